@@ -1,0 +1,9 @@
+#pragma once
+
+#include <span>
+
+class eMemoryMapEntry;
+
+/// Places the entries one after another from byte 0, as the ECU's compiler does: neighbouring bit fields share a
+/// storage unit while it has room. Returns the bytes used.
+int packEntries(std::span<eMemoryMapEntry* const> entries);

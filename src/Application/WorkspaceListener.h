@@ -1,0 +1,31 @@
+#pragma once
+
+/// Which working images of the open project have changed.
+struct eModelChange {
+    bool variables = true;
+    bool tables = true;
+    /// The window that made the change and shows it already; null when every window must re-read its data.
+    const void* origin = nullptr;
+};
+
+/// How logic tells the windows that what they show is out of date. This base class ignores everything.
+class eWorkspaceListener {
+public:
+    virtual ~eWorkspaceListener() = default;
+
+    virtual void modelChanged(const eModelChange& /*change*/) {}
+
+    /// The project's file name or the device's name has changed.
+    virtual void titleChanged() {}
+
+    /// A step was added to the undo history, undone or redone, or the history was cleared.
+    virtual void undoStateChanged() {}
+
+    /// The names of user functions or channels may have changed.
+    virtual void treeLabelsChanged() {}
+};
+
+eWorkspaceListener& workspaceListener();
+
+/// Returns the listener that was installed before. Null stands for the listener that ignores everything.
+eWorkspaceListener* installWorkspaceListener(eWorkspaceListener* listener);
