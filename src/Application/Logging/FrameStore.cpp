@@ -1,0 +1,67 @@
+#include "Application/Logging/FrameStore.h"
+
+#include <utility>
+
+eFrameStore g_frameStore;
+
+bool eFrameStore::add(const eLogFrame& frame, bool keep)
+{
+    if (!empty() && frame.stamp() == newest().stamp())
+        return false;
+    if (keep || empty())
+        append(frame);
+    else
+        slot(m_size - 1) = frame;
+    return true;
+}
+
+void eFrameStore::append(const eLogFrame& frame)
+{
+    spareRoom().front() = frame;
+    commit(1);
+}
+
+void eFrameStore::append(const eFrameStore& other)
+{
+    for (std::size_t index = 0, count = other.size(); index < count; ++index)
+        append(other[index]);
+}
+
+void eFrameStore::replaceWith(eFrameStore&& other)
+{
+    m_blocks = std::exchange(other.m_blocks, {});
+    m_skipped = std::exchange(other.m_skipped, 0);
+    m_size = std::exchange(other.m_size, 0);
+    firmwareVersion = other.firmwareVersion;
+    ++m_revision;
+}
+
+eLogFrame& eFrameStore::modify(std::size_t index)
+{
+    ++m_revision;
+    return slot(index);
+}
+
+void eFrameStore::crop(std::size_t first, std::size_t count)
+{
+    first = std::min(first, m_size);
+    m_size = std::min(count, m_size - first);
+
+    const std::size_t start = m_skipped + first;
+    m_blocks.erase(m_blocks.begin(), m_blocks.begin() + static_cast<std::ptrdiff_t>(start / kBlockFrames));
+    m_skipped = m_size > 0 ? start % kBlockFrames : 0;
+    m_blocks.resize((m_skipped + m_size + kBlockFrames - 1) / kBlockFrames);
+    ++m_revision;
+}
+
+void eFrameStore::clear()
+{
+    crop(0, 0);
+}
+
+std::span<eLogFrame> eFrameStore::spareRoom()
+{
+    if (m_skipped + m_size == m_blocks.size() * kBlockFrames)
+        m_blocks.push_back(std::make_unique<eBlock>());
+    return {&slot(m_size), leftInBlock(m_size)};
+}

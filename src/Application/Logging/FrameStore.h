@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Application/Logging/LogFrame.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <vector>
+
+/// The log: frames in order of arrival. It grows by blocks, so no frame is copied or moved as hours go by.
+class eFrameStore {
+public:
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+
+    /// An index outside the store, a negative one included, gives an all-zero frame.
+    const eLogFrame& operator[](std::size_t index) const { return index < m_size ? slot(index) : kEmptyFrame; }
+    const eLogFrame& newest() const { return (*this)[m_size - 1]; }
+
+    /// Calls `visit` with spans that together hold the frames from `first` on, `count` at the most.
+    template <class Visitor>
+    void forEachRun(std::size_t first, std::size_t count, Visitor visit) const
+    {
+        while (count > 0 && first < m_size) {
+            const std::size_t length = std::min({count, m_size - first, leftInBlock(first)});
+            visit(std::span<const eLogFrame>(&slot(first), length));
+            first += length;
+            count -= length;
+        }
+    }
+
+    /// Changes when stored frames are removed or rewritten, but not when the log grows or only its newest frame is
+    /// replaced. Whatever is derived from the older frames stays valid for as long as this does not change.
+    std::uint64_t revision() const { return m_revision; }
+
+    /// Takes a live frame. One that repeats the newest frame's stamp is dropped, and false is returned. Without `keep`
+    /// it replaces the newest frame, so that displays stay live while the log does not grow.
+    bool add(const eLogFrame& frame, bool keep);
+
+    void append(const eLogFrame& frame);
+    void append(const eFrameStore& other);
+
+    /// Takes over the frames and the firmware version of `other`.
+    void replaceWith(eFrameStore&& other);
+
+    /// For writing a result back into a frame, which must exist.
+    eLogFrame& modify(std::size_t index);
+
+    /// Keeps only the frames from `first` on, `count` at the most.
+    void crop(std::size_t first, std::size_t count);
+    void clear();
+
+    /// Lets a reader fill frames in place: room for at least one frame, of which `commit` appends the first `count`.
+    std::span<eLogFrame> spareRoom();
+    void commit(std::size_t count) { m_size += count; }
+
+    /// The firmware whose log map lays the frames out, times 1000; 0 while that is not known.
+    int firmwareVersion = 0;
+
+private:
+    static constexpr std::size_t kBlockFrames = 1024;
+    static constexpr eLogFrame kEmptyFrame{};
+
+    using eBlock = std::array<eLogFrame, kBlockFrames>;
+
+    eLogFrame& slot(std::size_t index) const
+    {
+        return (*m_blocks[(m_skipped + index) / kBlockFrames])[(m_skipped + index) % kBlockFrames];
+    }
+
+    std::size_t leftInBlock(std::size_t index) const { return kBlockFrames - (m_skipped + index) % kBlockFrames; }
+
+    std::vector<std::unique_ptr<eBlock>> m_blocks;
+    /// Frames at the start of the first block that a crop has removed.
+    std::size_t m_skipped = 0;
+    std::size_t m_size = 0;
+    std::uint64_t m_revision = 0;
+};
+
+/// The log that the link records into and that every live window shows.
+extern eFrameStore g_frameStore;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Application/Logging/FrameStore.h"
+
+/// How reading a log went. Only `Whole` and `Cut` yield frames.
+enum class eLogCondition {
+    Whole,
+    /// The file ends early; the frames before the cut were read.
+    Cut,
+    /// Not a log, damaged, or not readable at all.
+    Invalid,
+    TooNew,
+    TooOld,
+};
+
+struct eLogContents {
+    eLogCondition condition = eLogCondition::Invalid;
+    eFrameStore frames;
+};
+
+/// Reads the bytes of a ".qyxglog3" file.
+eLogContents decodeLog(std::span<const std::uint8_t> file);
+
+/// Reads the bytes of a data logger's ".gq3" file.
+eLogContents decodeLoggerFile(std::span<const std::uint8_t> file);
+
+/// The bytes of a ".qyxglog3" file.
+std::vector<std::uint8_t> encodeLog(const eFrameStore& frames);
