@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform/FileFaults.h"
+
+#include <wx/string.h>
+
+#include <atomic>
+#include <functional>
+
+/// Makes file operations fail while it lives.
+class eFileFault {
+public:
+    /// Only the nth operation, counted from 1.
+    explicit eFileFault(int nth);
+    /// Every operation of one kind.
+    explicit eFileFault(eFileOperation kind);
+    ~eFileFault();
+
+    bool happened() const { return m_happened; }
+
+private:
+    std::atomic<bool> m_happened = false;
+};
+
+/// Runs `save` with its first file operation failing, then its second, and so on until a run meets no fault. Each run
+/// starts from what `path` holds now (or from no file). Expects every fault to be reported (`save` returns false), to
+/// leave the old or the new file whole, and to leave nothing else in its folder. The new file remains.
+void expectSafeSave(const wxString& path, const std::function<bool()>& save);
