@@ -1,0 +1,95 @@
+#include "Common/MenuCatalog.h"
+
+#include "Common/Texts.h"
+
+#include <wx/translation.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kDomain = "qyx-menu";
+constexpr const char* kCatalogLanguage = "qyx";
+
+/// The English column is the message id; gettext wants the rows sorted by it.
+constexpr auto kMessages = std::to_array<std::array<std::string_view, kLanguageCount>>({
+    {"&Help", "P&omoc", "A&yuda", "&Aide", "&Hilfe", "&Guida", "ヘルプ"},
+    {"&Window", "&Okna", "&Ventanas", "&Fenêtres", "&Fenster", "Fi&nestre", "ウィンドウ"},
+    {"Close", "Zamknij", "Cerrar", "Fermer", "Schließen", "Chiudi", "閉じる"},
+    {"Done.", "Gotowe.", "Completado.", "Terminé.", "Abgeschlossen.", "Completato.", "完了しました。"},
+    {"Help", "Pomoc", "Ayuda", "Aide", "Hilfe", "Guida", "ヘルプ"},
+});
+
+/// One language's messages as a gettext ".mo" image: a header, two tables of (length, offset), the texts.
+std::string buildCatalog(int language)
+{
+    constexpr std::size_t kMagic = 0x950412de;
+    constexpr std::size_t kHeaderSize = 28;
+    constexpr std::size_t kCount = kMessages.size() + 1;
+    constexpr std::size_t kTableSize = kCount * 8;
+    constexpr std::size_t kTextsStart = kHeaderSize + 2 * kTableSize;
+
+    std::string index;
+    std::string texts;
+    const auto putWords = [&](std::initializer_list<std::size_t> words) {
+        for (const std::size_t word : words)
+            for (int shift = 0; shift < 32; shift += 8)
+                index += static_cast<char>(word >> shift);
+    };
+    const auto putText = [&](std::string_view text) {
+        putWords({text.size(), kTextsStart + texts.size()});
+        texts.append(text) += '\0';
+    };
+
+    putWords({kMagic, 0, kCount, kHeaderSize, kHeaderSize + kTableSize, 0, kTextsStart});
+    putText("");
+    for (const auto& message : kMessages)
+        putText(message[kLanguageEnglish]);
+    putText("Content-Type: text/plain; charset=UTF-8\n");
+    for (const auto& message : kMessages)
+        putText(message[language]);
+    return index + texts;
+}
+
+class MenuCatalogLoader : public wxTranslationsLoader {
+public:
+    explicit MenuCatalogLoader(int language) : m_catalog(buildCatalog(language)) {}
+
+    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override
+    {
+        if (domain != kDomain)
+            return nullptr;
+        return wxMsgCatalog::CreateFromData(wxScopedCharBuffer::CreateNonOwned(m_catalog.data(), m_catalog.size()),
+                                            domain);
+    }
+
+    wxArrayString GetAvailableTranslations(const wxString&) const override
+    {
+        wxArrayString languages;
+        languages.Add(kCatalogLanguage);
+        return languages;
+    }
+
+private:
+    std::string m_catalog;
+};
+
+int g_installedLanguage = -1;
+
+} // namespace
+
+void installMenuCatalog(int language)
+{
+    if (language == g_installedLanguage && wxTranslations::Get())
+        return;
+    // The toolkit owns both objects.
+    auto* translations = new wxTranslations;
+    translations->SetLanguage(kCatalogLanguage);
+    translations->SetLoader(new MenuCatalogLoader(language));
+    translations->AddCatalog(kDomain, wxLANGUAGE_ENGLISH_US);
+    wxTranslations::Set(translations);
+    g_installedLanguage = language;
+}
