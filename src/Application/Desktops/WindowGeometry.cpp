@@ -1,0 +1,146 @@
+#include "Application/Desktops/WindowGeometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int kCell = 8;
+constexpr int kBottomMargin = 16;
+constexpr int kReachableWidth = 80;
+constexpr int kReachableHeight = 24;
+
+/// How many windows cover each cell, kept as running sums so that any block is summed in four reads.
+class eCoverage {
+public:
+    eCoverage(int columns, int rows, std::span<const eRect> windows)
+        : m_stride(columns + 1), m_sums(static_cast<size_t>(m_stride) * (rows + 1))
+    {
+        for (const eRect& window : windows) {
+            const int left = std::clamp(window.x / kCell, 0, columns - 1);
+            const int right = std::clamp((window.x + window.width - 1) / kCell, 0, columns - 1);
+            const int top = std::clamp(window.y / kCell, 0, rows);
+            const int bottom = std::clamp((window.y + window.height - 1) / kCell, 0, rows);
+            for (int row = top; row < bottom; ++row)
+                for (int column = left; column <= right; ++column)
+                    ++at(column + 1, row + 1);
+        }
+        for (int row = 1; row <= rows; ++row)
+            for (int column = 1; column <= columns; ++column)
+                at(column, row) += at(column - 1, row) + at(column, row - 1) - at(column - 1, row - 1);
+    }
+
+    int sum(int column, int row, int width, int height)
+    {
+        return at(column + width, row + height) - at(column, row + height) - at(column + width, row) + at(column, row);
+    }
+
+private:
+    int& at(int column, int row) { return m_sums[row * m_stride + column]; }
+
+    int m_stride;
+    std::vector<int> m_sums;
+};
+
+/// A window's extent along one axis.
+struct eSpan {
+    int start;
+    int length;
+
+    int last() const { return start + length - 1; }
+    bool overlaps(eSpan other) const { return start < other.start + other.length && other.start < last(); }
+};
+
+void considerSnap(std::optional<int>& best, eSpan moving, eSpan other, int distance)
+{
+    for (const int move : {other.start + other.length - moving.start, other.start - moving.last()})
+        if (std::abs(move) <= distance &&
+            (!best || std::pair(std::abs(move), move) < std::pair(std::abs(*best), *best)))
+            best = move;
+}
+
+ePoint edgeMidpoint(const eRect& rect, int edge)
+{
+    const int right = rect.x + rect.width;
+    const int bottom = rect.y + rect.height;
+    const std::array<ePoint, 4> corners{{{right, rect.y}, {right, bottom}, {rect.x, bottom}, {rect.x, rect.y}}};
+    const ePoint from = corners[edge % 4];
+    const ePoint to = corners[(edge + 1) % 4];
+    return {(from.x + to.x + 1) / 2, (from.y + to.y + 1) / 2};
+}
+
+} // namespace
+
+ePoint findFreeArea(eSize area, std::span<const eRect> windows, eSize size)
+{
+    const int columns = area.width / kCell;
+    const int rows = (area.height - kBottomMargin) / kCell;
+    if (columns <= 0 || rows <= 0)
+        return {};
+
+    eCoverage coverage(columns, rows, windows);
+    const int width = std::max(size.width, 0) / kCell;
+    const int height = std::max(size.height, 0) / kCell;
+    ePoint best{};
+    int least = std::numeric_limits<int>::max();
+    for (int row = 0; row < rows - height && least > 0; ++row) {
+        for (int column = 0; column < columns - width; ++column) {
+            const int covered = coverage.sum(column, row, width, height);
+            if (covered < least) {
+                least = covered;
+                best = {column * kCell, row * kCell};
+            }
+        }
+    }
+    return best;
+}
+
+ePoint snapToNeighbours(const eRect& moving, std::span<const eRect> neighbours, int distance)
+{
+    const eSpan across{moving.x, moving.width};
+    const eSpan down{moving.y, moving.height};
+    std::optional<int> dx;
+    std::optional<int> dy;
+    for (const eRect& other : neighbours) {
+        const eSpan otherAcross{other.x, other.width};
+        const eSpan otherDown{other.y, other.height};
+        if (down.overlaps(otherDown))
+            considerSnap(dx, across, otherAcross, distance);
+        if (across.overlaps(otherAcross))
+            considerSnap(dy, down, otherDown, distance);
+    }
+    return {std::max(moving.x + dx.value_or(0), 0), std::max(moving.y + dy.value_or(0), 0)};
+}
+
+ePoint keepCaptionReachable(const eRect& window, eSize area)
+{
+    return {std::max(std::min(window.x, area.width - kReachableWidth), std::min(kReachableWidth - window.width, 0)),
+            std::max(std::min(window.y, area.height - kReachableHeight), 0)};
+}
+
+std::optional<size_t> findNeighbour(const eRect& source, std::span<const eRect> windows, eDirection direction)
+{
+    constexpr std::array<ePoint, 4> kVectors{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+    const int edge = static_cast<int>(direction);
+    const ePoint ahead = kVectors[edge];
+    const ePoint from = edgeMidpoint(source, edge);
+
+    std::optional<size_t> nearest;
+    int64_t least = std::numeric_limits<int64_t>::max();
+    for (size_t i = 0; i < windows.size(); ++i) {
+        if ((windows[i].x - source.x) * ahead.x + (windows[i].y - source.y) * ahead.y <= 0)
+            continue;
+        const ePoint facing = edgeMidpoint(windows[i], edge + 2);
+        const int64_t dx = facing.x - from.x;
+        const int64_t dy = facing.y - from.y;
+        if (dx * dx + dy * dy < least) {
+            least = dx * dx + dy * dy;
+            nearest = i;
+        }
+    }
+    return nearest;
+}

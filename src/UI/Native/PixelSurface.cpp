@@ -1,0 +1,105 @@
+#include "UI/Native/PixelSurface.h"
+
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+void ePixelSurface::eRelease::operator()(cairo_surface_t* surface) const
+{
+    cairo_surface_destroy(surface);
+}
+
+bool ePixelSurface::resize(wxSize logicalSize, double scale)
+{
+    if (logicalSize == m_logicalSize && scale == m_scale)
+        return false;
+    *this = {};
+    m_logicalSize = logicalSize;
+    m_scale = scale;
+    const int width = static_cast<int>(std::ceil(logicalSize.x * scale));
+    const int height = static_cast<int>(std::ceil(logicalSize.y * scale));
+    if (width <= 0 || height <= 0)
+        return true;
+
+    m_surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    if (cairo_surface_status(m_surface.get()) != CAIRO_STATUS_SUCCESS) {
+        m_surface.reset();
+        return true;
+    }
+    cairo_surface_set_device_scale(m_surface.get(), scale, scale);
+    // Rows of four-byte pixels need no padding, so the stride is the width.
+    m_pixels = reinterpret_cast<ePixel*>(cairo_image_surface_get_data(m_surface.get()));
+    m_width = width;
+    m_height = height;
+    return true;
+}
+
+void ePixelSurface::fill(ePixel colour)
+{
+    std::fill_n(m_pixels, static_cast<ptrdiff_t>(m_width) * m_height, colour);
+}
+
+void ePixelSurface::fillRect(const wxRect& rect, ePixel colour)
+{
+    const wxRect inside = rect.Intersect(wxRect(0, 0, m_width, m_height));
+    for (int y = inside.y; y < inside.y + inside.height; ++y)
+        std::fill_n(row(y).begin() + inside.x, inside.width, colour);
+}
+
+void ePixelSurface::verticalLine(int x, int y0, int y1, ePixel colour)
+{
+    if (x < 0 || x >= m_width)
+        return;
+    const int last = std::min(std::max(y0, y1), m_height - 1);
+    for (int y = std::max(std::min(y0, y1), 0); y <= last; ++y)
+        m_pixels[y * m_width + x] = colour;
+}
+
+void ePixelSurface::horizontalLine(int x0, int x1, int y, ePixel colour)
+{
+    const int first = std::max(std::min(x0, x1), 0);
+    const int last = std::min(std::max(x0, x1), m_width - 1);
+    if (y >= 0 && y < m_height && first <= last)
+        std::fill_n(row(y).begin() + first, last - first + 1, colour);
+}
+
+void ePixelSurface::copyFrom(const ePixelSurface& other)
+{
+    resize(other.m_logicalSize, other.m_scale);
+    if (!isEmpty() && !other.isEmpty())
+        std::copy_n(other.m_pixels, static_cast<ptrdiff_t>(m_width) * m_height, m_pixels);
+}
+
+void ePixelSurface::draw(const std::function<void(wxDC&)>& painter)
+{
+    if (isEmpty())
+        return;
+    cairo_surface_mark_dirty(m_surface.get());
+    cairo_t* cairo = cairo_create(m_surface.get());
+    {
+        wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo));
+        painter(dc);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_flush(m_surface.get());
+}
+
+void ePixelSurface::blit(wxDC& dc, wxPoint position) const
+{
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    if (isEmpty() || !context)
+        return;
+    auto* cairo = static_cast<cairo_t*>(context->GetNativeContext());
+    cairo_surface_mark_dirty(m_surface.get());
+    cairo_save(cairo);
+    cairo_set_source_surface(cairo, m_surface.get(), position.x, position.y);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+    cairo_paint(cairo);
+    cairo_restore(cairo);
+    // Cairo may keep a copy of a painted surface; it must let go before the pixels are written again.
+    cairo_surface_flush(m_surface.get());
+}

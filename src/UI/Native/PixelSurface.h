@@ -1,0 +1,76 @@
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+class wxDC;
+class wxGraphicsContext;
+struct _cairo_surface;
+
+/// 0x00RRGGBB.
+using ePixel = uint32_t;
+
+constexpr ePixel toPixel(uint8_t red, uint8_t green, uint8_t blue)
+{
+    return ePixel{red} << 16 | ePixel{green} << 8 | blue;
+}
+
+inline ePixel toPixel(const wxColour& colour)
+{
+    return toPixel(colour.Red(), colour.Green(), colour.Blue());
+}
+
+/// An opaque off-screen picture whose pixels are written directly, ten to a hundred times faster than through a DC.
+/// Pixel operations count device pixels and are clipped; `draw` and `blit` count the window's logical pixels.
+class ePixelSurface {
+public:
+    /// `scale` is the window's `GetContentScaleFactor()`, or 1 to let GTK enlarge the picture.
+    /// True when the surface was made anew, and so has to be drawn again.
+    bool resize(wxSize logicalSize, double scale = 1);
+
+    bool isEmpty() const { return !m_surface; }
+    wxSize logicalSize() const { return m_logicalSize; }
+    double scale() const { return m_scale; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    /// `y` must lie inside the surface.
+    std::span<ePixel> row(int y) { return {m_pixels + static_cast<ptrdiff_t>(y) * m_width, size_t(m_width)}; }
+    ePixel pixel(int x, int y) const { return contains(x, y) ? m_pixels[y * m_width + x] & 0xFFFFFF : 0; }
+    void setPixel(int x, int y, ePixel colour)
+    {
+        if (contains(x, y))
+            m_pixels[y * m_width + x] = colour;
+    }
+
+    void fill(ePixel colour);
+    void fillRect(const wxRect& rect, ePixel colour);
+    /// Both ends are included, in either order.
+    void verticalLine(int x, int y0, int y1, ePixel colour);
+    void horizontalLine(int x0, int x1, int y, ePixel colour);
+    void copyFrom(const ePixelSurface& other);
+
+    /// Draws text and smooth shapes onto the pixels; `dc.GetGraphicsContext()` is there too.
+    void draw(const std::function<void(wxDC& dc)>& painter);
+    /// Shows the picture on a paint DC, or on the DC of another surface's `draw`.
+    void blit(wxDC& dc, wxPoint position = {0, 0}) const;
+
+private:
+    struct eRelease {
+        void operator()(_cairo_surface* surface) const;
+    };
+
+    bool contains(int x, int y) const { return x >= 0 && x < m_width && y >= 0 && y < m_height; }
+
+    std::unique_ptr<_cairo_surface, eRelease> m_surface;
+    ePixel* m_pixels = nullptr;
+    wxSize m_logicalSize;
+    double m_scale = 1;
+    int m_width = 0;
+    int m_height = 0;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Application/Desktops/TabModel.h"
+
+#include <wx/stopwatch.h>
+#include <wx/timer.h>
+#include <wx/window.h>
+
+#include <functional>
+
+class wxDC;
+class wxMenu;
+
+enum class eTabStripKind {
+    Desktops, ///< its tabs can be locked
+    LogPages,
+};
+
+/// A row of at most 20 tabs that the user selects, adds, renames, drags and deletes. It knows its own height.
+class eTabbedView : public wxWindow {
+public:
+    eTabbedView(wxWindow* parent, eTabStripKind kind);
+    ~eTabbedView() override;
+
+    void setListener(eTabChanged* listener) { m_model.listener = listener; }
+    /// Called after the number, order or names of the tabs have changed, by whatever means.
+    std::function<void()> onTabsChanged;
+
+    const std::vector<eTabItem>& tabs() const { return m_model.tabs(); }
+    int tabCount() const { return m_model.count(); }
+    int activeTab() const { return m_model.activeTab(); }
+    bool isLocked(int index) const { return m_model.contains(index) && tabs()[index].locked; }
+    eRect tabRect(int index) const { return m_model.tabRect(index); }
+
+    /// With `notify` false the listener is not told: for mirroring a change made elsewhere.
+    void addTab(const wxString& name, bool notify);
+    void deleteTab(int index, bool notify);
+    void moveTab(int from, int to, bool notify);
+    void renameTab(int index, const wxString& name, bool notify);
+    void setLocked(int index, bool locked);
+    /// Tells the listener when the selection changes.
+    void setActiveTab(int index);
+    /// Replaces all tabs without telling the listener.
+    void setTabs(const std::vector<eTabItem>& tabs, int active);
+
+    void addNewTab();
+    void renameActiveTab();
+    void toggleActiveTabLock();
+    void buildContextMenu(wxMenu& menu);
+
+    bool AcceptsFocus() const override { return false; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnWheel(wxMouseEvent& event);
+    void OnTimer(wxTimerEvent& event);
+
+    void endDrag();
+    void setPointer(ePoint pointer);
+    void modelChanged();
+    void drawTab(wxDC& dc, int index) const;
+    void drawScrollButton(wxDC& dc, int direction) const;
+
+    eTabStripKind m_kind;
+    eTabModel m_model;
+    std::vector<eTabItem> m_reportedTabs;
+    ePoint m_pointer{-1, -1};
+    wxTimer m_timer;
+    wxStopWatch m_sinceLastStep;
+};

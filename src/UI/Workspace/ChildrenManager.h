@@ -1,0 +1,160 @@
+#pragma once
+
+#include "Application/Desktops/DesktopEntries.h"
+#include "Application/Desktops/LogPages.h"
+#include "Application/Desktops/Tabs.h"
+#include "Application/Desktops/WindowGeometry.h"
+#include "Application/Desktops/WindowKind.h"
+#include "Platform/Status.h"
+
+#include <wx/gdicmn.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class eChildFrame;
+class eDesktopArea;
+class eTabbedView;
+class eWindowNavigator;
+class wxTimer;
+class wxWindow;
+struct eDesktopsLayout;
+
+/// A safety notice that waits for the next tick, so that the edit which raised it can finish.
+enum class ePendingWarning { None, CruiseControl, ElectronicThrottle, HighPrecisionTrigger };
+
+/// A second base for the document windows that show the shared log pages.
+class eLogPageListener {
+public:
+    /// Brings a state block that is stored for some desktop in step with the change.
+    virtual void adjustStoredState(eDesktopState& state, const eLogPageChange& change) const = 0;
+    /// `isSource`: the change came from this window, whose tab strip shows it already.
+    virtual void logPagesChanged(const eLogPageChange& change, bool isSource) = 0;
+
+protected:
+    ~eLogPageListener() = default;
+};
+
+/// The register of document windows, and their arrangement on desktops.
+class eChildrenManager : public eTabChanged {
+public:
+    eChildrenManager();
+    ~eChildrenManager() override;
+
+    /// Called by `eDesktopArea`. Shutting down deletes the windows and returns to the state at start.
+    void initialize(eDesktopArea& area);
+    void shutdown();
+    /// From now on nothing is asked and nothing opens.
+    void setClosing() { m_closing = true; }
+    bool isClosing() const { return m_closing; }
+    /// The Tab key moves the focus between this window and the documents; `reveal` first shows its panel.
+    void setProjectTree(wxWindow* tree, std::function<void()> reveal);
+
+    /// Null while there is no main window.
+    wxWindow* client() const;
+    eTabbedView* desktopTabs() const;
+
+    /// In the order of their creation, hidden ones included.
+    std::vector<eChildFrame*> children() const;
+    /// From the bottom to the top.
+    std::vector<eChildFrame*> shownChildren() const;
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    eChildFrame* activeChild() const { return m_active; }
+    eChildFrame* findChildByTitle(const wxString& title, std::optional<eWindowKind> kind = {}) const;
+    eChildFrame* findChild(eWindowKind kind, const wxString& secondName) const;
+
+    int getActiveDesktop() const { return m_desktop; }
+    bool isOnActiveDesktop(const eChildFrame* child) const;
+    int countDesktopsOf(const eChildFrame* child) const;
+    /// Puts a hidden window on the active desktop, in a free area, and activates it.
+    void addToActiveDesktop(eChildFrame& child);
+    /// Hides the window; it stays registered even when it is on no desktop.
+    void removeFromActiveDesktop(eChildFrame& child);
+    void activate(eChildFrame& child);
+    /// Gives the focus back to the active window.
+    void focusLastChild();
+    /// Activates the nearest window in that direction, if there is one.
+    bool switchChild(eDirection direction);
+    /// Moves a window that has changed its size to where it covers the least.
+    void placeInFreeArea(eChildFrame& child) const;
+    /// `deleteNow` is for when the definitions that the windows point into are about to go.
+    void closeAllChildren(bool deleteNow);
+
+    bool isActiveDesktopLocked() const;
+    /// Whether a window (null: a new one) may appear on the active desktop; asks to unlock a locked one.
+    bool checkDesktopUnlocked(const eChildFrame* child = nullptr);
+
+    void refreshAllChildren(bool markNeedsRefresh);
+    /// Marks the windows of that kind on the active desktop as needing a refresh.
+    void invalidateChildrenOfKind(eWindowKind kind);
+    void setPendingWarning(ePendingWarning warning);
+    /// One 47 ms tick.
+    void onTimer();
+
+    /// The channel slots are written directly; pages change through the four functions below.
+    eLogPages& logPages() { return m_logPages; }
+    void addLogPage(const wxString& name, const eLogPageListener* source);
+    void removeLogPage(int index, const eLogPageListener* source);
+    void moveLogPage(int from, int to, const eLogPageListener* source);
+    void renameLogPage(int index, const wxString& name, const eLogPageListener* source);
+
+    /// Groups count from 0 here.
+    const std::vector<int>& customLogGroup(int group) const { return m_userLogGroups.at(group); }
+    /// Also refreshes the group's window.
+    void setCustomLogGroup(int group, std::vector<int> channels);
+
+    /// Replaces the whole arrangement. A file that cannot be read changes nothing.
+    eStatus loadDesktops(const wxString& path);
+    eStatus saveDesktops(const wxString& path);
+    bool isLoadingDesktops() const { return m_loading; }
+
+    /// The desktop strip calls these; to switch desktops, select the tab of `desktopTabs()`.
+    void setActiveTab(int index, bool storeCurrent) override;
+    void tabMoved(int from, int to) override;
+    void tabDeleted(int index) override;
+
+private:
+    friend class eChildFrame;
+
+    struct eChildRecord {
+        eChildFrame* window;
+        eDesktopEntries entries;
+    };
+
+    void registerChild(eChildFrame& child);
+    void unregisterChild(eChildFrame& child);
+    void retire(eChildFrame& child);
+    eChildRecord* recordOf(const eChildFrame* child);
+    const eChildRecord* recordOf(const eChildFrame* child) const;
+    void hide(eChildFrame& child);
+    void setActiveChild(eChildFrame* child);
+    void activateTopChild();
+    void storeActiveDesktop();
+    void showEntry(eChildFrame& child, const eDesktopEntry& entry) const;
+    void fitMaximizedChildren() const;
+    void startTimer();
+    void showPendingWarning();
+    void announce(const eLogPageChange& change, const eLogPageListener* source);
+    eDesktopsLayout captureLayout();
+    void applyLayout(const eDesktopsLayout& layout);
+    void findTopLeftWindows();
+
+    eDesktopArea* m_area = nullptr;
+    std::vector<eChildRecord> m_children;
+    std::vector<eChildFrame*> m_stack;   ///< bottom to top
+    std::vector<eChildFrame*> m_retired; ///< closed, and waiting to be deleted
+    std::array<eChildFrame*, kMaxTabs> m_lastActive{};
+    eChildFrame* m_active = nullptr;
+    int m_desktop = 0;
+    eLogPages m_logPages;
+    eUserLogGroups m_userLogGroups = defaultUserLogGroups();
+    std::unique_ptr<wxTimer> m_timer;
+    std::unique_ptr<eWindowNavigator> m_navigator;
+    unsigned m_tick = 0;
+    ePendingWarning m_pendingWarning = ePendingWarning::None;
+    bool m_closing = false;
+    bool m_loading = false;
+};
+
+extern eChildrenManager g_childrenManager;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/Status.h"
+
+/// Adds the commands of the Desktops menu.
+void installDesktopsFeature();
+
+/// Loads the desktops of the current device, or else the default ones. Call it after the definitions have loaded.
+/// A damaged file is reported and set aside.
+void restoreDesktops();
+
+/// Saves the desktops for the current device. Call it before the windows are closed for a change of definitions.
+eStatus storeDesktops();
