@@ -1,0 +1,110 @@
+#include "Platform/SerialPort.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <termios.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace
+{
+constexpr int kOpenFlags = O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+
+bool makeRaw(const eFileDescriptor& port)
+{
+    termios settings{};
+    if (::tcgetattr(port.get(), &settings) != 0)
+        return false;
+    ::cfmakeraw(&settings);
+    ::cfsetspeed(&settings, B921600);
+    settings.c_cflag |= CLOCAL | CREAD;
+    settings.c_cflag &= ~static_cast<tcflag_t>(CSTOPB | CRTSCTS);
+    settings.c_iflag &= ~static_cast<tcflag_t>(IXOFF | IXANY);
+    return ::tcsetattr(port.get(), TCSANOW, &settings) == 0;
+}
+
+ePortError portErrorOf(int error)
+{
+    switch (error)
+    {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case EIO:
+        return ePortError::Missing;
+    case EACCES:
+    case EPERM:
+        return ePortError::Forbidden;
+    case EBUSY:
+        return ePortError::Busy;
+    default:
+        return ePortError::Unusable;
+    }
+}
+
+/// The group to join for access; never root's, which nobody should be told to join.
+wxString accessGroupOf(const wxString& path)
+{
+    struct stat status = {};
+    if (::stat(path.fn_str(), &status) == 0 && status.st_gid != 0)
+    {
+        if (const group* owner = ::getgrgid(status.st_gid))
+            return wxString::FromUTF8(owner->gr_name);
+    }
+    return "dialout";
+}
+} // namespace
+
+eOpenedPort openSerialPort(const wxString& path)
+{
+    eFileDescriptor port(::open(path.fn_str(), kOpenFlags));
+    if (!port.isOpen())
+        return {nullptr, portErrorOf(errno)};
+    if (::flock(port.get(), LOCK_EX | LOCK_NB) != 0)
+        return {nullptr, ePortError::Busy};
+    if (!makeRaw(port))
+        return {nullptr, portErrorOf(errno)};
+    ::tcflush(port.get(), TCIFLUSH);
+    return {std::make_unique<eByteChannel>(std::move(port)), ePortError::None};
+}
+
+wxString describePortError(const wxString& path, ePortError error)
+{
+    switch (error)
+    {
+    case ePortError::None:
+        break;
+    case ePortError::Missing:
+        return wxString::Format("There is no port %s.", path);
+    case ePortError::Forbidden:
+        return wxString::Format("You have no permission to open the ECU's port %s.\n\n"
+                                "Run this in a terminal, then log out and in again:\n"
+                                "sudo usermod -aG %s $USER",
+                                path, accessGroupOf(path));
+    case ePortError::Busy:
+        return wxString::Format("The ECU's port %s is in use by another program.", path);
+    case ePortError::Unusable:
+        return wxString::Format("%s cannot be used as a serial port.", path);
+    }
+    return {};
+}
+
+std::optional<ePseudoTerminal> createPseudoTerminal()
+{
+    eFileDescriptor master(::posix_openpt(kOpenFlags));
+    std::array<char, PATH_MAX> path{};
+    if (!master.isOpen() || ::grantpt(master.get()) != 0 || ::unlockpt(master.get()) != 0 ||
+        ::ptsname_r(master.get(), path.data(), path.size()) != 0)
+        return std::nullopt;
+
+    eFileDescriptor clientEnd(::open(path.data(), kOpenFlags));
+    if (!clientEnd.isOpen() || !makeRaw(clientEnd))
+        return std::nullopt;
+    return ePseudoTerminal{std::make_unique<eByteChannel>(std::move(master)), wxString::FromUTF8(path.data()),
+                           std::move(clientEnd)};
+}
