@@ -1,13 +1,12 @@
 #include "Platform/ByteChannel.h"
 
-#include <poll.h>
-#include <sys/eventfd.h>
-
 #include <array>
 #include <cerrno>
 
-namespace
-{
+#include <poll.h>
+#include <sys/eventfd.h>
+
+namespace {
 bool isTransient(int error)
 {
     return error == EAGAIN || error == EINTR;
@@ -30,8 +29,7 @@ std::optional<std::size_t> eByteChannel::read(std::span<std::uint8_t> buffer, st
         return std::nullopt;
 
     const auto& [line, interruption] = sources;
-    if (interruption.revents != 0)
-    {
+    if (interruption.revents != 0) {
         eventfd_t count = 0;
         ::eventfd_read(m_interruption.get(), &count);
     }
@@ -50,11 +48,9 @@ bool eByteChannel::write(std::span<const std::uint8_t> bytes, std::chrono::milli
 {
     using std::chrono::steady_clock;
     const auto deadline = steady_clock::now() + timeout;
-    while (!bytes.empty())
-    {
+    while (!bytes.empty()) {
         const ssize_t count = ::write(m_line.get(), bytes.data(), bytes.size());
-        if (count > 0)
-        {
+        if (count > 0) {
             bytes = bytes.subspan(static_cast<std::size_t>(count));
             continue;
         }

@@ -8,8 +8,7 @@
 #include <span>
 
 /// One end of a serial line. One thread may read while another writes.
-class eByteChannel
-{
+class eByteChannel {
 public:
     static constexpr std::chrono::milliseconds kForever{-1};
 

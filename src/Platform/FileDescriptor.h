@@ -1,12 +1,11 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <utility>
 
+#include <unistd.h>
+
 /// Owns an open file descriptor.
-class eFileDescriptor
-{
+class eFileDescriptor {
 public:
     eFileDescriptor() = default;
     explicit eFileDescriptor(int descriptor) : m_descriptor(descriptor) {}

@@ -1,18 +1,17 @@
 #include "Platform/SerialPort.h"
 
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <termios.h>
 
-#include <array>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-
-namespace
-{
+namespace {
 constexpr int kOpenFlags = O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
 
 bool makeRaw(const eFileDescriptor& port)
@@ -30,8 +29,7 @@ bool makeRaw(const eFileDescriptor& port)
 
 ePortError portErrorOf(int error)
 {
-    switch (error)
-    {
+    switch (error) {
     case ENOENT:
     case ENODEV:
     case ENXIO:
@@ -51,8 +49,7 @@ ePortError portErrorOf(int error)
 wxString accessGroupOf(const wxString& path)
 {
     struct stat status = {};
-    if (::stat(path.fn_str(), &status) == 0 && status.st_gid != 0)
-    {
+    if (::stat(path.fn_str(), &status) == 0 && status.st_gid != 0) {
         if (const group* owner = ::getgrgid(status.st_gid))
             return wxString::FromUTF8(owner->gr_name);
     }
@@ -75,8 +72,7 @@ eOpenedPort openSerialPort(const wxString& path)
 
 wxString describePortError(const wxString& path, ePortError error)
 {
-    switch (error)
-    {
+    switch (error) {
     case ePortError::None:
         break;
     case ePortError::Missing:

@@ -6,17 +6,9 @@
 
 #include <memory>
 
-enum class ePortError
-{
-    None,
-    Missing,
-    Forbidden,
-    Busy,
-    Unusable
-};
+enum class ePortError { None, Missing, Forbidden, Busy, Unusable };
 
-struct eOpenedPort
-{
+struct eOpenedPort {
     std::unique_ptr<eByteChannel> channel;
     ePortError error = ePortError::None;
 };
@@ -28,8 +20,7 @@ eOpenedPort openSerialPort(const wxString& path);
 wxString describePortError(const wxString& path, ePortError error);
 
 /// A serial port whose far end is in this process. The port disappears with the object.
-struct ePseudoTerminal
-{
+struct ePseudoTerminal {
     std::unique_ptr<eByteChannel> channel;
     /// What a client hands to `openSerialPort`.
     wxString path;

@@ -6,8 +6,7 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 wxString readAttribute(const fs::path& file)
 {
     std::string line;
@@ -20,8 +19,7 @@ fs::path usbDeviceOf(const fs::path& tty)
 {
     std::error_code error;
     for (fs::path folder = fs::canonical(tty / "device", error); folder.has_relative_path();
-         folder = folder.parent_path())
-    {
+         folder = folder.parent_path()) {
         if (fs::exists(folder / "idVendor", error))
             return folder;
     }
@@ -33,8 +31,7 @@ std::vector<eUsbAdapter> listUsbAdapters(const wxString& ttyClassFolder)
 {
     std::vector<eUsbAdapter> adapters;
     std::error_code error;
-    for (fs::directory_iterator tty(ttyClassFolder.utf8_string(), error), end; tty != end; tty.increment(error))
-    {
+    for (fs::directory_iterator tty(ttyClassFolder.utf8_string(), error), end; tty != end; tty.increment(error)) {
         const std::string name = tty->path().filename();
         if (!name.starts_with("ttyUSB") && !name.starts_with("ttyACM"))
             continue;

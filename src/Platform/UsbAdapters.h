@@ -5,8 +5,7 @@
 #include <vector>
 
 /// A serial port and what its USB chip says about itself.
-struct eUsbAdapter
-{
+struct eUsbAdapter {
     wxString path;
     wxString description;
     wxString serial;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Application/Logging/LogFrame.h"
+#include "Core/Link/Packet.h"
+#include "Platform/ByteChannel.h"
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+/// The link's only thread: blocks on the port and sorts what arrives into replies and live frames.
+class eCommThread {
+public:
+    /// The channel must outlive the thread.
+    explicit eCommThread(eByteChannel& channel);
+    ~eCommThread();
+
+    /// The next reply to the command, or a complaint about damage; replies to other commands are dropped.
+    std::optional<ePacket> takeReply(eEcuCommand command, std::chrono::milliseconds timeout);
+    void dropReplies();
+    std::vector<eLogFrame> takeFrames();
+
+    bool hasHungUp() const;
+    /// When the last sound packet arrived.
+    std::chrono::steady_clock::time_point lastHeard() const;
+
+private:
+    void run(const std::stop_token& stop);
+    void deliver(ePacket packet);
+
+    eByteChannel& m_channel;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_news;
+    std::deque<ePacket> m_replies;
+    std::vector<eLogFrame> m_frames;
+    std::chrono::steady_clock::time_point m_lastHeard = std::chrono::steady_clock::now();
+    bool m_hasHungUp = false;
+
+    /// Last, so that it starts after everything that it uses and is joined first.
+    std::jthread m_thread;
+};

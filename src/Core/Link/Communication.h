@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Application/EcuLink.h"
+#include "Core/Link/EcuVersionInfo.h"
+#include "Core/Link/LinkStatus.h"
+#include "Core/Link/Logbook.h"
+#include "Platform/Status.h"
+
+#include <memory>
+
+class eConnection;
+class eConnectionHost;
+class eILogProcessor;
+class eLiveData;
+class eLogRecorder;
+class eUploader;
+struct eCsvExport;
+
+struct eLinkOptions {
+    /// The port to use. When empty, the one named by the environment's QYX_PORT, or else any USB adapter of an ECU.
+    wxString portName;
+    /// How long the ECU may take to answer; the link's other time-outs are multiples of it.
+    std::chrono::milliseconds replyTimeout{500};
+};
+
+/// The link to the ECU. Use it on the GUI thread only. Commands wait for the ECU's answer, but never without limit.
+class eCommunication : public eEcuLink {
+public:
+    eCommunication();
+    ~eCommunication() override;
+
+    /// Installs the link as `ecuLink()` and lets `poll` connect. The host must live until `stop`.
+    void start(eConnectionHost& host, const eLinkOptions& options = {});
+    /// Disconnects without calling the host, and forgets the ECU.
+    void stop();
+
+    /// One step of connecting or one pass over the live data. Returns how soon it wants to run again. Dialogs may open
+    /// inside it; a call that they let through does nothing.
+    std::chrono::milliseconds poll();
+
+    eLinkStatus status() const;
+    bool isConnected() const override;
+    bool isLoggingOnly() const;
+    /// Connected, and not only for logging.
+    bool isWritable() const { return isConnected() && !isLoggingOnly(); }
+
+    /// These describe the ECU that answered last.
+    const eEcuVersionInfo& versionInfo() const;
+    std::uint8_t featureByte() const override { return versionInfo().features; }
+    char getBoardRevision() const { return versionInfo().boardRevision; }
+    /// 3.026 for version 3026.
+    float getFirmwareVersionNumber() const;
+
+    /// For `eModelEdit` and undo. True without sending for an ECU that only logs. A failure ends the connection and is
+    /// shown to the user; connecting again then compares the images.
+    bool uploadVariables(int start, std::span<const std::uint8_t> bytes) override;
+    bool uploadTables(int start, std::span<const std::uint8_t> bytes) override;
+    /// Never waits: a mask for which the ECU needs a pause after an upload is sent by a later `poll`.
+    bool writeInitMask(std::uint32_t mask) override;
+    /// Both images of `g_memoryMap` and a full init mask. Telling the user of a failure is the caller's job.
+    bool uploadProject();
+
+    /// Stores the ECU's working memory and the changed channel names for good.
+    eStatus makeMapsPermanent();
+    /// Gives ECU and project their defaults for good, which removes the password. Ask the user first.
+    eStatus restoreDefaultsFlow();
+
+    /// On a failure `logbook` stays as it was.
+    bool readLogbook();
+    const eLogbook& logbook() const { return m_logbook; }
+    bool sendResetLogbook();
+    bool sendClearErrorCodes();
+    std::optional<eImageChecksums> receiveCRC();
+
+    /// Output 0 ends a running test.
+    bool sendOutputTestCommand(int output, int cycles, int onTimeMs, int offTimeMs);
+    /// The times are tenths of a second.
+    bool sendDiffOilBleedCommand(int onTime, int offTime, int cycles, bool start);
+
+    /// As read on connecting, or as written since.
+    wxString getVin() const;
+    wxString getPasswordComment() const;
+    /// Takes 17 characters; each that is missing or lies outside blank to capital Z becomes "?".
+    bool writeVINToECU(const wxString& vin);
+    /// Takes 32 characters; control characters become "?".
+    bool writePswdCommentToECU(const wxString& comment);
+
+    bool sendStartScope();
+    /// Has the next pass over the live data fetch the capture.
+    void requestScopeCapture();
+    /// The capture fetched last, once.
+    std::optional<eScopeCapture> takeScopeCapture();
+
+    /// There is one at the most: a new one replaces it, null removes it.
+    void setLogProcessor(eILogProcessor* processor);
+    eILogProcessor* logProcessor() const;
+
+    /// Read a ".qyxglog3" or a ".gq3" file into `g_frameStore`. They tell the user when they refuse it.
+    bool loadLog(const wxString& path, bool append);
+    bool loadRawLog(const wxString& path, bool append);
+    eStatus saveLog(const wxString& path) const;
+    eStatus exportLogCsv(const wxString& path, const eCsvExport& options) const;
+    /// At once, or while connected in the next pass over the live data, so that displays never fall to zero.
+    void requestClearLog();
+    void cropLog(std::size_t first, std::size_t count);
+    /// The file that the log came from; empty once the log is cleared.
+    const wxString& logFileName() const;
+    /// Counts down the re-fits that the log graphs owe to a freshly loaded log.
+    int decrementLogCounter();
+
+    /// True when the ECU answers; every frame that it sent before is then ready for `poll`.
+    bool ping();
+
+private:
+    void finishPass();
+
+    eConnectionHost* m_host = nullptr;
+    std::unique_ptr<eConnection> m_connection;
+    std::unique_ptr<eUploader> m_uploader;
+    std::unique_ptr<eLogRecorder> m_recorder;
+    std::unique_ptr<eLiveData> m_liveData;
+    eLogbook m_logbook;
+    eLinkStatus m_reportedStatus;
+    bool m_isPolling = false;
+};
+
+extern eCommunication g_communication;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+enum class eLinkState {
+    /// No ECU answers.
+    Searching,
+    /// An ECU has answered, and its data are being read or the user is being asked.
+    Connecting,
+    Connected,
+    /// An ECU is there, but it cannot be used or the user has turned it down.
+    Declined,
+};
+
+enum class eLoggingCondition { Off, Holds, Fails };
+
+/// What the status bar shows of the link.
+struct eLinkStatus {
+    eLinkState state = eLinkState::Searching;
+    /// Of the connected ECU, times 1000; otherwise 0.
+    int firmwareVersion = 0;
+    /// The ECU only logs: it is made so, or it is locked and the user has chosen logging.
+    bool isLoggingOnly = false;
+    /// How the newest frame fared with conditional logging.
+    eLoggingCondition loggingCondition = eLoggingCondition::Off;
+    /// The channels of `g_logMap` that are in alarm.
+    std::vector<int> alarms;
+
+    bool operator==(const eLinkStatus&) const = default;
+};
