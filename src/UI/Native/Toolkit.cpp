@@ -1,0 +1,42 @@
+#include "UI/Native/Toolkit.h"
+
+#include <wx/window.h>
+
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+
+void prepareToolkit()
+{
+    setenv("GDK_BACKEND", "x11", 1);
+    setenv("GTK_OVERLAY_SCROLLING", "0", 1);
+    unsetenv("GTK_THEME");
+}
+
+void setToolkitTheme(bool dark, const wxString& styleSheet)
+{
+    // The desktop's own theme could be dark where our palette is light.
+    g_object_set(gtk_settings_get_default(), "gtk-theme-name", "Adwaita", "gtk-application-prefer-dark-theme",
+                 static_cast<gboolean>(dark), "gtk-menu-images", TRUE, nullptr);
+
+    static GtkCssProvider* const provider = [] {
+        GtkCssProvider* created = gtk_css_provider_new();
+        // Below the application's priority, at which a window's own colours are set.
+        gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(created),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION - 1);
+        return created;
+    }();
+    gtk_css_provider_load_from_data(provider, styleSheet.utf8_str(), -1, nullptr);
+}
+
+void addStyleClass(wxWindow& window, const char* name)
+{
+    gtk_style_context_add_class(gtk_widget_get_style_context(window.GetHandle()), name);
+}
+
+double textResolution()
+{
+    constexpr double kUsualDpi = 96;
+    const double dpi = gdk_screen_get_resolution(gdk_screen_get_default());
+    return dpi > 0 ? dpi : kUsualDpi;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Common/UserPrompts.h"
+
+#include <functional>
+
+class wxWindow;
+
+/// Behind `userPrompts().askFile`, which is what windows should call.
+std::optional<wxString> chooseFile(const eFileRequest& request, wxWindow* parent);
+
+struct eChosenFile {
+    wxString path;
+    int filterIndex = 0;
+};
+
+using eFileDialogFunction = std::function<std::optional<eChosenFile>(const eFileRequest&)>;
+
+/// For tests, which cannot drive the toolkit's dialog. An empty function brings the dialog back.
+void replaceFileDialog(eFileDialogFunction function);

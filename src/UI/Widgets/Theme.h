@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Application/Settings/AppConfig.h"
+#include "Common/Colour.h"
+#include "Common/Geometry.h"
+
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+
+class wxTopLevelWindow;
+
+/// Sets `g_darkMode` and styles the toolkit's own controls to match. Call it before any window is made.
+void applyTheme(bool dark);
+
+/// The palette. Painting code names a role and gets the colour of the theme in force.
+enum class eTone {
+    Desktop,    ///< behind the document windows
+    Panel,      ///< toolbars, dialogs, side panels
+    Surface,    ///< lists, grids, charts and text fields
+    SurfaceAlt, ///< every other row, headers
+    Border,     ///< outlines and separators
+    Grid,       ///< faint lines inside a surface
+    Text,
+    TextMuted, ///< units, captions, hints
+    TextDisabled,
+    Accent,    ///< the active or focused thing; readable as text on a surface
+    OnAccent,  ///< text on a fill of Accent, Good, Warning or Danger
+    Selection, ///< behind selected rows, under Text
+    Hover,     ///< behind what the mouse is over, under Text
+    Highlight, ///< behind a marked row, under Text
+    Good,
+    Warning,
+    Danger,
+    Caption, ///< title bar of a document window
+    CaptionActive,
+};
+
+wxColour themeColour(eTone tone);
+
+/// `from` at 0, `to` at 1.
+wxColour blend(const wxColour& from, const wxColour& to, double amount);
+
+enum class eFontRole { Normal, Bold, Small, SmallBold, Heading, Monospace };
+
+wxFont themeFont(eFontRole role = eFontRole::Normal);
+
+/// The desktop's text DPI over 96. Whole-number scaling of high-resolution screens is GTK's and is not included.
+double getDisplayScale();
+int getScreenDpi();
+int getDesktopHeight();
+
+/// A length or size stated at 96 DPI, in this display's pixels.
+int scaled(int pixels);
+wxSize scaled(const wxSize& size);
+
+/// Sizes a dialog to its content, but no larger than the screen's work area, and centres it on its parent.
+void fitToWorkArea(wxTopLevelWindow& window);
+
+wxColour toWx(const eColour& colour);
+wxPoint toWx(const ePoint& point);
+wxSize toWx(const eSize& size);
+wxRect toWx(const eRect& rect);
+
+eColour fromWx(const wxColour& colour);
+ePoint fromWx(const wxPoint& point);
+eSize fromWx(const wxSize& size);
+eRect fromWx(const wxRect& rect);
