@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Application/Settings/PropertyItem.h"
+
+class eLogMap;
+
+// A choice is a channel's user name with its index; -1 stands for no channel.
+
+/// "None" and the channels, sorted, followed by the debug channels.
+ePropertyChoices logChannelChoices(const eLogMap& map);
+
+/// The channels that mean something to the user, sorted; `withNone` puts "<None>" first.
+ePropertyChoices channelPickerChoices(const eLogMap& map, bool withNone);
+
+/// Case-sensitive, by character code.
+void sortChoicesByLabel(ePropertyChoices& choices);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <wx/string.h>
+
+/// The key under which the help files keep something of that name. With `collapseNumbers`, numbered siblings
+/// ("Injector 1", "Injector 2") share a key; without it, only a trailing "#number" and a few known series do.
+wxString normalizeItemName(const wxString& name, bool collapseNumbers);
