@@ -23,6 +23,11 @@ public:
 
     /// The names of user functions or channels may have changed.
     virtual void treeLabelsChanged() {}
+
+    /// Whatever points into the model, the configuration tree or the log maps must let go.
+    virtual void definitionsWillChange() {}
+    /// Follows every `definitionsWillChange`, even when a refused file has left the old definitions in use.
+    virtual void definitionsChanged() {}
 };
 
 eWorkspaceListener& workspaceListener();

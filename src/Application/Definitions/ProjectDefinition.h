@@ -16,6 +16,8 @@ bool isVersionShipped(int version);
 
 wxString projectDefinitionPath(int version);
 wxString logMapPath(int version);
+/// For tests: the folder that holds "project" and "log". An empty text brings the shipped one back.
+void setDefinitionFolder(const wxString& folder);
 
 /// Reads the shipped log map of a version into any map. A failure leaves it as it was.
 eStatus readLogMap(int version, eLogMap& map);
@@ -30,5 +32,5 @@ bool definitionDiffers(int version);
 /// holds the defaults. When one of the files is missing or refused, all four stay as they were.
 ///
 /// Unless forced, the version in use keeps its model and log maps, and only its tree follows the ECU's features.
-/// Close the windows that point into them first.
+/// The workspace listener is told before and after.
 eStatus loadProjectDefinition(int version, bool force = false);
