@@ -17,6 +17,8 @@ struct eMessage {
     eMessageIcon icon = eMessageIcon::Information;
     /// Makes No, or Cancel, the button that Enter presses.
     bool defaultsToNo = false;
+    /// Empty for the usual one.
+    wxString okLabel;
 
     /// The answer of a user who closes the box without pressing a button.
     eAnswer dismissal() const;
@@ -26,6 +28,8 @@ struct eTextRequest {
     wxString prompt;
     wxString caption;
     wxString initial;
+    /// Without it OK is the only button; the box can still be closed.
+    bool hasCancel = true;
 };
 
 struct eFileRequest {

@@ -50,3 +50,14 @@ double secondsSince(std::int64_t counter)
 {
     return duration<double>(nanoseconds(readPerformanceCounter() - counter)).count();
 }
+
+std::uint64_t readTimestamp()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    unsigned leaf = 0;
+    asm volatile("cpuid" : "+a"(leaf) : : "ebx", "ecx", "edx", "memory"); // lets earlier instructions finish
+    return __builtin_ia32_rdtsc();
+#else
+    return static_cast<std::uint64_t>(steady_clock::now().time_since_epoch().count());
+#endif
+}

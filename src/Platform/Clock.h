@@ -30,3 +30,6 @@ public:
 
 /// Null selects the system's clocks. Returns the source used until now.
 eClockSource* setClockSource(eClockSource* source);
+
+/// The processor's cycle counter, for profiling; no clock source replaces it.
+std::uint64_t readTimestamp();

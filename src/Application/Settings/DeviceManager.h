@@ -5,7 +5,10 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
+
+class wxXmlNode;
 
 /// Which files live in the user's documents folder rather than in the data directory. The numbers are stored.
 enum class eConfigLocation { DataDirectory = 0, DocumentsFolder = 1, ConfigInDocumentsFolder = 2 };
@@ -18,6 +21,9 @@ struct eDeviceRecord {
     bool operator==(const eDeviceRecord&) const = default;
 };
 
+/// The devices in the root element of "devices.xml". Every name is fit to be that of a folder.
+std::vector<eDeviceRecord> readDeviceRecords(const wxXmlNode* root);
+
 /// The register of known ECUs ("devices.xml") and the folders in which the user's files live.
 class eDeviceManager {
 public:
@@ -28,6 +34,7 @@ public:
 
     /// Reads the register, once the device model is fixed.
     void initialize();
+    bool isInitialized() const { return m_initialized; }
     /// Makes the connected ECU the current device. A new one is named by the user and registered.
     void checkDevice(const wxString& identity);
 
@@ -58,11 +65,12 @@ public:
 
 private:
     wxString registerPath() const;
-    eStatus readRegister();
+    void registerDevice(const wxString& identity);
     eStatus writeRegister();
 
     std::vector<eDeviceRecord> m_deviceList;
-    int m_currentDevice = -1;
+    std::optional<std::size_t> m_currentDevice;
+    bool m_initialized = false;
     wxString m_documentsPath;
     eConfigLocation m_configLocation = eConfigLocation::DocumentsFolder;
     /// The register file exists but could not be read, so it must not be overwritten.
