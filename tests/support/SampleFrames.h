@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Application/Logging/FrameStore.h"
+
+#include <vector>
+
+/// A frame that differs from its neighbours about as much as those of a running engine do. Its stamp is `number`.
+eLogFrame numberedFrame(int number);
+
+eFrameStore numberedFrames(int count, int firmwareVersion = 3073);
+
+std::vector<eLogFrame> framesOf(const eFrameStore& store);
