@@ -32,7 +32,8 @@ public:
     eMemoryMapEntry& operator=(eMemoryMapEntry&&) = default;
     virtual ~eMemoryMapEntry() = default;
 
-    /// Call after `name` is set. An unknown type is fatal; false is for the prompts that let the program live.
+    /// Call after `name` is set, which also decides `isHysteresis`.
+    /// An unknown type is fatal; false is for the prompts that let the program live.
     bool setType(const wxString& text);
     /// Takes a storage word with an optional ":bits". An unknown one is reported, and the entry then reads 0.
     void setStorage(const wxString& text);

@@ -9,12 +9,10 @@
 /// A name handed to a lookup, as any kind of text. Only a wxString is converted; the others allocate nothing.
 class eNameRef {
 public:
-    // NOLINTBEGIN(google-explicit-constructor): converting is this class's whole job
     eNameRef(std::string_view name) : m_view(name) {}
     eNameRef(const char* name) : m_view(name) {}
     eNameRef(const std::string& name) : m_view(name) {}
     eNameRef(const wxString& name) : m_converted(name.utf8_string()), m_view(m_converted) {}
-    // NOLINTEND(google-explicit-constructor)
     eNameRef(const eNameRef&) = delete;
     eNameRef& operator=(const eNameRef&) = delete;
 
