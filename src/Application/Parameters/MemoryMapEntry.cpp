@@ -279,7 +279,7 @@ void eMemoryMapEntry::checkValueInRange()
     // The limits are those of the stored number, as in the editors: whatever they accept must survive a load.
     const std::int64_t stored = std::int64_t{getValue()} - valueOffset;
     if (minValue < maxValue && (stored < minValue || stored > maxValue)) {
-        wxLogStatus("Variable %s is out of the range. Set default value!", name);
+        wxLogGeneric(wxLOG_Status, "Variable %s is out of the range. Set default value!", name);
         setValue(defaultValue);
     }
 }

@@ -95,7 +95,7 @@ void eMemoryMap::storeFlashCopy()
 void eMemoryMap::compareTablesFromMemory() const
 {
     if (!equalBetween(variablesImage, deviceVariables, kChecksumBytes, kVariablesImageSize))
-        wxLogStatus("Tables differs!");
+        wxLogGeneric(wxLOG_Status, "Tables differs!");
 }
 
 void eMemoryMap::markBitUsage(const eMemoryMapEntry& variable, std::uint32_t flags)

@@ -112,7 +112,7 @@ void eDefinitionReader::readVariables(const wxXmlNode* list)
             readParamList(child);
         }
     }
-    wxLogStatus("%d variable(s) found", static_cast<int>(variables.size()));
+    wxLogGeneric(wxLOG_Status, "%d variable(s) found", static_cast<int>(variables.size()));
 }
 
 void reportDuplicates(const eMemoryMapEntry& variable, int key)
@@ -156,7 +156,7 @@ void eDefinitionReader::readTables(const wxXmlNode* list)
         const eMemoryMapTblEntry& table = m_definition.tables.emplace_back(readTable(element));
         ++(table.bins ? axes : table.height < 2 ? curves : surfaces);
     }
-    wxLogStatus("%d 3d tables, %d 2d tables, %d bins found", surfaces, curves, axes);
+    wxLogGeneric(wxLOG_Status, "%d 3d tables, %d 2d tables, %d bins found", surfaces, curves, axes);
 }
 
 eMemoryMapEntry eDefinitionReader::readEntry(const wxXmlNode* element)
@@ -256,7 +256,7 @@ eStatus eMemoryMap::parseXMLFile(const wxString& path, int version)
 {
     wxXmlDocument document;
     if (const eStatus loaded = loadXmlFile(document, path); !loaded) {
-        wxLogStatus("XML file %s not found! eMemoryMap::parseXMLFile aborted \n", path);
+        wxLogGeneric(wxLOG_Status, "XML file %s not found! eMemoryMap::parseXMLFile aborted \n", path);
         return loaded;
     }
     const eStatus parsed = parseMemoryMapNode(*document.GetRoot(), version);

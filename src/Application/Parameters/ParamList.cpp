@@ -1,6 +1,6 @@
 #include "Application/Parameters/ParamList.h"
 
-#include "Application/Settings/AppConfig.h"
+#include "Common/AppIdentity.h"
 
 #include <algorithm>
 

@@ -16,6 +16,9 @@ constexpr int kMaxCells = 1024;
 constexpr int kMaxAxisValues = 32;
 constexpr int kContinueInStepsOfOne = 1;
 
+/// Only older definitions have it, so it is not among the names that the shipped ones must hold.
+constexpr std::string_view kIdleDutyTable = "idleDCREF";
+
 /// The lambda tables once had twice as many columns and rows.
 constexpr int kLambdaWidth = 8;
 constexpr int kLambdaHeight = 10;
@@ -89,7 +92,7 @@ bool eProjectTableReader::readProjectTable(const wxXmlNode& element)
 std::vector<wxString> eProjectTableReader::finish()
 {
     for (const eProjectTable& source : std::exchange(m_deferredTables, {})) {
-        const bool isOldIdleCurve = source.target == m_map.findTable(tables::idleDCREF) && source.height == 1;
+        const bool isOldIdleCurve = source.target == m_map.findTable(kIdleDutyTable) && source.height == 1;
         if (!(isOldIdleCurve ? convertIdleCurve(source) : resample(source)))
             warnAbout(source.target->name);
     }

@@ -97,7 +97,7 @@ void eUserNames::setUserName(int slot, const wxString& text)
         const std::size_t position = static_cast<std::size_t>(slot) * kSlotSize + i;
         if (block[position] != byte && m_tracksPages) {
             dirtyPages.set(position / kPageSize);
-            wxLogStatus("Dirty page: %d", static_cast<int>(position / kPageSize));
+            wxLogGeneric(wxLOG_Status, "Dirty page: %d", static_cast<int>(position / kPageSize));
         }
         block[position] = byte;
     }

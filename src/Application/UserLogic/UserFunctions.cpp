@@ -16,9 +16,25 @@ constexpr int kFirstVersionWithUserFunctions = 3000;
 
 /// In the order of eUserOperatorCode.
 constexpr std::array<const char*, eUserFunctions::kOperatorCodeCount> kOperatorNames{
-    "Is True", "Is False",        "Equal",   "Not Equal", "Less",        "Less Or Equal", "Greater", "Greater Or Equal",
-    "And",     "Or",              "Xor",     "And Bitwise", "Xor Bitwise", "Flash",       "Pulse",   "Toggle",
-    "Set-reset latch", "Changed", "Hysteresis",
+    "Is True",
+    "Is False",
+    "Equal",
+    "Not Equal",
+    "Less",
+    "Less Or Equal",
+    "Greater",
+    "Greater Or Equal",
+    "And",
+    "Or",
+    "Xor",
+    "And Bitwise",
+    "Xor Bitwise",
+    "Flash",
+    "Pulse",
+    "Toggle",
+    "Set-reset latch",
+    "Changed",
+    "Hysteresis",
 };
 
 bool isIndex(int index, int count)

@@ -33,7 +33,13 @@ enum class eUserOperatorCode : std::uint8_t {
     Hysteresis,
 };
 
-enum class eUserFunctionAction : std::uint8_t { SetOutputOnly, RevLimiter, IgnitionCorrection, CheckEngine, KillEngine };
+enum class eUserFunctionAction : std::uint8_t {
+    SetOutputOnly,
+    RevLimiter,
+    IgnitionCorrection,
+    CheckEngine,
+    KillEngine
+};
 
 /// What a user function drives.
 struct eUserFunction {
