@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -116,10 +117,29 @@ ePoint snapToNeighbours(const eRect& moving, std::span<const eRect> neighbours, 
     return {std::max(moving.x + dx.value_or(0), 0), std::max(moving.y + dy.value_or(0), 0)};
 }
 
-ePoint keepCaptionReachable(const eRect& window, eSize area)
+eRect keepCaptionReachable(const eRect& window, eSize area)
 {
     return {std::max(std::min(window.x, area.width - kReachableWidth), std::min(kReachableWidth - window.width, 0)),
-            std::max(std::min(window.y, area.height - kReachableHeight), 0)};
+            std::max(std::min(window.y, area.height - kReachableHeight), 0), window.width, window.height};
+}
+
+std::vector<eRect> tileArea(eSize area, int count, eTiling tiling)
+{
+    const bool stacked = tiling == eTiling::Stacked;
+    const eSize extent = stacked ? eSize{area.height, area.width} : area;
+    const int rows = static_cast<int>(std::sqrt(count));
+    std::vector<eRect> tiles;
+    for (int row = 0; row < rows; ++row) {
+        const int top = extent.height * row / rows;
+        const int height = extent.height * (row + 1) / rows - top;
+        const int columns = (count + row) / rows;
+        for (int column = 0; column < columns; ++column) {
+            const int left = extent.width * column / columns;
+            const int width = extent.width * (column + 1) / columns - left;
+            tiles.push_back(stacked ? eRect{top, left, height, width} : eRect{left, top, width, height});
+        }
+    }
+    return tiles;
 }
 
 std::optional<size_t> findNeighbour(const eRect& source, std::span<const eRect> windows, eDirection direction)

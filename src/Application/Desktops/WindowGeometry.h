@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 /// The first spot in `area` that no window covers, else the least covered one.
 ePoint findFreeArea(eSize area, std::span<const eRect> windows, eSize size);
@@ -11,8 +12,13 @@ ePoint findFreeArea(eSize area, std::span<const eRect> windows, eSize size);
 /// Where a moved window comes to rest: on a neighbour's edge within `distance`, and not above or left of the area.
 ePoint snapToNeighbours(const eRect& moving, std::span<const eRect> neighbours, int distance);
 
-/// The nearest position at which some of the window's caption can still be grabbed inside `area`.
-ePoint keepCaptionReachable(const eRect& window, eSize area);
+/// The window moved just so far that some of its caption can be grabbed inside `area`.
+eRect keepCaptionReachable(const eRect& window, eSize area);
+
+enum class eTiling { SideBySide, Stacked };
+
+/// `count` rectangles that fill the area; from four on they form a grid.
+std::vector<eRect> tileArea(eSize area, int count, eTiling tiling);
 
 enum class eDirection { Right, Down, Left, Up };
 

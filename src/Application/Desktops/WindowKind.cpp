@@ -1,5 +1,7 @@
 #include "Application/Desktops/WindowKind.h"
 
+#include "Application/Desktops/LogPages.h"
+
 #include <utility>
 
 namespace {
@@ -46,6 +48,9 @@ eWindowId eWindowId::logGraph(int n)
 
 eWindowId eWindowId::logGroup(const wxString& name)
 {
+    for (int n = 1; n <= kUserLogGroupCount; ++n)
+        if (const eWindowId id = userLogGroup(n); id.title == name)
+            return id;
     return {eWindowKind::LogGroup, name, name, 0};
 }
 

@@ -33,6 +33,7 @@ struct eWindowId {
     static eWindowId gauge(const wxString& userName, int channel);
     /// Log graphs count from 1.
     static eWindowId logGraph(int n);
+    /// "Custom 1" to "Custom 3" name the user log groups.
     static eWindowId logGroup(const wxString& name);
     /// User log groups count from 1.
     static eWindowId userLogGroup(int n);

@@ -35,7 +35,7 @@ enum class eWindowService {
 ///     }
 class eChildFrame : public wxPanel {
 public:
-    /// Joins the active desktop, hidden.
+    /// Registers the window, hidden and on no desktop yet.
     eChildFrame();
     ~eChildFrame() override;
 
@@ -116,7 +116,7 @@ private:
     void place(const wxRect& rect);
     void setActive(bool active);
     void restoreFocus();
-    void raiseToTop();
+    void refreshCaption();
 
     wxString m_title;
     wxString m_icon;

@@ -59,6 +59,8 @@ public:
     std::vector<eChildFrame*> children() const;
     /// From the bottom to the top.
     std::vector<eChildFrame*> shownChildren() const;
+    /// Where the other shown windows lie.
+    std::vector<eRect> rectsOfOthers(const eChildFrame& child) const;
     int childCount() const { return static_cast<int>(m_children.size()); }
     eChildFrame* activeChild() const { return m_active; }
     eChildFrame* findChildByTitle(const wxString& title, std::optional<eWindowKind> kind = {}) const;
@@ -74,6 +76,10 @@ public:
     void activate(eChildFrame& child);
     /// Gives the focus back to the active window.
     void focusLastChild();
+    void switchTreeAndWindows();
+    /// Activates the next (+1) or the previous (-1) shown window.
+    void cycleChildren(int step);
+    void tileChildren(eTiling tiling);
     /// Activates the nearest window in that direction, if there is one.
     bool switchChild(eDirection direction);
     /// Moves a window that has changed its size to where it covers the least.
@@ -127,11 +133,14 @@ private:
     void retire(eChildFrame& child);
     eChildRecord* recordOf(const eChildFrame* child);
     const eChildRecord* recordOf(const eChildFrame* child) const;
+    void show(eChildFrame& child);
+    void raise(eChildFrame& child);
     void hide(eChildFrame& child);
+    static void finishInteraction(eChildFrame& child);
     void setActiveChild(eChildFrame* child);
     void activateTopChild();
     void storeActiveDesktop();
-    void showEntry(eChildFrame& child, const eDesktopEntry& entry) const;
+    void showEntry(eChildFrame& child, const eDesktopEntry& entry, bool refresh);
     void fitMaximizedChildren() const;
     void startTimer();
     void showPendingWarning();
@@ -152,6 +161,7 @@ private:
     std::unique_ptr<wxTimer> m_timer;
     std::unique_ptr<eWindowNavigator> m_navigator;
     unsigned m_tick = 0;
+    unsigned m_generation = 0; ///< counts how often all windows were closed
     ePendingWarning m_pendingWarning = ePendingWarning::None;
     bool m_closing = false;
     bool m_loading = false;

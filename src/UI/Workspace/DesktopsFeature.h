@@ -2,7 +2,7 @@
 
 #include "Platform/Status.h"
 
-/// Adds the commands of the Desktops menu.
+/// Adds the commands of the Desktops menu and those that arrange windows.
 void installDesktopsFeature();
 
 /// Loads the desktops of the current device, or else the default ones. Call it after the definitions have loaded.

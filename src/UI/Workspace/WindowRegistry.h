@@ -47,12 +47,10 @@ public:
     eChildFrame* openConfigItem(const eTreeNode& node, const wxString& secondName, bool openWizards,
                                 bool toggle = true);
     /// Takes the windows of a node, and of all below it, off the active desktop.
-    void closeConfigItem(const eTreeNode& node, const wxString& secondName) const;
+    void closeConfigItem(const eTreeNode& node) const;
 
     /// Makes a window from its two names in the desktops file. It never starts a dialog.
     eChildFrame* openWindowByType(const wxString& tag, const wxString& secondName);
-
-    static wxString titleOf(const eParamBlock& block, const wxString& secondName);
 
 private:
     struct eWindowType {
@@ -60,6 +58,8 @@ private:
         std::function<bool()> isAvailable;
     };
 
+    bool isAvailable(eWindowKind kind) const;
+    void openGroup(const eTreeNode& group, const wxString& secondName, bool openWizards);
     eChildFrame* openBlockWindow(const eParamBlock& block, const wxString& secondName, bool toggle);
     eChildFrame* create(const eWindowRequest& request);
 

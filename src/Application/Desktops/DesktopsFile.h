@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Application/Desktops/DesktopEntries.h"
+#include "Application/Desktops/LogPages.h"
+#include "Application/Desktops/Tabs.h"
+#include "Platform/Status.h"
+
+class eLogMap;
+class wxXmlDocument;
+
+struct eStoredWindow {
+    wxString name;       ///< a type tag, or the window name of a parameter block
+    wxString secondName; ///< the block's top item, or what tells the windows of one type apart
+    eDesktopEntries entries;
+
+    bool operator==(const eStoredWindow&) const = default;
+};
+
+/// What "desktops.xml" and the layout templates hold.
+struct eDesktopsLayout {
+    std::vector<eStoredWindow> windows;
+    std::vector<eTabItem> desktops;
+    eLogPages logPages;
+    eUserLogGroups userLogGroups = defaultUserLogGroups();
+
+    bool operator==(const eDesktopsLayout&) const = default;
+};
+
+/// The tabs of a new installation.
+std::vector<eTabItem> defaultDesktops();
+
+/// Every number is brought into range. User log groups that the document lacks stay as they are in `layout`, and a
+/// failure changes nothing.
+eStatus readDesktops(const wxXmlDocument& document, const eLogMap& logMap, eDesktopsLayout& layout);
+eStatus readDesktopsFile(const wxString& path, const eLogMap& logMap, eDesktopsLayout& layout);
+
+void writeDesktops(const eDesktopsLayout& layout, wxXmlDocument& document);
+eStatus writeDesktopsFile(const wxString& path, const eDesktopsLayout& layout);

@@ -1,0 +1,129 @@
+#include "UI/Workspace/DesktopsFeature.h"
+
+#include "Application/Settings/AppConfig.h"
+#include "Application/Settings/DeviceManager.h"
+#include "Common/UserPrompts.h"
+#include "Platform/Files.h"
+#include "UI/Widgets/TabStrip.h"
+#include "UI/Workspace/ChildFrame.h"
+#include "UI/Workspace/ChildrenManager.h"
+#include "UI/Workspace/Commands.h"
+
+#include <wx/filefn.h>
+#include <wx/log.h>
+
+namespace {
+
+constexpr const char* kFileName = "desktops.xml";
+
+wxString defaultFolder()
+{
+    return g_deviceManager.getDocumentsPath() + eDeviceManager::getModelFolder() + "Default" + wxFILE_SEP_PATH;
+}
+
+wxString currentFolder()
+{
+    return g_appConfig.isEnabled(eOption::LoadEcuDesktops) ? g_deviceManager.getDeviceFolder() : defaultFolder();
+}
+
+void report(const eStatus& status)
+{
+    if (!status)
+        showError(status.reason());
+}
+
+void setAside(const wxString& path, const eStatus& failure)
+{
+    wxString keptAs;
+    const eStatus kept = keepDamagedFile(path, &keptAs);
+    showError(wxString::Format("The desktops could not be restored. %s\n\n%s", failure.reason(),
+                               kept ? wxString::Format("The file was kept as \"%s\".", keptAs) : kept.reason()));
+}
+
+std::optional<wxString> askTemplate(eFileRequest::Purpose purpose, const wxString& title)
+{
+    const wxString pattern = "*" + eDeviceManager::getLayoutExtension();
+    const wxString folder = g_deviceManager.getDocumentsPath() + eDeviceManager::getModelFolder();
+    return userPrompts().askFile({purpose, title, folder, {}, "Desktops layout (" + pattern + ")|" + pattern});
+}
+
+void openTemplate()
+{
+    if (const auto path = askTemplate(eFileRequest::Purpose::Open, "Open desktops layout"))
+        report(g_childrenManager.loadDesktops(*path));
+}
+
+void saveTemplate()
+{
+    if (const auto path = askTemplate(eFileRequest::Purpose::Save, "Save desktops layout"))
+        report(g_childrenManager.saveDesktops(*path));
+}
+
+void stepDesktop(int step)
+{
+    eTabbedView& tabs = *g_childrenManager.desktopTabs();
+    tabs.setActiveTab((tabs.activeTab() + step + tabs.tabCount()) % tabs.tabCount());
+}
+
+void closeShownWindows()
+{
+    for (eChildFrame* window : g_childrenManager.shownChildren())
+        window->Close();
+}
+
+bool hasWindows()
+{
+    return !g_childrenManager.shownChildren().empty();
+}
+
+bool canArrangeWindows()
+{
+    return hasWindows() && !g_childrenManager.isActiveDesktopLocked();
+}
+
+} // namespace
+
+void installDesktopsFeature()
+{
+    using enum eCommandId;
+    g_commands.install(RestoreDesktops, {restoreDesktops});
+    g_commands.install(StoreDesktops, {[] { report(storeDesktops()); }});
+    g_commands.install(OpenDesktopsTemplate, {openTemplate});
+    g_commands.install(SaveDesktopsTemplate, {saveTemplate});
+    g_commands.install(NextDesktop, {[] { stepDesktop(1); }});
+    g_commands.install(PreviousDesktop, {[] { stepDesktop(-1); }});
+
+    g_commands.install(NextWindow, {[] { g_childrenManager.cycleChildren(1); }, hasWindows});
+    g_commands.install(PreviousWindow, {[] { g_childrenManager.cycleChildren(-1); }, hasWindows});
+    g_commands.install(TileVertically,
+                       {[] { g_childrenManager.tileChildren(eTiling::SideBySide); }, canArrangeWindows});
+    g_commands.install(TileHorizontally, {[] { g_childrenManager.tileChildren(eTiling::Stacked); }, canArrangeWindows});
+    g_commands.install(CloseAllWindows, {closeShownWindows, hasWindows});
+    g_commands.install(SwitchTreeAndWindows, {[] { g_childrenManager.switchTreeAndWindows(); }});
+
+    g_deviceManager.saveDesktops = [](const wxString& path) {
+        if (const eStatus status = g_childrenManager.saveDesktops(path); !status)
+            wxLogStatus("%s", status.reason());
+    };
+}
+
+void restoreDesktops()
+{
+    for (const wxString& path : {currentFolder() + kFileName, defaultFolder() + kFileName}) {
+        if (!wxFileExists(path)) {
+            wxLogVerbose("Desktops file %s not found! ", path);
+            continue;
+        }
+        if (const eStatus status = g_childrenManager.loadDesktops(path); !status)
+            setAside(path, status);
+        return;
+    }
+    g_childrenManager.closeAllChildren(false);
+}
+
+eStatus storeDesktops()
+{
+    if (eStatus status = createFolder(currentFolder()); !status)
+        return status;
+    return g_childrenManager.saveDesktops(currentFolder() + kFileName);
+}

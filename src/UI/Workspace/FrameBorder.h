@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Application/Desktops/FrameLayout.h"
+
+#include <wx/event.h>
+
+class eChildFrame;
+class wxDC;
+
+/// Paints a document window's frame and caption, and moves and sizes the window by the mouse.
+class eFrameBorder : public wxEvtHandler {
+public:
+    explicit eFrameBorder(eChildFrame& frame);
+
+    void endDrag();
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnDoubleClick(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+
+    bool isMovable() const;
+    eFramePart partAt(wxPoint point) const;
+    void setHovered(eFramePart part);
+    void move(wxPoint offset);
+    void resize(wxPoint offset);
+    void drawTitle(wxDC& dc, wxRect rect) const;
+    void drawButton(wxDC& dc, eFramePart button, const wxRect& rect, const wxColour& background) const;
+
+    eChildFrame& m_frame;
+    eFramePart m_hovered = eFramePart::None;
+    eFramePart m_pressed = eFramePart::None;
+    wxPoint m_pressedAt;
+    wxRect m_rectAtPress;
+};

@@ -1,0 +1,239 @@
+#include "UI/Workspace/WindowRegistry.h"
+
+#include "Application/Definitions/ConfigTreeStructure.h"
+#include "Application/Definitions/LogMap.h"
+#include "Application/Definitions/Names.h"
+#include "Application/Desktops/WindowNames.h"
+#include "Application/Parameters/MemoryMap.h"
+#include "Common/UserPrompts.h"
+#include "UI/Workspace/ChildrenManager.h"
+
+eWindowRegistry g_windowRegistry;
+
+namespace {
+
+constexpr const char* kAutotuneItem = "Fueling";
+constexpr const char* kAutotuneBlock = "VE table 1";
+
+/// A desktops file skips what this firmware lacks without a word.
+void explainRefusal(const wxString& text)
+{
+    if (!g_childrenManager.isLoadingDesktops())
+        userPrompts().showErrorWindow(text, "Error!");
+}
+
+bool checkTableExists(const eParamBlock& block)
+{
+    if (g_memoryMap.findTable(block.variable))
+        return true;
+    explainRefusal(wxString::Format("\"%s\" cannot be opened: this firmware has no table \"%s\".", block.windowName,
+                                    block.variable));
+    return false;
+}
+
+bool checkDynoSupported()
+{
+    if (g_memoryMap.findVariable(vars::dynoShowMixture))
+        return true;
+    explainRefusal("To use dyno tool youe ECU should have firmware 3.055 or higher!");
+    return false;
+}
+
+const eParamBlock* findAutotuneBlock()
+{
+    const eTreeNode* node = g_configTree.findNode(kAutotuneItem, kAutotuneBlock, false);
+    const eParamBlock* block = node ? node->asBlock() : nullptr;
+    if (!block)
+        explainRefusal(wxString::Format("Autotune cannot be opened: this firmware has no \"%s\".", kAutotuneBlock));
+    return block && checkTableExists(*block) ? block : nullptr;
+}
+
+/// By block, not by title: a title changes with the user's units.
+eChildFrame* findBlockWindow(const eParamBlock& block)
+{
+    for (eChildFrame* child : g_childrenManager.children())
+        if (child->paramBlock() == &block)
+            return child;
+    return nullptr;
+}
+
+eChildFrame* showAgain(eChildFrame& window, bool toggle)
+{
+    return showChildWindow(window, toggle) ? &window : nullptr;
+}
+
+} // namespace
+
+void eWindowRegistry::registerWindow(eWindowKind kind, eWindowOpener opener, std::function<bool()> isAvailable)
+{
+    m_windows[kind] = {std::move(opener), std::move(isAvailable)};
+}
+
+void eWindowRegistry::registerWizard(const wxString& windowClass, eDialogOpener opener)
+{
+    m_wizards[windowClass] = std::move(opener);
+}
+
+void eWindowRegistry::registerUserFunctionEditor(eDialogOpener opener)
+{
+    m_userFunctionEditor = std::move(opener);
+}
+
+void eWindowRegistry::provideService(eWindowService service, std::function<void(eChildFrame&)> action)
+{
+    m_services[service] = std::move(action);
+}
+
+void eWindowRegistry::clear()
+{
+    *this = {};
+}
+
+bool eWindowRegistry::runService(eWindowService service, eChildFrame& window) const
+{
+    if (!hasService(service))
+        return false;
+    m_services.at(service)(window);
+    return true;
+}
+
+eChildFrame* eWindowRegistry::open(const eWindowId& id, bool toggle)
+{
+    if (!isAvailable(id.kind) || (id.kind == eWindowKind::Dyno && !checkDynoSupported()))
+        return nullptr;
+    if (eChildFrame* window = g_childrenManager.findChild(id.kind, id.secondName))
+        return showAgain(*window, toggle);
+
+    eWindowRequest request{id};
+    if (id.kind == eWindowKind::Autotune) {
+        request.block = findAutotuneBlock();
+        if (!request.block)
+            return nullptr;
+    }
+    return create(request);
+}
+
+void eWindowRegistry::close(const eWindowId& id) const
+{
+    if (eChildFrame* window = g_childrenManager.findChild(id.kind, id.secondName))
+        g_childrenManager.removeFromActiveDesktop(*window);
+}
+
+eChildFrame* eWindowRegistry::openUnlisted(const wxString& title, const std::function<eChildFrame*()>& make)
+{
+    if (eChildFrame* window = g_childrenManager.findChildByTitle(title, eWindowKind::None))
+        return showAgain(*window, false);
+    eChildFrame* window = g_childrenManager.checkDesktopUnlocked() ? make() : nullptr;
+    if (window) {
+        window->setTitle(title);
+        g_childrenManager.addToActiveDesktop(*window);
+    }
+    return window;
+}
+
+eChildFrame* eWindowRegistry::openConfigItem(const eTreeNode& node, const wxString& secondName, bool openWizards,
+                                             bool toggle)
+{
+    if (!node.existsOnRunningModel())
+        return nullptr;
+    switch (node.kind) {
+    case eNodeKind::ParamBlock:
+    case eNodeKind::Table:
+        return openBlockWindow(*node.asBlock(), secondName, toggle);
+    case eNodeKind::LogGroup:
+        return open(eWindowId::logGroup(node.name), toggle);
+    case eNodeKind::Wizard:
+        if (openWizards && hasWizard(node.asBlock()->wndClass))
+            m_wizards.at(node.asBlock()->wndClass)(*node.asBlock());
+        break;
+    case eNodeKind::Function:
+        if (m_userFunctionEditor)
+            m_userFunctionEditor(*node.asBlock());
+        break;
+    case eNodeKind::Item:
+    case eNodeKind::Group:
+        openGroup(node, secondName, openWizards);
+        break;
+    }
+    return nullptr;
+}
+
+void eWindowRegistry::closeConfigItem(const eTreeNode& node) const
+{
+    if (node.kind == eNodeKind::LogGroup)
+        close(eWindowId::logGroup(node.name));
+    else if (eChildFrame* window = node.asBlock() ? findBlockWindow(*node.asBlock()) : nullptr)
+        g_childrenManager.removeFromActiveDesktop(*window);
+    for (const auto& child : node.children())
+        closeConfigItem(*child);
+}
+
+eChildFrame* eWindowRegistry::openWindowByType(const wxString& tag, const wxString& secondName)
+{
+    if (const std::optional<eWindowId> id = resolveWindowId(tag, secondName, g_logMap))
+        return open(*id, false);
+    const eParamBlock* block = resolveWindowBlock(tag, secondName, g_configTree);
+    return block ? openBlockWindow(*block, secondName, false) : nullptr;
+}
+
+bool eWindowRegistry::isAvailable(eWindowKind kind) const
+{
+    const auto type = m_windows.find(kind);
+    return type != m_windows.end() && (!type->second.isAvailable || type->second.isAvailable());
+}
+
+void eWindowRegistry::openGroup(const eTreeNode& group, const wxString& secondName, bool openWizards)
+{
+    if (!g_childrenManager.checkDesktopUnlocked())
+        return;
+    // Other definitions may arrive while a member's dialog is open, and take the nodes with them.
+    const unsigned definition = g_memoryMap.definitionId();
+    for (const auto& child : group.children()) {
+        openConfigItem(*child, secondName, openWizards, false);
+        if (definition != g_memoryMap.definitionId())
+            return;
+    }
+}
+
+eChildFrame* eWindowRegistry::openBlockWindow(const eParamBlock& block, const wxString& secondName, bool toggle)
+{
+    if (eChildFrame* window = findBlockWindow(block))
+        return showAgain(*window, toggle);
+    const eWindowKind kind = block.kind == eNodeKind::Table ? eWindowKind::Table : eWindowKind::Variables;
+    if (!isAvailable(kind) || (kind == eWindowKind::Table && !checkTableExists(block)))
+        return nullptr;
+    return create({{kind, blockWindowTitle(block, secondName, g_memoryMap), secondName}, &block});
+}
+
+eChildFrame* eWindowRegistry::create(const eWindowRequest& request)
+{
+    if (!g_childrenManager.checkDesktopUnlocked())
+        return nullptr;
+    eChildFrame* window = m_windows.at(request.kind).opener(request);
+    if (!window)
+        return nullptr;
+    window->setKind(request.kind);
+    // Autotune borrows the VE table's block, but is a window of its own.
+    window->setParamBlock(request.kind == eWindowKind::Autotune ? nullptr : request.block, request.secondName);
+    // The comparator's title goes on with the name of its file.
+    if (request.kind != eWindowKind::Comparator || window->title().empty())
+        window->setTitle(request.title);
+    if (request.block && window->icon().empty())
+        window->setIcon(request.block->icon);
+    g_childrenManager.addToActiveDesktop(*window);
+    return window;
+}
+
+bool showChildWindow(eChildFrame& window, bool toggle)
+{
+    eChildrenManager& manager = g_childrenManager;
+    if (!manager.checkDesktopUnlocked(&window))
+        return false;
+    if (!window.IsShown())
+        manager.addToActiveDesktop(window);
+    else if (toggle && window.isActive() && !manager.isActiveDesktopLocked())
+        manager.removeFromActiveDesktop(window);
+    else
+        manager.activate(window);
+    return true;
+}
