@@ -60,6 +60,8 @@ public:
     float toDisplayUnits(float value) const;
     float fromDisplayUnits(float value) const;
     float celsiusToFahrenheit(float value) const;
+    /// What a difference is multiplied by in imperial units, whichever units the user has chosen.
+    float imperialFactor() const;
     float getDisplayValue() const { return toDisplayUnits(getFloatValue()); }
     void setDisplayValue(float value) { setFloatValue(fromDisplayUnits(value)); }
     /// For integer variables: these two skip the divider and truncate.

@@ -100,6 +100,11 @@ float eMemoryMapEntry::celsiusToFahrenheit(float value) const
     return conversionOf(eUnitKind::Celsius, isHysteresis).toImperial(value);
 }
 
+float eMemoryMapEntry::imperialFactor() const
+{
+    return conversionOf(unitKind, true).toImperial(1);
+}
+
 int eMemoryMapEntry::getDisplayIntValue() const
 {
     return truncateToInt(toDisplayUnits(static_cast<float>(getValue())));

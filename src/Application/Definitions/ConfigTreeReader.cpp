@@ -1,0 +1,254 @@
+#include "Application/Definitions/ConfigTreeStructure.h"
+#include "Application/Definitions/HelpName.h"
+#include "Application/Definitions/Names.h"
+#include "Application/Parameters/MemoryMap.h"
+#include "Common/AppIdentity.h"
+#include "Common/Xml.h"
+
+#include <wx/log.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr const char* kUndefinedName = "undefined name";
+constexpr const char* kUndefinedVariable = "undefined variable";
+
+// In the order of their codes.
+constexpr std::array kConditionWords{"false", "true", "gt", "lt", "eq", "neq", "gte", "lte"};
+constexpr std::array kActionWords{"disable", "enable", "veto", "gray", "control"};
+
+/// The items for which the older model has help files of its own.
+constexpr std::array kModelSpecificHelpScopes{"DBW"};
+
+/// -1 for another word.
+int positionOf(const wxString& word, std::span<const char* const> words)
+{
+    const auto found = std::ranges::find_if(words, [&](const char* candidate) { return word == candidate; });
+    return found == words.end() ? -1 : static_cast<int>(found - words.begin());
+}
+
+wxString helpScopeOf(const wxString& helpName)
+{
+    const bool isModelSpecific = g_fernlowModel && positionOf(helpName, kModelSpecificHelpScopes) >= 0;
+    return (isModelSpecific ? "\\fernlow_" : "\\") + helpName + ".xml";
+}
+
+void readFeatureMasks(const wxXmlNode& element, eFeature& feature)
+{
+    feature.featureExcl = static_cast<std::uint16_t>(getXmlAttributeInt(&element, "featureExcl", 0));
+    feature.featureIncl = static_cast<std::uint16_t>(getXmlAttributeInt(&element, "featureIncl", 0));
+}
+
+void readModelFlags(const wxXmlNode& element, eFeature& feature)
+{
+    feature.glornOnly = getXmlAttributeInt(&element, "glornOnly", 0) != 0;
+    feature.fernlowOnly = getXmlAttributeInt(&element, "fernlowOnly", 0) != 0;
+}
+
+void readWindowClass(const wxXmlNode& element, eParamBlock& block)
+{
+    block.wndClass = element.GetAttribute("wndClass", kUndefinedWindowClass);
+    block.wndParam1 = element.GetAttribute("wndParam1");
+    block.wndParam2 = element.GetAttribute("wndParam2");
+    block.wndParam3 = element.GetAttribute("wndParam3");
+}
+
+std::unique_ptr<eParamBlock> makeBlock(const wxXmlNode& element, eNodeKind kind, const char* icon)
+{
+    auto block = std::make_unique<eParamBlock>(kind);
+    block->name = element.GetAttribute("name", kUndefinedName);
+    block->windowName = kind == eNodeKind::LogGroup ? block->name : element.GetAttribute("windowName", block->name);
+    block->icon = icon;
+    return block;
+}
+
+class eConfigTreeReader {
+public:
+    explicit eConfigTreeReader(eMemoryMap& model) : m_model(model), m_initMask(model.findVariable(vars::initMask)) {}
+
+    /// Null for an item that is not meant for this ECU. Its parameters mark their init masks all the same.
+    std::unique_ptr<eItem> readItem(const wxXmlNode& element)
+    {
+        auto item = std::make_unique<eItem>();
+        item->name = element.GetAttribute("name", kUndefinedName);
+        item->icon = element.GetAttribute("icon", "configuration");
+        readFeatureMasks(element, *item);
+        m_helpScope = helpScopeOf(helpNameOf(*item));
+        setHelpLocation(*item);
+        readChildren(element, *item);
+
+        const bool isForOtherModel = g_fernlowModel && getXmlAttributeInt(&element, "glornOnly", 0) != 0;
+        return item->matchesEcuFeatures() && !isForOtherModel ? std::move(item) : nullptr;
+    }
+
+    std::vector<wxString> takeErrors() { return std::move(m_errors); }
+
+private:
+    static wxString helpNameOf(const eTreeNode& node)
+    {
+        const wxString helpName = normalizeItemName(node.name, node.kind != eNodeKind::Function);
+        return node.kind == eNodeKind::LogGroup ? "logGroup_" + helpName : helpName;
+    }
+
+    void setHelpLocation(eTreeNode& node) const
+    {
+        const wxString helpName = helpNameOf(node);
+        node.helpScope = m_helpScope;
+        for (const wxString& groupName : m_nameStack) {
+            if (groupName != helpName)
+                node.helpPath << groupName << '/';
+        }
+        node.helpPath << helpName;
+    }
+
+    void readChildren(const wxXmlNode& element, eTreeGroup& parent)
+    {
+        for (const wxXmlNode* child : xmlChildren(&element)) {
+            if (auto node = readNode(*child, parent)) {
+                setHelpLocation(*node);
+                parent.addChild(std::move(node));
+            }
+        }
+    }
+
+    std::unique_ptr<eTreeNode> readNode(const wxXmlNode& element, const eTreeGroup& parent)
+    {
+        const wxString& tag = element.GetName();
+        if (tag == "paramblock")
+            return readParamBlock(element, parent);
+        if (tag == "table")
+            return readTable(element, parent);
+        if (tag == "group")
+            return readGroup(element);
+        if (tag == "logGroup")
+            return makeBlock(element, eNodeKind::LogGroup, "log");
+        if (tag == "function") {
+            auto function = makeBlock(element, eNodeKind::Function, "function");
+            readWindowClass(element, *function);
+            return function;
+        }
+        if (tag == "wizard") {
+            auto wizard = makeBlock(element, eNodeKind::Wizard, "wizard");
+            readWindowClass(element, *wizard);
+            readFeatureMasks(element, *wizard);
+            return wizard;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<eTreeGroup> readGroup(const wxXmlNode& element)
+    {
+        auto group = std::make_unique<eTreeGroup>();
+        group->name = element.GetAttribute("name", "undefined group");
+        group->icon = element.GetAttribute("icon", "group");
+        m_nameStack.push_back(helpNameOf(*group));
+        readChildren(element, *group);
+        m_nameStack.pop_back();
+        return group;
+    }
+
+    std::unique_ptr<eParamBlock> readTable(const wxXmlNode& element, const eTreeGroup& parent) const
+    {
+        const wxString variable = element.GetAttribute("variable", kUndefinedVariable);
+        const eMemoryMapTblEntry* table = m_model.findTable(variable);
+        auto node = makeBlock(element, eNodeKind::Table, table && table->height == 1 ? "table2d" : "table3d");
+        node->variable = variable;
+        node->parentName = parent.name;
+        readWindowClass(element, *node);
+        readFeatureMasks(element, *node);
+        readModelFlags(element, *node);
+        return node;
+    }
+
+    std::unique_ptr<eParamBlock> readParamBlock(const wxXmlNode& element, const eTreeGroup& parent)
+    {
+        auto block = makeBlock(element, eNodeKind::ParamBlock, "listView");
+        readFeatureMasks(element, *block);
+        readModelFlags(element, *block);
+        for (const wxXmlNode* child : xmlChildren(&element, "param"))
+            block->params.push_back(readParam(*child));
+        for (const wxXmlNode* child : xmlChildren(&element, "rule"))
+            block->rules.push_back(readRule(*child));
+        if (!block->params.empty())
+            block->parentName = parent.name;
+        return block;
+    }
+
+    eParamBlockParam readParam(const wxXmlNode& element)
+    {
+        eParamBlockParam param;
+        param.name = element.GetAttribute("name", kUndefinedName);
+        param.variable = element.GetAttribute("variable", kUndefinedVariable);
+        param.color = getXmlAttributeInt(&element, "color", 0);
+        readFeatureMasks(element, param);
+        readModelFlags(element, param);
+        if (m_initMask)
+            param.initMask = std::max(m_initMask->paramList.getKeyByLabel(element.GetAttribute("initMask", "none")), 0);
+        if (const eMemoryMapEntry* variable = m_model.findVariable(param.variable))
+            m_model.markBitUsage(*variable, static_cast<std::uint32_t>(param.initMask));
+        return param;
+    }
+
+    eParamBlockRule readRule(const wxXmlNode& element)
+    {
+        const auto numbered = [&](const char* stem, int number) {
+            return element.GetAttribute(stem + std::to_string(number));
+        };
+        eParamBlockRule rule;
+        rule.isVariable = element.GetAttribute("type") == "var";
+        for (int number = 1; number <= eParamBlockRule::kMaxArgs; ++number) {
+            if (const wxString arg = numbered("arg", number); !arg.empty()) {
+                rule.args.push_back(arg);
+                rule.conds.push_back(parseCondition(numbered("cond", number)));
+            }
+        }
+        for (int number = 1; number <= eParamBlockRule::kMaxTargets; ++number) {
+            if (const wxString target = numbered("atrgt", number); !target.empty())
+                rule.targets.push_back(target);
+        }
+        rule.action = parseAction(element.GetAttribute("action"));
+        return rule;
+    }
+
+    eRuleCondition parseCondition(const wxString& word)
+    {
+        const int code = positionOf(word, kConditionWords);
+        if (code < 0 && !word.empty())
+            m_errors.push_back("Unknown condition " + word);
+        return static_cast<eRuleCondition>(code);
+    }
+
+    eRuleAction parseAction(const wxString& word)
+    {
+        const int code = positionOf(word, kActionWords);
+        if (code < 0)
+            m_errors.push_back("Unknown action " + word);
+        return static_cast<eRuleAction>(code);
+    }
+
+    eMemoryMap& m_model;
+    const eMemoryMapEntry* m_initMask;
+    wxString m_helpScope;
+    /// The help names of the groups around the element being read.
+    std::vector<wxString> m_nameStack;
+    std::vector<wxString> m_errors;
+};
+
+} // namespace
+
+std::vector<wxString> eConfigTreeStructure::read(const wxXmlNode& root, eMemoryMap& model)
+{
+    wxLogGeneric(wxLOG_Status, "Start parsing ConfigTreeStructure");
+    clear();
+    model.clearBitUsage();
+    eConfigTreeReader reader(model);
+    for (const wxXmlNode* section : xmlChildren(&root, "configuration")) {
+        for (const wxXmlNode* element : xmlChildren(section, "item")) {
+            if (auto item = reader.readItem(*element))
+                items.push_back(std::move(item));
+        }
+    }
+    return reader.takeErrors();
+}

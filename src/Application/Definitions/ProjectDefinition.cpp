@@ -1,0 +1,163 @@
+#include "Application/Definitions/ProjectDefinition.h"
+
+#include "Application/Definitions/ChannelRanges.h"
+#include "Application/Definitions/ConfigTreeStructure.h"
+#include "Application/Definitions/LogMap.h"
+#include "Application/EcuLink.h"
+#include "Application/Parameters/MemoryMap.h"
+#include "Application/WorkspaceListener.h"
+#include "Common/Numbers.h"
+#include "Common/Text.h"
+#include "Common/UserPrompts.h"
+#include "Common/Xml.h"
+#include "Platform/Paths.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+
+namespace {
+
+constexpr int kMinorsPerMajor = 1000;
+constexpr int kV2LogMapVersion = 2156;
+
+/// What the last load was for. It holds only while the model keeps that definition.
+struct eLoadedDefinition {
+    unsigned definitionId = 0;
+    std::uint8_t featureByte = 0;
+};
+
+eLoadedDefinition g_loaded;
+wxString g_otherFolder;
+
+wxString definitionFolder()
+{
+    return g_otherFolder.empty() ? dataPath("XML") : g_otherFolder;
+}
+
+wxString fileNameOf(int version)
+{
+    return wxString::Format("version%d_%03d.xml", version / kMinorsPerMajor, version % kMinorsPerMajor);
+}
+
+/// 0 for a name that `fileNameOf` does not make.
+int versionOfFile(const wxString& name)
+{
+    const wxString digits = name.AfterFirst('n').BeforeFirst('.');
+    const int version = textToInt(digits.BeforeFirst('_') + digits.AfterFirst('_'), 0);
+    return name == fileNameOf(version) ? version : 0;
+}
+
+struct eLogMaps {
+    eLogMap current;
+    eLogMap previousGeneration;
+};
+
+eStatus readLogMaps(int version, eLogMaps& maps)
+{
+    if (eStatus status = readLogMap(version, maps.current); !status)
+        return status;
+    return maps.previousGeneration.parseXMLFile(logMapPath(kV2LogMapVersion), eLogMapKind::NamesOnly);
+}
+
+/// The model refuses a file as a whole, and nothing after it can fail.
+eStatus replaceModelAndLogMaps(const wxXmlNode& projectRoot, int version, eLogMaps maps)
+{
+    if (eStatus status = g_memoryMap.parseMemoryMapNode(projectRoot, version); !status)
+        return status;
+    g_logMap = std::move(maps.current);
+    g_logMapV2 = std::move(maps.previousGeneration);
+    g_logMap.alignAnalogInputAlarms();
+    fillLogChannelRanges();
+    return {};
+}
+
+} // namespace
+
+std::vector<int> shippedVersions()
+{
+    std::vector<int> versions;
+    const wxString folder = definitionFolder() + "/project";
+    if (!wxDir::Exists(folder))
+        return versions;
+    const wxDir directory(folder);
+    wxString name;
+    for (bool more = directory.GetFirst(&name, {}, wxDIR_FILES); more; more = directory.GetNext(&name)) {
+        if (const int version = versionOfFile(name); isVersionShipped(version))
+            versions.push_back(version);
+    }
+    std::ranges::sort(versions);
+    return versions;
+}
+
+int newestShippedVersion()
+{
+    const std::vector<int> versions = shippedVersions();
+    return versions.empty() ? 0 : versions.back();
+}
+
+bool isVersionShipped(int version)
+{
+    return version > 0 && wxFileExists(projectDefinitionPath(version)) && wxFileExists(logMapPath(version));
+}
+
+wxString projectDefinitionPath(int version)
+{
+    return definitionFolder() + "/project/" + fileNameOf(version);
+}
+
+wxString logMapPath(int version)
+{
+    return definitionFolder() + "/log/" + fileNameOf(version);
+}
+
+void setDefinitionFolder(const wxString& folder)
+{
+    g_otherFolder = folder;
+}
+
+eStatus readLogMap(int version, eLogMap& map)
+{
+    eStatus status = map.parseXMLFile(logMapPath(version));
+    if (status)
+        map.firmwareVersion = version;
+    return status;
+}
+
+int loadedDefinitionVersion()
+{
+    return g_loaded.definitionId == g_memoryMap.definitionId() ? g_memoryMap.firmwareVersion : 0;
+}
+
+bool definitionDiffers(int version)
+{
+    return version <= 0 || version != loadedDefinitionVersion() || g_loaded.featureByte != ecuLink().featureByte();
+}
+
+eStatus loadProjectDefinition(int version, bool force)
+{
+    if (!force && !definitionDiffers(version))
+        return {};
+
+    wxXmlDocument project;
+    if (eStatus status = loadXmlFile(project, projectDefinitionPath(version)); !status)
+        return status;
+    const bool replacesModel = force || version != loadedDefinitionVersion();
+    eLogMaps logMaps;
+    if (eStatus status = replacesModel ? readLogMaps(version, logMaps) : eStatus(); !status)
+        return status;
+
+    workspaceListener().definitionsWillChange();
+    eStatus status =
+        replacesModel ? replaceModelAndLogMaps(*project.GetRoot(), version, std::move(logMaps)) : eStatus();
+    std::vector<wxString> ruleErrors;
+    if (status) {
+        ruleErrors = g_configTree.read(*project.GetRoot(), g_memoryMap);
+        g_loaded = {g_memoryMap.definitionId(), ecuLink().featureByte()};
+    }
+    workspaceListener().definitionsChanged();
+
+    // Timers run while a window is open, so it waits until everything is whole.
+    if (!ruleErrors.empty())
+        userPrompts().showErrorWindow(joinStrings(ruleErrors, "\n"), {});
+    return status;
+}
