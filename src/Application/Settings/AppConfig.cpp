@@ -1,5 +1,15 @@
 #include "Application/Settings/AppConfig.h"
 
+#include "Application/Settings/ConfigXml.h"
+#include "Application/Settings/DeviceManager.h"
+#include "Application/Settings/KeyMap.h"
+#include "Common/Texts.h"
+#include "Common/UserPrompts.h"
+#include "Common/Xml.h"
+#include "Platform/Files.h"
+
+#include <wx/filefn.h>
+
 #include <algorithm>
 
 eAppConfig g_appConfig;
@@ -10,11 +20,53 @@ constexpr eColour kBlack{0, 0, 0};
 constexpr eColour kWhite{255, 255, 255};
 constexpr eColour kDarkBackground{32, 32, 32};
 
+wxString configFolder()
+{
+    return g_deviceManager.getEffectiveDocumentsPath() + eDeviceManager::getModelFolder();
+}
+
+wxString configPath()
+{
+    return configFolder() + "config.xml";
+}
+
 } // namespace
 
 eAppConfig::eAppConfig()
 {
     quickTuneChannels.fill(-1);
+}
+
+void eAppConfig::load()
+{
+    language = detectDefaultLanguage() == eLanguageGroup::Polish ? kLanguagePolish : kLanguageEnglish;
+    const wxString path = configPath();
+    if (!wxFileExists(path))
+        return;
+
+    wxXmlDocument document;
+    const eStatus loaded = loadXmlFile(document, path);
+    if (loaded) {
+        readConfigXml(*document.GetRoot(), *this, g_keyMap);
+        return;
+    }
+
+    wxString keptAs;
+    m_fileUnread = !keepDamagedFile(path, &keptAs);
+    showError("The settings could not be read, so the default settings are used.\n\n" + loaded.reason() +
+              (m_fileUnread ? wxString() : "\n\nThe file was kept as '" + keptAs + "'."));
+}
+
+void eAppConfig::save()
+{
+    const wxString path = configPath();
+    eStatus status = m_fileUnread && wxFileExists(path) ? keepDamagedFile(path) : createFolder(configFolder());
+    if (status) {
+        m_fileUnread = false;
+        status = saveXmlFile(makeConfigXml(*this, g_keyMap), path);
+    }
+    if (!status)
+        showError("The settings could not be saved.\n\n" + status.reason());
 }
 
 int eAppConfig::getOption(eOption id) const

@@ -21,7 +21,7 @@ public:
     /// Reads the file of the device model in use. A damaged one is reported and kept under another name.
     void load();
     /// Writes the file, and tells the user when that fails.
-    void save() const;
+    void save();
 
     int getOption(eOption id) const;
     bool isEnabled(eOption id) const { return getOption(id) != 0; }
@@ -77,6 +77,8 @@ private:
     std::vector<eAppOption> m_options = defaultOptions();
     eColourScheme m_colourScheme = eColourScheme::Standard;
     eGradient m_gradient = buildGradient(eColourScheme::Standard);
+    /// The file could neither be read nor be moved aside, so it must not be overwritten.
+    bool m_fileUnread = false;
 };
 
 extern eAppConfig g_appConfig;

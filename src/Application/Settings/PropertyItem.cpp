@@ -109,6 +109,16 @@ void ePropertyItem::storeNumber(double newNumber) const
     std::visit(write, value);
 }
 
+const void* ePropertyItem::variable() const
+{
+    const auto address = []<class Pointer>(Pointer variable) -> const void* {
+        if constexpr (std::is_pointer_v<Pointer>)
+            return variable;
+        return nullptr;
+    };
+    return std::visit(address, value);
+}
+
 wxString ePropertyItem::shownText() const
 {
     if (const auto* variable = std::get_if<wxString*>(&value))

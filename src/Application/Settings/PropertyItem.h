@@ -58,6 +58,9 @@ struct ePropertyItem {
     /// Writes the variable of such a row. Only a numeric row has limits, to which the number is brought.
     void storeNumber(double newNumber) const;
 
+    /// The bound variable's address; null for a row without one.
+    const void* variable() const;
+
     /// What a text or note row shows.
     wxString shownText() const;
 

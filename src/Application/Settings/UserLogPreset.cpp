@@ -1,6 +1,6 @@
 #include "Application/Settings/UserLogPreset.h"
 
-#include <wx/xml/xml.h>
+#include "Common/Xml.h"
 
 eUserLogPreset readSymbolList(const wxXmlNode& element)
 {
@@ -8,9 +8,8 @@ eUserLogPreset readSymbolList(const wxXmlNode& element)
 
     eUserLogPreset preset{nameOf(element)};
     std::size_t slot = 0;
-    for (const wxXmlNode* child = element.GetChildren(); child && slot < preset.channels.size();
-         child = child->GetNext())
-        if (child->GetName() == "symbol")
-            preset.channels[slot++] = nameOf(*child);
+    for (const wxXmlNode* symbol : xmlChildren(&element, "symbol"))
+        if (slot < preset.channels.size())
+            preset.channels[slot++] = nameOf(*symbol);
     return preset;
 }
