@@ -1,0 +1,14 @@
+#pragma once
+
+#include <wx/image.h>
+
+class wxSpinCtrl;
+class wxSpinCtrlDouble;
+class wxWindow;
+
+/// Has the window paint itself, so it does not matter what covers it. Not OK for a window that is not shown.
+wxImage captureWindow(wxWindow& window);
+
+/// Takes over the typed text as losing the focus would: read, clamped to the range and announced.
+void commitSpinCtrlText(wxSpinCtrl& control);
+void commitSpinCtrlText(wxSpinCtrlDouble& control);

@@ -1,0 +1,156 @@
+#include "UI/Widgets/WindowHelpers.h"
+
+#include "Common/UserPrompts.h"
+#include "Platform/Clock.h"
+#include "Platform/Files.h"
+#include "UI/Native/NativeControls.h"
+
+#include <wx/bmpbndl.h>
+#include <wx/datetime.h>
+#include <wx/filefn.h>
+#include <wx/iconbndl.h>
+#include <wx/imagpng.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/textdlg.h>
+#include <wx/toplevel.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include <cxxabi.h>
+
+namespace {
+
+wxString classNameOf(const wxWindow& window)
+{
+    const char* mangled = typeid(window).name();
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                      std::free);
+    return name ? name.get() : mangled;
+}
+
+eStatus savePng(wxImage& image, const wxString& path)
+{
+    return safeReplace(path, [&](wxOutputStream& stream) {
+        const bool encoded = wxPNGHandler().SaveFile(&image, stream, false);
+        return encoded ? eStatus() : eStatus::failure("The picture could not be converted to PNG.");
+    });
+}
+
+} // namespace
+
+wxSize getScreenDPI()
+{
+    constexpr int kStandardDpi = 96;
+    const wxSize dpi = wxGetDisplayPPI();
+    return dpi.x > 0 && dpi.y > 0 ? dpi : wxSize(kStandardDpi, kStandardDpi);
+}
+
+bool showWindowOnTop(wxTopLevelWindow& window, bool show)
+{
+    if (show && window.IsIconized())
+        window.Iconize(false);
+    // First, because only a window that is shown can be raised.
+    const bool changed = window.Show(show);
+    if (show) {
+        window.SetFocus();
+        window.Raise();
+    }
+    return changed;
+}
+
+void setWindowIcons(wxTopLevelWindow& window, const wxBitmapBundle& icon)
+{
+    wxIconBundle icons;
+    for (const int size : {16, 32, 64})
+        icons.AddIcon(icon.GetIcon({size, size}));
+    window.SetIcons(icons);
+}
+
+void enableSizerWindows(wxSizer& sizer, bool enable)
+{
+    for (const wxSizerItem* item : sizer.GetChildren()) {
+        if (item->IsWindow())
+            item->GetWindow()->Enable(enable);
+        else if (item->IsSizer())
+            enableSizerWindows(*item->GetSizer(), enable);
+    }
+}
+
+wxFont makeBoldFont(const wxFont& font)
+{
+    return wxFontInfo(font.GetFractionalPointSize()).Family(font.GetFamily()).Style(font.GetStyle()).Bold();
+}
+
+void copyFontFace(const wxWindow& source, wxWindow& target)
+{
+    wxFont font = source.GetFont();
+    font.SetFractionalPointSize(target.GetFont().GetFractionalPointSize());
+    font.SetNumericWeight(target.GetFont().GetNumericWeight());
+    target.SetFont(font);
+}
+
+bool setupSpinCtrlDouble(wxSpinCtrlDouble& control, double minimum, double maximum, unsigned digits, double value,
+                         double increment)
+{
+    control.SetRange(minimum, maximum);
+    control.SetDigits(digits);
+    control.SetValue(value);
+    control.SetIncrement(increment);
+    return value >= minimum && value <= maximum;
+}
+
+bool askTextFromUser(wxString& text, const wxString& message, const wxString& caption, wxWindow* parent,
+                     const eTextEntryOptions& options)
+{
+    wxTextEntryDialog dialog(parent, message, caption, text, wxOK | wxCANCEL | (options.centre ? wxCENTRE : 0),
+                             options.position);
+    if (options.maxLength > 0)
+        dialog.SetMaxLength(options.maxLength);
+    if (options.icon.IsOk())
+        dialog.SetIcon(options.icon);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    text = dialog.GetValue();
+    return true;
+}
+
+wxString getWindowClassPath(const wxWindow* window)
+{
+    if (!window)
+        return {};
+    const wxWindow* parent = window->GetParent();
+    return parent ? getWindowClassPath(parent) + "." + classNameOf(*window) : classNameOf(*window);
+}
+
+wxString getFocusedWindowPath()
+{
+    return getWindowClassPath(wxWindow::FindFocus());
+}
+
+void exportWindowToPng(wxWindow& window)
+{
+    wxImage image = captureWindow(window);
+    if (!image.IsOk()) {
+        showError("The window could not be captured.");
+        return;
+    }
+
+    const wxDateTime now(std::chrono::system_clock::to_time_t(wallClockNow()));
+    const std::optional<wxString> path = userPrompts().askFile({
+        .purpose = eFileRequest::Purpose::Save,
+        .title = "Export window to PNG",
+        .folder = ".",
+        .name = now.Format("%Y%m%d_%H%M"),
+        .filter = "PNG files *.png|*.png",
+    });
+    if (!path)
+        return;
+
+    if (const eStatus status = savePng(image, *path); !status)
+        showError(status.reason());
+    else
+        wxSetWorkingDirectory(wxPathOnly(*path));
+}

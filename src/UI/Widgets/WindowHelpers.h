@@ -1,0 +1,53 @@
+#pragma once
+
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+#include <wx/icon.h>
+#include <wx/string.h>
+
+class wxBitmapBundle;
+class wxSizer;
+class wxSpinCtrlDouble;
+class wxTopLevelWindow;
+class wxWindow;
+
+/// 96 by 96 when the screen does not tell.
+wxSize getScreenDPI();
+
+/// Shows the window restored, raised and focused, or hides it. False when it already was shown, or hidden.
+bool showWindowOnTop(wxTopLevelWindow& window, bool show);
+
+/// Gives the window the icon in a small and a large size.
+void setWindowIcons(wxTopLevelWindow& window, const wxBitmapBundle& icon);
+
+/// Descends into nested sizers.
+void enableSizerWindows(wxSizer& sizer, bool enable);
+
+/// Keeps the size, family and style, but not the face or an underline.
+wxFont makeBoldFont(const wxFont& font);
+
+/// The target keeps its own size and weight.
+void copyFontFace(const wxWindow& source, wxWindow& target);
+
+/// False when the value lay outside the range and was clamped.
+bool setupSpinCtrlDouble(wxSpinCtrlDouble& control, double minimum, double maximum, unsigned digits, double value,
+                         double increment);
+
+struct eTextEntryOptions {
+    /// -1 for no limit.
+    int maxLength = -1;
+    wxIcon icon;
+    wxPoint position = wxDefaultPosition;
+    bool centre = true;
+};
+
+/// Edits `text` in a modal box; false on Cancel, which leaves it unchanged.
+bool askTextFromUser(wxString& text, const wxString& message, const wxString& caption, wxWindow* parent,
+                     const eTextEntryOptions& options = {});
+
+/// The class names from the outermost parent down to the window, joined by dots.
+wxString getWindowClassPath(const wxWindow* window);
+wxString getFocusedWindowPath();
+
+/// Takes a picture of the window and lets the user save it.
+void exportWindowToPng(wxWindow& window);

@@ -1,0 +1,103 @@
+// Label: foundation
+#include "Common/Bytes.h"
+#include "Common/Xml.h"
+
+#include <wx/log.h>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+std::string repeated(std::string_view text, int count)
+{
+    std::string result;
+    while (count-- > 0)
+        result += text;
+    return result;
+}
+
+std::string asUtf16(std::string_view ascii, bool bigEndian)
+{
+    std::string result = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : ascii)
+        result += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return result;
+}
+
+} // namespace
+
+TEST(Xml, LookupsSeeOnlyElementsAndFallBackOnBadValues)
+{
+    wxXmlDocument document;
+    ASSERT_TRUE(loadXml(document, asBytes(R"(<r>words<!--c--><a id="1" n="4294967297" x="1.5"/><b/><a n="-3"/></r>)")));
+    const wxXmlNode* root = document.GetRoot();
+
+    wxString names;
+    for (const wxXmlNode* child : xmlChildren(root))
+        names += child->GetName();
+    EXPECT_EQ(names, "aba");
+    EXPECT_EQ(countXmlChildren(root, "a"), 2);
+    EXPECT_EQ(findXmlChild(root, "text"), nullptr);
+    EXPECT_EQ(findXmlChild(nullptr, "a"), nullptr);
+    EXPECT_EQ(getXmlAttributeInt(findXmlChildById(root, "a", ""), "n", 9), -3);
+    EXPECT_EQ(getXmlAttributeInt(findXmlChildById(root, "a", "1"), "n", 9), 9);
+    EXPECT_EQ(getXmlAttributeDouble(findXmlChild(root, "a"), "x", 9), 1.5);
+    EXPECT_EQ(getXmlChildAttribute(root, "c", "n", "none"), "none");
+}
+
+TEST(Xml, ABadDocumentChangesNothingAndLogsNothing)
+{
+    wxXmlDocument document;
+    createXmlRoot(document, "kept");
+    wxLogBuffer log;
+    wxLog* previous = wxLog::SetActiveTarget(&log);
+    for (const char* text : {"", "<", "<a", "<a b='", "<!--", "<a/><b/>", "<a>\xFF</a>", "</a>"})
+        EXPECT_FALSE(loadXml(document, asBytes(text))) << text;
+    EXPECT_THAT(loadXml(document, asBytes("<a>\n\n</b>")).reason().utf8_string(), testing::HasSubstr("line 3"));
+    wxLog::SetActiveTarget(previous);
+
+    EXPECT_EQ(log.GetBuffer(), "");
+    EXPECT_EQ(document.GetRoot()->GetName(), "kept");
+}
+
+TEST(Xml, EndlessNestingIsRefusedHoweverItIsDisguised)
+{
+    const auto nested = [](std::string_view opening, int depth) {
+        return repeated(opening, depth) + repeated("</a>", depth);
+    };
+    wxXmlDocument document;
+    for (const char* opening : {"<a>", "<a b='/>'>", "<a><!--</a>-->", "<a><![CDATA[</a>]]>", "<a><?p </a>?>"}) {
+        EXPECT_TRUE(loadXml(document, asBytes(nested(opening, kMaxXmlDepth)))) << opening;
+        EXPECT_FALSE(loadXml(document, asBytes(nested(opening, kMaxXmlDepth + 1)))) << opening;
+    }
+    for (const bool bigEndian : {false, true}) {
+        EXPECT_TRUE(loadXml(document, asBytes(asUtf16(nested("<a><b/>", kMaxXmlDepth), bigEndian))));
+        EXPECT_FALSE(loadXml(document, asBytes(asUtf16(nested("<a><!--</a>-->", kMaxXmlDepth + 1), bigEndian))));
+    }
+    EXPECT_FALSE(loadXml(document, asBytes(repeated("<a>", 1'000'000))));
+    EXPECT_FALSE(loadXml(document, asBytes("<!DOCTYPE a [<!ENTITY e '<a/>'>]><a>&e;</a>")));
+    EXPECT_TRUE(loadXml(document, asBytes("<!DOCTYPE a><a/>")));
+}
+
+TEST(Xml, WhateverIsWrittenCanBeReadAgain)
+{
+    const wxString awkward = L" <\"Łódź\" & '日本'>\t\r\n";
+    wxXmlDocument written;
+    wxXmlNode* root = createXmlRoot(written, "r", {{"value", "old"}});
+    EXPECT_TRUE(setXmlAttribute(root, "value", awkward));
+    EXPECT_FALSE(setXmlAttribute(root, "forbidden", L"a\x01-\xFFFF"));
+    addXmlText(addXmlChild(root, "note"), awkward);
+
+    wxXmlDocument read;
+    ASSERT_TRUE(loadXml(read, xmlToBytes(written), wxXMLDOC_KEEP_WHITESPACE_NODES));
+    EXPECT_EQ(getXmlAttribute(read.GetRoot(), "value"), awkward);
+    EXPECT_EQ(getXmlAttribute(read.GetRoot(), "forbidden"), "a?-?");
+    EXPECT_EQ(findXmlChild(read.GetRoot(), "note")->GetNodeContent(), awkward);
+}
+
+TEST(Xml, ADocumentInAnotherEncodingIsSavedAsUtf8)
+{
+    wxXmlDocument document;
+    ASSERT_TRUE(loadXml(document, asBytes("<?xml version='1.0' encoding='ISO-8859-1'?><a b='\xB0'/>")));
+    EXPECT_EQ(asChars(xmlToBytes(document)), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a b=\"\xC2\xB0\"/>\n");
+}
