@@ -10,6 +10,8 @@ namespace {
 class eSilentPrompts : public eConsolePrompts {
 public:
     eAnswer showMessage(const eMessage& message) override { return message.dismissal(); }
+    void showErrorWindow(const wxString&, const wxString&) override {}
+    void exitProgram(int) override {}
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -139,8 +140,11 @@ eStatus loadProjectDefinition(int version, bool force)
         return {};
 
     wxXmlDocument project;
-    if (eStatus status = loadXmlFile(project, projectDefinitionPath(version)); !status)
+    const wxString path = projectDefinitionPath(version);
+    if (eStatus status = loadXmlFile(project, path); !status) {
+        wxLogGeneric(wxLOG_Status, "XML file %s not found! eMemoryMap::parseXMLFile aborted \n", path);
         return status;
+    }
     const bool replacesModel = force || version != loadedDefinitionVersion();
     eLogMaps logMaps;
     if (eStatus status = replacesModel ? readLogMaps(version, logMaps) : eStatus(); !status)

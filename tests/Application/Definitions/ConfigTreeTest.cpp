@@ -1,7 +1,6 @@
 // Label: model
-#include "DefinitionFixture.h"
-
 #include "Application/Definitions/HelpName.h"
+#include "DefinitionFixture.h"
 #include "support/RecordingLink.h"
 #include "support/TempHome.h"
 #include "support/TestFiles.h"
@@ -147,8 +146,9 @@ TEST_F(ConfigTreeTest, ItemsFollowTheEcuAndTheModel)
         bool fernlow;
         bool isKept;
     } cases[] = {
-        {"featureIncl='4'", 5, false, true},   {"featureIncl='6'", 5, false, false}, {"featureExcl='4'", 5, false, false},
-        {"featureExcl='6'", 5, false, true},   {"featureIncl='256'", 0, false, true}, {"glornOnly='1'", 0, false, true},
+        {"featureIncl='4'", 5, false, true},   {"featureIncl='6'", 5, false, false},
+        {"featureExcl='4'", 5, false, false},  {"featureExcl='6'", 5, false, true},
+        {"featureIncl='256'", 0, false, true}, {"glornOnly='1'", 0, false, true},
         {"glornOnly='1'", 0, true, false},     {"glornOnly='yes'", 0, true, true},
     };
     eRecordingLink link;

@@ -55,7 +55,8 @@ protected:
 
     void loadSmallModel() { ASSERT_TRUE(g_memoryMap.parseMemoryMapNode(parse(kSmallMemoryMap), 3073)); }
 
-    /// One channel for each text of attributes, with guids from 0 and "value" in "ubyte" unless the text says otherwise.
+    /// One channel for each text of attributes, with guids from 0 and "value" in "ubyte" unless the text says
+    /// otherwise.
     static std::string frameData(const std::vector<std::string>& symbols, const std::string& afterSymbols = {})
     {
         std::string text = "<frameData><variables>";

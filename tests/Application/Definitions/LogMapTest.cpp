@@ -1,9 +1,8 @@
 // Label: model
-#include "DefinitionFixture.h"
-
 #include "Application/Definitions/ChannelChoices.h"
 #include "Application/Definitions/ChannelRanges.h"
 #include "Common/Text.h"
+#include "DefinitionFixture.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -76,8 +75,8 @@ TEST_F(LogMapTest, WritingFillsEverySampleAndNothingElse)
 
 TEST_F(LogMapTest, MissingAndUnreadableAttributesTakeTheirDefaults)
 {
-    const eLogMapEntry& channel =
-        channelWith("name='oil' userName='' divider='x' gaugeMin='-5' gaugeMax='7.5' alarm='6' alarmCond='GT' unit='C'");
+    const eLogMapEntry& channel = channelWith(
+        "name='oil' userName='' divider='x' gaugeMin='-5' gaugeMax='7.5' alarm='6' alarmCond='GT' unit='C'");
     EXPECT_EQ(channel.userName, "oil");
     EXPECT_EQ(channel.divider, 1);
     EXPECT_EQ(channel.unit, fromUtf8("°C"));
@@ -154,8 +153,9 @@ TEST_F(LogMapTest, LookupsFallBackToChannelOne)
 
 TEST_F(LogMapTest, AListReachesOnlyTheChannelsBeforeIt)
 {
-    read(frameData({"type='paramList:errors'", "type='paramList:errors'"},
-                   R"(<paramlist name="errors" bitfield="1"><list name="A" value="1"/><list name="C" value="3"/></paramlist>
+    read(frameData(
+        {"type='paramList:errors'", "type='paramList:errors'"},
+        R"(<paramlist name="errors" bitfield="1"><list name="A" value="1"/><list name="C" value="3"/></paramlist>
                       <symbol guid="2" storage="ubyte" type="paramList:errors"/>)"));
     EXPECT_EQ(g_logMap.getEntry(1).getListValueLabel(eLogFrame{{0, 5}}), "A,C");
     EXPECT_TRUE(g_logMap.getEntry(2).paramList.empty());
@@ -164,8 +164,8 @@ TEST_F(LogMapTest, AListReachesOnlyTheChannelsBeforeIt)
 TEST_F(LogMapTest, GroupsComeFromTheFileOrElseFromTheChannels)
 {
     using eMember = eLogGroup::eMember;
-    const std::string symbols =
-        frameData({"name='a' group='Debug'", "name='b' group='Sensors' color='2'", "name='c' group=' engine , !Sensors'"});
+    const std::string symbols = frameData(
+        {"name='a' group='Debug'", "name='b' group='Sensors' color='2'", "name='c' group=' engine , !Sensors'"});
     read(symbols);
     EXPECT_THAT(g_logMap.groupNames, ElementsAre("Sensors", "engine"));
     ASSERT_EQ(g_logMap.logGroups.size(), 2U);
@@ -221,9 +221,12 @@ TEST_F(LogMapTest, ValueTextsFollowDividerAndUnits)
         bool imperial;
         const char* text;
     } cases[] = {
-        {"divider='10' unit='V'", false, "5.70 V"},        {"unit='kPa'", false, "57 kPa"},
-        {"divider='-10' unit='RPM'", false, "570 RPM"},    {"unit='kPa'", true, "8.267 psi a"},
-        {"unit='km/h'", true, "35 mph"},                   {"divider='2' unit='km/h'", true, "17.71 mph"},
+        {"divider='10' unit='V'", false, "5.70 V"},
+        {"unit='kPa'", false, "57 kPa"},
+        {"divider='-10' unit='RPM'", false, "570 RPM"},
+        {"unit='kPa'", true, "8.267 psi a"},
+        {"unit='km/h'", true, "35 mph"},
+        {"divider='2' unit='km/h'", true, "17.71 mph"},
     };
     for (const auto& [attributes, imperial, text] : cases) {
         channelWith(attributes);

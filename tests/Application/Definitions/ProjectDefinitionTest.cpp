@@ -1,9 +1,8 @@
 // Label: model
-#include "DefinitionFixture.h"
-
 #include "Application/Definitions/ChannelRanges.h"
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/WorkspaceListener.h"
+#include "DefinitionFixture.h"
 #include "support/RecordingLink.h"
 #include "support/TempHome.h"
 #include "support/TestFiles.h"
@@ -96,7 +95,9 @@ TEST_F(ProjectDefinitionTest, AnyMissingOrRefusedFileChangesNothing)
         [] { writeTestFile(projectDefinitionPath(kNew), "<root><memorymap>"); },
         [] { write(projectDefinitionPath(kNew), "<memorymap><tablesSize value='99999'/></memorymap>"); },
         [] { wxRemoveFile(logMapPath(kNew)); },
-        [] { write(logMapPath(kNew), frameData({"", "guid='0'"})); },
+        [] {
+            write(logMapPath(kNew), frameData({"", "guid='0'"}));
+        },
         [] { wxRemoveFile(logMapPath(2156)); },
     };
     for (const auto& damage : damages) {

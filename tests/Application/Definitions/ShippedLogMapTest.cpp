@@ -1,7 +1,6 @@
 // Label: definitions
-#include "DefinitionFixture.h"
-
 #include "Application/Definitions/ProjectDefinition.h"
+#include "DefinitionFixture.h"
 
 #include <set>
 
@@ -30,7 +29,8 @@ const eSeries kInputSeries[] = {
     {"userSwitch", "User switch ", {472, 473, 474, 475, 476, 477, 478, 479}},
     {"latchingSwitch", "Latching switch ", {213, 214, 215, 216}},
     {"rotarySwitch", "Rotary switch ", {169, 170, 171, 172, 444}},
-    {"canSwitch", "CAN switch ", {182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 499, 500, 501, 502}},
+    {"canSwitch", "CAN switch ", {182, 183, 184, 185, 186, 187, 188, 189, 190, 191,
+                                  192, 193, 194, 195, 196, 197, 499, 500, 501, 502}},
     {"rotarySwitchCAN", "Rotary switch CAN ", {445, 446, 447, 448}},
     {"fn", "Fn ", {282, 283, 284, 285, 286, 287, 288, 289, 465, 466, 467, 468}},
 };
@@ -149,7 +149,8 @@ TEST(ShippedLogMapsTest, AGuidNamesTheSameChannelInEveryVersion)
         eLogMap map;
         ASSERT_TRUE(readLogMap(version, map));
         for (const eLogMapEntry& entry : map.channels)
-            EXPECT_TRUE(isPlaceholder(entry) || newest.getIndexByGuid(entry.guid) == newest.findIndex(entry.name)) << entry.name;
+            EXPECT_TRUE(isPlaceholder(entry) || newest.getIndexByGuid(entry.guid) == newest.findIndex(entry.name))
+                << entry.name;
     }
 }
 
