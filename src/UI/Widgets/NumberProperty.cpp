@@ -1,0 +1,127 @@
+#include "UI/Widgets/NumberProperty.h"
+
+#include "Common/Numbers.h"
+#include "Common/Text.h"
+#include "UI/Widgets/Stepper.h"
+
+#include <wx/propgrid/editors.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kEditorName = "QyxNumber";
+constexpr int kStepsPerPage = 10;
+
+int stepsAskedBy(const wxEvent& event)
+{
+    if (event.GetEventType() == kStepEvent)
+        return static_cast<const wxCommandEvent&>(event).GetInt();
+    if (event.GetEventType() != wxEVT_KEY_DOWN)
+        return 0;
+    switch (static_cast<const wxKeyEvent&>(event).GetKeyCode()) {
+    case WXK_UP:
+        return 1;
+    case WXK_DOWN:
+        return -1;
+    case WXK_PAGEUP:
+        return kStepsPerPage;
+    case WXK_PAGEDOWN:
+        return -kStepsPerPage;
+    default:
+        return 0;
+    }
+}
+
+/// In place of the toolkit's spin editor, whose GTK buttons do not fit into a row.
+class eNumberEditor : public wxPGTextCtrlEditor {
+public:
+    wxString GetName() const override { return kEditorName; }
+
+    wxPGWindowList CreateControls(wxPropertyGrid* grid, wxPGProperty* row, const wxPoint& position,
+                                  const wxSize& size) const override
+    {
+        if (row->HasFlag(wxPG_PROP_READONLY))
+            return wxPGTextCtrlEditor::CreateControls(grid, row, position, size);
+        const wxSize textSize(size.x - size.y, size.y);
+        wxWindow* text = wxPGTextCtrlEditor::CreateControls(grid, row, position, textSize).GetPrimary();
+        return {text, new eStepper(grid->GetPanel(), {position.x + textSize.x, position.y, size.y, size.y})};
+    }
+
+    bool OnEvent(wxPropertyGrid* grid, wxPGProperty* row, wxWindow* control, wxEvent& event) const override
+    {
+        const int steps = stepsAskedBy(event);
+        wxTextCtrl* text = grid->GetEditorTextCtrl();
+        if (steps == 0 || !text || row->HasFlag(wxPG_PROP_READONLY))
+            return wxPGTextCtrlEditor::OnEvent(grid, row, control, event);
+        SetControlStringValue(row, text, static_cast<eNumberProperty*>(row)->stepped(text->GetValue(), steps));
+        text->SetInsertionPointEnd();
+        // GTK would move the focus on an arrow key.
+        event.Skip(false);
+        return true;
+    }
+
+    bool GetValueFromControl(wxVariant& value, wxPGProperty* row, wxWindow* control) const override
+    {
+        const bool changed = wxPGTextCtrlEditor::GetValueFromControl(value, row, control);
+        if (!changed)
+            UpdateControl(row, control);
+        return changed;
+    }
+};
+
+} // namespace
+
+eNumberProperty::eNumberProperty(const wxString& label, double number, const eNumberRange& limits, int decimals)
+    : wxPGProperty(label, wxPG_LABEL), range(limits), decimals(decimals)
+{
+    SetValue(number);
+}
+
+wxString eNumberProperty::ValueToString(wxVariant& value, int) const
+{
+    return format(value.GetDouble());
+}
+
+bool eNumberProperty::StringToValue(wxVariant& value, const wxString& text, int) const
+{
+    const double number = parse(text);
+    if (number == m_value.GetDouble())
+        return false;
+    value = number;
+    return true;
+}
+
+wxString eNumberProperty::stepped(const wxString& text, int steps) const
+{
+    return format(range.clamp(parse(text) + steps * range.step));
+}
+
+const wxPGEditor* eNumberProperty::DoGetEditorClass() const
+{
+    if (const wxPGEditor* editor = wxPropertyGrid::GetEditorByName(kEditorName))
+        return editor;
+    return wxPropertyGrid::RegisterEditorClass(new eNumberEditor);
+}
+
+wxString eNumberProperty::format(double number) const
+{
+    if (hexadecimal)
+        return wxString::Format("%X", static_cast<unsigned>(std::llround(number)));
+    return formatFixed(number, decimals);
+}
+
+double eNumberProperty::parse(const wxString& text) const
+{
+    const double current = m_value.GetDouble();
+    std::optional<double> number;
+    if (!hexadecimal)
+        number = parseTypedNumber(text);
+    else if (wxLongLong_t digits = 0; trimmed(text).ToLongLong(&digits, 16))
+        number = static_cast<double>(digits);
+
+    if (!number || text == format(current))
+        return current;
+    return range.clamp(decimals == 0 ? std::round(*number) : *number);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Application/Settings/PropertyItem.h"
+
+#include <wx/propgrid/propgrid.h>
+
+/// A numeric grid row, whose value is always a double. A number typed outside the limits is brought to the limit; the
+/// arrow keys, Page Up and Page Down and the row's stepper change it by steps.
+class eNumberProperty : public wxPGProperty {
+public:
+    /// With no decimals the row takes whole numbers only.
+    eNumberProperty(const wxString& label, double number, const eNumberRange& limits, int decimals);
+
+    wxString ValueToString(wxVariant& value, int flags = 0) const override;
+    bool StringToValue(wxVariant& value, const wxString& text, int flags = 0) const override;
+
+    /// What the editor shows so many steps away from `text`.
+    wxString stepped(const wxString& text, int steps) const;
+
+    eNumberRange range;
+    int decimals;
+    bool hexadecimal = false;
+
+protected:
+    const wxPGEditor* DoGetEditorClass() const override;
+
+private:
+    wxString format(double number) const;
+    /// The row's own number when the text is none, or is only the rounded form of it.
+    double parse(const wxString& text) const;
+};

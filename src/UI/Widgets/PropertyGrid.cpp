@@ -1,0 +1,132 @@
+#include "UI/Widgets/PropertyGrid.h"
+
+#include "Application/Settings/AppConfig.h"
+#include "UI/Widgets/Theme.h"
+
+#include <wx/propgrid/props.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCellPadding = 24;
+
+wxPGChoices toEntries(const ePropertyChoices& choices)
+{
+    wxPGChoices entries;
+    for (const ePropertyChoice& choice : choices)
+        entries.Add(choice.label, choice.value);
+    return entries;
+}
+
+} // namespace
+
+ePropertyGrid::ePropertyGrid(wxWindow* parent, long style)
+    : wxPropertyGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                     wxPG_HIDE_MARGIN | wxPG_STATIC_SPLITTER | style)
+{
+    SetExtraStyle(wxPG_EX_HELP_AS_TOOLTIPS);
+    SetFont(themeFont());
+    SetVerticalSpacing(scaled(4));
+    // A refused value goes back to the old one, without the toolkit's message.
+    SetValidationFailureBehavior(0);
+    applyColours();
+}
+
+void ePropertyGrid::applyColours()
+{
+    const wxColour background = toWx(g_appConfig.getBackgroundColour());
+    SetBackgroundColour(background);
+    SetCellBackgroundColour(background);
+    SetEmptySpaceColour(background);
+    SetCellTextColour(toWx(g_appConfig.getForegroundColour()));
+    SetCellDisabledTextColour(themeColour(eTone::TextMuted));
+    SetSelectionBackgroundColour({0, 120, 215});
+    SetSelectionTextColour(*wxWHITE);
+
+    const wxColour heading = g_darkMode ? wxColour(64, 64, 64) : themeColour(eTone::Grid);
+    SetLineColour(heading);
+    SetMarginColour(heading);
+    SetCaptionBackgroundColour(heading);
+    SetCaptionTextColour(g_darkMode ? wxColour(240, 240, 240) : wxColour(0, 0, 128));
+}
+
+wxPGProperty* ePropertyGrid::addRow(std::unique_ptr<wxPGProperty> row)
+{
+    row->SetName(wxString::Format("row%u", ++m_rowsAdded));
+    return Append(row.release());
+}
+
+wxPGProperty* ePropertyGrid::addCategory(const wxString& heading)
+{
+    return addRow(std::make_unique<wxPropertyCategory>(heading));
+}
+
+void ePropertyGrid::setRowColour(wxPGProperty* row, eColour colour)
+{
+    const bool green = g_appConfig.getColourScheme() == eColourScheme::EngineeringGreen;
+    if (!g_darkMode) {
+        // That scheme's tints are black, under which black text would vanish.
+        SetPropertyBackgroundColour(row, toWx(green ? kPlainRow : colour));
+        return;
+    }
+    if (green)
+        colour = kEngineeringGreen;
+    else if (colour == kPlainRow)
+        colour = g_appConfig.getTintColour(1);
+    SetPropertyTextColour(row, toWx(colour));
+}
+
+void ePropertyGrid::showValue(wxPGProperty* row, const wxVariant& value)
+{
+    row->SetValue(value);
+    if (row == GetSelection())
+        discardPendingEdit();
+    DrawItem(row);
+}
+
+void ePropertyGrid::discardPendingEdit()
+{
+    RefreshEditor();
+    EditorsValueWasNotModified();
+}
+
+int ePropertyGrid::widestLabel() const
+{
+    int widest = 0;
+    for (auto row = GetIterator(wxPG_ITERATE_PROPERTIES | wxPG_ITERATE_HIDDEN); !row.AtEnd(); ++row)
+        widest = std::max(widest, GetTextExtent((*row)->GetLabel()).x);
+    return widest + scaled(kCellPadding);
+}
+
+int ePropertyGrid::widestValue() const
+{
+    int widest = 0;
+    for (auto row = GetIterator(wxPG_ITERATE_PROPERTIES | wxPG_ITERATE_HIDDEN); !row.AtEnd(); ++row)
+        widest = std::max(widest, GetTextExtent((*row)->GetDisplayedString()).x);
+    return widest + scaled(kCellPadding);
+}
+
+std::unique_ptr<wxPGProperty> makeChoiceRow(const wxString& label, const ePropertyChoices& choices, int value)
+{
+    wxPGChoices entries = toEntries(choices);
+    return std::make_unique<wxEnumProperty>(label, wxPG_LABEL, entries, value);
+}
+
+void setRowChoices(wxPGProperty& row, const ePropertyChoices& choices)
+{
+    // New choices replace the row's editor, which may be the one that is reporting a change.
+    const wxPGChoices& present = row.GetChoices();
+    bool same = present.GetCount() == choices.size();
+    for (unsigned i = 0; same && i < choices.size(); ++i)
+        same = choices[i] == ePropertyChoice{present.GetLabel(i), present.GetValue(i)};
+    if (!same)
+        row.SetChoices(toEntries(choices));
+}
+
+std::unique_ptr<wxPGProperty> makeCheckBoxRow(const wxString& label, bool checked)
+{
+    auto row = std::make_unique<wxBoolProperty>(label, wxPG_LABEL, checked);
+    row->SetAttribute(wxPG_BOOL_USE_CHECKBOX, true);
+    return row;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Application/Settings/PropertyItem.h"
+
+#include <wx/propgrid/propgrid.h>
+
+#include <memory>
+
+/// The property grid in the program's look, for dialogs and document windows alike.
+class ePropertyGrid : public wxPropertyGrid {
+public:
+    /// The row colour that leaves a row in the theme's own.
+    static constexpr eColour kPlainRow{255, 255, 255};
+
+    /// `style` is added to the grid's own, which has no margin and a fixed splitter.
+    explicit ePropertyGrid(wxWindow* parent, long style = wxBORDER_THEME);
+
+    /// Appends the row under a name of its own, so that labels may repeat: find rows by pointer or client data.
+    wxPGProperty* addRow(std::unique_ptr<wxPGProperty> row);
+    wxPGProperty* addCategory(const wxString& heading);
+
+    /// `colour` is the row's background in light mode and its text in dark mode.
+    void setRowColour(wxPGProperty* row, eColour colour);
+    /// Shows a value set by the program, in an open editor too. No change event is sent.
+    void showValue(wxPGProperty* row, const wxVariant& value);
+
+    bool hasPendingEdit() const { return GetEditorControl() && IsEditorsValueModified(); }
+    /// Forgets what has been typed into the open editor.
+    void discardPendingEdit();
+
+    /// The column widths at which no label or value is cut off.
+    int widestLabel() const;
+    int widestValue() const;
+
+private:
+    void applyColours();
+
+    unsigned m_rowsAdded = 0;
+};
+
+/// A drop-down row whose value is that of the chosen entry. It shows nothing for a value that no entry has.
+std::unique_ptr<wxPGProperty> makeChoiceRow(const wxString& label, const ePropertyChoices& choices, int value);
+/// Set the row's value afterwards.
+void setRowChoices(wxPGProperty& row, const ePropertyChoices& choices);
+
+std::unique_ptr<wxPGProperty> makeCheckBoxRow(const wxString& label, bool checked);
