@@ -1,0 +1,25 @@
+#include "support/gui/WindowFixture.h"
+
+eWindowFixture::eWindowFixture() = default;
+
+eWindowFixture::~eWindowFixture()
+{
+    if (m_host)
+        m_host->Destroy();
+    settle();
+}
+
+wxFrame& eWindowFixture::host()
+{
+    if (!m_host)
+        m_host = new wxFrame(nullptr, wxID_ANY, "Test", {0, 0});
+    return *m_host;
+}
+
+void eWindowFixture::showInHost(wxWindow& window, wxSize size)
+{
+    host().SetClientSize(size);
+    window.SetSize(size);
+    host().Show();
+    focus(window);
+}
