@@ -1,7 +1,5 @@
 #include "UI/Native/Toolkit.h"
 
-#include <wx/window.h>
-
 #include <gtk/gtk.h>
 
 #include <cstdlib>
@@ -29,9 +27,9 @@ void setToolkitTheme(bool dark, const wxString& styleSheet)
     gtk_css_provider_load_from_data(provider, styleSheet.utf8_str(), -1, nullptr);
 }
 
-void addStyleClass(wxWindow& window, const char* name)
+bool isInputGrabbed()
 {
-    gtk_style_context_add_class(gtk_widget_get_style_context(window.GetHandle()), name);
+    return gtk_grab_get_current() != nullptr;
 }
 
 double textResolution()

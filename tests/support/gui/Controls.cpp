@@ -1,5 +1,6 @@
 #include "support/gui/Controls.h"
 
+#include "UI/Widgets/ToolStrip.h"
 #include "support/gui/Input.h"
 #include "support/gui/Waiting.h"
 
@@ -33,6 +34,11 @@ wxPoint middleOfTool(wxToolBar& toolbar, int position)
     gtk_widget_translate_coordinates(tool, toolbar.GetHandle(), gtk_widget_get_allocated_width(tool) / 2,
                                      gtk_widget_get_allocated_height(tool) / 2, &middle.x, &middle.y);
     return middle;
+}
+
+wxString withoutShortcut(const wxString& tooltip)
+{
+    return tooltip.substr(0, tooltip.find(" ("));
 }
 
 struct eMenuEntry {
@@ -93,11 +99,17 @@ void clickButton(wxWindow& root, const wxString& label)
 void clickTool(wxWindow& root, const wxString& label)
 {
     settle();
+    for (eToolStrip* strip : findAll<eToolStrip>(root)) {
+        strip->updateTools();
+        if (const wxRect tool = strip->toolRect(label); !tool.IsEmpty()) {
+            click(*strip, tool.GetPosition() + tool.GetSize() / 2);
+            return;
+        }
+    }
     for (wxToolBar* toolbar : findAll<wxToolBar>(root)) {
         for (int position = 0; position < static_cast<int>(toolbar->GetToolsCount()); ++position) {
             const wxToolBarToolBase* tool = toolbar->GetToolByPos(position);
-            if (plainLabel(tool->GetLabel()) == label || plainLabel(tool->GetShortHelp()) == label) {
-                toolbar->UpdateWindowUI();
+            if (plainLabel(tool->GetLabel()) == label || withoutShortcut(tool->GetShortHelp()) == label) {
                 click(*toolbar, middleOfTool(*toolbar, position));
                 return;
             }

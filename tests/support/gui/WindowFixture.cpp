@@ -1,6 +1,12 @@
 #include "support/gui/WindowFixture.h"
 
-eWindowFixture::eWindowFixture() = default;
+#include "UI/Widgets/Theme.h"
+#include "support/gui/Display.h"
+
+eWindowFixture::eWindowFixture()
+{
+    applyTheme(eTestDisplay::isDark());
+}
 
 eWindowFixture::~eWindowFixture()
 {

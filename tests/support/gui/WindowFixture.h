@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Widgets/WindowPrompts.h"
 #include "support/TempHome.h"
 #include "support/gui/Controls.h"
 #include "support/gui/Input.h"
@@ -10,6 +11,14 @@
 #include <wx/frame.h>
 
 #include <gmock/gmock.h>
+
+/// The real prompts, except that the process outlives a request to end it.
+class eTestPrompts : public eWindowPrompts {
+public:
+    void exitProgram(int code) override { exitCode = code; }
+
+    std::optional<int> exitCode;
+};
 
 /// The fixture for a widget or a dialog on its own. For the whole program see AppFixture.h.
 ///
@@ -32,6 +41,7 @@ protected:
     }
 
     eTempHome home;
+    eTestPrompts prompts;
     eScriptedUser user;
 
 private:

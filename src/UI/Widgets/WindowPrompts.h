@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Common/UserPrompts.h"
+
+#include <wx/msgdlg.h>
+
+/// A message box whose buttons are labelled in the UI language.
+class LocalizedMessageDialog : public wxMessageDialog {
+public:
+    LocalizedMessageDialog(wxWindow* parent, const wxString& message, const wxString& caption, long style);
+};
+
+/// The modal dialog that is in front, or null.
+wxDialog* frontModalDialog();
+
+/// The parent for a new dialog: the modal dialog in front, else the main window if it is shown, else null.
+wxWindow* dialogParent();
+
+/// Reaches the user through dialogs, for as long as it lives.
+class eWindowPrompts : public eUserPrompts {
+public:
+    eWindowPrompts();
+    ~eWindowPrompts() override;
+    eWindowPrompts(const eWindowPrompts&) = delete;
+    eWindowPrompts& operator=(const eWindowPrompts&) = delete;
+
+    eAnswer showMessage(const eMessage& message) override;
+    void showErrorWindow(const wxString& text, const wxString& title) override;
+    std::optional<wxString> askText(const eTextRequest& request) override;
+    std::optional<wxString> askFile(const eFileRequest& request) override;
+    std::unique_ptr<eProgress> startProgress(const wxString& title, const wxString& text, bool canCancel) override;
+    void exitProgram(int exitCode) override;
+
+private:
+    eUserPrompts* m_previous;
+};
