@@ -101,6 +101,11 @@ bool isVersionShipped(int version)
     return version > 0 && wxFileExists(projectDefinitionPath(version)) && wxFileExists(logMapPath(version));
 }
 
+wxString firmwareVersionText(int version)
+{
+    return wxString::Format("%d.%03d", version / 1000, version % 1000);
+}
+
 wxString projectDefinitionPath(int version)
 {
     return definitionFolder() + "/project/" + fileNameOf(version);

@@ -13,6 +13,8 @@ std::vector<int> shippedVersions();
 /// 0 when none is shipped.
 int newestShippedVersion();
 bool isVersionShipped(int version);
+/// "3.073"
+wxString firmwareVersionText(int version);
 
 wxString projectDefinitionPath(int version);
 wxString logMapPath(int version);

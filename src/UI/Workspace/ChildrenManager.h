@@ -91,7 +91,8 @@ public:
     /// Whether a window (null: a new one) may appear on the active desktop; asks to unlock a locked one.
     bool checkDesktopUnlocked(const eChildFrame* child = nullptr);
 
-    void refreshAllChildren(bool markNeedsRefresh);
+    /// `origin` is a document window that shows the change already.
+    void refreshAllChildren(bool markNeedsRefresh, const void* origin = nullptr);
     /// Marks the windows of that kind on the active desktop as needing a refresh.
     void invalidateChildrenOfKind(eWindowKind kind);
     void setPendingWarning(ePendingWarning warning);

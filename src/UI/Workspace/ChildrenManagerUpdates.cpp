@@ -27,10 +27,10 @@ constexpr eWarningTexts kWarnings[] = {
 
 // The hooks called here may close any window, so each loop runs over a copy and asks whether a window is still there.
 
-void eChildrenManager::refreshAllChildren(bool markNeedsRefresh)
+void eChildrenManager::refreshAllChildren(bool markNeedsRefresh, const void* origin)
 {
     for (eChildFrame* child : children()) {
-        if (!recordOf(child))
+        if (child == origin || !recordOf(child))
             continue;
         if (markNeedsRefresh)
             child->setNeedsRefresh(true);

@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* kFileName = "desktops.xml";
 
+/// Where the desktops in use came from.
+wxString g_restoredFolder;
+
 wxString defaultFolder()
 {
     return g_deviceManager.getDocumentsPath() + eDeviceManager::getModelFolder() + "Default" + wxFILE_SEP_PATH;
@@ -24,6 +27,13 @@ wxString defaultFolder()
 wxString currentFolder()
 {
     return g_appConfig.isEnabled(eOption::LoadEcuDesktops) ? g_deviceManager.getDeviceFolder() : defaultFolder();
+}
+
+eStatus storeIn(const wxString& folder)
+{
+    if (eStatus status = createFolder(folder); !status)
+        return status;
+    return g_childrenManager.saveDesktops(folder + kFileName);
 }
 
 void report(const eStatus& status)
@@ -109,6 +119,7 @@ void installDesktopsFeature()
 
 void restoreDesktops()
 {
+    g_restoredFolder = currentFolder();
     for (const wxString& path : {currentFolder() + kFileName, defaultFolder() + kFileName}) {
         if (!wxFileExists(path)) {
             wxLogVerbose("Desktops file %s not found! ", path);
@@ -121,9 +132,15 @@ void restoreDesktops()
     g_childrenManager.closeAllChildren(false);
 }
 
+void followDeviceWithDesktops()
+{
+    if (g_restoredFolder == currentFolder())
+        return;
+    report(storeIn(g_restoredFolder));
+    restoreDesktops();
+}
+
 eStatus storeDesktops()
 {
-    if (eStatus status = createFolder(currentFolder()); !status)
-        return status;
-    return g_childrenManager.saveDesktops(currentFolder() + kFileName);
+    return storeIn(currentFolder());
 }

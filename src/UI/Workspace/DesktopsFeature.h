@@ -9,5 +9,8 @@ void installDesktopsFeature();
 /// A damaged file is reported and set aside.
 void restoreDesktops();
 
+/// Call it when an ECU has been identified. If its desktops are not those in use, they take their place.
+void followDeviceWithDesktops();
+
 /// Saves the desktops for the current device. Call it before the windows are closed for a change of definitions.
 eStatus storeDesktops();

@@ -1,0 +1,248 @@
+#include "UI/Workspace/QyxFrame.h"
+
+#include "Application/Parameters/MemoryMap.h"
+#include "Application/Settings/DeviceManager.h"
+#include "Common/AppIdentity.h"
+#include "Common/UserPrompts.h"
+#include "Core/Link/Communication.h"
+#include "Platform/Process.h"
+#include "UI/Widgets/IconRegistry.h"
+#include "UI/Widgets/TabStrip.h"
+#include "UI/Workspace/ChildrenManager.h"
+#include "UI/Workspace/CommandBars.h"
+#include "UI/Workspace/CommandCatalogue.h"
+#include "UI/Workspace/DesktopArea.h"
+#include "UI/Workspace/DesktopsFeature.h"
+#include "UI/Workspace/StatusBar.h"
+#include "UI/Workspace/TreePanel.h"
+
+#include <wx/display.h>
+#include <wx/filename.h>
+#include <wx/sizer.h>
+#include <wx/toolbar.h>
+
+#include <algorithm>
+
+QyxFrame* g_mainFrame = nullptr;
+
+namespace {
+
+constexpr int kWindowIconSize = 64;
+
+} // namespace
+
+QyxFrame::QyxFrame(eCommandLine commandLine)
+    : wxFrame(nullptr, wxID_ANY, g_appTitle), m_commandLine(std::move(commandLine)),
+      m_toolbar(new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_HORZ_TEXT)),
+      m_treePanel(new eTreePanel(this)), m_desktopArea(new eDesktopArea(this)), m_statusBar(new eStatusBar(this))
+{
+    g_mainFrame = this;
+    SetIcon(g_iconRegistry.getBundle("app", kWindowIconSize).GetIcon(wxDefaultSize));
+    SetMinSize(scaled(wxSize(640, 420)));
+    SetSize(wxDisplay().GetClientArea());
+    Maximize();
+
+    m_panels = new wxBoxSizer(wxHORIZONTAL);
+    m_panels->Add(m_treePanel, wxSizerFlags().Expand());
+    m_panels->Add(m_desktopArea, wxSizerFlags(1).Expand());
+    auto* rule = new wxWindow(this, wxID_ANY, wxDefaultPosition, {1, 1});
+    rule->SetBackgroundColour(themeColour(eTone::Border));
+    rule->Disable();
+
+    auto* rows = new wxBoxSizer(wxVERTICAL);
+    rows->Add(m_toolbar, wxSizerFlags().Expand());
+    rows->Add(rule, wxSizerFlags().Expand());
+    rows->Add(m_panels, wxSizerFlags(1).Expand());
+    rows->Add(m_statusBar, wxSizerFlags().Expand());
+    SetSizer(rows);
+
+    m_treePanel->onWidthChanged = [this] { relayout(); };
+    subscribe(eAppEvent::OptionsChanged, [this] { relayout(); });
+    Bind(wxEVT_CLOSE_WINDOW, &QyxFrame::OnClose, this);
+    Bind(wxEVT_MENU, &QyxFrame::OnMenu, this);
+    Bind(wxEVT_IDLE, &QyxFrame::OnIdle, this);
+    Bind(wxEVT_SIZE, &QyxFrame::OnSize, this);
+}
+
+QyxFrame::~QyxFrame()
+{
+    g_childrenManager.setClosing();
+    m_desktopArea->tabs().onTabsChanged = nullptr;
+    m_applyHelpVisibility = nullptr;
+    // While all of this window is still here for the document windows to use as they go.
+    delete m_desktopArea;
+    g_mainFrame = nullptr;
+}
+
+void QyxFrame::subscribe(eAppEvent event, std::function<void()> handler)
+{
+    m_subscribers.emplace(event, std::move(handler));
+}
+
+void QyxFrame::publish(eAppEvent event)
+{
+    const auto [first, last] = m_subscribers.equal_range(event);
+    std::for_each(first, last, [](const auto& subscriber) { subscriber.second(); });
+}
+
+void QyxFrame::addExitCheck(std::function<bool()> mayExit)
+{
+    m_exitChecks.push_back(std::move(mayExit));
+}
+
+void QyxFrame::buildCommandBars()
+{
+    m_commandBars = std::make_unique<eCommandBars>(*this, *m_toolbar);
+    eTabbedView& tabs = m_desktopArea->tabs();
+    tabs.onTabsChanged = [this, &tabs] { m_commandBars->listDesktops(tabs.tabs()); };
+    tabs.onTabsChanged();
+    relayout();
+}
+
+void QyxFrame::updateTitle()
+{
+    wxString title = g_appTitle;
+    if (g_deviceManager.getDeviceId() != "Default")
+        title << " - " << g_deviceManager.getDeviceName();
+    if (!g_memoryMap.projectFileName.empty())
+        title << " [" << g_memoryMap.projectFileName << ']';
+    if (!g_communication.logFileName().empty())
+        title << " - " << wxFileName(g_communication.logFileName()).GetFullName();
+    SetTitle(title);
+}
+
+void QyxFrame::relayout()
+{
+    m_toolbar->Show(g_appConfig.isEnabled(eOption::EnableToolbar));
+    Layout();
+}
+
+wxWindow* QyxFrame::treeParent() const
+{
+    return m_treePanel->content();
+}
+
+void QyxFrame::setProjectTree(wxWindow* tree, std::function<void(const wxString&)> search)
+{
+    m_treePanel->setTree(tree, std::move(search));
+    g_childrenManager.setProjectTree(tree, [this] { m_treePanel->setOpen(true); });
+    g_commands.install(eCommandId::ToggleTreePanel, {[this] {
+                           m_treePanel->setOpen(!m_treePanel->isOpen());
+                           if (m_treePanel->isOpen())
+                               m_treePanel->tree()->SetFocus();
+                           else
+                               g_childrenManager.focusLastChild();
+                       }});
+}
+
+void QyxFrame::setTreeViewVisible(bool visible)
+{
+    if (g_appConfig.panelAutohide)
+        m_treePanel->setOpen(visible);
+}
+
+void QyxFrame::focusSearchBox()
+{
+    m_treePanel->focusSearchBox();
+}
+
+wxString QyxFrame::searchText() const
+{
+    return m_treePanel->searchText();
+}
+
+int QyxFrame::treePanelWidth() const
+{
+    return m_treePanel->IsShown() ? m_treePanel->GetSizer()->GetMinSize().x : 0;
+}
+
+void QyxFrame::setHelpPanel(wxWindow* panel, std::function<void()> applyVisibility)
+{
+    m_panels->Add(panel, wxSizerFlags().Expand());
+    m_applyHelpVisibility = std::move(applyVisibility);
+    g_commands.install(eCommandId::ToggleHelpPanel, {[this] { setHelpPanelVisible(!g_appConfig.helpPanelShow); }});
+    relayout();
+}
+
+void QyxFrame::setHelpPanelVisible(bool visible)
+{
+    if (std::exchange(g_appConfig.helpPanelShow, visible) == visible || !m_applyHelpVisibility)
+        return;
+    m_applyHelpVisibility();
+    relayout();
+}
+
+bool QyxFrame::confirmExit()
+{
+    const bool asks = !g_appConfig.isEnabled(eOption::DontAskOnExit) && g_childrenManager.childCount() > 0;
+    if (asks && localizedMessageBox(eText::AskExit, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) != wxYES)
+        return false;
+    return passesExitChecks();
+}
+
+bool QyxFrame::passesExitChecks() const
+{
+    return std::ranges::all_of(m_exitChecks, [](const auto& mayExit) { return mayExit(); });
+}
+
+eStatus QyxFrame::restart(eDeviceModel model)
+{
+    if (!passesExitChecks())
+        return {};
+    // The new instance may read these before closing has written them.
+    g_appConfig.save();
+    eStatus status = storeDesktops();
+    if (status)
+        status = startNewInstance(m_commandLine.restartArguments(model), m_commandLine.workingFolder);
+    if (status)
+        Close(true);
+    return status;
+}
+
+void QyxFrame::OnClose(wxCloseEvent& event)
+{
+    if (g_childrenManager.isClosing())
+        return;
+    if (event.CanVeto() && !confirmExit()) {
+        event.Veto();
+        return;
+    }
+    publish(eAppEvent::Closing);
+    g_appConfig.save();
+    if (const eStatus stored = storeDesktops(); !stored)
+        showError(stored.reason());
+    g_childrenManager.setClosing();
+    Destroy();
+}
+
+void QyxFrame::OnMenu(wxCommandEvent& event)
+{
+    const int desktop = event.GetId() - eCommandBars::kFirstDesktopId;
+    const int command = event.GetId() - commandWindowId({});
+    if (desktop >= 0 && desktop < m_desktopArea->tabs().tabCount())
+        m_desktopArea->tabs().setActiveTab(desktop);
+    else if (command >= 0 && command < std::ssize(commandCatalogue()))
+        g_commands.run(static_cast<eCommandId>(command));
+    else
+        event.Skip();
+}
+
+void QyxFrame::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    // Not only when a menu opens: the shortcut of an entry that was left disabled would be dead.
+    if (m_commandBars && !g_childrenManager.isClosing())
+        m_commandBars->update();
+}
+
+void QyxFrame::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (m_applyHelpVisibility)
+        m_applyHelpVisibility();
+}
+
+void QyxFrame::DoGiveHelp(const wxString& text, bool show)
+{
+    m_statusBar->setHint(show ? text : wxString());
+}
