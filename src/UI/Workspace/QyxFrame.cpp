@@ -32,9 +32,12 @@ constexpr int kWindowIconSize = 64;
 } // namespace
 
 QyxFrame::QyxFrame(eCommandLine commandLine)
-    : wxFrame(nullptr, wxID_ANY, g_appTitle), m_commandLine(std::move(commandLine)),
+    : wxFrame(nullptr, wxID_ANY, g_appTitle),
+      m_commandLine(std::move(commandLine)),
       m_toolbar(new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_HORZ_TEXT)),
-      m_treePanel(new eTreePanel(this)), m_desktopArea(new eDesktopArea(this)), m_statusBar(new eStatusBar(this))
+      m_treePanel(new eTreePanel(this)),
+      m_desktopArea(new eDesktopArea(this)),
+      m_statusBar(new eStatusBar(this))
 {
     g_mainFrame = this;
     SetIcon(g_iconRegistry.getBundle("app", kWindowIconSize).GetIcon(wxDefaultSize));

@@ -35,7 +35,8 @@ std::string startServer()
 {
     const char* scaleText = std::getenv("GDK_SCALE");
     const int scale = scaleText ? std::max(1, std::atoi(scaleText)) : 1;
-    const std::string screen = std::to_string(kScreenWidth * scale) + 'x' + std::to_string(kScreenHeight * scale) + "x24";
+    const std::string screen =
+        std::to_string(kScreenWidth * scale) + 'x' + std::to_string(kScreenHeight * scale) + "x24";
 
     int ends[2];
     if (pipe(ends) != 0)

@@ -5,6 +5,7 @@
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
+#include <gdk/gdkx.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -14,7 +15,6 @@
 
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
-#include <gdk/gdkx.h>
 
 namespace {
 
@@ -68,8 +68,8 @@ void sendClick(unsigned button)
 unsigned keyCodeOf(const wxString& name)
 {
     static const std::map<wxString, const char*> kNames = {
-        {"Ctrl", "Control_L"}, {"Shift", "Shift_L"},       {"Alt", "Alt_L"},      {"Enter", "Return"},
-        {"\n", "Return"},      {"Backspace", "BackSpace"}, {"Space", "space"},    {"\t", "Tab"},
+        {"Ctrl", "Control_L"}, {"Shift", "Shift_L"},       {"Alt", "Alt_L"},   {"Enter", "Return"},
+        {"\n", "Return"},      {"Backspace", "BackSpace"}, {"Space", "space"}, {"\t", "Tab"},
         {"PageUp", "Page_Up"}, {"PageDown", "Page_Down"},
     };
     KeySym symbol = NoSymbol;

@@ -1,0 +1,83 @@
+#include "UI/Shell/BasicCommands.h"
+
+#include "Application/Parameters/MemoryMap.h"
+#include "Application/Parameters/ModelEdit.h"
+#include "Application/WorkspaceListener.h"
+#include "Common/Texts.h"
+#include "Common/UserPrompts.h"
+#include "Core/Link/Communication.h"
+#include "UI/Shell/KeysWizard.h"
+#include "UI/Shell/UndoListView.h"
+#include "UI/Workspace/ChildrenManager.h"
+#include "UI/Workspace/Commands.h"
+#include "UI/Workspace/QyxFrame.h"
+#include "UI/Workspace/StatusBar.h"
+#include "UI/Workspace/WindowRegistry.h"
+
+namespace {
+
+void report(const eStatus& status, const wxString& success)
+{
+    if (status)
+        g_mainFrame->statusBar().showNotice(success);
+    else
+        showError(status.reason());
+}
+
+void makePermanent()
+{
+    report(g_communication.makeMapsPermanent(), "Maps made permanent");
+    // The marks of modified cells are gone.
+    g_childrenManager.refreshAllChildren(false);
+}
+
+eStatus restoreProjectDefaults()
+{
+    eModelEdit edit(g_memoryMap, "Restore to defaults");
+    g_memoryMap.resetToDefaults();
+    edit.commit();
+    workspaceListener().treeLabelsChanged();
+    return {};
+}
+
+void restoreDefaults()
+{
+    const bool meansEcu = g_communication.isConnected();
+    const long style = wxYES_NO | wxNO_DEFAULT | wxICON_WARNING;
+    if (localizedMessageBox(eText::AskRestoreDefaults, eText::PleaseConfirm, style) != wxYES)
+        return;
+    // An ECU plugged in while the question was open is not the one that the user agreed to wipe.
+    if (meansEcu != g_communication.isConnected()) {
+        showError("The connection has changed meanwhile. Nothing was restored.");
+        return;
+    }
+    report(meansEcu ? g_communication.restoreDefaultsFlow() : restoreProjectDefaults(), "Defaults restored");
+}
+
+void showUndoList()
+{
+    if (!g_childrenManager.isActiveDesktopLocked())
+        g_windowRegistry.openUnlisted("Undo list", [] { return new eUndoListView; });
+}
+
+void toggleFullScreen()
+{
+    // The menu bar stays: its shortcuts would go with it.
+    g_mainFrame->ShowFullScreen(!g_mainFrame->IsFullScreen(), wxFULLSCREEN_NOBORDER | wxFULLSCREEN_NOCAPTION);
+}
+
+} // namespace
+
+void installBasicCommands()
+{
+    using enum eCommandId;
+    eUndoList& history = g_memoryMap.undoList;
+    g_commands.install(Undo, {[&history] { history.undo(); }, [&history] { return history.canUndo(); }});
+    g_commands.install(Redo, {[&history] { history.redo(); }, [&history] { return history.canRedo(); }});
+    g_commands.install(ShowUndoList, {showUndoList});
+    g_commands.install(MakePermanent, {makePermanent});
+    g_commands.install(RestoreDefaults, {restoreDefaults});
+    g_commands.install(CustomizeKeys, {[] { eKeysWizard(g_mainFrame).ShowModal(); }});
+    g_commands.install(FullScreen, {toggleFullScreen});
+    g_commands.install(Exit, {[] { g_mainFrame->Close(); }});
+}

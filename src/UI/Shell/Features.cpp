@@ -1,0 +1,10 @@
+#include "UI/Shell/Features.h"
+
+#include "UI/Shell/BasicCommands.h"
+#include "UI/Workspace/DesktopsFeature.h"
+
+void installFeatures()
+{
+    installBasicCommands();
+    installDesktopsFeature();
+}

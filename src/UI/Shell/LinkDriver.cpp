@@ -1,0 +1,121 @@
+#include "UI/Shell/LinkDriver.h"
+
+#include "Common/AppIdentity.h"
+#include "Common/Texts.h"
+#include "Core/Link/Communication.h"
+#include "UI/Native/Toolkit.h"
+#include "UI/Widgets/WindowPrompts.h"
+#include "UI/Workspace/DesktopsFeature.h"
+#include "UI/Workspace/QyxFrame.h"
+#include "UI/Workspace/StatusBar.h"
+
+#include <wx/utils.h>
+
+#include <algorithm>
+
+namespace {
+
+/// Lets the main window paint before connecting keeps it busy.
+constexpr int kFirstPollMilliseconds = 100;
+constexpr int kVersionScale = 1000;
+
+/// A port may be named before the model is chosen, so "{model}" in its name stands for "glorn" or "fernlow".
+wxString namedPort()
+{
+    wxString port;
+    wxGetEnv("QYX_PORT", &port);
+    port.Replace("{model}", g_fernlowModel ? "fernlow" : "glorn");
+    return port;
+}
+
+} // namespace
+
+eLinkDriver::eLinkDriver()
+{
+    g_communication.start(*this, {.portName = namedPort()});
+    g_mainFrame->subscribe(eAppEvent::Closing, [this] { stop(); });
+    m_timer.Bind(wxEVT_TIMER, &eLinkDriver::OnTimer, this);
+    m_timer.StartOnce(kFirstPollMilliseconds);
+}
+
+eLinkDriver::~eLinkDriver()
+{
+    stop();
+}
+
+void eLinkDriver::stop()
+{
+    m_isStopped = true;
+    m_timer.Stop();
+    g_communication.stop();
+}
+
+void eLinkDriver::OnTimer(wxTimerEvent&)
+{
+    const auto delay = static_cast<int>(g_communication.poll().count());
+    if (!m_isStopped)
+        m_timer.StartOnce(std::max(1, delay));
+}
+
+bool eLinkDriver::isBusy() const
+{
+    return isInputGrabbed();
+}
+
+bool eLinkDriver::convertProject(int firmwareVersion)
+{
+    const auto& step = g_mainFrame->connectionSteps.convertProject;
+    return step && step(firmwareVersion);
+}
+
+eDataChoice eLinkDriver::chooseData(int projectVersion, int ecuVersion)
+{
+    const bool converts = projectVersion != ecuVersion;
+    const wxString question =
+        converts ? formatText(eText::AskResolveVersionMismatch, projectVersion / kVersionScale,
+                              projectVersion % kVersionScale, ecuVersion / kVersionScale, ecuVersion % kVersionScale)
+                 : getText(eText::DeviceDataDiffers);
+    // Enter must never be what overwrites the tune of a running engine.
+    LocalizedMessageDialog dialog(dialogParent(), question, g_appTitle,
+                                  wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION);
+    dialog.SetYesNoCancelLabels(getText(converts ? eText::ConvertAndUpload : eText::UseClientData),
+                                getText(converts ? eText::LoadMapFromEcu : eText::GetDataFromDevice),
+                                getText(eText::Cancel));
+    const int answer = dialog.ShowModal();
+    if (answer == wxID_YES)
+        return eDataChoice::Project;
+    return answer == wxID_NO ? eDataChoice::Ecu : eDataChoice::Neither;
+}
+
+eLockedChoice eLinkDriver::chooseForLockedDevice(const eLockedDevice& device)
+{
+    const auto& step = g_mainFrame->connectionSteps.chooseForLockedDevice;
+    return step ? step(device) : eLockedChoice::None;
+}
+
+std::optional<wxString> eLinkDriver::askPassword()
+{
+    const auto& step = g_mainFrame->connectionSteps.askPassword;
+    return step ? step() : std::nullopt;
+}
+
+void eLinkDriver::restartForOtherModel()
+{
+    // Once the link has returned from the step that asked.
+    g_mainFrame->CallAfter([] {
+        if (const eStatus status = g_mainFrame->restart(g_fernlowModel ? eDeviceModel::Glorn : eDeviceModel::Fernlow);
+            !status)
+            showError(status.reason());
+    });
+}
+
+void eLinkDriver::deviceIdentified()
+{
+    followDeviceWithDesktops();
+}
+
+void eLinkDriver::linkStatusChanged()
+{
+    g_mainFrame->statusBar().setLinkStatus(g_communication.status());
+    g_mainFrame->publish(eAppEvent::LinkStatusChanged);
+}

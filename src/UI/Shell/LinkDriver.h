@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Core/Link/ConnectionHost.h"
+
+#include <wx/timer.h>
+
+/// Runs the link from a timer and puts its questions to the user, until the main window closes.
+class eLinkDriver : public eConnectionHost {
+public:
+    eLinkDriver();
+    ~eLinkDriver() override;
+
+    bool isBusy() const override;
+    bool convertProject(int firmwareVersion) override;
+    eDataChoice chooseData(int projectVersion, int ecuVersion) override;
+    eLockedChoice chooseForLockedDevice(const eLockedDevice& device) override;
+    std::optional<wxString> askPassword() override;
+    void restartForOtherModel() override;
+    void deviceIdentified() override;
+    void linkStatusChanged() override;
+
+private:
+    void OnTimer(wxTimerEvent& event);
+    void stop();
+
+    wxTimer m_timer;
+    bool m_isStopped = false;
+};

@@ -1,0 +1,47 @@
+#include "UI/Shell/MyApp.h"
+
+#include "UI/Native/Toolkit.h"
+#include "UI/Shell/Program.h"
+#include "UI/Widgets/IconRegistry.h"
+#include "UI/Widgets/WindowPrompts.h"
+
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include <clocale>
+
+MyApp::MyApp()
+{
+    prepareToolkit();
+}
+
+MyApp::~MyApp() = default;
+
+bool MyApp::OnInit()
+{
+    // The toolkit's default would turn every logged error into a message box.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxLog::SetLogLevel(wxLOG_Warning);
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+    wxInitAllImageHandlers();
+
+    static eWindowPrompts prompts;
+    const wxArrayString& words = argv.GetArguments();
+    m_program = std::make_unique<eProgram>();
+    m_isStarted = m_program->start({words.begin() + 1, words.end()});
+    return true;
+}
+
+int MyApp::OnRun()
+{
+    return m_isStarted ? wxApp::OnRun() : EXIT_SUCCESS;
+}
+
+int MyApp::OnExit()
+{
+    m_program.reset();
+    g_iconRegistry.clear();
+    return wxApp::OnExit();
+}

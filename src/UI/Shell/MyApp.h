@@ -1,0 +1,21 @@
+#pragma once
+
+#include <wx/app.h>
+
+#include <memory>
+
+class eProgram;
+
+class MyApp : public wxApp {
+public:
+    MyApp();
+    ~MyApp() override;
+
+    bool OnInit() override;
+    int OnRun() override;
+    int OnExit() override;
+
+private:
+    std::unique_ptr<eProgram> m_program;
+    bool m_isStarted = false;
+};

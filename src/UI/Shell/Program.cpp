@@ -1,0 +1,107 @@
+#include "UI/Shell/Program.h"
+
+#include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Logging/FrameStore.h"
+#include "Application/Parameters/MemoryMap.h"
+#include "Application/Settings/CommandLine.h"
+#include "Application/Settings/DeviceManager.h"
+#include "Application/Settings/KeyMap.h"
+#include "Common/AppIdentity.h"
+#include "Common/Texts.h"
+#include "Common/UserPrompts.h"
+#include "UI/Shell/Features.h"
+#include "UI/Shell/LinkDriver.h"
+#include "UI/Shell/StartupDialog.h"
+#include "UI/Shell/WorkspaceUpdater.h"
+#include "UI/Widgets/Theme.h"
+#include "UI/Workspace/Commands.h"
+#include "UI/Workspace/FileTypes.h"
+#include "UI/Workspace/QyxFrame.h"
+#include "UI/Workspace/WindowRegistry.h"
+
+#include <wx/app.h>
+#include <wx/filefn.h>
+
+namespace {
+
+constexpr int kExitWithoutDefinitions = -1;
+
+std::optional<eDeviceModel> chooseModel(const eCommandLine& commandLine)
+{
+    if (commandLine.model)
+        return commandLine.model;
+    if (const std::optional<eDeviceModel> preferred = preferredStartupModel())
+        return preferred;
+    // The user's theme is kept with the model's settings, so it is not known yet.
+    applyTheme(g_darkMode);
+    return StartupDialog().choose();
+}
+
+void loadSettings(eDeviceModel model)
+{
+    g_fernlowModel = model == eDeviceModel::Fernlow;
+    g_appTitle = modelName(model) + " V3";
+    g_appConfig.load();
+    setUiLanguage(g_appConfig.getOption(eOption::UiLanguage));
+    applyTheme(g_appConfig.darkModeActive);
+}
+
+bool loadNewestDefinitions()
+{
+    const eStatus status = loadProjectDefinition(newestShippedVersion(), true);
+    if (!status) {
+        showError(getText(eText::DefaultDefinitionMissing) + "\n\n" + status.reason());
+        userPrompts().exitProgram(kExitWithoutDefinitions);
+    }
+    return static_cast<bool>(status);
+}
+
+} // namespace
+
+eProgram::eProgram() = default;
+
+eProgram::~eProgram()
+{
+    m_link.reset();
+    delete g_mainFrame;
+    m_workspace.reset();
+    g_commands.clear();
+    g_fileTypes.clear();
+    g_windowRegistry.clear();
+    g_frameStore.clear();
+    g_memoryMap.reset();
+    g_compareMemoryMap.reset();
+    g_deviceManager = {};
+    g_appConfig = {};
+    g_keyMap.setDefaults();
+    g_fernlowModel = false;
+    setUiLanguage(kLanguageEnglish);
+}
+
+bool eProgram::start(const std::vector<wxString>& arguments)
+{
+    g_deviceManager.loadDocumentsPath();
+    const eCommandLine commandLine = eCommandLine::parse(arguments, wxGetCwd());
+    const std::optional<eDeviceModel> model = chooseModel(commandLine);
+    if (!model)
+        return false;
+    loadSettings(*model);
+
+    wxTheApp->SetTopWindow(new QyxFrame(commandLine));
+    m_workspace = std::make_unique<eWorkspaceUpdater>();
+    installFeatures();
+    g_mainFrame->buildCommandBars();
+    if (!loadNewestDefinitions())
+        return false;
+    g_deviceManager.initialize();
+    g_mainFrame->updateTitle();
+    g_mainFrame->Show();
+    m_workspace->openDesktops();
+
+    if (g_appConfig.darkModeNoticePending && g_appConfig.darkModeActive)
+        localizedMessageBox(eText::DarkModeNotice, eText::ImportantInformation, wxOK | wxICON_INFORMATION);
+    for (const wxString& file : commandLine.files)
+        g_fileTypes.open(file);
+    m_link = std::make_unique<eLinkDriver>();
+    return true;
+}
