@@ -67,9 +67,9 @@ TEST_F(MemoryMapEntry, AValueInRangeReadsBackAndNoNeighbouringBitChanges)
         const char* storage;
         int shift, bits, low, high;
     };
-    const eCase cases[] = {{"ubyte", 0, 8, 0, 255},         {"sbyte", 0, 8, -128, 127},    {"word", 0, 16, 0, 65535},
-                           {"sword", 0, 16, -32768, 32767}, {"percent7", 0, 8, -100, 99},  {"ubyte:1", 7, 1, 0, 1},
-                           {"sbyte:5", 2, 5, -16, 15},      {"word:11", 3, 11, 0, 2047},   {"word:16", 0, 16, 0, 65535},
+    const eCase cases[] = {{"ubyte", 0, 8, 0, 255},         {"sbyte", 0, 8, -128, 127},   {"word", 0, 16, 0, 65535},
+                           {"sword", 0, 16, -32768, 32767}, {"percent7", 0, 8, -100, 99}, {"ubyte:1", 7, 1, 0, 1},
+                           {"sbyte:5", 2, 5, -16, 15},      {"word:11", 3, 11, 0, 2047},  {"word:16", 0, 16, 0, 65535},
                            {"sword:10", 6, 10, -512, 511},  {"percent7:7", 1, 7, 0, 99}};
     std::mt19937 random(1);
     for (const eCase& c : cases) {
@@ -127,7 +127,7 @@ TEST_F(MemoryMapEntry, ImperialUnitsConvertBothWays)
         const wchar_t* imperialUnit;
     };
     const eCase cases[] = {
-        {L"°C", false, 100, 212, L"°F"},         {L"°C", true, 5, 9, L"°F"},
+        {L"°C", false, 100, 212, L"°F"},          {L"°C", true, 5, 9, L"°F"},
         {L"bar", false, 1, 14.503774F, L"psi a"}, {L"kPa g", false, 100, 14.503774F, L"psi g"},
         {L"km/h", false, 100, 62.13712F, L"mph"}, {L"Nm", false, 100, 73.7561F, L"lbf·ft"},
         {L"kW", false, 1, 737.561F, L"ft·lbf/s"}, {L"ms", false, 3, 3, L"ms"},

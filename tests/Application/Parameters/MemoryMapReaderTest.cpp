@@ -81,7 +81,8 @@ TEST_F(MemoryMapReader, SectionsAreReadInTheirOwnOrderAndAccumulate)
 
 TEST_F(MemoryMapReader, AttributesThatAreMissingOrDoNotConvertTakeTheirDefaults)
 {
-    defineModel(map, R"(<symbol name="coolantFanHyst" storage="word" unit="C" divider="-10" min="" cylindersDependent="1"/>
+    defineModel(map,
+                R"(<symbol name="coolantFanHyst" storage="word" unit="C" divider="-10" min="" cylindersDependent="1"/>
                         <symbol storage="word:4" divider="1.5" movable="yes" cylindersDependent="yes" max="5x"/>
                         <symbol storage="u12" radix="16"/> <symbol/> <symbol name="last" storage="ubyte"/>)");
     const auto& v = map.variables;

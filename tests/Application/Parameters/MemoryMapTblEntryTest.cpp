@@ -34,7 +34,8 @@ TEST_F(MemoryMapTblEntry, TwelveBitCellsShareTheirMiddleByte)
     table.setCell(1, 0, 0xABC);
     table.setCell(0, 0, 0x123);
     table.setCell(2, 1, 0x456);
-    EXPECT_THAT(std::as_const(table).bytes(), testing::ElementsAreArray({0x23, 0x1A, 0xBC, 0, 0, 0, 0, 0, 0, 0x56, 0x40, 0}));
+    EXPECT_THAT(std::as_const(table).bytes(),
+                testing::ElementsAreArray({0x23, 0x1A, 0xBC, 0, 0, 0, 0, 0, 0, 0x56, 0x40, 0}));
 }
 
 TEST_F(MemoryMapTblEntry, EveryStorageKeepsEachCellApart)

@@ -67,8 +67,9 @@ TEST(ResampleGrid, InterpolatesInsideAndStaysLevelOutside)
 
 TEST_F(ProjectTableReader, AnAxisIsStretchedOrContinued)
 {
-    defineModel(map, "", axis("stretched", counting(5)) + axis("single", {0}) +
-                             axis("continued", counting(5), "reinterpolationType='1'"));
+    defineModel(map, "",
+                axis("stretched", counting(5)) + axis("single", {0}) +
+                    axis("continued", counting(5), "reinterpolationType='1'"));
     for (const char* name : {"stretched", "single", "continued"})
         EXPECT_TRUE(read(name, 3, 1, {-101, 0, 7000}));
     EXPECT_THAT(cellsOf("stretched"), ElementsAre(-101, -50, 0, 3500, 7000));
@@ -78,8 +79,9 @@ TEST_F(ProjectTableReader, AnAxisIsStretchedOrContinued)
 
 TEST_F(ProjectTableReader, ASurfaceFollowsTheProjectsAxesEvenWhenTheyComeLater)
 {
-    defineModel(map, "", axis("x", counting(3)) + axis("y", counting(3)) +
-                             "<symbol name='t' storage='word' width='3' height='3' xBins='x' yBins='y'/>");
+    defineModel(map, "",
+                axis("x", counting(3)) + axis("y", counting(3)) +
+                    "<symbol name='t' storage='word' width='3' height='3' xBins='x' yBins='y'/>");
     read("t", 2, 2, {100, 200, 300, 400});
     read("x", 2, 1, {0, 64});
     read("y", 2, 1, {1000, 2000});
@@ -89,8 +91,9 @@ TEST_F(ProjectTableReader, ASurfaceFollowsTheProjectsAxesEvenWhenTheyComeLater)
 
 TEST_F(ProjectTableReader, RowsKeepTheProjectsWidthWhenTheAxisIsShorter)
 {
-    defineModel(map, "", axis("x", {0, 10}) + axis("y", {0, 10, 20}) +
-                             "<symbol name='t' storage='word' width='2' height='2' xBins='x' yBins='y'/>");
+    defineModel(map, "",
+                axis("x", {0, 10}) + axis("y", {0, 10, 20}) +
+                    "<symbol name='t' storage='word' width='2' height='2' xBins='x' yBins='y'/>");
     read("t", 3, 3, {12, 11, 900, 22, 21, 900, 32, 31, 900});
     EXPECT_THAT(reader.finish(), IsEmpty());
     EXPECT_THAT(cellsOf("t"), ElementsAre(12, 11, 22, 21));
@@ -98,8 +101,9 @@ TEST_F(ProjectTableReader, RowsKeepTheProjectsWidthWhenTheAxisIsShorter)
 
 TEST_F(ProjectTableReader, ATableThatCannotBeUsedKeepsItsValuesAndIsWarnedAbout)
 {
-    defineModel(map, "", axis("x", {1, 2}) + "<symbol name='t' storage='word' width='2' xBins='x' default='5'/>" +
-                             "<symbol name='noAxis' storage='word' width='2' default='5'/>");
+    defineModel(map, "",
+                axis("x", {1, 2}) + "<symbol name='t' storage='word' width='2' xBins='x' default='5'/>" +
+                    "<symbol name='noAxis' storage='word' width='2' default='5'/>");
     const eImageCopy before = map.copyImages();
     EXPECT_FALSE(read("t", 3, 1, {1, 2}));
     EXPECT_FALSE(read("t", 65, 1, counting(65)));
@@ -111,7 +115,8 @@ TEST_F(ProjectTableReader, ATableThatCannotBeUsedKeepsItsValuesAndIsWarnedAbout)
 
     const std::vector<wxString> warnings = reader.finish();
     ASSERT_EQ(warnings.size(), 7U);
-    EXPECT_EQ(warnings.back(), "Cannot load table noAxis because of dimensions mismatch. Default values will be used \n");
+    EXPECT_EQ(warnings.back(),
+              "Cannot load table noAxis because of dimensions mismatch. Default values will be used \n");
     EXPECT_EQ(map.copyImages(), before);
 }
 
@@ -144,8 +149,9 @@ TEST_F(ProjectTableReader, OnlyTheOldShapeOfTheLambdaTableIsThinnedOut)
 
 TEST_F(ProjectTableReader, TheOldIdleCurveBecomesEveryRowOfTheSurface)
 {
-    defineModel(map, "", axis("cltBins", {0, 20, 40, 60}) + axis("cltBins8", {0, 0}) + axis("idleTargetBins", {800, 900}) +
-                             "<symbol name='idleDCREF' storage='ubyte' width='2' height='2'/>");
+    defineModel(map, "",
+                axis("cltBins", {0, 20, 40, 60}) + axis("cltBins8", {0, 0}) + axis("idleTargetBins", {800, 900}) +
+                    "<symbol name='idleDCREF' storage='ubyte' width='2' height='2'/>");
     read("idleDCREF", 4, 1, {80, 60, 40, 30});
     EXPECT_THAT(reader.finish(), IsEmpty());
     EXPECT_THAT(cellsOf("cltBins8"), ElementsAre(10, 50));
@@ -157,7 +163,8 @@ TEST(ProjectData, UserNamesReplaceTheModelsAndMoveToTheCurrentLayout)
     eMemoryMap map;
     const wxXmlDocument project = parseTestXml(
         "<project><userNames><userName id='36' name='Horn'/><userName id='x' name='Lost'/></userNames></project>");
-    for (const auto& [projectVersion, versionInUse, slot] : {std::tuple{3025, 3026, 40}, {3026, 3026, 36}, {3025, 3025, 36}}) {
+    for (const auto& [projectVersion, versionInUse, slot] :
+         {std::tuple{3025, 3026, 40}, {3026, 3026, 36}, {3025, 3025, 36}}) {
         map.userNames.setUserName(0, "Stale");
         map.projectVersion = projectVersion;
         readProjectUserNames(map, *project.GetRoot(), versionInUse);
@@ -170,8 +177,10 @@ TEST(ProjectData, UserNamesReplaceTheModelsAndMoveToTheCurrentLayout)
 
 TEST(ProjectData, TheTriggerWarningComesOnlyAcrossTheFix)
 {
-    for (const auto& [project, firmware, type, warns] :
-         {std::tuple{2123, 2124, 30, true}, {2123, 2123, 30, false}, {2124, 2124, 30, false}, {2123, 2124, 29, false}}) {
+    for (const auto& [project, firmware, type, warns] : {std::tuple{2123, 2124, 30, true},
+                                                         {2123, 2123, 30, false},
+                                                         {2124, 2124, 30, false},
+                                                         {2123, 2124, 29, false}}) {
         const eRecordingPrompts prompts;
         eMemoryMap map;
         defineModel(map, "<symbol name='primTrigerType' storage='ubyte'/>", "", firmware);

@@ -27,7 +27,8 @@ TEST(UserNames, ANameTakesUpToSixteenLatin1Characters)
 TEST(UserNames, EveryChangeMarksItsPageAndNothingElseDoes)
 {
     eUserNames names;
-    for (const auto& [text, marks] : {std::pair{"Horn", true}, {"Horn", false}, {"Born", true}, {"Bor", true}, {"", true}, {"", false}}) {
+    for (const auto& [text, marks] :
+         {std::pair{"Horn", true}, {"Horn", false}, {"Born", true}, {"Bor", true}, {"", true}, {"", false}}) {
         names.dirtyPages.reset();
         names.setUserName(3, text);
         EXPECT_EQ(names.dirtyPages, marks ? 0b10 : 0) << text;
@@ -41,11 +42,15 @@ TEST(UserNames, ACaptionFindsItsOwnChannel)
     for (int slot = 0; slot < eUserNames::kSlotCount; ++slot)
         names.setUserName(slot, std::to_string(slot));
     for (int slot = 0; const wxString& channel : eUserNames::defaultNames())
-        EXPECT_EQ(names.getLabelWithUserName(channel, eLabelStyle::UserNameFirst), std::to_string(slot++) + ", " + channel);
+        EXPECT_EQ(names.getLabelWithUserName(channel, eLabelStyle::UserNameFirst),
+                  std::to_string(slot++) + ", " + channel);
 
     names.setUserName(7, "");
-    for (const auto& [caption, suffix] : {std::pair{"CAN switch 12 inverted", " (74)"}, {"Aux 1 (5A, G21)", " (6)"},
-                                          {"Analog input CAN 1 raw", ""}, {"Aux 2", ""}, {"None", ""}})
+    for (const auto& [caption, suffix] : {std::pair{"CAN switch 12 inverted", " (74)"},
+                                          {"Aux 1 (5A, G21)", " (6)"},
+                                          {"Analog input CAN 1 raw", ""},
+                                          {"Aux 2", ""},
+                                          {"None", ""}})
         EXPECT_EQ(names.getLabelWithUserName(caption, eLabelStyle::UserNameLast), wxString(caption) + suffix);
 }
 
@@ -56,8 +61,8 @@ TEST(UserNames, TheOldLayoutMakesRoomForTheNewChannels)
         names.setUserName(slot, std::to_string(slot));
     names.dirtyPages.reset();
     names.upgradeLayout();
-    for (const auto& [slot, name] : {std::pair{35, "35"}, {36, ""}, {39, ""}, {40, "36"}, {78, "74"}, {79, ""}, {82, ""},
-                                     {83, "75"}, {86, "78"}})
+    for (const auto& [slot, name] :
+         {std::pair{35, "35"}, {36, ""}, {39, ""}, {40, "36"}, {78, "74"}, {79, ""}, {82, ""}, {83, "75"}, {86, "78"}})
         EXPECT_EQ(names.getUserName(slot), name) << slot;
     EXPECT_TRUE(names.dirtyPages.all());
 }
@@ -65,8 +70,8 @@ TEST(UserNames, TheOldLayoutMakesRoomForTheNewChannels)
 TEST(UserNames, ImplausibleNamesAreEmptiedButNotInTheEcu)
 {
     eUserNames names;
-    for (const auto& [name, kept] : {std::pair{L"É123456789abcdef", false}, {L"Égr", true}, {L"ab\tcd", false},
-                                     {L"\t123456789abcdef", true}}) {
+    for (const auto& [name, kept] :
+         {std::pair{L"É123456789abcdef", false}, {L"Égr", true}, {L"ab\tcd", false}, {L"\t123456789abcdef", true}}) {
         names.setUserName(86, name);
         names.dirtyPages.reset();
         names.sanitizeNames();

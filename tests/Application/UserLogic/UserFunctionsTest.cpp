@@ -19,7 +19,10 @@ protected:
 
     std::span<std::uint8_t> block() { return map.findTable("userFunctions")->bytes(); }
 
-    std::vector<int> bytesAt(int offset, int count) { return {block().begin() + offset, block().begin() + offset + count}; }
+    std::vector<int> bytesAt(int offset, int count)
+    {
+        return {block().begin() + offset, block().begin() + offset + count};
+    }
 
     /// The low byte of each pool entry's value, up to the first entry that is not in use.
     std::vector<int> pool()
@@ -59,7 +62,8 @@ TEST_F(UserFunctions, RecordsHaveTheFirmwaresLayout)
     EXPECT_THAT(bytesAt(13, 13), ElementsAre('K', 0xFC, 'h', 'l', 'e', 'r', ' ', '1', 0x96, 0xFE, 0xFF, 0, 0x41));
     EXPECT_THAT(bytesAt(156, 7), ElementsAre(0xD4, 0xFE, 0x01, 0x57, 0xA5, 0xEA, 0xB2));
     EXPECT_EQ(functions.getFunction(1), settings);
-    EXPECT_EQ(functions.getOperator(1, 0), (eUserFunctionOperator{eUserOperatorCode::Hysteresis, 0x301, -300, 0x155, 0x2AA, 3, 5}));
+    EXPECT_EQ(functions.getOperator(1, 0),
+              (eUserFunctionOperator{eUserOperatorCode::Hysteresis, 0x301, -300, 0x155, 0x2AA, 3, 5}));
 
     functions.setFunctionName(1, L"Łong function");
     EXPECT_EQ(functions.getFunctionName(1), "?ong fun");
@@ -115,7 +119,8 @@ TEST_F(UserFunctions, SearchesGoOnFromTheStartIndex)
         EXPECT_EQ(functions.findFunctionUsingChannel(start, 600), found);
     }
     EXPECT_EQ(functions.findFunctionUsingChannel(0, 601), -1);
-    for (const auto& [label, index] : {std::pair{"Fn 1", 0}, {"Fn 10", 9}, {"Fn 12", 11}, {"Fn 3 (x)", 2}, {"Fn", -1}, {"1x", -1}})
+    for (const auto& [label, index] :
+         {std::pair{"Fn 1", 0}, {"Fn 10", 9}, {"Fn 12", 11}, {"Fn 3 (x)", 2}, {"Fn", -1}, {"1x", -1}})
         EXPECT_EQ(parseFunctionNumber(label), index) << label;
 }
 
@@ -148,9 +153,10 @@ TEST_F(UserFunctions, IdsAndCountsOutsideTheBlockAreRefused)
     ASSERT_TRUE(load("<function name='Kept' numOps='many'/><operator value='9'/><other/>"));
     EXPECT_EQ(std::tuple(functions.getFunctionName(0), functions.getNumOps(0), block()[156]), std::tuple("Kept", 0, 9));
     const eImageCopy before = map.copyImages();
-    for (const char* elements : {"<function id='12'/>", "<function id='-1'/>", "<operator id='32'/>", "<function numOps='33'/>",
-                                 "<function opStartIdx='31' numOps='2'/>", "<function opStartIdx='256' numOps='1'/>",
-                                 "<function id='0' numOps='20'/><function id='1' numOps='20'/>"}) {
+    for (const char* elements :
+         {"<function id='12'/>", "<function id='-1'/>", "<operator id='32'/>", "<function numOps='33'/>",
+          "<function opStartIdx='31' numOps='2'/>", "<function opStartIdx='256' numOps='1'/>",
+          "<function id='0' numOps='20'/><function id='1' numOps='20'/>"}) {
         EXPECT_FALSE(load(elements)) << elements;
         EXPECT_EQ(map.copyImages(), before);
     }
@@ -180,7 +186,8 @@ TEST_F(UserFunctions, NothingIsWrittenWithoutABlockOrWithAWrongIndex)
     };
     writeEverything(-1);
     writeEverything(12);
-    for (const auto& [tables, version] : {std::pair{kTables, 2999}, {"<symbol name='other' storage='word' width='400'/>", 3073},
+    for (const auto& [tables, version] : {std::pair{kTables, 2999},
+                                          {"<symbol name='other' storage='word' width='400'/>", 3073},
                                           {"<symbol name='userFunctions' storage='ubyte' width='379'/>", 3073}}) {
         defineModel(map, "", tables, version);
         EXPECT_TRUE(load("<function name='Name'/>"));
