@@ -76,7 +76,8 @@ def update(language):
     blocks = [f'msgid ""\nmsgstr ""\n"Language: {language}\\n"\n"Content-Type: text/plain; charset=UTF-8\\n"\n']
     for name, english in read_english().items():
         entry = entries.get(name, {"msgid": english, "msgstr": ""})
-        flag = "" if entry["msgid"] == english else "#, fuzzy\n"
+        flags = ["fuzzy"] * (entry["msgid"] != english) + ["c-format"] * bool(PLACEHOLDER.search(english))
+        flag = f"#, {', '.join(flags)}\n" if flags else ""
         blocks.append(f'{flag}msgctxt "{name}"\nmsgid "{english}"\nmsgstr "{entry["msgstr"]}"\n')
     path.write_text("\n".join(blocks), encoding="utf-8")
 
