@@ -65,12 +65,12 @@ void setCost(benchmark::State& state, double cost)
     state.counters["cost"] = cost;
 }
 
-eMeasurement budgetOfSeconds(double seconds)
+eMeasurement fixedCost(double cost)
 {
-    return [seconds](benchmark::State& state) {
+    return [cost](benchmark::State& state) {
         for ([[maybe_unused]] auto iteration : state)
             benchmark::ClobberMemory();
-        setCost(state, seconds);
+        setCost(state, cost);
     };
 }
 

@@ -16,8 +16,8 @@ struct eRatioBenchmark {
 /// For a cost that is not a time, such as bytes of memory. Both sides of a ratio must use the same unit.
 void setCost(benchmark::State& state, double cost);
 
-/// A floor that is a fixed budget, such as the period of a timer.
-eMeasurement budgetOfSeconds(double seconds);
+/// A floor that is known beforehand, such as the period of a timer in seconds.
+eMeasurement fixedCost(double cost);
 
 /// Runs all registered benchmarks and prints "name ratio limit" for each. Returns the exit code.
 int runRatioBenchmarks(int argc, char** argv);

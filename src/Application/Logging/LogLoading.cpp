@@ -1,0 +1,107 @@
+#include "Application/Logging/LogLoading.h"
+
+#include "Application/Definitions/LogMap.h"
+#include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Logging/LogFile.h"
+#include "Common/Texts.h"
+#include "Platform/Files.h"
+
+namespace {
+
+constexpr std::size_t kMaxFileSize = std::size_t{2} << 30;
+
+struct eChannelPair {
+    const eLogMapEntry* from;
+    const eLogMapEntry* to;
+};
+
+std::vector<eChannelPair> pairChannels(const eLogMap& from, const eLogMap& to)
+{
+    std::vector<eChannelPair> pairs;
+    for (const eLogMapEntry& channel : to.channels) {
+        if (const eLogMapEntry* source = from.findEntry(channel.name))
+            pairs.push_back({source, &channel});
+    }
+    return pairs;
+}
+
+eLogFrame convertFrame(const eLogFrame& frame, std::span<const eChannelPair> pairs)
+{
+    eLogFrame converted{.timeOfDay = frame.timeOfDay};
+    converted.payload.back() = frame.payload.back(); // the log graph's marker, which is no channel
+    for (const auto& [from, to] : pairs) {
+        for (int sample = 0; sample < to->elementCount; ++sample) {
+            const int raw = from->getValue(frame, sample * from->elementCount / to->elementCount);
+            const int value = from->divider == to->divider ? raw : to->toRaw(from->toEngineering(raw));
+            to->setValueIn(converted.payload, value, sample);
+        }
+    }
+    return converted;
+}
+
+bool refuse(const wxString& text)
+{
+    localizedMessageBox(text, getText(eText::LoadLog), wxOK | wxICON_ERROR);
+    return false;
+}
+
+eText refusalOf(eLogCondition condition)
+{
+    if (condition == eLogCondition::TooNew)
+        return eText::LogFileTooNew;
+    return condition == eLogCondition::TooOld ? eText::LogFileNeedsOlderClient : eText::LogFileUnsupported;
+}
+
+} // namespace
+
+eStatus adaptFramesToMap(eFrameStore& store, const eLogMap& map)
+{
+    if (!store.empty() && store.firmwareVersion != 0 && store.firmwareVersion != map.firmwareVersion) {
+        eLogMap written;
+        if (!readLogMap(store.firmwareVersion, written)) {
+            return eStatus::failure(
+                wxString::Format("The log was recorded with firmware %d.%03d, for which no definition is installed.",
+                                 store.firmwareVersion / 1000, store.firmwareVersion % 1000));
+        }
+        const auto pairs = pairChannels(written, map);
+        for (std::size_t index = 0; index < store.size(); ++index)
+            store.modify(index) = convertFrame(store[index], pairs);
+    }
+    store.firmwareVersion = map.firmwareVersion;
+    return {};
+}
+
+bool loadLogFile(const wxString& path, eLogFileKind kind, bool append, const eLogMap& map, eFrameStore& store)
+{
+    std::vector<std::uint8_t> file;
+    if (const eStatus read = readFile(path, file, kMaxFileSize); !read)
+        return refuse(read.reason());
+
+    eLogContents log = kind == eLogFileKind::Log ? decodeLog(file) : decodeLoggerFile(file);
+    if (log.condition != eLogCondition::Whole && log.condition != eLogCondition::Cut)
+        return refuse(getText(refusalOf(log.condition)));
+    if (log.frames.firmwareVersion > newestShippedVersion())
+        return refuse(getText(eText::LogFileTooNew));
+    if (const eStatus adapted = adaptFramesToMap(log.frames, map); !adapted)
+        return refuse(adapted.reason());
+
+    const std::size_t frameCount = log.frames.size();
+    if (append) {
+        if (const eStatus adapted = adaptFramesToMap(store, map); !adapted)
+            return refuse(adapted.reason());
+        store.append(log.frames);
+    } else {
+        store.replaceWith(std::move(log.frames));
+    }
+
+    if (log.condition == eLogCondition::Cut) {
+        localizedMessageBox(wxString::Format("The log file ends early. Its first %zu frames were read.", frameCount),
+                            getText(eText::LoadLog), wxOK | wxICON_WARNING);
+    }
+    return true;
+}
+
+eStatus saveLogFile(const wxString& path, const eFrameStore& store)
+{
+    return safeReplace(path, encodeLog(store));
+}
