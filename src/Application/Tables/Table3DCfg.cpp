@@ -1,0 +1,251 @@
+#include "Application/Tables/Table3DCfg.h"
+
+#include "Application/Definitions/LogMap.h"
+#include "Application/Logging/FrameStore.h"
+#include "Application/Parameters/MemoryMap.h"
+#include "Application/Settings/AppConfig.h"
+#include "Common/Numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr std::array kTransposableClasses{
+    "eTable3DVVTi",        "eTable3DWithLoad",     "eTable3DWithLoad8", "eTable3DIgnition",
+    "eTable3DWithLoadAFR", "eTable3DEngineTorque", "eTableInjAngle",
+};
+
+constexpr float kLastXPosition = 0.995F;
+constexpr float kLastYPosition = 1;
+
+/// Small differences stay pale: the colours span at least this share of the table's limits.
+constexpr float kMinColourSpan = 0.1F;
+/// The surface of a nearly level table stays nearly level: its height spans at least so many steps.
+constexpr float kMinHeightSteps = 20;
+constexpr float kMinDifferenceHeightSteps = 2;
+
+const eLogMapEntry* channelOf(const eMemoryMapTblEntry* bins)
+{
+    return bins && !bins->logdep.empty() ? g_logMap.findEntry(bins->logdep) : nullptr;
+}
+
+const eLogFrame& shownFrame()
+{
+    const int chosen = g_logMap.currentFrameIndex;
+    return chosen >= 0 ? g_frameStore[static_cast<std::size_t>(chosen)] : g_frameStore.newest();
+}
+
+float axisPosition(const eTable3DCfg& view, eAxis axis, const eLogMapEntry* channel, const eLogFrame* frame)
+{
+    if (!channel || !view.bins(axis))
+        return eTable3DCfg::kNoPosition;
+    const float value = channel->getFloatValue(frame ? *frame : shownFrame());
+    if (!std::isfinite(value))
+        return eTable3DCfg::kNoPosition;
+
+    const int last = view.binCount(axis) - 1;
+    if (last < 1 || value <= view.binValue(axis, 0))
+        return 0;
+    if (value >= view.binValue(axis, last))
+        return axis == eAxis::X ? kLastXPosition : kLastYPosition;
+    for (int i = 0; i < last; ++i) {
+        const float low = view.binValue(axis, i);
+        const float high = view.binValue(axis, i + 1);
+        if (value <= high && high > low)
+            return ((value - low) / (high - low) + static_cast<float>(i)) / static_cast<float>(last);
+    }
+    return eTable3DCfg::kNoPosition;
+}
+
+int nearestBin(float position, int count, int fallback)
+{
+    return position < 0 ? fallback : static_cast<int>(std::lround(static_cast<float>(count - 1) * position));
+}
+
+} // namespace
+
+eTable3DCfg::eTable3DCfg() : eTable3DCfg(g_memoryMap) {}
+
+void eTable3DCfg::setTable(eMemoryMapTblEntry& entry)
+{
+    setTable(entry, entry.xBins, entry.yBins);
+}
+
+void eTable3DCfg::setTable(eMemoryMapTblEntry& entry, const wxString& xBinsName, const wxString& yBinsName)
+{
+    table = &entry;
+    xChannelOverride = nullptr;
+    markedCells = dimmedCells = {};
+    displayDivisor = 0;
+    precisionOverride.reset();
+
+    xBins = xBinsName.empty() ? nullptr : m_model->findTable(xBinsName);
+    yBins = yBinsName.empty() ? nullptr : m_model->findTable(yBinsName);
+    transposed = false;
+    transposed = wantsTransposed();
+    if (transposed)
+        std::swap(xBins, yBins);
+    xChannel = channelOf(xBins);
+    yChannel = channelOf(yBins);
+    updateValueRange();
+}
+
+bool eTable3DCfg::wantsTransposed() const
+{
+    const bool hasSecondAxis = (transposed ? xBins : yBins) != nullptr;
+    return g_appConfig.loadOnYAxis && hasSecondAxis &&
+           std::ranges::any_of(kTransposableClasses, [this](const char* name) { return tableClass == name; });
+}
+
+int eTable3DCfg::columnCount() const
+{
+    return table ? toTable(table->width, table->height).column : 0;
+}
+
+int eTable3DCfg::rowCount() const
+{
+    return table ? toTable(table->width, table->height).row : 0;
+}
+
+float eTable3DCfg::cellValue(int column, int row, bool displayUnits) const
+{
+    const auto [x, y] = toTable(column, row);
+    const float value = table->getCell(x, y) / divisor();
+    return displayUnits ? table->toDisplayUnits(value) : value;
+}
+
+void eTable3DCfg::setCellValue(int column, int row, float value, bool fromDisplayUnits)
+{
+    const auto [x, y] = toTable(column, row);
+    table->setCellFloat(x, y, fromDisplayUnits ? table->fromDisplayUnits(value) : value);
+}
+
+void eTable3DCfg::updateValueRange()
+{
+    if (!table)
+        return;
+    minValue = std::numeric_limits<float>::max();
+    maxValue = std::numeric_limits<float>::lowest();
+    allCells().forEach([this](int column, int row) {
+        const float value = cellValue(column, row);
+        minValue = std::min(minValue, value);
+        maxValue = std::max(maxValue, value);
+    });
+    if (minValue == maxValue)
+        maxValue = minValue + 1;
+}
+
+float eTable3DCfg::divisor() const
+{
+    return displayDivisor != 0 ? displayDivisor : table->divider;
+}
+
+int eTable3DCfg::precision() const
+{
+    return precisionOverride.value_or(table->prec);
+}
+
+wxString eTable3DCfg::formatCellValue(float value) const
+{
+    const int decimals = precision();
+    if (decimals == 0 && (displayDivisor == 1 || table->divider <= 1))
+        return wxString() << truncateToInt(value);
+    return formatFixed(value, decimals == 1 || decimals == 3 ? decimals : 2);
+}
+
+float eTable3DCfg::binValue(eAxis axis, int index, bool displayUnits) const
+{
+    const eMemoryMapTblEntry* entry = bins(axis);
+    return entry ? entry->getCellDisplayValue(index, 0, displayUnits) : 0;
+}
+
+float eTable3DCfg::binFraction(eAxis axis, int index) const
+{
+    const int last = binCount(axis) - 1;
+    if (last < 1)
+        return 0;
+    const float first = binValue(axis, 0);
+    const float span = binValue(axis, last) - first;
+    return span != 0 ? (binValue(axis, index) - first) / span : static_cast<float>(index) / static_cast<float>(last);
+}
+
+bool eTable3DCfg::xBinsHaveDecimals() const
+{
+    return xBins && xBins->divider > 1;
+}
+
+bool eTable3DCfg::yBinsHaveDecimals() const
+{
+    return yBins && yBins->divider > 1;
+}
+
+wxString eTable3DCfg::axisTitle(eAxis axis) const
+{
+    const eMemoryMapTblEntry* entry = bins(axis);
+    if (!entry)
+        return {};
+    const wxString unit = entry->getUnit();
+    return unit.empty() ? entry->desc : entry->desc + " (" + unit + ")";
+}
+
+int eTable3DCfg::compareWithFlash(int column, int row) const
+{
+    const auto [x, y] = toTable(column, row);
+    return table->compareCellWithFlash(x, y);
+}
+
+void eTable3DCfg::setXChannel(const eNameRef& name)
+{
+    xChannelOverride = g_logMap.findEntry(name);
+}
+
+float eTable3DCfg::xCursorPosition(const eLogFrame* frame) const
+{
+    return axisPosition(*this, eAxis::X, xChannelOverride ? xChannelOverride : xChannel, frame);
+}
+
+float eTable3DCfg::yCursorPosition(const eLogFrame* frame) const
+{
+    return axisPosition(*this, eAxis::Y, yChannel, frame);
+}
+
+eCell eTable3DCfg::liveCell(eCell fallback) const
+{
+    return {nearestBin(xCursorPosition(), columnCount(), fallback.column),
+            nearestBin(yCursorPosition(), rowCount(), fallback.row)};
+}
+
+float eTable3DCfg::colourValue(int column, int row, float offset) const
+{
+    float low = table->getMinValue();
+    float high = table->getMaxValue();
+    float minSpan = kMinColourSpan * std::abs(high - low);
+    if (rowCount() > 1) {
+        low = minValue;
+        high = maxValue;
+        if (diffColours)
+            minSpan = 2 * (high - low);
+    }
+    const float span = std::max(high - low, minSpan);
+    return span > 0 ? (cellValue(column, row) - low - offset) / span : 0;
+}
+
+float eTable3DCfg::gridColourValue(int column, int row) const
+{
+    const float steps = diffColours ? kMinDifferenceHeightSteps : kMinHeightSteps;
+    const float minSpan = static_cast<float>(table->step) / table->divider * steps;
+    float span = maxValue - minValue;
+    if (table->getMaxValue() - table->getMinValue() > minSpan)
+        span = std::max(span, minSpan);
+    return (cellValue(column, row) - minValue) / span;
+}
+
+bool eTable3DCfg::hasMarker(std::span<const int> markers, int column, int row) const
+{
+    const auto [x, y] = toTable(column, row);
+    const int index = x + y * table->width;
+    return table->contains(x, y) && index < std::ssize(markers) && markers[static_cast<std::size_t>(index)] != 0;
+}

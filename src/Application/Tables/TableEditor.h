@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Application/Tables/CellSelection.h"
+
+#include <wx/string.h>
+
+#include <functional>
+
+class eTable3DCfg;
+struct eClipboardGrid;
+
+enum class eInterpolation { Horizontal, Vertical, Diagonal };
+
+/// What a user does to the selected cells of a view. Each change is one undo step and one upload.
+class eTableEditor {
+public:
+    explicit eTableEditor(eTable3DCfg& view);
+
+    /// Fitted to the view, which may have been transposed since the last call.
+    eCellSelection& selection();
+    const eCellSelection& selection() const;
+
+    /// A number, a number followed by one of "+-*/%", or "mbl". Any other text changes nothing.
+    void enterText(const wxString& text);
+    /// Adds a number of raw units.
+    void modifySelection(int step);
+    /// Moves the cursor by one cell and takes its value along.
+    void copyValueToNeighbour(eCell offset, bool extend);
+    void equalizeSelection();
+    /// There are cells between the edges of the selection.
+    bool canInterpolate(eInterpolation direction) const;
+    void interpolate(eInterpolation direction);
+    /// Writes the block from the top left of the selection, and selects it.
+    void pasteCells(const eClipboardGrid& block);
+
+    /// The cells that `autoModifyUp` keeps from lying below the selection's edge.
+    bool inAutoModifyRegion(eCell cell) const;
+
+    bool autoModifyUp = false;
+
+private:
+    void change(const char* undoPrefix, const std::function<void()>& write);
+    void applyAutoModifyUp();
+
+    eTable3DCfg& m_view;
+    mutable eCellSelection m_selection;
+};
