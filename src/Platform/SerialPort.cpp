@@ -7,7 +7,9 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/serial.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 
@@ -25,6 +27,16 @@ bool makeRaw(const eFileDescriptor& port)
     settings.c_cflag &= ~static_cast<tcflag_t>(CSTOPB | CRTSCTS);
     settings.c_iflag &= ~static_cast<tcflag_t>(IXOFF | IXANY);
     return ::tcsetattr(port.get(), TCSANOW, &settings) == 0;
+}
+
+/// USB chips otherwise hold a short reply back for 16 ms. Ports that know no such setting need none.
+void askForLowLatency(const eFileDescriptor& port)
+{
+    serial_struct settings{};
+    if (::ioctl(port.get(), TIOCGSERIAL, &settings) == 0) {
+        settings.flags |= static_cast<int>(ASYNC_LOW_LATENCY);
+        ::ioctl(port.get(), TIOCSSERIAL, &settings);
+    }
 }
 
 ePortError portErrorOf(int error)
@@ -66,6 +78,7 @@ eOpenedPort openSerialPort(const wxString& path)
         return {nullptr, ePortError::Busy};
     if (!makeRaw(port))
         return {nullptr, portErrorOf(errno)};
+    askForLowLatency(port);
     ::tcflush(port.get(), TCIFLUSH);
     return {std::make_unique<eByteChannel>(std::move(port)), ePortError::None};
 }

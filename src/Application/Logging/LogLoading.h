@@ -5,6 +5,8 @@
 
 class eLogMap;
 
+inline constexpr const char* kLogFileExtension = ".qyxglog3";
+
 enum class eLogFileKind { Log, DataLogger };
 
 /// Reads a log file into `store`, laid out for `map` whichever firmware wrote it. Tells the user when the file is

@@ -10,8 +10,8 @@
 
 class eConnection;
 class eConnectionHost;
+class eEcuSession;
 class eILogProcessor;
-class eLiveData;
 class eLogRecorder;
 class eUploader;
 struct eCsvExport;
@@ -87,20 +87,20 @@ public:
 
     bool sendStartScope();
     /// Has the next pass over the live data fetch the capture.
-    void requestScopeCapture();
+    void requestScopeCapture() { m_isScopeRequested = true; }
     /// The capture fetched last, once.
     std::optional<eScopeCapture> takeScopeCapture();
 
     /// There is one at the most: a new one replaces it, null removes it.
-    void setLogProcessor(eILogProcessor* processor);
-    eILogProcessor* logProcessor() const;
+    void setLogProcessor(eILogProcessor* processor) { m_logProcessor = processor; }
+    eILogProcessor* logProcessor() const { return m_logProcessor; }
 
     /// Read a ".qyxglog3" or a ".gq3" file into `g_frameStore`. They tell the user when they refuse it.
     bool loadLog(const wxString& path, bool append);
     bool loadRawLog(const wxString& path, bool append);
     eStatus saveLog(const wxString& path) const;
     eStatus exportLogCsv(const wxString& path, const eCsvExport& options) const;
-    /// At once, or while connected in the next pass over the live data, so that displays never fall to zero.
+    /// At once, or while connected in the next pass over the live data.
     void requestClearLog();
     void cropLog(std::size_t first, std::size_t count);
     /// The file that the log came from; empty once the log is cleared.
@@ -112,13 +112,22 @@ public:
     bool ping();
 
 private:
-    void finishPass();
+    void processLiveData();
+    void readScopeCapture();
+    void reportStatus();
+    /// Null unless the ECU is connected and allows that kind of command.
+    eEcuSession* writableSession();
+    eEcuSession* diagnosticSession();
+    bool writeTextPage(std::size_t number, const eEepromPage& page, eEepromPage& known);
 
     eConnectionHost* m_host = nullptr;
+    eEcuLink* m_previousLink = nullptr;
     std::unique_ptr<eConnection> m_connection;
     std::unique_ptr<eUploader> m_uploader;
     std::unique_ptr<eLogRecorder> m_recorder;
-    std::unique_ptr<eLiveData> m_liveData;
+    eILogProcessor* m_logProcessor = nullptr;
+    bool m_isScopeRequested = false;
+    std::optional<eScopeCapture> m_scopeCapture;
     eLogbook m_logbook;
     eLinkStatus m_reportedStatus;
     bool m_isPolling = false;

@@ -56,6 +56,13 @@ eBytes encodePacket(const ePacket& packet)
     return bytes;
 }
 
+eBytes receiptFor(std::span<const std::uint8_t> block)
+{
+    eBytes receipt;
+    appendLittleEndian<std::uint16_t>(receipt, crc16(block));
+    return receipt;
+}
+
 void ePacketParser::feed(std::span<const std::uint8_t> bytes)
 {
     m_buffer.erase(m_buffer.begin(), m_buffer.begin() + static_cast<std::ptrdiff_t>(m_position));

@@ -8,8 +8,9 @@
 /// A reply or live frame from the ECU, or the block that follows a command.
 struct ePacket {
     static constexpr std::uint8_t kFirstByte = 0xA5;
-    /// The largest is an upload of the whole tables image, behind its start and size.
-    static constexpr std::size_t kMaxPayload = 4 + 16384;
+    static constexpr std::size_t kMaxImageSize = 16384;
+    /// The largest is an upload of a whole image, behind its start and size.
+    static constexpr std::size_t kMaxPayload = 4 + kMaxImageSize;
 
     eEcuCommand kind = eEcuCommand::Unknown;
     eEcuResult result = eEcuResult::Done;
@@ -19,6 +20,9 @@ struct ePacket {
 };
 
 eBytes encodePacket(const ePacket& packet);
+
+/// The payload with which the ECU confirms a block: it tells this confirmation from a late one for another block.
+eBytes receiptFor(std::span<const std::uint8_t> block);
 
 /// Cuts a stream of bytes into packets and finds its way back after noise.
 class ePacketParser {

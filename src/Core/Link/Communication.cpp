@@ -1,0 +1,317 @@
+#include "Core/Link/Communication.h"
+
+#include "Application/Definitions/LogMap.h"
+#include "Application/Logging/LogCsv.h"
+#include "Application/Parameters/MemoryMap.h"
+#include "Common/Texts.h"
+#include "Common/UserPrompts.h"
+#include "Core/Link/Connection.h"
+#include "Core/Link/ConnectionHost.h"
+#include "Core/Link/EepromContents.h"
+#include "Core/Link/LogProcessor.h"
+#include "Core/Link/LogRecorder.h"
+#include "Core/Link/ProjectTransfer.h"
+#include "Core/Link/Uploader.h"
+
+#include <wx/log.h>
+
+#include <wx/scopeguard.h>
+#include <wx/utils.h>
+
+eCommunication g_communication;
+
+namespace {
+constexpr std::chrono::milliseconds kIdlePeriod{200};
+
+eStatus notWritable(bool isConnected)
+{
+    return eStatus::failure(isConnected ? "The ECU is connected for logging only." : getText(eText::NotConnected));
+}
+} // namespace
+
+eCommunication::eCommunication()
+    : m_connection(std::make_unique<eConnection>()), m_uploader(std::make_unique<eUploader>(*m_connection)),
+      m_recorder(std::make_unique<eLogRecorder>())
+{
+}
+
+eCommunication::~eCommunication() = default;
+
+void eCommunication::start(eConnectionHost& host, const eLinkOptions& options)
+{
+    stop();
+    wxString portName = options.portName;
+    if (portName.empty())
+        wxGetEnv("QYX_PORT", &portName);
+    m_connection->reset(portName, options.replyTimeout);
+    m_host = &host;
+    m_previousLink = installEcuLink(this);
+}
+
+void eCommunication::stop()
+{
+    if (std::exchange(m_host, nullptr) == nullptr)
+        return;
+    m_uploader->flushInitMask();
+    m_uploader->reset();
+    m_connection->reset();
+    m_recorder->finishRecording();
+    m_logProcessor = nullptr;
+    m_isScopeRequested = false;
+    m_scopeCapture.reset();
+    m_logbook = {};
+    m_reportedStatus = {};
+    installEcuLink(m_previousLink);
+}
+
+std::chrono::milliseconds eCommunication::poll()
+{
+    if (m_host == nullptr || std::exchange(m_isPolling, true))
+        return kIdlePeriod;
+    wxON_BLOCK_EXIT_SET(m_isPolling, false);
+
+    m_uploader->sendDueInitMask();
+    processLiveData();
+    // Any dialog in here may end the program, which stops the link.
+    const std::chrono::milliseconds delay = m_host != nullptr ? m_connection->step(*m_host) : kIdlePeriod;
+    if (!isConnected())
+        m_recorder->finishRecording();
+    reportStatus();
+    m_uploader->reportFailure();
+    return delay;
+}
+
+void eCommunication::processLiveData()
+{
+    const std::vector<eLogFrame> frames = m_connection->takeFrames();
+    m_recorder->record(frames);
+    if (m_logProcessor != nullptr && !frames.empty())
+        m_logProcessor->processLogFrame(frames.back());
+    if (isConnected() && std::exchange(m_isScopeRequested, false))
+        readScopeCapture();
+}
+
+void eCommunication::reportStatus()
+{
+    if (eLinkStatus now = status(); m_host != nullptr && now != m_reportedStatus) {
+        m_reportedStatus = std::move(now);
+        m_host->linkStatusChanged();
+    }
+}
+
+eLinkStatus eCommunication::status() const
+{
+    if (!isConnected())
+        return {.state = m_connection->state()};
+    return {eLinkState::Connected, versionInfo().firmwareVersion, isLoggingOnly(), m_recorder->condition(),
+            m_recorder->alarms()};
+}
+
+bool eCommunication::isConnected() const
+{
+    return m_connection->state() == eLinkState::Connected;
+}
+
+bool eCommunication::isLoggingOnly() const
+{
+    return isConnected() && m_connection->ecu.isLoggingOnly();
+}
+
+const eEcuVersionInfo& eCommunication::versionInfo() const
+{
+    return m_connection->ecu.version;
+}
+
+float eCommunication::getFirmwareVersionNumber() const
+{
+    return static_cast<float>(versionInfo().firmwareVersion) / 1000;
+}
+
+bool eCommunication::uploadVariables(int start, std::span<const std::uint8_t> bytes)
+{
+    return m_uploader->upload(eEcuCommand::WriteVariables, start, bytes);
+}
+
+bool eCommunication::uploadTables(int start, std::span<const std::uint8_t> bytes)
+{
+    return m_uploader->upload(eEcuCommand::WriteTables, start, bytes);
+}
+
+bool eCommunication::writeInitMask(std::uint32_t mask)
+{
+    return m_uploader->writeInitMask(mask);
+}
+
+bool eCommunication::uploadProject()
+{
+    return m_uploader->uploadAll(g_memoryMap);
+}
+
+eStatus eCommunication::makeMapsPermanent()
+{
+    eEcuSession* session = writableSession();
+    return session != nullptr ? makePermanent(*session, g_memoryMap) : notWritable(isConnected());
+}
+
+eStatus eCommunication::restoreDefaultsFlow()
+{
+    eEcuSession* session = writableSession();
+    return session != nullptr ? restoreDefaults(*session, g_memoryMap, m_connection->ecu) : notWritable(isConnected());
+}
+
+bool eCommunication::readLogbook()
+{
+    eEcuSession* session = m_connection->session();
+    if (session == nullptr)
+        return false;
+    const auto logbook = eLogbook::decode(session->read(eEcuCommand::ReadLogbook, 1).value_or(eBytes{}));
+    if (logbook)
+        m_logbook = *logbook;
+    else
+        wxLogGeneric(wxLOG_Status, "Receive logbook failed");
+    return logbook.has_value();
+}
+
+bool eCommunication::sendResetLogbook()
+{
+    eEcuSession* session = writableSession();
+    return session != nullptr && session->execute(eEcuCommand::ResetLogbook);
+}
+
+bool eCommunication::sendClearErrorCodes()
+{
+    eEcuSession* session = writableSession();
+    return session != nullptr && session->execute(eEcuCommand::ClearErrorCodes);
+}
+
+std::optional<eImageChecksums> eCommunication::receiveCRC()
+{
+    eEcuSession* session = m_connection->session();
+    return session != nullptr ? session->receiveCRC() : std::nullopt;
+}
+
+bool eCommunication::sendOutputTestCommand(int output, int cycles, int onTimeMs, int offTimeMs)
+{
+    eEcuSession* session = diagnosticSession();
+    return session != nullptr && session->writeCustomCommand(eCustomCommand::outputTest(
+                                     versionInfo().firmwareVersion, output, cycles, onTimeMs, offTimeMs));
+}
+
+bool eCommunication::sendDiffOilBleedCommand(int onTime, int offTime, int cycles, bool start)
+{
+    eEcuSession* session = m_connection->session();
+    return session != nullptr &&
+           session->writeCustomCommand(eCustomCommand::diffOilBleed(onTime, offTime, cycles, start));
+}
+
+wxString eCommunication::getVin() const
+{
+    return pageText(m_connection->ecu.vin);
+}
+
+wxString eCommunication::getPasswordComment() const
+{
+    return pageText(m_connection->ecu.passwordComment);
+}
+
+bool eCommunication::writeVINToECU(const wxString& vin)
+{
+    return writeTextPage(kVinPage, vinPage(vin), m_connection->ecu.vin);
+}
+
+bool eCommunication::writePswdCommentToECU(const wxString& comment)
+{
+    return writeTextPage(kPasswordCommentPage, passwordCommentPage(comment), m_connection->ecu.passwordComment);
+}
+
+bool eCommunication::writeTextPage(std::size_t number, const eEepromPage& page, eEepromPage& known)
+{
+    known = page;
+    eEcuSession* session = writableSession();
+    return session != nullptr && session->writeEepromPage(number, page);
+}
+
+bool eCommunication::sendStartScope()
+{
+    eEcuSession* session = diagnosticSession();
+    if (session == nullptr)
+        return false;
+    const bool isStarted = session->execute(eEcuCommand::StartScope);
+    if (!isStarted)
+        wxLogGeneric(wxLOG_Status, "startScope failed!");
+    return isStarted;
+}
+
+void eCommunication::readScopeCapture()
+{
+    const std::optional<eBytes> bytes = m_connection->session()->read(eEcuCommand::ReadScope);
+    if (bytes && bytes->size() == kScopeCaptureSize)
+        std::ranges::copy(*bytes, m_scopeCapture.emplace().begin());
+    else
+        showError("The scope capture could not be read from the ECU.");
+}
+
+std::optional<eScopeCapture> eCommunication::takeScopeCapture()
+{
+    return std::exchange(m_scopeCapture, std::nullopt);
+}
+
+bool eCommunication::loadLog(const wxString& path, bool append)
+{
+    return m_recorder->load(path, eLogFileKind::Log, append);
+}
+
+bool eCommunication::loadRawLog(const wxString& path, bool append)
+{
+    return m_recorder->load(path, eLogFileKind::DataLogger, append);
+}
+
+eStatus eCommunication::saveLog(const wxString& path) const
+{
+    return saveLogFile(path, g_frameStore);
+}
+
+eStatus eCommunication::exportLogCsv(const wxString& path, const eCsvExport& options) const
+{
+    return ::exportLogCsv(path, g_frameStore, g_logMap, options);
+}
+
+void eCommunication::requestClearLog()
+{
+    if (isConnected())
+        m_recorder->requestClear();
+    else
+        m_recorder->clear();
+}
+
+void eCommunication::cropLog(std::size_t first, std::size_t count)
+{
+    g_frameStore.crop(first, count);
+    g_logMap.currentFrameIndex = -1;
+}
+
+const wxString& eCommunication::logFileName() const
+{
+    return m_recorder->fileName();
+}
+
+int eCommunication::decrementLogCounter()
+{
+    return m_recorder->decrementRedrawCounter();
+}
+
+bool eCommunication::ping()
+{
+    eEcuSession* session = m_connection->session();
+    return session != nullptr && session->execute(eEcuCommand::Ping);
+}
+
+eEcuSession* eCommunication::writableSession()
+{
+    return isLoggingOnly() ? nullptr : m_connection->session();
+}
+
+eEcuSession* eCommunication::diagnosticSession()
+{
+    return versionInfo().allowsDiagnostics ? m_connection->session() : writableSession();
+}

@@ -1,0 +1,94 @@
+#include "Core/Link/Connection.h"
+
+#include "Application/Definitions/ProjectDefinition.h"
+#include "Core/Link/ConnectionSequence.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr std::chrono::milliseconds kSearchPeriod = 500ms;
+constexpr std::chrono::milliseconds kLivePeriod = 50ms;
+constexpr std::chrono::milliseconds kAtOnce = 1ms;
+} // namespace
+
+void eConnection::reset(const wxString& portName, std::chrono::milliseconds replyTimeout)
+{
+    if (eEcuSession* connected = session())
+        connected->request(eEcuCommand::StopLiveData, {}, 1);
+    m_session.reset();
+    m_state = eLinkState::Searching;
+    m_ports = ePortFinder(portName);
+    m_replyTimeout = replyTimeout;
+    ecu = {};
+}
+
+std::chrono::milliseconds eConnection::step(eConnectionHost& host)
+{
+    if (m_state == eLinkState::Searching)
+        search(host);
+    else if (m_state == eLinkState::Connecting)
+        connect(host);
+    else if (m_session)
+        m_session->watch();
+
+    if (!m_session || m_session->isLost()) {
+        m_session.reset();
+        m_state = eLinkState::Searching;
+    }
+    return nextStep();
+}
+
+eLinkState eConnection::state() const
+{
+    return m_session && !m_session->isLost() ? m_state : eLinkState::Searching;
+}
+
+std::vector<eLogFrame> eConnection::takeFrames()
+{
+    return m_state == eLinkState::Connected ? m_session->takeFrames() : std::vector<eLogFrame>{};
+}
+
+void eConnection::search(const eConnectionHost& host)
+{
+    if (!m_session) {
+        std::optional<eFoundPort> port = m_ports.openNext();
+        if (!port)
+            return;
+        m_session = std::make_unique<eEcuSession>(std::move(port->channel), m_replyTimeout);
+        m_usbSerial = port->usbSerial;
+    }
+
+    const std::optional<eEcuVersionInfo> version = m_session->takeGreeting();
+    if (!version)
+        return;
+    if (version->deviceId != ecu.version.deviceId)
+        ecu = {};
+    ecu.version = *version;
+
+    if (definitionDiffers(version->firmwareVersion) && host.isBusy())
+        m_session->abandon();
+    else
+        m_state = eLinkState::Connecting;
+}
+
+void eConnection::connect(eConnectionHost& host)
+{
+    switch (eConnectionSequence(host, *m_session, ecu, m_usbSerial).run()) {
+    case eConnectionSequence::Outcome::Proceed:
+        m_state = eLinkState::Connected;
+        break;
+    case eConnectionSequence::Outcome::Declined:
+        m_state = eLinkState::Declined;
+        break;
+    case eConnectionSequence::Outcome::Interrupted:
+        m_session.reset();
+        break;
+    }
+}
+
+std::chrono::milliseconds eConnection::nextStep() const
+{
+    if (m_state == eLinkState::Connecting)
+        return kAtOnce;
+    return m_session && m_state != eLinkState::Declined ? kLivePeriod : kSearchPeriod;
+}

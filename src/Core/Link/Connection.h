@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Core/Link/EcuRecord.h"
+#include "Core/Link/EcuSession.h"
+#include "Core/Link/LinkStatus.h"
+#include "Core/Link/PortFinder.h"
+
+class eConnectionHost;
+
+/// The connection's state machine: finds an ECU, connects to it, notices its loss and starts over.
+class eConnection {
+public:
+    /// Says goodbye to a connected ECU and forgets it. An empty name stands for the USB adapters.
+    void reset(const wxString& portName = {}, std::chrono::milliseconds replyTimeout = {});
+
+    /// Returns how soon the next step is due.
+    std::chrono::milliseconds step(eConnectionHost& host);
+
+    eLinkState state() const;
+    /// Null unless connected.
+    eEcuSession* session() { return state() == eLinkState::Connected ? m_session.get() : nullptr; }
+    /// Includes the last frames of a connection that has just been lost.
+    std::vector<eLogFrame> takeFrames();
+
+    eEcuRecord ecu;
+
+private:
+    void search(const eConnectionHost& host);
+    void connect(eConnectionHost& host);
+    std::chrono::milliseconds nextStep() const;
+
+    ePortFinder m_ports;
+    std::chrono::milliseconds m_replyTimeout{};
+    std::unique_ptr<eEcuSession> m_session;
+    wxString m_usbSerial;
+    eLinkState m_state = eLinkState::Searching;
+};

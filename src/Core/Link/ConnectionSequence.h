@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Core/Link/ConnectionHost.h"
+#include "Core/Link/EcuRecord.h"
+
+class eEcuSession;
+class eUserNames;
+
+/// Everything between an ECU's first answer and its live data.
+class eConnectionSequence {
+public:
+    enum class Outcome {
+        Proceed,
+        /// The line failed; starting over may help.
+        Interrupted,
+        /// Starting over would only ask the user the same again.
+        Declined,
+    };
+
+    /// `ecu` holds the version record that has just been read.
+    eConnectionSequence(eConnectionHost& host, eEcuSession& session, eEcuRecord& ecu, wxString usbSerial);
+
+    /// `Proceed` means connected.
+    Outcome run();
+
+private:
+    Outcome checkModel();
+    Outcome loadDefinitions();
+    Outcome identifyDevice();
+    Outcome repairFlash();
+    Outcome readEeprom();
+    Outcome unlock();
+    Outcome bringInStep();
+    Outcome startLiveData();
+
+    Outcome switchFirmware();
+    Outcome runLockedDeviceFlow();
+    bool tryPassword(const ePasswordBlock& password);
+    Outcome uploadProject(const eUserNames& ecuNames);
+    void adoptEcuData(const eUserNames& ecuNames);
+
+    eConnectionHost& m_host;
+    eEcuSession& m_session;
+    eEcuRecord& m_ecu;
+    wxString m_usbSerial;
+    eEeprom m_eeprom{};
+    /// Set when the data to keep were settled along with the firmware version.
+    std::optional<eDataChoice> m_choice;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Core/Link/EcuVersionInfo.h"
+
+/// What the link knows of the ECU that answered last. It outlasts a disconnection.
+struct eEcuRecord {
+    eEcuVersionInfo version;
+    eEepromPage vin{};
+    eEepromPage passwordComment{};
+    /// The ECU is locked, and the user has chosen to log without its password.
+    bool isLoggingWithoutPassword = false;
+    /// Spares the user the question after a loose cable. It is kept in memory only, and never offered to another ECU.
+    std::optional<ePasswordBlock> acceptedPassword;
+    /// The project has been in step with this ECU before.
+    bool wasInStep = false;
+
+    bool isLoggingOnly() const { return version.isLoggingOnly || isLoggingWithoutPassword; }
+};
