@@ -5,7 +5,8 @@
 
 class eSimulatorPort;
 
-inline constexpr std::string_view kConsoleHelp = R"(  pedal PERCENT           press the pedal, and stop revving by itself
+inline constexpr std::string_view kConsoleHelp =
+    R"(  pedal PERCENT           press the pedal, and stop revving by itself
   start, stop             start or stop the engine
   hold CHANNEL VALUE      report a log channel with that value
   release CHANNEL

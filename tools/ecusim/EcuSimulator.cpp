@@ -37,7 +37,9 @@ eLogMap logMapOf(int firmwareVersion)
 } // namespace
 
 eEcuSimulator::eEcuSimulator(const eSimulatorOptions& options)
-    : version(versionFor(options)), m_logMap(logMapOf(version.firmwareVersion)), m_signals(m_logMap),
+    : version(versionFor(options)),
+      m_logMap(logMapOf(version.firmwareVersion)),
+      m_signals(m_logMap),
       m_reader([this](eEcuCommand command, const eBytes& block) { return answer(command, block); })
 {
     require(m_defaults.parseXMLFile(projectDefinitionPath(version.firmwareVersion), version.firmwareVersion));
@@ -86,8 +88,8 @@ std::vector<std::uint32_t> eEcuSimulator::initMasks() const
 void eEcuSimulator::updateLogbook()
 {
     constexpr std::pair<std::string_view, int eLogbook::*> kPeaks[] = {
-        {channels::RPM, &eLogbook::maxRpm}, {channels::IAT, &eLogbook::maxIat},
-        {channels::CLT, &eLogbook::maxClt}, {channels::MAP, &eLogbook::maxMap},
+        {channels::RPM, &eLogbook::maxRpm},  {channels::IAT, &eLogbook::maxIat},
+        {channels::CLT, &eLogbook::maxClt},  {channels::MAP, &eLogbook::maxMap},
         {channels::Egt1, &eLogbook::maxEgt}, {channels::vssSpeed, &eLogbook::maxVss},
     };
     for (const auto& [name, peak] : kPeaks)

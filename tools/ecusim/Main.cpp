@@ -6,11 +6,11 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include <poll.h>
-#include <sys/signalfd.h>
-
 #include <csignal>
 #include <iostream>
+
+#include <poll.h>
+#include <sys/signalfd.h>
 
 namespace {
 const wxCmdLineEntryDesc kCommandLine[] = {

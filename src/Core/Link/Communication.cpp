@@ -14,7 +14,6 @@
 #include "Core/Link/Uploader.h"
 
 #include <wx/log.h>
-
 #include <wx/scopeguard.h>
 #include <wx/utils.h>
 
@@ -30,7 +29,8 @@ eStatus notWritable(bool isConnected)
 } // namespace
 
 eCommunication::eCommunication()
-    : m_connection(std::make_unique<eConnection>()), m_uploader(std::make_unique<eUploader>(*m_connection)),
+    : m_connection(std::make_unique<eConnection>()),
+      m_uploader(std::make_unique<eUploader>(*m_connection)),
       m_recorder(std::make_unique<eLogRecorder>())
 {
 }

@@ -8,10 +8,9 @@
 #include "Common/UserPrompts.h"
 #include "Platform/Clock.h"
 
-#include <wx/log.h>
-
 #include <wx/datetime.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 
 #include <utility>
 

@@ -55,7 +55,8 @@ void eCombustionPlant::measureExhaust(const ePlantContext& context) const
     const float rpm = signals.get(channels::RPM);
     const float drawn = trueVe ? trueVe(pressure, rpm) : lookUp(context.defaults, tables::veTable, pressure, rpm);
     const float fuelled = signals.get(channels::VE);
-    const float lambda = rpm > 0 && fuelled > 0 ? signals.get(channels::lambdaTarget) * drawn / fuelled : kLeanestReading;
+    const float lambda =
+        rpm > 0 && fuelled > 0 ? signals.get(channels::lambdaTarget) * drawn / fuelled : kLeanestReading;
 
     const float reading = approach(signals.get(channels::wboLambda), lambda, 0.12F);
     signals.set(channels::wboLambda, std::clamp(reading, kRichestReading, kLeanestReading));

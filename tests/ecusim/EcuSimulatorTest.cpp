@@ -1,0 +1,99 @@
+// Label: link
+#include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Logging/FrameStore.h"
+#include "Application/Parameters/ModelEdit.h"
+#include "Core/Link/EcuSession.h"
+#include "ecusim/Console.h"
+#include "ecusim/Plants/Combustion.h"
+#include "support/ConnectedEcu.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+constexpr int kSecond = eLogFrame::kPerSecond;
+
+float logged(std::string_view channel)
+{
+    return g_logMap.findEntry(channel)->getFloatValue(g_frameStore.newest());
+}
+} // namespace
+
+TEST(EcuSimulator, IdlesRevsWarmsUpAndStopsWithEveryFirmware)
+{
+    for (const int version : shippedVersions()) {
+        SCOPED_TRACE(version);
+        eConnectedEcu ecu({.firmwareVersion = version, .isFernlow = version != newestShippedVersion()});
+        ecu.run(5 * kSecond);
+        EXPECT_NEAR(logged(channels::RPM), logged(channels::idleTarget), 50);
+        EXPECT_GT(logged(channels::RPM), 600);
+        EXPECT_LT(logged(channels::MAP), 50);
+        EXPECT_LT(logged(channels::CLT), 30);
+
+        ecu->driver.pedal = 100;
+        ecu.run(120 * kSecond);
+        EXPECT_EQ(logged(channels::RPM), g_memoryMap.getVariableFloat(vars::rpmLimit));
+        EXPECT_GT(logged(channels::MAP), 95);
+        EXPECT_GT(logged(channels::CLT), 75);
+
+        ecu->driver.runsEngine = false;
+        ecu.run(2 * kSecond);
+        EXPECT_EQ(logged(channels::RPM), 0);
+    }
+}
+
+TEST(EcuSimulator, LambdaFollowsTheVeTableThatWasSent)
+{
+    eConnectedEcu ecu;
+    ecu->hold(channels::RPM, 3100);
+    ecu->hold(channels::MAP, 77);
+    ecu.run(2 * kSecond);
+    const float target = logged(channels::lambdaTarget);
+    EXPECT_NEAR(logged(channels::wboLambda), target, 0.005);
+
+    eModelEdit edit(g_memoryMap, "VE");
+    g_memoryMap.scaleTable(tables::veTable, 1.25F, 0);
+    edit.commit();
+    ecu.run(2 * kSecond);
+    EXPECT_NEAR(logged(channels::wboLambda), target / 1.25F, 0.005);
+
+    ecu->plant<eCombustionPlant>().trueVe = [ve = logged(channels::VE)](float, float) { return 1.1F * ve; };
+    ecu.run(2 * kSecond);
+    EXPECT_NEAR(logged(channels::wboLambda), target * 1.1F, 0.005);
+}
+
+TEST(EcuSimulator, RunsByItselfInRealTime)
+{
+    eConnectedEcu ecu;
+    ecu.port.setRealTime(true);
+    EXPECT_TRUE(pollUntil([] { return g_frameStore.size() >= 5; }));
+}
+
+TEST(EcuSimulator, ALockedOneKeepsItsTuneFromAClientThatAsksAnyway)
+{
+    const eTempHome home;
+    eSimulatorPort port(home.path("ecu"), {.password = "hunter2"});
+    eEcuSession session(openSerialPort(port.path()).channel, std::chrono::seconds(5));
+    EXPECT_EQ(session.request(eEcuCommand::ReadVariables).result, eEcuResult::Refused);
+    EXPECT_EQ(session.request(eEcuCommand::ReadTables).result, eEcuResult::Refused);
+    EXPECT_FALSE(session.writeRange(eEcuCommand::WriteTables, 0, eBytes{1}));
+    EXPECT_FALSE(session.execute(eEcuCommand::Unlock));
+    EXPECT_FALSE(session.isLost());
+}
+
+TEST(EcuSimulator, ObeysItsConsole)
+{
+    eConnectedEcu ecu;
+    for (const char* line : {"hold CLT -12", "pedal 40", "", "corrupt out 3"})
+        EXPECT_TRUE(runConsoleCommand(ecu.port, line)) << line;
+    for (const char* line : {"hold nothing 1", "pedal", "delay in 3", "drop sideways 1", "fly"})
+        EXPECT_FALSE(runConsoleCommand(ecu.port, line)) << line;
+
+    ecu.run(2);
+    EXPECT_EQ(g_frameStore.size(), 1U);
+    EXPECT_EQ(logged(channels::CLT), -12);
+    EXPECT_EQ(logged(channels::PPS), 40);
+
+    EXPECT_TRUE(runConsoleCommand(ecu.port, "release CLT"));
+    ecu.run(1);
+    EXPECT_GT(logged(channels::CLT), 0);
+}
