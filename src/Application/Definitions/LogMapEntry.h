@@ -102,6 +102,8 @@ public:
     float alarm = 1;
     eAlarmCondition alarmCond = eAlarmCondition::None;
     bool alarmEnabled = false;
+    /// The log graph scales the trace to its data.
+    bool autoscale = false;
 
 private:
     int limited(int sample) const { return std::min(sample, elementCount - 1); }

@@ -4,6 +4,7 @@
 #include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/LogMap.h"
 #include "Application/EcuLink.h"
+#include "Application/Logging/ChannelSettings.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/WorkspaceListener.h"
 #include "Common/Numbers.h"
@@ -68,6 +69,7 @@ eStatus replaceModelAndLogMaps(const wxXmlNode& projectRoot, int version, eLogMa
     g_logMap = std::move(maps.current);
     g_logMapV2 = std::move(maps.previousGeneration);
     g_logMap.alignAnalogInputAlarms();
+    loadLogChannelsConfig();
     fillLogChannelRanges();
     return {};
 }

@@ -1,0 +1,33 @@
+#include "Application/Logging/LogCursor.h"
+
+#include "Application/Definitions/LogMap.h"
+#include "Application/Logging/FrameStore.h"
+
+int g_logMarkerAFrame = 0;
+int g_logMarkerBFrame = 0;
+int g_logCursorTimeFrame = 0;
+bool g_logGraphHasMouse = false;
+
+const eLogFrame& displayedFrame()
+{
+    return isShowingLogCursor() ? g_frameStore[static_cast<std::size_t>(g_logMap.currentFrameIndex)]
+                                : g_frameStore.newest();
+}
+
+bool isShowingLogCursor()
+{
+    const int frame = g_logMap.currentFrameIndex;
+    return frame >= 0 && static_cast<std::size_t>(frame) < g_frameStore.size();
+}
+
+void clearLogCursor()
+{
+    g_logMap.currentFrameIndex = -1;
+    g_logCursorTimeFrame = 0;
+}
+
+void clearLogSelection()
+{
+    g_logMarkerAFrame = 0;
+    g_logMarkerBFrame = 0;
+}
