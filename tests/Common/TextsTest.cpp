@@ -36,7 +36,7 @@ TEST_F(Texts, FollowTheUiLanguageAndAnUnknownOneIsEnglish)
 {
     setUiLanguage(4);
     EXPECT_EQ(getLanguageName(getUiLanguage()), "Deutsch");
-    EXPECT_EQ(getText(eText::Yes), getTextForLanguage(eText::Yes, 4));
+    EXPECT_EQ(getText(eText::Yes), "Ja");
 
     for (const int unknown : {-1, 7}) {
         setUiLanguage(unknown);

@@ -1,5 +1,7 @@
 #include "UI/Native/Toolkit.h"
 
+#include <wx/window.h>
+
 #include <gtk/gtk.h>
 
 #include <cstdlib>
@@ -37,4 +39,10 @@ double textResolution()
     constexpr double kUsualDpi = 96;
     const double dpi = gdk_screen_get_resolution(gdk_screen_get_default());
     return dpi > 0 ? dpi : kUsualDpi;
+}
+
+void setTextMargins(wxWindow& multiLineField, int pixels)
+{
+    g_object_set(gtk_bin_get_child(GTK_BIN(multiLineField.GetHandle())), "left-margin", pixels, "right-margin", pixels,
+                 "top-margin", pixels, "bottom-margin", pixels, nullptr);
 }

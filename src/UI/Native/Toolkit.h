@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+class wxWindow;
+
 /// Must run before GTK starts: overlapping document windows need X11 and real scroll bars.
 void prepareToolkit();
 
@@ -13,3 +15,6 @@ bool isInputGrabbed();
 
 /// The resolution for which text is sized.
 double textResolution();
+
+/// Keeps the text of a multi-line field away from its frame.
+void setTextMargins(wxWindow& multiLineField, int pixels);

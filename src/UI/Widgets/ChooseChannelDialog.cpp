@@ -9,6 +9,7 @@
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -18,8 +19,7 @@
 class eChooseChannelDialog::eChannelList : public wxListView {
 public:
     eChannelList(wxWindow* parent, const ePropertyChoices& rows)
-        : wxListView(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                     wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxBORDER_THEME),
+        : wxListView(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL),
           m_rows(rows)
     {
         AppendColumn("Channel Name", wxLIST_FORMAT_LEFT, scaled(350));
@@ -27,6 +27,7 @@ public:
             SetBackgroundColour(toWx(g_appConfig.getBackgroundColour()));
             SetForegroundColour(toWx(paletteTint(1, true)));
         }
+        SetAlternateRowColour(themeColour(eTone::SurfaceAlt));
         Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
             event.Skip();
             CallAfter([this] { SetColumnWidth(0, GetClientSize().x); });
@@ -52,19 +53,25 @@ eChooseChannelDialog::eChooseChannelDialog(wxWindow* parent, int currentChannel,
     : wxDialog(parent, wxID_ANY, "Select Channel:", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_channels(channelPickerChoices(g_logMap, true)),
-      m_list(new eChannelList(this, m_listed)),
+      m_list(new eChannelList(new wxPanel(this), m_listed)),
       m_filter(new wxTextCtrl(this, wxID_ANY, filter))
 {
+    // The list draws no frame of its own.
+    wxWindow* outline = m_list->GetParent();
+    outline->SetOwnBackgroundColour(themeColour(eTone::Border));
+    outline->SetSizer(new wxBoxSizer(wxVERTICAL));
+    outline->GetSizer()->Add(m_list, wxSizerFlags(1).Expand().Border(wxALL, 1));
+
     auto* ok = new wxButton(this, wxID_OK, getText(eText::Ok));
     auto* cancel = new wxButton(this, wxID_CANCEL, getText(eText::Cancel));
     ok->SetDefault();
 
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
-    bottom->Add(m_filter, wxSizerFlags(1).CentreVertical());
+    bottom->Add(m_filter, wxSizerFlags(1).Expand());
     bottom->Add(ok, wxSizerFlags().Border(wxLEFT, scaled(8)));
     bottom->Add(cancel, wxSizerFlags().Border(wxLEFT, scaled(8)));
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(m_list, wxSizerFlags(1).Expand().Border(wxALL, scaled(10)));
+    column->Add(outline, wxSizerFlags(1).Expand().Border(wxALL, scaled(10)));
     column->Add(bottom, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, scaled(10)));
     SetSizer(column);
     SetMinClientSize(scaled({320, 240}));

@@ -1,6 +1,7 @@
 #include "UI/Widgets/ErrorWindow.h"
 
 #include "Common/Texts.h"
+#include "UI/Native/Toolkit.h"
 #include "UI/Widgets/Theme.h"
 
 #include <wx/button.h>
@@ -12,6 +13,7 @@ eErrorWindow::eErrorWindow(wxWindow* parent, const wxString& title, const wxStri
       m_messageText(
           new wxTextCtrl(this, wxID_ANY, {}, wxDefaultPosition, scaled({500, 300}), wxTE_MULTILINE | wxTE_READONLY))
 {
+    setTextMargins(*m_messageText, scaled(6));
     auto* ok = new wxButton(this, wxID_OK, getText(eText::Ok));
     ok->SetDefault();
     ok->SetFocus();

@@ -14,13 +14,9 @@ namespace {
 constexpr const char* kEditorName = "QyxNumber";
 constexpr int kStepsPerPage = 10;
 
-int stepsAskedBy(const wxEvent& event)
+int stepsOfKey(int keyCode)
 {
-    if (event.GetEventType() == kStepEvent)
-        return static_cast<const wxCommandEvent&>(event).GetInt();
-    if (event.GetEventType() != wxEVT_KEY_DOWN)
-        return 0;
-    switch (static_cast<const wxKeyEvent&>(event).GetKeyCode()) {
+    switch (keyCode) {
     case WXK_UP:
         return 1;
     case WXK_DOWN:
@@ -46,19 +42,25 @@ public:
             return wxPGTextCtrlEditor::CreateControls(grid, row, position, size);
         const wxSize textSize(size.x - size.y, size.y);
         wxWindow* text = wxPGTextCtrlEditor::CreateControls(grid, row, position, textSize).GetPrimary();
-        return {text, new eStepper(grid->GetPanel(), {position.x + textSize.x, position.y, size.y, size.y})};
+        auto* stepper = new eStepper(grid->GetPanel(), {position.x + textSize.x, position.y, size.y, size.y});
+        // Hooked, because GTK moves the focus on an arrow key that reaches the field.
+        text->Bind(wxEVT_CHAR_HOOK, [stepper](wxKeyEvent& event) {
+            const int steps = event.HasAnyModifiers() ? 0 : stepsOfKey(event.GetKeyCode());
+            event.Skip(steps == 0);
+            if (steps != 0)
+                stepper->step(steps);
+        });
+        return {text, stepper};
     }
 
     bool OnEvent(wxPropertyGrid* grid, wxPGProperty* row, wxWindow* control, wxEvent& event) const override
     {
-        const int steps = stepsAskedBy(event);
         wxTextCtrl* text = grid->GetEditorTextCtrl();
-        if (steps == 0 || !text || row->HasFlag(wxPG_PROP_READONLY))
+        if (event.GetEventType() != kStepEvent || !text)
             return wxPGTextCtrlEditor::OnEvent(grid, row, control, event);
+        const int steps = static_cast<wxCommandEvent&>(event).GetInt();
         SetControlStringValue(row, text, static_cast<eNumberProperty*>(row)->stepped(text->GetValue(), steps));
         text->SetInsertionPointEnd();
-        // GTK would move the focus on an arrow key.
-        event.Skip(false);
         return true;
     }
 
@@ -96,6 +98,13 @@ bool eNumberProperty::StringToValue(wxVariant& value, const wxString& text, int)
 wxString eNumberProperty::stepped(const wxString& text, int steps) const
 {
     return format(range.clamp(parse(text) + steps * range.step));
+}
+
+void eNumberProperty::OnSetValue()
+{
+    // The editor may still show a number that was beyond the limits.
+    if (wxPropertyGrid* grid = GetGrid(); grid && grid->GetSelection() == this && grid->GetEditorControl())
+        GetEditorClass()->UpdateControl(this, grid->GetEditorControl());
 }
 
 const wxPGEditor* eNumberProperty::DoGetEditorClass() const

@@ -22,6 +22,7 @@ public:
     bool hexadecimal = false;
 
 protected:
+    void OnSetValue() override;
     const wxPGEditor* DoGetEditorClass() const override;
 
 private:

@@ -27,10 +27,16 @@ ePropertyGrid::ePropertyGrid(wxWindow* parent, long style)
 {
     SetExtraStyle(wxPG_EX_HELP_AS_TOOLTIPS);
     SetFont(themeFont());
-    SetVerticalSpacing(scaled(4));
-    // A refused value goes back to the old one, without the toolkit's message.
+    SetVerticalSpacing(2);
     SetValidationFailureBehavior(0);
     applyColours();
+}
+
+/// A refused value gives way to the old one, without the toolkit's message.
+bool ePropertyGrid::DoOnValidationFailure(wxPGProperty*, wxVariant&)
+{
+    discardPendingEdit();
+    return true;
 }
 
 void ePropertyGrid::applyColours()

@@ -33,6 +33,7 @@ public:
     int widestValue() const;
 
 private:
+    bool DoOnValidationFailure(wxPGProperty* row, wxVariant& refused) override;
     void applyColours();
 
     unsigned m_rowsAdded = 0;

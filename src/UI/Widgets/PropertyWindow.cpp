@@ -128,7 +128,7 @@ void ePropertyWindow::layOut(int width, int labelWidth)
         ++rowCount;
 
     const wxSize border = m_grid->GetWindowBorderSize();
-    const int rowsHeight = rowCount * m_grid->GetRowHeight() + border.y + 1;
+    const int rowsHeight = rowCount * m_grid->GetRowHeight() + border.y;
     const int height = std::min(rowsHeight, getDesktopHeight() - scaled(kHeightReserve));
     const int labels = std::max(scaled(labelWidth), m_grid->widestLabel());
     const int values = std::clamp(m_grid->widestValue(), scaled(kMinValueWidth), scaled(kMaxValueWidth));
@@ -276,7 +276,7 @@ void ePropertyWindow::OnCancel()
 
 void ePropertyWindow::OnAssign()
 {
-    SetFocus();
+    SetFocusIgnoringChildren();
 }
 
 void ePropertyWindow::OnClearChannels()

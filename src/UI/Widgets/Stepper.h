@@ -14,12 +14,14 @@ public:
 
     bool AcceptsFocus() const override { return false; }
 
+    /// Sends kStepEvent.
+    void step(int steps);
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnPress(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void stepAndRepeat(int delayMs);
-    void step(int steps);
     void release();
 
     wxTimer m_repeat{this};
