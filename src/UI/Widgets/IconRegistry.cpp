@@ -37,6 +37,43 @@ wxString iconPath(const wxString& name)
     return dataPath("icons/" + (alias == std::end(kAliases) ? name : wxString(alias->second)) + ".svg");
 }
 
+/// Some versions of the toolkit multiply a drawing's colours by their alpha twice, which greys every edge and tint.
+bool toolkitDarkensDrawings()
+{
+    constexpr const char* kHalfWhite = R"(<svg viewBox="0 0 1 1"><path d="M0 0h1v1H0" fill="#fff" opacity=".5"/></svg>)";
+    constexpr int kNearlyWhite = 200;
+    static const bool darkens =
+        wxBitmapBundle::FromSVG(kHalfWhite, {1, 1}).GetBitmap({1, 1}).ConvertToImage().GetRed(0, 0) < kNearlyWhite;
+    return darkens;
+}
+
+/// Takes the surplus multiplication out again.
+class eBrightenedDrawing : public wxBitmapBundleImpl {
+public:
+    explicit eBrightenedDrawing(const wxBitmapBundle& drawing) : m_drawing(drawing) {}
+
+    wxSize GetDefaultSize() const override { return m_drawing.GetDefaultSize(); }
+    wxSize GetPreferredBitmapSizeAtScale(double scale) const override { return GetDefaultSize() * scale; }
+
+    wxBitmap GetBitmap(const wxSize& size) override
+    {
+        if (m_last.IsOk() && m_last.GetSize() == size)
+            return m_last;
+        wxImage image = m_drawing.GetBitmap(size).ConvertToImage();
+        unsigned char* colours = image.GetData();
+        for (int index = 0; image.HasAlpha() && index < 3 * size.x * size.y; ++index) {
+            if (const int alpha = image.GetAlpha()[index / 3]; alpha > 0)
+                colours[index] = static_cast<unsigned char>(std::min(colours[index] * wxALPHA_OPAQUE / alpha, 255));
+        }
+        m_last = image;
+        return m_last;
+    }
+
+private:
+    wxBitmapBundle m_drawing;
+    wxBitmap m_last;
+};
+
 wxBitmapBundle loadIcon(const wxString& path, int pixels)
 {
     wxString drawing;
@@ -45,7 +82,7 @@ wxBitmapBundle loadIcon(const wxString& path, int pixels)
             drawing.Replace(placeholder, '"' + themeColour(tone).GetAsString(wxC2S_HTML_SYNTAX) + '"');
         const wxBitmapBundle bundle = wxBitmapBundle::FromSVG(drawing.utf8_string().c_str(), {pixels, pixels});
         if (bundle.IsOk())
-            return bundle;
+            return toolkitDarkensDrawings() ? wxBitmapBundle::FromImpl(new eBrightenedDrawing(bundle)) : bundle;
     }
     // A damaged installation loses its pictures, not its toolbars.
     wxImage blank(pixels, pixels);
