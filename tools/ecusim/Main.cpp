@@ -1,5 +1,6 @@
 #include "Platform/FileDescriptor.h"
 #include "ecusim/Console.h"
+#include "ecusim/Registration.h"
 #include "ecusim/SimulatorPort.h"
 
 #include <wx/cmdline.h>
@@ -21,6 +22,7 @@ const wxCmdLineEntryDesc kCommandLine[] = {
     {wxCMD_LINE_SWITCH, nullptr, "fernlow", "be the older model", wxCMD_LINE_VAL_NONE, 0},
     {wxCMD_LINE_OPTION, nullptr, "password", "be locked with this password", wxCMD_LINE_VAL_STRING, 0},
     {wxCMD_LINE_SWITCH, nullptr, "logging-only", "refuse everything but logging", wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_SWITCH, nullptr, "register", "be known to the client as \"Simulator\"", wxCMD_LINE_VAL_NONE, 0},
     wxCMD_LINE_DESC_END,
 };
 
@@ -77,6 +79,11 @@ int main(int argc, char** argv)
 
     try {
         const eFileDescriptor endSignals = catchEndSignals();
+        // Before the port appears, which is the sign that a client may start.
+        if (parser.Found("register")) {
+            if (const eStatus status = registerSimulator(eEcuSimulator(optionsOf(parser)).version); !status)
+                throw std::runtime_error(status.reason().utf8_string());
+        }
         eSimulatorPort port(path, optionsOf(parser));
         port->driver.blipsThrottle = true;
         port.setRealTime(true);

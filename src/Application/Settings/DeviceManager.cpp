@@ -130,6 +130,14 @@ void eDeviceManager::checkDevice(const wxString& identity)
         registerDevice(identity);
 }
 
+eStatus eDeviceManager::addDevice(const eDeviceRecord& device)
+{
+    if (std::ranges::find(m_deviceList, device.deviceID, &eDeviceRecord::deviceID) != m_deviceList.end())
+        return {};
+    m_deviceList.push_back(device);
+    return writeRegister();
+}
+
 void eDeviceManager::registerDevice(const wxString& identity)
 {
     m_deviceList.push_back({identity, askDeviceName(identity)});

@@ -37,6 +37,8 @@ public:
     bool isInitialized() const { return m_initialized; }
     /// Makes the connected ECU the current device. A new one is named by the user and registered.
     void checkDevice(const wxString& identity);
+    /// Registers a device without asking, unless it is known. It does not become the current one.
+    eStatus addDevice(const eDeviceRecord& device);
 
     /// The data root.
     wxString getDocumentsPath() const;

@@ -117,5 +117,6 @@ void eLinkDriver::deviceIdentified()
 void eLinkDriver::linkStatusChanged()
 {
     g_mainFrame->statusBar().setLinkStatus(g_communication.status());
+    g_mainFrame->updateTitle();
     g_mainFrame->publish(eAppEvent::LinkStatusChanged);
 }

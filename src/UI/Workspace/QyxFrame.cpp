@@ -1,5 +1,6 @@
 #include "UI/Workspace/QyxFrame.h"
 
+#include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Common/AppIdentity.h"
@@ -107,11 +108,14 @@ void QyxFrame::updateTitle()
     wxString title = g_appTitle;
     if (g_deviceManager.getDeviceId() != "Default")
         title << " - " << g_deviceManager.getDeviceName();
+    if (g_communication.isConnected())
+        title << " (FW " << firmwareVersionText(g_communication.versionInfo().firmwareVersion) << ')';
     if (!g_memoryMap.projectFileName.empty())
         title << " [" << g_memoryMap.projectFileName << ']';
     if (!g_communication.logFileName().empty())
         title << " - " << wxFileName(g_communication.logFileName()).GetFullName();
-    SetTitle(title);
+    if (title != GetTitle())
+        SetTitle(title);
 }
 
 void QyxFrame::relayout()

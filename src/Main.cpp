@@ -1,0 +1,3 @@
+#include "UI/Shell/MyApp.h"
+
+wxIMPLEMENT_APP(MyApp);
