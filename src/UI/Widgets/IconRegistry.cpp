@@ -40,7 +40,8 @@ wxString iconPath(const wxString& name)
 /// Some versions of the toolkit multiply a drawing's colours by their alpha twice, which greys every edge and tint.
 bool toolkitDarkensDrawings()
 {
-    constexpr const char* kHalfWhite = R"(<svg viewBox="0 0 1 1"><path d="M0 0h1v1H0" fill="#fff" opacity=".5"/></svg>)";
+    constexpr const char* kHalfWhite =
+        R"(<svg viewBox="0 0 1 1"><path d="M0 0h1v1H0" fill="#fff" opacity=".5"/></svg>)";
     constexpr int kNearlyWhite = 200;
     static const bool darkens =
         wxBitmapBundle::FromSVG(kHalfWhite, {1, 1}).GetBitmap({1, 1}).ConvertToImage().GetRed(0, 0) < kNearlyWhite;

@@ -63,7 +63,7 @@ toolbar separator { background-color: @qyx_border; margin: 5px 6px; }
 toolbar toolbutton button:hover { background: @qyx_hover; border-color: transparent; box-shadow: none; }
 toolbar toolbutton button:checked { background: @qyx_selection; border-color: transparent; box-shadow: none; }
 .view, textview text, entry, spinbutton:not(.vertical) { background-color: @qyx_surface; }
-.view:selected { background-color: @qyx_selection; color: @qyx_text; }
+.view:selected, selection { background-color: @qyx_selection; color: @qyx_text; }
 entry, spinbutton:not(.vertical) { min-height: 26px; }
 button { min-height: 20px; }
 scrollbar { background-color: @qyx_surface_alt; border-color: transparent; }

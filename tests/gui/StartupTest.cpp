@@ -1,0 +1,124 @@
+// Label: shell
+#include "Application/Settings/AppConfig.h"
+#include "Application/Settings/KeyMap.h"
+#include "Common/AppIdentity.h"
+#include "Common/Texts.h"
+#include "UI/Workspace/FileTypes.h"
+#include "support/gui/AppFixture.h"
+
+#include <wx/checkbox.h>
+#include <wx/file.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+namespace {
+
+using Startup = eAppFixture;
+using testing::HasSubstr;
+
+TEST_F(Startup, AsksForTheModelUntilOneIsRemembered)
+{
+    user.willHandle([](wxDialog& dialog) {
+        screenshot(dialog, "startup-dialog");
+        press("Escape");
+    });
+    EXPECT_FALSE(start({}));
+    EXPECT_EQ(g_mainFrame, nullptr);
+
+    user.willHandle([](wxDialog& dialog) {
+        click(find<wxCheckBox>(dialog), wxPoint(10, 10));
+        clickButton(dialog, "QYX FERNLOW");
+    });
+    ASSERT_TRUE(start({}));
+    EXPECT_EQ(frame().GetTitle(), "QYX FERNLOW V3");
+    quit();
+
+    ASSERT_TRUE(start({}));
+    EXPECT_TRUE(g_fernlowModel);
+    quit();
+    ASSERT_TRUE(start({"-glorn"}));
+    EXPECT_FALSE(g_fernlowModel);
+}
+
+TEST_F(Startup, FilesGoToTheirFeatureAndOthersGetAMessage)
+{
+    wxFile().Create(home.path("notes.txt"));
+    ASSERT_TRUE(start({"-glorn", home.path("100%s.qyxg3"), home.path("notes.txt")}));
+    EXPECT_THAT(user.takeMessages(), AllOf(HasSubstr("100%s.qyxg3"), HasSubstr("notes.txt")));
+
+    wxString opened;
+    g_fileTypes.install({".txt"}, [&](const wxString& path) { opened = path; });
+    wxFile().Create(home.path("NOTES.TXT"));
+    g_fileTypes.open(home.path("NOTES.TXT"));
+    EXPECT_EQ(opened, home.path("NOTES.TXT"));
+}
+
+TEST_F(Startup, FollowsTheStoredLanguageAndToolbarOption)
+{
+    constexpr int kGerman = 4;
+    g_appConfig.setOption(eOption::UiLanguage, kGerman);
+    g_appConfig.setOption(eOption::EnableToolbar, 0);
+    start();
+    EXPECT_EQ(frame().GetMenuBar()->GetMenuLabel(0), getTextForLanguage(eText::MenuFile, kGerman));
+    EXPECT_TRUE(findAll<wxToolBar>(frame()).empty());
+}
+
+TEST_F(Startup, MenusHoldOnlyInstalledCommandsAndDeveloperOnesNeedTheirOption)
+{
+    start();
+    for (int id = 0; id <= static_cast<int>(eCommandId::HelpEditor); ++id) {
+        const auto command = static_cast<eCommandId>(id);
+        EXPECT_EQ(frame().GetMenuBar()->FindItem(commandWindowId(command)) != nullptr, g_commands.isInstalled(command));
+    }
+    g_commands.install(eCommandId::ExportVariables, {[] {}});
+    EXPECT_FALSE(g_commands.isInstalled(eCommandId::ExportVariables));
+    quit();
+
+    start({"-glorn", "-dev"});
+    g_commands.install(eCommandId::ExportVariables, {[] {}});
+    EXPECT_TRUE(g_commands.run(eCommandId::ExportVariables));
+}
+
+TEST_F(Startup, ExitAsksOnlyWhileAWindowIsOpenAndSavesTheSettings)
+{
+    start();
+    choose(eCommandId::ShowUndoList);
+    user.willAnswer(eAnswer::No);
+    press("Alt+X");
+    ASSERT_NE(g_mainFrame, nullptr);
+    EXPECT_THAT(user.takeMessages(), HasSubstr("exit the application"));
+
+    choose(eCommandId::CloseAllWindows);
+    g_appConfig.panelSize = 321;
+    press("Alt+X");
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    start();
+    EXPECT_EQ(g_appConfig.panelSize, 321);
+}
+
+TEST_F(Startup, AChangedKeyOutlivesARestartUnlessItWasCancelled)
+{
+    const auto rebindFirstFunction = [&](const char* key, const char* button) {
+        user.willHandle([=](wxDialog& dialog) {
+            clickButton(dialog, "Change");
+            press(key);
+            screenshot(dialog, "keys-dialog");
+            clickButton(dialog, button);
+        });
+        choose(eCommandId::CustomizeKeys);
+    };
+    start();
+    rebindFirstFunction("Ctrl+Shift+U", "OK");
+    rebindFirstFunction("F", "Cancel");
+    restart();
+    EXPECT_EQ(g_keyMap.getShortcutText(eKeyFunction::IncreaseValue), "Ctrl+Shift+U");
+
+    user.willHandle([](wxDialog& dialog) {
+        clickButton(dialog, "Defaults");
+        clickButton(dialog, "OK");
+    });
+    choose(eCommandId::CustomizeKeys);
+    EXPECT_EQ(g_keyMap.bindings(), eKeyMap().bindings());
+}
+
+} // namespace
