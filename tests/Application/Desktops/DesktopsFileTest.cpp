@@ -1,0 +1,133 @@
+// Label: shell
+#include "Application/Desktops/DesktopsFile.h"
+
+#include "Application/Definitions/LogMap.h"
+#include "Application/Definitions/ProjectDefinition.h"
+#include "support/TempHome.h"
+#include "support/TestFiles.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class DesktopsFile : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(readLogMap(newestShippedVersion(), logMap)); }
+
+    eDesktopsLayout read(const std::string& windows, const std::string& rest = {})
+    {
+        writeTestFile(path, "<desktops><windows>" + windows + "</windows>" + rest + "</desktops>");
+        eDesktopsLayout layout;
+        EXPECT_TRUE(readDesktopsFile(path, logMap, layout));
+        return layout;
+    }
+
+    eTempHome home;
+    wxString path = home.path("desktops.xml");
+    eLogMap logMap;
+};
+
+TEST_F(DesktopsFile, EverythingComesBack)
+{
+    eDesktopsLayout layout;
+    layout.desktops = defaultDesktops();
+    layout.desktops.resize(17);
+    layout.desktops[1] = {wxString::FromUTF8("Zapłon <&> 100%"), true};
+    layout.desktops[2].name.clear();
+    eDesktopEntry entry{16, {-20, 30, 400, 300}, {}, {}};
+    entry.state.words[0] = -1;
+    entry.state.words[191] = INT32_MIN;
+    layout.windows.push_back({"GAUGE", "RPM", {}});
+    layout.windows[0].entries.add(entry);
+    layout.windows[0].entries.add({0, {1, 2, 300, 200}, {}, {}});
+    layout.logPages = eLogPages({"One", "Two"});
+    layout.logPages[1].channels[15] = 0;
+    layout.userLogGroups = {{{5, 5, 3}, {}, {0}}};
+
+    ASSERT_TRUE(writeDesktopsFile(path, layout));
+    eDesktopsLayout again;
+    ASSERT_TRUE(readDesktopsFile(path, logMap, again));
+    EXPECT_EQ(again, layout);
+
+    const std::string text = readTestFile(path);
+    EXPECT_THAT(text, HasSubstr(R"(<window name="GAUGE" pname="RPM" numDesktopEntries="2">)"));
+    EXPECT_THAT(text, HasSubstr(R"(id="16" posX="-20" posY="30" w="400" h="300" ed0="-1" ed191="-2147483648"/>)"));
+    EXPECT_THAT(text, HasSubstr(R"(<tab index="18" name="Desktop 19" locked="0"/>)"));
+    EXPECT_THAT(text, HasSubstr(R"(<tab index="11" name="Graph 12"/>)"));
+    EXPECT_THAT(text, Not(HasSubstr("Graph 13")));
+}
+
+TEST_F(DesktopsFile, TabCountsStayInRange)
+{
+    const std::pair<const char*, size_t> cases[] = {
+        {"", 19},
+        {R"(<tabs count="50"/>)", 20},
+        {R"(<tabs count="-3"/>)", 1},
+        {R"(<tabs count="x"><tab index="4"/><tab index="y"/></tabs>)", 5},
+        {R"(<tabs><tab index="2147483647"/></tabs>)", 20},
+    };
+    for (const auto& [tabs, count] : cases)
+        EXPECT_EQ(read("", tabs).desktops.size(), count) << tabs;
+    EXPECT_EQ(read("", R"(<logTabs><tab index="30"/></logTabs>)").logPages.count(), 20);
+}
+
+TEST_F(DesktopsFile, EntriesAreMendedOrDropped)
+{
+    const eDesktopsLayout layout = read(R"(
+        <window name="A"><desktop id="x" posX="1.5" w="wide" ed3="?" ed4="7" ed192="9"/><desktop id="0" posX="9"/>
+                         <desktop id="1" posX="99999999" posY="-99999999" w="-5" h="2147483647"/></window>
+        <window name="B"><desktop id="2"/><desktop id="-1"/></window>)",
+                                        R"(<tabs count="2"/>)");
+    ASSERT_EQ(layout.windows.size(), 1U);
+    eDesktopEntry first{0, {0, 0, 400, 100}, {}, {}};
+    first.state.words[4] = 7;
+    const std::vector entries(layout.windows[0].entries.begin(), layout.windows[0].entries.end());
+    EXPECT_THAT(entries, ElementsAre(first, eDesktopEntry{1, {8192, -8192, 60, 8192}, {}, {}}));
+}
+
+TEST_F(DesktopsFile, ChannelsAreConvertedAndChecked)
+{
+    const eDesktopsLayout layout = read("", R"(
+        <logGraphWindows><logGraphWindow ed0="40" ed1="-1"/><logGraphWindow isGuidBased="1" ed0="40" ed1="70000"/>
+        </logGraphWindows>
+        <customLogGroupWindows><customLogGroupWindow><item id="-2"/><item id="7"/><item id="99999"/>
+        </customLogGroupWindow></customLogGroupWindows>)");
+    EXPECT_EQ(layout.logPages[0].channels[0], logMap.getGuid(41));
+    EXPECT_EQ(layout.logPages[0].channels[1], kEmptyLogSlot);
+    EXPECT_EQ(layout.logPages[1].channels[0], 40);
+    EXPECT_EQ(layout.logPages[1].channels[1], kEmptyLogSlot);
+    EXPECT_EQ(layout.logPages[2], eLogPage::withDefaultChannels("Graph 3"));
+    EXPECT_THAT(layout.userLogGroups, ElementsAre(ElementsAre(7), ElementsAre(1, 2), ElementsAre(1, 2)));
+}
+
+TEST_F(DesktopsFile, ADamagedFileIsRefused)
+{
+    for (const char* text : {"", "<desktops><windows>", "<desktops><tabs count='2'/></desktops>"}) {
+        writeTestFile(path, text);
+        eDesktopsLayout layout;
+        EXPECT_FALSE(readDesktopsFile(path, logMap, layout)) << text;
+        EXPECT_EQ(layout, eDesktopsLayout());
+    }
+}
+
+TEST(LogPages, KeepBetweenOneAndTwentyPages)
+{
+    eLogPages pages({"A", "B"});
+    EXPECT_TRUE(pages.append("C"));
+    EXPECT_TRUE(pages.move(2, 0));
+    EXPECT_EQ(pages[0], eLogPage("C"));
+    EXPECT_FALSE(pages.remove(3));
+    EXPECT_TRUE(pages.remove(1));
+    EXPECT_TRUE(pages.remove(0));
+    EXPECT_FALSE(pages.remove(0));
+    EXPECT_EQ(pages[0].name, "B");
+    while (pages.append("More")) {
+    }
+    EXPECT_EQ(pages.count(), 20);
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+// Label: shell
+#include "Application/Desktops/WindowGeometry.h"
+
+#include "Application/Desktops/FrameLayout.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using eRects = std::vector<eRect>;
+
+TEST(WindowGeometry, ANewWindowTakesTheFirstFreeOrLeastCoveredSpot)
+{
+    const eSize area{800, 616};
+    EXPECT_EQ(findFreeArea(area, {}, {200, 100}), ePoint(0, 0));
+    EXPECT_EQ(findFreeArea(area, eRects{{0, 0, 300, 200}}, {200, 100}), ePoint(304, 0));
+    EXPECT_EQ(findFreeArea(area, eRects{{0, 0, 700, 201}}, {200, 100}), ePoint(0, 200));
+    EXPECT_EQ(findFreeArea(area, eRects{{0, 0, 800, 700}, {0, 0, 400, 700}}, {200, 100}), ePoint(400, 0));
+    EXPECT_EQ(findFreeArea(area, eRects{{0, 0, 300, 200}}, {200, 600}), ePoint(0, 0));
+    EXPECT_EQ(findFreeArea({0, 10}, eRects{{0, 0, 300, 200}}, {200, 100}), ePoint(0, 0));
+}
+
+TEST(WindowGeometry, AMovedWindowSnapsWithinThreePixels)
+{
+    const eRects neighbours{{100, 100, 200, 100}};
+    const std::pair<ePoint, ePoint> cases[] = {
+        {{303, 120}, {300, 120}}, {{304, 120}, {304, 120}}, {{48, 120}, {51, 120}}, {{150, 198}, {150, 200}},
+        {{150, 49}, {150, 51}},   {{302, 200}, {302, 200}}, {{-9, -9}, {0, 0}},
+    };
+    for (const auto& [from, to] : cases)
+        EXPECT_EQ(snapToNeighbours({from.x, from.y, 50, 50}, neighbours, 3), to) << from.x << ',' << from.y;
+    EXPECT_EQ(snapToNeighbours({302, 120, 50, 50}, eRects{{104, 100, 200, 100}, neighbours[0]}, 3).x, 300);
+}
+
+TEST(WindowGeometry, TheCaptionStaysWithinReach)
+{
+    EXPECT_EQ(keepCaptionReachable({-50, 10, 300, 200}, {800, 600}), eRect(-50, 10, 300, 200));
+    EXPECT_EQ(keepCaptionReachable({-500, -1, 300, 200}, {800, 600}), eRect(-220, 0, 300, 200));
+    EXPECT_EQ(keepCaptionReachable({900, 900, 300, 200}, {800, 600}), eRect(720, 576, 300, 200));
+}
+
+TEST(WindowGeometry, TheNeighbourIsTheNearestWindowAhead)
+{
+    const eRect source{200, 200, 100, 100};
+    const eRects windows{source, {600, 200, 100, 100}, {320, 230, 100, 100}, {200, 400, 100, 100}, {0, 200, 100, 100}};
+    EXPECT_EQ(findNeighbour(source, windows, eDirection::Right), 2U);
+    EXPECT_EQ(findNeighbour(source, windows, eDirection::Down), 3U);
+    EXPECT_EQ(findNeighbour(source, windows, eDirection::Left), 4U);
+    EXPECT_EQ(findNeighbour(source, windows, eDirection::Up), std::nullopt);
+}
+
+TEST(WindowGeometry, TilesFillTheArea)
+{
+    EXPECT_EQ(tileArea({301, 200}, 2, eTiling::SideBySide), (eRects{{0, 0, 150, 200}, {150, 0, 151, 200}}));
+    EXPECT_EQ(tileArea({301, 200}, 2, eTiling::Stacked), (eRects{{0, 0, 301, 100}, {0, 100, 301, 100}}));
+    for (int count = 0; count < 30; ++count)
+        EXPECT_EQ(std::ssize(tileArea({800, 600}, count, eTiling::Stacked)), count);
+}
+
+TEST(FrameLayout, HitTest)
+{
+    using enum eFramePart;
+    const eFrameLayout layout({300, 200}, 1);
+    const std::tuple<ePoint, eFramePart, eFramePart> cases[] = {
+        {{4, 4}, TopLeft, Caption},   {{150, 4}, Top, Caption},
+        {{150, 21}, Caption, Caption}, {{150, 22}, Body, Body},
+        {{295, 195}, BottomRight, Body}, {{296, 10}, Right, CloseButton},
+        {{275, 10}, CloseButton, CloseButton}, {{274, 10}, MaximizeButton, MaximizeButton},
+        {{300, 10}, None, None},
+    };
+    for (const auto& [point, sizable, fixed] : cases) {
+        EXPECT_EQ(layout.hitTest(point, true), sizable) << point.x << ',' << point.y;
+        EXPECT_EQ(layout.hitTest(point, false), fixed) << point.x << ',' << point.y;
+    }
+    EXPECT_EQ(eFrameLayout({300, 200}, 1.5).caption(), eRect(2, 2, 296, 30));
+}
+
+} // namespace

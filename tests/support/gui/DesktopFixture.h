@@ -1,0 +1,39 @@
+#pragma once
+
+#include "UI/Widgets/TabStrip.h"
+#include "UI/Workspace/ChildrenManager.h"
+#include "UI/Workspace/DesktopArea.h"
+#include "UI/Workspace/WindowRegistry.h"
+#include "support/gui/WindowFixture.h"
+
+/// A document window of one colour that counts what happens to it.
+class eTestDocument : public eChildFrame {
+public:
+    explicit eTestDocument(const wxColour& colour = *wxWHITE);
+
+    void refreshData() override { ++refreshes; }
+    void updateLive() override { ++liveUpdates; }
+    bool wantsFastUpdate() const override { return fast; }
+
+    wxWindow* content;
+    int clicks = 0;
+    int refreshes = 0;
+    int liveUpdates = 0;
+    bool fast = false;
+};
+
+/// The fixture for document windows without the main window: the desktops, and the shipped definitions.
+class eDesktopFixture : public eWindowFixture {
+protected:
+    eDesktopFixture();
+    ~eDesktopFixture() override;
+
+    /// Lets every kind of window open as an `eTestDocument`.
+    static void registerTestDocuments();
+    /// Opens a window that the desktops file does not keep.
+    static eTestDocument& openDocument(const wxString& title, const wxRect& rect, const wxColour& colour = *wxWHITE);
+
+    eTabbedView& tabs() const { return area.tabs(); }
+
+    eDesktopArea& area;
+};
