@@ -20,11 +20,12 @@ void reportPress(GtkGestureMultiPress*, int, double, double, gpointer onPress)
 // GTK's focus chain knows nothing of stacking: left alone, an arrow key walks into a covered window.
 gboolean keepFocusInside(GtkWidget* widget, GtkDirectionType direction, gpointer)
 {
-    const bool hasFocus = gtk_widget_is_focus(widget) || gtk_container_get_focus_child(GTK_CONTAINER(widget));
-    if (hasFocus)
-        GTK_WIDGET_GET_CLASS(widget)->focus(widget, direction);
-    else
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(widget)));
+    const bool hasFocus = focus && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+    if (!hasFocus)
         g_signal_stop_emission_by_name(widget, "focus");
+    else if (GTK_IS_RADIO_BUTTON(focus))
+        gtk_widget_child_focus(focus, direction);
     return hasFocus;
 }
 
@@ -63,4 +64,9 @@ void eStackedWindow::raise()
     gdk_window_get_position(window, &x, &y);
     gdk_window_move(window, x + 1, y);
     gdk_window_move(window, x, y);
+}
+
+void restackWhenMapped(wxWindow& parent, void (*restack)())
+{
+    g_signal_connect_after(parent.GetHandle(), "map", restack, nullptr);
 }

@@ -21,3 +21,6 @@ private:
     std::function<void()> m_onPress;
     _GtkGesture* m_gesture;
 };
+
+/// Each time `parent` appears, GTK stacks its children in the order of their creation; `restack` runs right after.
+void restackWhenMapped(wxWindow& parent, void (*restack)());

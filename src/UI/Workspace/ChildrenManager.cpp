@@ -338,6 +338,12 @@ void eChildrenManager::raise(eChildFrame& child)
     child.m_stacking->raise();
 }
 
+void eChildrenManager::restack()
+{
+    for (eChildFrame* child : shownChildren())
+        child->m_stacking->raise();
+}
+
 void eChildrenManager::hide(eChildFrame& child)
 {
     if (!child.IsShown())

@@ -123,6 +123,7 @@ public:
 
 private:
     friend class eChildFrame;
+    friend class eDesktopArea;
 
     struct eChildRecord {
         eChildFrame* window;
@@ -136,6 +137,7 @@ private:
     const eChildRecord* recordOf(const eChildFrame* child) const;
     void show(eChildFrame& child);
     void raise(eChildFrame& child);
+    void restack();
     void hide(eChildFrame& child);
     static void finishInteraction(eChildFrame& child);
     void setActiveChild(eChildFrame* child);

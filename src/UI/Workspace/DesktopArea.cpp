@@ -1,6 +1,7 @@
 #include "UI/Workspace/DesktopArea.h"
 
 #include "Application/Desktops/DesktopsFile.h"
+#include "UI/Native/StackedWindow.h"
 #include "UI/Widgets/TabStrip.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildrenManager.h"
@@ -20,6 +21,7 @@ eDesktopArea::eDesktopArea(wxWindow* parent)
     sizer->Add(m_client, wxSizerFlags(1).Expand());
     SetSizer(sizer);
 
+    restackWhenMapped(*m_client, [] { g_childrenManager.restack(); });
     g_childrenManager.initialize(*this);
 }
 

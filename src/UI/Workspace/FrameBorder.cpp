@@ -201,7 +201,7 @@ void eFrameBorder::drawButton(wxDC& dc, eFramePart button, const wxRect& rect, c
     const bool closes = button == eFramePart::CloseButton;
     const bool enabled = closes || !g_childrenManager.isActiveDesktopLocked();
     wxColour face = background;
-    wxColour ink = themeColour(enabled ? eTone::TextMuted : eTone::TextDisabled);
+    wxColour ink = themeColour(eTone::TextMuted);
     if (enabled && button == m_hovered) {
         face = closes ? themeColour(eTone::Danger) : blend(background, themeColour(eTone::Text), 0.15);
         ink = themeColour(closes ? eTone::OnAccent : eTone::Text);

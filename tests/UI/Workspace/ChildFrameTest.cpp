@@ -85,6 +85,17 @@ TEST_F(ChildFrame, RandomStepsLeaveTheRightPictureAndClicksReachTheTopWindow)
     }
 }
 
+TEST_F(ChildFrame, TheOrderHoldsWhenTheMainWindowAppearsLater)
+{
+    host().Hide();
+    eTestDocument& first = openDocument("First", {0, 0, 300, 200}, *wxRED);
+    openDocument("Second", {50, 50, 300, 200}, *wxBLUE);
+    first.activate();
+    host().Show();
+    settle();
+    EXPECT_EQ(pixelAt(area.client(), {150, 150}), *wxRED);
+}
+
 TEST_F(ChildFrame, MovesSnapsAndResizes)
 {
     openDocument("Neighbour", {0, 0, 200, 400});

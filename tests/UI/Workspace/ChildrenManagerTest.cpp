@@ -55,6 +55,7 @@ protected:
                                              window->getDesktopState().as<ePageState>().page);
             }
         }
+        tabs().setActiveTab(0);
         return text.utf8_string();
     }
 
@@ -108,7 +109,7 @@ TEST_F(Desktops, ClosingAndDeletingLeaveTheOtherDesktopsAlone)
     EXPECT_EQ(arrangement(), "Desktop 2: Scope 50,60 400x250 #2\nDesktop 3: Graph log 1 0,0 500x300 #3\n");
 
     pickFromContextMenu(tabs(), middleOfTab(1), "Delete tab");
-    EXPECT_EQ(manager.activeChild()->title(), "Graph log 1");
+    EXPECT_EQ(manager.activeChild(), manager.findChildByTitle("Graph log 1"));
     EXPECT_EQ(arrangement(), "Desktop 3: Graph log 1 0,0 500x300 #3\n");
     EXPECT_EQ(manager.childCount(), 2);
 }
