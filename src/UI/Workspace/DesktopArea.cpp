@@ -13,6 +13,8 @@ eDesktopArea::eDesktopArea(wxWindow* parent)
 {
     m_tabs->setTabs(defaultDesktops(), 0);
     m_client->SetBackgroundColour(themeColour(eTone::Desktop));
+    // Or an arrow key that a document does not use would move the focus here.
+    m_client->SetCanFocus(false);
     // Or its best size would be that of the windows in it.
     m_client->SetMinSize({1, 1});
 

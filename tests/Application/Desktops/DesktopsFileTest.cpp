@@ -1,8 +1,7 @@
 // Label: shell
-#include "Application/Desktops/DesktopsFile.h"
-
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Desktops/DesktopsFile.h"
 #include "support/TempHome.h"
 #include "support/TestFiles.h"
 

@@ -1,7 +1,6 @@
 // Label: shell
-#include "Application/Desktops/WindowGeometry.h"
-
 #include "Application/Desktops/FrameLayout.h"
+#include "Application/Desktops/WindowGeometry.h"
 
 #include <gmock/gmock.h>
 
@@ -62,10 +61,14 @@ TEST(FrameLayout, HitTest)
     using enum eFramePart;
     const eFrameLayout layout({300, 200}, 1);
     const std::tuple<ePoint, eFramePart, eFramePart> cases[] = {
-        {{4, 4}, TopLeft, Caption},   {{150, 4}, Top, Caption},
-        {{150, 21}, Caption, Caption}, {{150, 22}, Body, Body},
-        {{295, 195}, BottomRight, Body}, {{296, 10}, Right, CloseButton},
-        {{275, 10}, CloseButton, CloseButton}, {{274, 10}, MaximizeButton, MaximizeButton},
+        {{4, 4}, TopLeft, Caption},
+        {{150, 4}, Top, Caption},
+        {{150, 21}, Caption, Caption},
+        {{150, 22}, Body, Body},
+        {{295, 195}, BottomRight, Body},
+        {{296, 10}, Right, CloseButton},
+        {{275, 10}, CloseButton, CloseButton},
+        {{274, 10}, MaximizeButton, MaximizeButton},
         {{300, 10}, None, None},
     };
     for (const auto& [point, sizable, fixed] : cases) {

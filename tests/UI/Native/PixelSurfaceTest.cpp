@@ -1,6 +1,5 @@
 // Label: shell
 #include "UI/Native/PixelSurface.h"
-
 #include "support/gui/WindowFixture.h"
 
 #include <wx/dcclient.h>

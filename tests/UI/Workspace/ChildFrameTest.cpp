@@ -2,6 +2,8 @@
 #include "Application/Settings/AppConfig.h"
 #include "support/gui/DesktopFixture.h"
 
+#include <wx/dcclient.h>
+#include <wx/glcanvas.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -94,6 +96,29 @@ TEST_F(ChildFrame, TheOrderHoldsWhenTheMainWindowAppearsLater)
     host().Show();
     settle();
     EXPECT_EQ(pixelAt(area.client(), {150, 150}), *wxRED);
+}
+
+TEST_F(ChildFrame, AnOpenGlCanvasIsStackedAndActivatesLikeAnyControl)
+{
+    eTestDocument& surface = openDocument("Surface", {0, 0, 300, 200});
+    surface.content->Hide();
+    auto* canvas = new wxGLCanvas(surface.body());
+    const wxGLContext context(canvas);
+    canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+        const wxPaintDC dc(canvas);
+        canvas->SetCurrent(context);
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        canvas->SwapBuffers();
+    });
+    surface.setContent(canvas);
+    openDocument("Cover", {100, 100, 300, 200}, *wxBLUE);
+    EXPECT_EQ(pixelAt(area.client(), {150, 150}), *wxBLUE);
+
+    click(*canvas, wxPoint(20, 20));
+    EXPECT_TRUE(surface.isActive());
+    EXPECT_TRUE(waitUntil([&] { return pixelAt(area.client(), {150, 150}) == *wxGREEN; }));
+    g_childrenManager.closeAllChildren(true);
 }
 
 TEST_F(ChildFrame, MovesSnapsAndResizes)

@@ -105,10 +105,18 @@ TEST_F(WindowRegistry, TagsOfTheDesktopsFile)
     const wxString gauge = std::ranges::find(g_logMap.channels, true, &eLogMapEntry::gauge)->userName;
     const wxString group = g_logMap.logGroups.front().name;
     const std::tuple<wxString, wxString, wxString> cases[] = {
-        {"GAUGE", gauge, gauge},      {"GAUGE", "Nothing", ""},          {"RTLOG", group, group},
-        {"RTLOG", "Custom 2", "Custom 2"}, {"RTLOG", "Custom 4", ""},    {"LOGGRAPH", "3", "Graph log 3"},
-        {"LOGGRAPH", "x", ""},        {"LOGGRAPH", "0", ""},             {"Scatter", "0", "Scatter 1"},
-        {"Scatter", "x", "Scatter 2"}, {"Tune Display", "", "Tune Display"}, {"VE table 1", "Ignition", ""},
+        {"GAUGE", gauge, gauge},
+        {"GAUGE", "Nothing", ""},
+        {"RTLOG", group, group},
+        {"RTLOG", "Custom 2", "Custom 2"},
+        {"RTLOG", "Custom 4", ""},
+        {"LOGGRAPH", "3", "Graph log 3"},
+        {"LOGGRAPH", "x", ""},
+        {"LOGGRAPH", "0", ""},
+        {"Scatter", "0", "Scatter 1"},
+        {"Scatter", "x", "Scatter 2"},
+        {"Tune Display", "", "Tune Display"},
+        {"VE table 1", "Ignition", ""},
     };
     for (const auto& [tag, secondName, title] : cases) {
         const eChildFrame* window = registry.openWindowByType(tag, secondName);
