@@ -1,6 +1,7 @@
 #include "Core/Link/Connection.h"
 
 #include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Parameters/MemoryMap.h"
 #include "Core/Link/ConnectionSequence.h"
 
 using namespace std::chrono_literals;
@@ -31,7 +32,7 @@ std::chrono::milliseconds eConnection::step(eConnectionHost& host)
     else if (m_session)
         m_session->watch();
 
-    if (!m_session || m_session->isLost()) {
+    if (!isSound()) {
         m_session.reset();
         m_state = eLinkState::Searching;
     }
@@ -40,12 +41,25 @@ std::chrono::milliseconds eConnection::step(eConnectionHost& host)
 
 eLinkState eConnection::state() const
 {
-    return m_session && !m_session->isLost() ? m_state : eLinkState::Searching;
+    return isSound() ? m_state : eLinkState::Searching;
 }
 
 std::vector<eLogFrame> eConnection::takeFrames()
 {
-    return m_state == eLinkState::Connected ? m_session->takeFrames() : std::vector<eLogFrame>{};
+    if (m_state != eLinkState::Connected || !hasEcuDefinitions())
+        return {};
+    return m_session->takeFrames();
+}
+
+/// Under another firmware's definitions, every upload would land on the wrong bytes of a running engine.
+bool eConnection::isSound() const
+{
+    return m_session && !m_session->isLost() && (m_state != eLinkState::Connected || hasEcuDefinitions());
+}
+
+bool eConnection::hasEcuDefinitions() const
+{
+    return g_memoryMap.firmwareVersion == ecu.version.firmwareVersion;
 }
 
 void eConnection::search(const eConnectionHost& host)

@@ -25,6 +25,8 @@ public:
     eEcuRecord ecu;
 
 private:
+    bool isSound() const;
+    bool hasEcuDefinitions() const;
     void search(const eConnectionHost& host);
     void connect(eConnectionHost& host);
     std::chrono::milliseconds nextStep() const;

@@ -201,6 +201,19 @@ TEST(Connection, AnotherFirmwareNeverCostsAnEditedProjectUnasked)
     EXPECT_EQ(ecu.host.dataQuestions.size(), 3U);
 }
 
+TEST(Connection, NothingIsSentUnderAnotherFirmwaresDefinitions)
+{
+    eConnectedEcu ecu;
+    const eImageCopy before = ecu->memory.copyImages();
+    ASSERT_TRUE(loadProjectDefinition(kOldFirmware));
+    EXPECT_FALSE(setRevLimit(6100));
+    EXPECT_FALSE(g_communication.uploadProject());
+    EXPECT_TRUE(ecu->memory.copyImages() == before);
+
+    EXPECT_FALSE(ecu.connect());
+    EXPECT_THAT(ecu.host.dataQuestions, ElementsAre(std::pair(kOldFirmware, newestShippedVersion())));
+}
+
 TEST(Connection, AnUnusableEcuIsTurnedDownWithAReason)
 {
     const std::pair<void (*)(eSimulatorPort&), const char*> cases[] = {

@@ -42,7 +42,8 @@ TEST_P(UploadFault, AtAnyByteLeavesTheOldOrTheNewRangeAndNeverASilentDifference)
         const bool isSent = raiseCells();
         hasStruck = !ecu.port.cancelFault();
 
-        EXPECT_TRUE(ecu.isInStep() || (!isSent && ecu->memory.copyImages() == before));
+        const eImageCopy held = ecu->memory.copyImages();
+        EXPECT_TRUE(held == g_memoryMap.copyImages() || (!isSent && held == before));
         if (!isSent) {
             ecu.replug();
             ecu.host.dataChoices = {eDataChoice::Project};
