@@ -2,7 +2,7 @@
 #include "UI/Widgets/Theme.h"
 #include "support/Ratio.h"
 
-#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <gtk/gtk.h>

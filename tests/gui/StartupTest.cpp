@@ -79,6 +79,27 @@ TEST_F(Startup, MenusHoldOnlyInstalledCommandsAndDeveloperOnesNeedTheirOption)
     EXPECT_TRUE(g_commands.run(eCommandId::ExportVariables));
 }
 
+TEST_F(Startup, TheKeyOfTheHistoryLinesFollowsTheKeyMap)
+{
+    g_keyMap.setBinding("Toggle history lines", {.keyCode = WXK_F8, .shift = true});
+    start();
+    int toggles = 0;
+    g_commands.install(eCommandId::ToggleHistoryLines, {[&] { ++toggles; }});
+    press("F8");
+    press("Shift+F8");
+    EXPECT_EQ(toggles, 1);
+}
+
+TEST_F(Startup, AnExitCheckKeepsTheProgramRunning)
+{
+    start();
+    frame().addExitCheck([] { return false; });
+    choose(eCommandId::Exit);
+    EXPECT_TRUE(frame().restart(eDeviceModel::Fernlow));
+    settle();
+    EXPECT_NE(g_mainFrame, nullptr);
+}
+
 TEST_F(Startup, ExitAsksOnlyWhileAWindowIsOpenAndSavesTheSettings)
 {
     start();

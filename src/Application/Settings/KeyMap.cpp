@@ -34,7 +34,7 @@ constexpr auto kDefaults = std::to_array<eDefaultBinding>({
     {EqualizeSelection, "Equalize selection", {'E'}},
     {AutotuneApply100, "Autotune apply selection 100%", {'S'}},
     {AutotuneApply50, "Autotune apply selection 50%", {.keyCode = 'S', .alt = true}},
-    {ToggleHistoryLines, "Toggle history lines", {.keyCode = 'H', .alt = true}},
+    {ToggleHistoryLines, "Toggle history lines", {.keyCode = 'L', .ctrl = true, .shift = true}},
     {ToggleLog, "Toggle log", {WXK_SPACE}},
     {LogZoomIn, "Log Zoom In", {'Q'}},
     {LogZoomOut, "Log Zoom Out", {'A'}},

@@ -5,6 +5,7 @@
 #include "Platform/Preferences.h"
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/Theme.h"
+#include "UI/Widgets/WindowHelpers.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -23,7 +24,7 @@ constexpr int kModelIconSize = 64;
 
 StartupDialog::StartupDialog() : wxDialog(nullptr, wxID_ANY, "QYX V3")
 {
-    SetIcon(g_iconRegistry.getBundle("app", kModelIconSize).GetIcon(wxDefaultSize));
+    setWindowIcons(*this, g_iconRegistry.getBundle("app"));
     wxSizer* heading = createHeading();
 
     auto* models = new wxGridSizer(2, scaled(wxSize(kGap, kGap)));

@@ -3,12 +3,14 @@
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/DeviceManager.h"
+#include "Application/Settings/KeyMap.h"
 #include "Common/AppIdentity.h"
 #include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
 #include "Platform/Process.h"
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/WindowHelpers.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/CommandBars.h"
 #include "UI/Workspace/CommandCatalogue.h"
@@ -26,12 +28,6 @@
 
 QyxFrame* g_mainFrame = nullptr;
 
-namespace {
-
-constexpr int kWindowIconSize = 64;
-
-} // namespace
-
 QyxFrame::QyxFrame(eCommandLine commandLine)
     : wxFrame(nullptr, wxID_ANY, g_appTitle),
       m_commandLine(std::move(commandLine)),
@@ -41,7 +37,7 @@ QyxFrame::QyxFrame(eCommandLine commandLine)
       m_statusBar(new eStatusBar(this))
 {
     g_mainFrame = this;
-    SetIcon(g_iconRegistry.getBundle("app", kWindowIconSize).GetIcon(wxDefaultSize));
+    setWindowIcons(*this, g_iconRegistry.getBundle("app"));
     SetMinSize(scaled(wxSize(640, 420)));
     SetSize(wxDisplay().GetClientArea());
     Maximize();
@@ -64,6 +60,7 @@ QyxFrame::QyxFrame(eCommandLine commandLine)
     subscribe(eAppEvent::OptionsChanged, [this] { relayout(); });
     Bind(wxEVT_CLOSE_WINDOW, &QyxFrame::OnClose, this);
     Bind(wxEVT_MENU, &QyxFrame::OnMenu, this);
+    Bind(wxEVT_CHAR_HOOK, &QyxFrame::OnCharHook, this);
     Bind(wxEVT_IDLE, &QyxFrame::OnIdle, this);
     Bind(wxEVT_SIZE, &QyxFrame::OnSize, this);
 }
@@ -73,8 +70,9 @@ QyxFrame::~QyxFrame()
     g_childrenManager.setClosing();
     m_desktopArea->tabs().onTabsChanged = nullptr;
     m_applyHelpVisibility = nullptr;
-    // While all of this window is still here for the document windows to use as they go.
+    // While all of this window is still here for the document windows and the side panels to use as they go.
     delete m_desktopArea;
+    m_panels->Clear(true);
     g_mainFrame = nullptr;
 }
 
@@ -232,6 +230,13 @@ void QyxFrame::OnMenu(wxCommandEvent& event)
         g_commands.run(static_cast<eCommandId>(command));
     else
         event.Skip();
+}
+
+void QyxFrame::OnCharHook(wxKeyEvent& event)
+{
+    // The one command whose key the user chooses, so it cannot be a shortcut of the menu.
+    const bool isItsKey = g_keyMap.matches(eKeyFunction::ToggleHistoryLines, eKeyStroke::of(event));
+    event.Skip(!isItsKey || !g_commands.run(eCommandId::ToggleHistoryLines));
 }
 
 void QyxFrame::OnIdle(wxIdleEvent& event)

@@ -80,6 +80,7 @@ public:
 private:
     void OnClose(wxCloseEvent& event);
     void OnMenu(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnSize(wxSizeEvent& event);
     void DoGiveHelp(const wxString& text, bool show) override;

@@ -32,6 +32,7 @@ TEST_F(TreePanel, SearchesAfterTypingAndEscapeClears)
     panel.focusSearchBox();
     type("idle");
     ASSERT_TRUE(waitUntil([&] { return !searches.empty() && searches.back() == "idle"; }));
+    screenshot(panel, "tree-panel");
     press("Escape");
     EXPECT_EQ(searches.back(), "");
     type("ve\n");
