@@ -23,7 +23,7 @@ eDesktopFixture::~eDesktopFixture()
     g_commands.clear();
 }
 
-void eDesktopFixture::registerTestDocuments()
+void registerTestDocuments()
 {
     for (int kind = static_cast<int>(eWindowKind::Variables); kind <= static_cast<int>(eWindowKind::Comparator); ++kind)
         g_windowRegistry.registerWindow(static_cast<eWindowKind>(kind), [](const auto&) { return new eTestDocument; });

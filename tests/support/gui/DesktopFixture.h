@@ -22,14 +22,15 @@ public:
     bool fast = false;
 };
 
+/// Lets every kind of window open as an `eTestDocument`, until a feature registers its own.
+void registerTestDocuments();
+
 /// The fixture for document windows without the main window: the desktops, and the shipped definitions.
 class eDesktopFixture : public eWindowFixture {
 protected:
     eDesktopFixture();
     ~eDesktopFixture() override;
 
-    /// Lets every kind of window open as an `eTestDocument`.
-    static void registerTestDocuments();
     /// Opens a window that the desktops file does not keep.
     static eTestDocument& openDocument(const wxString& title, const wxRect& rect, const wxColour& colour = *wxWHITE);
 

@@ -1,0 +1,56 @@
+// Label: shell
+#include "support/gui/AppFixture.h"
+#include "support/gui/DesktopFixture.h"
+
+namespace {
+
+using DesktopsInTheProgram = eAppFixture;
+
+eTabbedView& tabs()
+{
+    return *g_childrenManager.desktopTabs();
+}
+
+/// The titles and rectangles on each of the first three desktops.
+std::vector<std::tuple<int, wxString, wxRect>> arrangement()
+{
+    std::vector<std::tuple<int, wxString, wxRect>> windows;
+    for (int desktop = 0; desktop < 3; ++desktop) {
+        tabs().setActiveTab(desktop);
+        settle();
+        for (const eChildFrame* window : g_childrenManager.children())
+            if (window->IsShown())
+                windows.emplace_back(desktop, window->title(), window->GetRect());
+    }
+    return windows;
+}
+
+TEST_F(DesktopsInTheProgram, AreAsTheyWereAfterARestart)
+{
+    registerTestDocuments();
+    startConnected();
+    for (int desktop = 0; desktop < 3; ++desktop) {
+        press(wxString::Format("Ctrl+%d", desktop + 1));
+        for (const eWindowId& id : {eWindowId::scope(), eWindowId::userLogGroup(desktop + 1)}) {
+            eChildFrame& window = *g_windowRegistry.open(id);
+            settle();
+            drag(window, {40, 12}, {70 + 30 * desktop, 60});
+        }
+    }
+    drag(tabs(), {tabs().tabRect(2).centre().x, 9}, {tabs().tabRect(0).centre().x, 9});
+    tabs().toggleActiveTabLock();
+    const auto windows = arrangement();
+    const std::vector<eTabItem> desktops = tabs().tabs();
+    ASSERT_EQ(windows.size(), 6U);
+    ASSERT_EQ(desktops[0], eTabItem("Desktop 3", true));
+
+    quit();
+    registerTestDocuments();
+    start();
+    waitForConnection();
+    EXPECT_EQ(tabs().tabs(), desktops);
+    EXPECT_EQ(arrangement(), windows);
+    screenshot(frame(), "desktops");
+}
+
+} // namespace
