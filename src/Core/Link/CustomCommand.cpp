@@ -48,8 +48,10 @@ eCustomCommand eCustomCommand::diffOilBleed(int onTime, int offTime, int cycles,
 
 eBytes eCustomCommand::encode() const
 {
-    eBytes block{static_cast<std::uint8_t>(id), kMarker};
-    block.insert(block.end(), parameters.begin(), parameters.end());
+    eBytes block(kParametersOffset + parameters.size());
+    block[0] = static_cast<std::uint8_t>(id);
+    block[1] = kMarker;
+    std::ranges::copy(parameters, &block[kParametersOffset]);
     return block;
 }
 
