@@ -6,24 +6,13 @@
 #include "Common/AppIdentity.h"
 #include "Core/Link/LogRecorder.h"
 #include "support/FakeClock.h"
+#include "support/TakeFirst.h"
 
 #include <wx/filefn.h>
 
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-
-namespace {
-template <class T>
-std::optional<T> takeFirst(std::deque<T>& queue)
-{
-    if (queue.empty())
-        return std::nullopt;
-    T first = queue.front();
-    queue.pop_front();
-    return first;
-}
-} // namespace
 
 bool pollUntil(const std::function<bool()>& condition)
 {

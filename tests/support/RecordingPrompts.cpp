@@ -1,16 +1,8 @@
 #include "support/RecordingPrompts.h"
 
-namespace {
+#include "support/TakeFirst.h"
 
-template <class T>
-std::optional<T> takeFirst(std::deque<T>& queue)
-{
-    if (queue.empty())
-        return std::nullopt;
-    T first = queue.front();
-    queue.pop_front();
-    return first;
-}
+namespace {
 
 class eRecordedProgress : public eProgress {
 public:
