@@ -113,7 +113,7 @@ void measureIdleLoad(benchmark::State& state)
     const eRunningProgram ecu("../bin/ecusim", {"--register", "--link", port.utf8_string()});
     waitFor([&] { return wxFileName::Exists(port); });
     const eRunningProgram program("../bin/qyx", {"-glorn"});
-    waitFor([] { return wxShell("xdotool search --name 'Simulator .FW' >/dev/null"); });
+    waitFor([] { return wxShell("xdotool search --name Simulator..FW >/dev/null"); });
     std::this_thread::sleep_for(500ms);
 
     const double before = program.processorSeconds();

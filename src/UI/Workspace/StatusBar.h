@@ -6,6 +6,8 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
+#include <optional>
+
 class wxDC;
 
 /// The strip at the foot of the main window: connection, firmware, device, alarms, notices and conditional logging.
