@@ -71,9 +71,8 @@ void toggleFullScreen()
 void installBasicCommands()
 {
     using enum eCommandId;
-    eUndoList& history = g_memoryMap.undoList;
-    g_commands.install(Undo, {[&history] { history.undo(); }, [&history] { return history.canUndo(); }});
-    g_commands.install(Redo, {[&history] { history.redo(); }, [&history] { return history.canRedo(); }});
+    g_commands.install(Undo, {[] { g_memoryMap.undoList.undo(); }, [] { return g_memoryMap.undoList.canUndo(); }});
+    g_commands.install(Redo, {[] { g_memoryMap.undoList.redo(); }, [] { return g_memoryMap.undoList.canRedo(); }});
     g_commands.install(ShowUndoList, {showUndoList});
     g_commands.install(MakePermanent, {makePermanent});
     g_commands.install(RestoreDefaults, {restoreDefaults});
