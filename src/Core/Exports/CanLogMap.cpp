@@ -75,8 +75,9 @@ void buildCANLogMap(const eLogMap& map, eExportRun& run)
         }
         const eLogMapEntry& channel = map.getEntry(index);
         if (channel.byteOffset >= kOffsetLimit) {
-            run.refuse(kSourceName, wxString::Format("Channel '%s' lies at byte %d, beyond the %d that a row can address.",
-                                                     channel.name, channel.byteOffset, kOffsetLimit));
+            run.refuse(kSourceName,
+                       wxString::Format("Channel '%s' lies at byte %d, beyond the %d that a row can address.",
+                                        channel.name, channel.byteOffset, kOffsetLimit));
             return;
         }
         rows.push_back(rowOf(channel));

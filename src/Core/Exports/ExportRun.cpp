@@ -13,8 +13,14 @@ constexpr const char* kFolderPreference = "DeveloperPath";
 
 /// In the order of eExportFolder. The build scripts rely on the three release folders being neighbours.
 constexpr const char* kFolders[] = {
-    "Firmware/include",    "Firmware/src",   "Firmware/Release Glorn", "Firmware/Release Fernlow",
-    "Firmware/Release V3", "Logger/include", "Help",                   "Documents",
+    "Firmware/include",
+    "Firmware/src",
+    "Firmware/Release Glorn",
+    "Firmware/Release Fernlow",
+    "Firmware/Release V3",
+    "Logger/include",
+    "Help",
+    "Documents",
 };
 
 } // namespace

@@ -22,8 +22,18 @@ eMemoryDump::eRow rowOf(const eMemoryMapEntry& entry, int size, std::initializer
 
 eMemoryDump dumpVariables(const eMemoryMap& map)
 {
-    eMemoryDump dump{{{"name", 120}, {"storage", 65}, {"type", 60}, {"unit", 45}, {"size", 30}, {"divider", 30},
-                      {"offset", 45}, {"value i", 50}, {"value f", 50}, {"default", 50}, {"min", 50}, {"max", 50}}};
+    eMemoryDump dump{{{"name", 120},
+                      {"storage", 65},
+                      {"type", 60},
+                      {"unit", 45},
+                      {"size", 30},
+                      {"divider", 30},
+                      {"offset", 45},
+                      {"value i", 50},
+                      {"value f", 50},
+                      {"default", 50},
+                      {"min", 50},
+                      {"max", 50}}};
     for (const eMemoryMapEntry& variable : map.variables) {
         dump.rows.push_back(
             rowOf(variable, variable.getStorageSize(),
@@ -35,8 +45,19 @@ eMemoryDump dumpVariables(const eMemoryMap& map)
 
 eMemoryDump dumpTables(const eMemoryMap& map)
 {
-    eMemoryDump dump{{{"name", 120}, {"storage", 45}, {"type", 0}, {"unit", 45}, {"size", 40}, {"divider", 40},
-                      {"offset", 45}, {"", 0}, {"", 0}, {"default", 0}, {"min", 50}, {"max", 50}, {"width", 45},
+    eMemoryDump dump{{{"name", 120},
+                      {"storage", 45},
+                      {"type", 0},
+                      {"unit", 45},
+                      {"size", 40},
+                      {"divider", 40},
+                      {"offset", 45},
+                      {"", 0},
+                      {"", 0},
+                      {"default", 0},
+                      {"min", 50},
+                      {"max", 50},
+                      {"width", 45},
                       {"height", 50}}};
     for (const eMemoryMapTblEntry& table : map.tables) {
         dump.rows.push_back(rowOf(table, table.getSizeBytes(),
@@ -49,8 +70,18 @@ eMemoryDump dumpTables(const eMemoryMap& map)
 
 eMemoryDump dumpStructures(const eMemoryMap& map)
 {
-    eMemoryDump dump{{{"name", 120}, {"storage", 65}, {"type", 60}, {"unit", 45}, {"size", 30}, {"divider", 30},
-                      {"offset", 0}, {"value i", 0}, {"value f", 0}, {"default", 50}, {"min", 50}, {"max", 50}}};
+    eMemoryDump dump{{{"name", 120},
+                      {"storage", 65},
+                      {"type", 60},
+                      {"unit", 45},
+                      {"size", 30},
+                      {"divider", 30},
+                      {"offset", 0},
+                      {"value i", 0},
+                      {"value f", 0},
+                      {"default", 50},
+                      {"min", 50},
+                      {"max", 50}}};
     for (const eMemoryMapStructure& structure : map.structures) {
         dump.rows.push_back({.cells = {structure.name, "", "", "", number(structure.size)}, .isHeader = true});
         for (const eMemoryMapEntry& member : structure.members) {
@@ -65,8 +96,18 @@ eMemoryDump dumpStructures(const eMemoryMap& map)
 
 eMemoryDump dumpChannels(const eLogMap& map)
 {
-    eMemoryDump dump{{{"name", 120}, {"storage", 65}, {"type", 60}, {"unit", 45}, {"size", 30}, {"divider", 30},
-                      {"offset", 45}, {"value i", 50}, {"value f", 50}, {"GUID", 50}, {"min", 50}, {"max", 50}}};
+    eMemoryDump dump{{{"name", 120},
+                      {"storage", 65},
+                      {"type", 60},
+                      {"unit", 45},
+                      {"size", 30},
+                      {"divider", 30},
+                      {"offset", 45},
+                      {"value i", 50},
+                      {"value f", 50},
+                      {"GUID", 50},
+                      {"min", 50},
+                      {"max", 50}}};
     for (int index = 0; index < map.channelCount(); ++index) {
         const eLogMapEntry& channel = map.getEntry(index);
         const wxString group = channel.groups.empty() ? wxString() : channel.groups.front().name;

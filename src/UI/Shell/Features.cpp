@@ -1,5 +1,6 @@
 #include "UI/Shell/Features.h"
 
+#include "UI/Developer/DeveloperFeature.h"
 #include "UI/Shell/BasicCommands.h"
 #include "UI/Workspace/DesktopsFeature.h"
 
@@ -7,4 +8,5 @@ void installFeatures()
 {
     installBasicCommands();
     installDesktopsFeature();
+    installDeveloperFeature();
 }
