@@ -1,12 +1,16 @@
 #include "UI/Shell/Features.h"
 
 #include "UI/Developer/DeveloperFeature.h"
+#include "UI/Settings/StrategiesDialog.h"
 #include "UI/Shell/BasicCommands.h"
 #include "UI/Workspace/DesktopsFeature.h"
+#include "UI/Workspace/MainTreeView.h"
 
 void installFeatures()
 {
     installBasicCommands();
     installDesktopsFeature();
     installDeveloperFeature();
+    installProjectTreeFeature();
+    installStrategiesFeature();
 }

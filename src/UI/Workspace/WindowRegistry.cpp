@@ -176,6 +176,26 @@ eChildFrame* eWindowRegistry::openWindowByType(const wxString& tag, const wxStri
     return block ? openBlockWindow(*block, secondName, false) : nullptr;
 }
 
+bool eWindowRegistry::hasOpener(const eTreeNode& node) const
+{
+    switch (node.kind) {
+    case eNodeKind::ParamBlock:
+        return hasWindow(eWindowKind::Variables);
+    case eNodeKind::Table:
+        return hasWindow(eWindowKind::Table);
+    case eNodeKind::LogGroup:
+        return hasWindow(eWindowKind::LogGroup);
+    case eNodeKind::Wizard:
+        return hasWizard(node.asBlock()->wndClass);
+    case eNodeKind::Function:
+        return m_userFunctionEditor != nullptr;
+    case eNodeKind::Item:
+    case eNodeKind::Group:
+        break;
+    }
+    return false;
+}
+
 bool eWindowRegistry::isAvailable(eWindowKind kind) const
 {
     const auto type = m_windows.find(kind);

@@ -32,6 +32,9 @@ public:
 
     bool hasWindow(eWindowKind kind) const { return m_windows.contains(kind); }
     bool hasWizard(const wxString& windowClass) const { return m_wizards.contains(windowClass); }
+    /// Whether a feature has said how the window or dialog of this leaf is made.
+    bool hasOpener(const eTreeNode& node) const;
+    bool isAvailable(eWindowKind kind) const;
     bool hasService(eWindowService service) const { return m_services.contains(service); }
     /// False when no feature provides the service.
     bool runService(eWindowService service, eChildFrame& window) const;
@@ -58,7 +61,6 @@ private:
         std::function<bool()> isAvailable;
     };
 
-    bool isAvailable(eWindowKind kind) const;
     void openGroup(const eTreeNode& group, const wxString& secondName, bool openWizards);
     eChildFrame* openBlockWindow(const eParamBlock& block, const wxString& secondName, bool toggle);
     eChildFrame* create(const eWindowRequest& request);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/gui/AppDriver.h"
+#include "support/gui/ProjectTree.h"
 #include "support/gui/WindowFixture.h"
 
 /// The fixture for scenarios on the whole program.
