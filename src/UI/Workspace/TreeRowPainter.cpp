@@ -4,15 +4,15 @@
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/Theme.h"
 
-#include <wx/control.h>
 #include <wx/dc.h>
+#include <wx/window.h>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kPointSize = 10;
-constexpr int kRowPadding = 3;
+constexpr int kRowPadding = 2;
 constexpr int kSideMargin = 3;
 constexpr int kIndent = 11;
 constexpr int kArrowWidth = 16;
@@ -32,6 +32,24 @@ wxColour textColour()
         return toWx(g_appConfig.getForegroundColour());
     // Pure green cannot be read on white.
     return g_darkMode ? toWx(kEngineeringGreen) : themeColour(eTone::Good);
+}
+
+wxColour restingArrowColour()
+{
+    return themeColour(g_darkMode ? eTone::TextMuted : eTone::TextDisabled);
+}
+
+/// A number at the end survives, as it is often all that tells siblings apart.
+wxString shortenToFit(const wxDC& dc, const wxString& label, int width)
+{
+    if (dc.GetTextExtent(label).x <= width)
+        return label;
+    const wxString number = wxIsdigit(label.Last()) && label.Contains(" ") ? ' ' + label.AfterLast(' ') : wxString();
+    const wxString ending = L'\u2026' + number;
+    wxArrayInt widths;
+    dc.GetPartialTextExtents(label, widths);
+    const auto firstCut = std::ranges::upper_bound(widths, width - dc.GetTextExtent(ending).x);
+    return label.Left(firstCut - widths.begin()).Trim() + ending;
 }
 
 /// Tints the places where the search words occur in a label that is about to be drawn at `line`.
@@ -81,7 +99,7 @@ void eTreeRowPainter::draw(wxDC& dc, int entry, const wxRect& area, bool isHover
     if (isSelected || isHovered)
         drawBackground(dc, area, isSelected);
     if (m_outline.hasChildren(entry))
-        drawArrow(dc, entry, area, themeColour(isSelected || isHovered ? eTone::Text : eTone::TextMuted));
+        drawArrow(dc, entry, area, isSelected || isHovered ? themeColour(eTone::Text) : restingArrowColour());
 
     const wxBitmap icon = g_iconRegistry.getBundle(m_outline[entry].icon).GetBitmapFor(&m_window);
     const int iconTop = area.y + (area.height - g_iconRegistry.iconSize()) / 2;
@@ -133,8 +151,7 @@ void eTreeRowPainter::drawLabel(wxDC& dc, int entry, const wxRect& area, const w
     dc.SetTextForeground(colour);
     wxRect line = labelRect(entry, area);
     line.Deflate(0, (line.height - dc.GetCharHeight()) / 2);
-    const wxString label =
-        wxControl::Ellipsize(m_outline[entry].label, dc, wxELLIPSIZE_END, line.width, wxELLIPSIZE_FLAGS_NONE);
+    const wxString label = shortenToFit(dc, m_outline[entry].label, line.width);
     markMatches(dc, label, line, m_outline.searchWords());
     dc.DrawText(label, line.GetPosition());
 }
