@@ -138,10 +138,14 @@ TEST_F(ProjectTree, WorksFromTheKeyboard)
     startWithTestWindows();
     focus(tree());
     const std::pair<const char*, const char*> steps[] = {
-        {"End", "Gauges"},        {"Home", "Sensor and inputs"}, {"Down", "Engine start"}, {"Right", "Engine start"},
-        {"Right", "Parameters"},  {"Down", "Cranking"},          {"Enter", "Cranking"},    {"Down", "Cranking fuel"},
-        {"Left", "Cranking"},     {"Left", "Cranking"},          {"Down", "Afterstart"},   {"K", "Knock sensors"},
-        {"Up", "Idle"},           {"Right", "Idle"},             {"Down", "Activation"},
+        {"End", "Gauges"},        {"Home", "Sensor and inputs"},
+        {"Down", "Engine start"}, {"Right", "Engine start"},
+        {"Right", "Parameters"},  {"Down", "Cranking"},
+        {"Enter", "Cranking"},    {"Down", "Cranking fuel"},
+        {"Left", "Cranking"},     {"Left", "Cranking"},
+        {"Down", "Afterstart"},   {"K", "Knock sensors"},
+        {"Up", "Idle"},           {"Right", "Idle"},
+        {"Down", "Activation"},
     };
     for (const auto& [key, label] : steps) {
         press(key);

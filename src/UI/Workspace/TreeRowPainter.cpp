@@ -102,7 +102,7 @@ void eTreeRowPainter::draw(wxDC& dc, int entry, const wxRect& area, bool isHover
         drawArrow(dc, entry, area, isSelected || isHovered ? themeColour(eTone::Text) : restingArrowColour());
 
     const wxBitmap icon = g_iconRegistry.getBundle(m_outline[entry].icon).GetBitmapFor(&m_window);
-    const int iconTop = area.y + (area.height - g_iconRegistry.iconSize()) / 2;
+    const int iconTop = area.y + (area.height - g_iconRegistry.iconSize() + 1) / 2;
     dc.DrawBitmap(icon, arrowRect(entry, area).GetRight() + 1, iconTop, true);
     drawLabel(dc, entry, area, isSelected ? toWx(g_appConfig.getForegroundColour()) : textColour());
 }
@@ -142,7 +142,7 @@ void eTreeRowPainter::drawArrow(wxDC& dc, int entry, const wxRect& area, const w
     const wxRect box = arrowRect(entry, area);
     dc.SetPen(wxPen(colour, scaled(2)));
     dc.DrawLines(std::size(down), m_outline.isExpanded(entry) ? down : right, box.x + box.width / 2,
-                 box.y + box.height / 2);
+                 box.y + (box.height + 1) / 2);
 }
 
 void eTreeRowPainter::drawLabel(wxDC& dc, int entry, const wxRect& area, const wxColour& colour) const

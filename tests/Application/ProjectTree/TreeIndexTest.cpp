@@ -1,7 +1,6 @@
 // Label: tree
-#include "Application/ProjectTree/TreeIndex.h"
-
 #include "Application/Definitions/HelpName.h"
+#include "Application/ProjectTree/TreeIndex.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/Strategies.h"
 #include "Platform/Paths.h"

@@ -1,7 +1,6 @@
 // Label: tree
-#include "Application/ProjectTree/TreeSearch.h"
-
 #include "Application/ProjectTree/TreeOutline.h"
+#include "Application/ProjectTree/TreeSearch.h"
 #include "Application/UserLogic/UserFunctions.h"
 #include "Common/Text.h"
 #include "support/ShippedDefinitions.h"
@@ -16,7 +15,10 @@ protected:
         tree.setIndex(buildTreeIndex(g_configTree, g_logMap));
     }
 
-    wxString pathOf(int entry) const { return entry == kNoEntry ? wxString() : joinStrings(tree[entry].pathWords, "|"); }
+    wxString pathOf(int entry) const
+    {
+        return entry == kNoEntry ? wxString() : joinStrings(tree[entry].pathWords, "|");
+    }
 
     int entryOf(const wxString& path) const
     {
