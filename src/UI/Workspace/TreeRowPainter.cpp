@@ -22,7 +22,6 @@ constexpr int kArrowReach = 4;
 constexpr int kMatchRadius = 2;
 constexpr unsigned char kMatchOpacity = 72;
 
-constexpr eColour kEngineeringGreen{0, 255, 0};
 constexpr eColour kDarkIdleSelection{40, 40, 40};
 constexpr eColour kDarkIdleSelectionFrame{120, 120, 120};
 
