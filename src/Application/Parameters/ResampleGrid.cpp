@@ -4,9 +4,7 @@
 
 namespace {
 
-/// The last bin counts as the very end of the interval before it, so that every position has a next bin.
-constexpr float kEndOfInterval = 0.9999F;
-
+/// The last bin counts as the end of the interval before it, so that every position has a next bin.
 struct eBinPosition {
     int index = 0;
     float fraction = 0;
@@ -14,15 +12,11 @@ struct eBinPosition {
 
 eBinPosition positionOf(float value, const std::array<float, eResampleGrid::kMaxBins>& bins, int count)
 {
-    const auto split = [](float position) {
-        const int index = static_cast<int>(position);
-        return eBinPosition{index, position - static_cast<float>(index)};
-    };
     count = std::min(count, eResampleGrid::kMaxBins);
-    if (count < 1 || value < bins[0])
+    if (count < 2 || value < bins[0])
         return {};
     if (value >= bins[count - 1])
-        return split(static_cast<float>(count - 2) + kEndOfInterval);
+        return {count - 2, 1};
     for (int i = 0; i + 1 < count; ++i) {
         if (bins[i] <= value && value < bins[i + 1])
             return {i, (value - bins[i]) / (bins[i + 1] - bins[i])};

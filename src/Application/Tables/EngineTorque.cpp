@@ -26,3 +26,9 @@ void updateEngineTorqueScale(eMemoryMap& model)
     model.setVariableValue(vars::maxEngineTrqNmINV, scale);
     model.setVariableValue(vars::dsgMaxEngineTorque, peakTenths);
 }
+
+void updateEngineTorqueScale(eMemoryMap& model, const eMemoryMapTblEntry& changedTable)
+{
+    if (eNameRef(changedTable.name).view() == tables::engineTorqueNm)
+        updateEngineTorqueScale(model);
+}

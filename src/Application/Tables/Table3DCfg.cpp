@@ -1,7 +1,7 @@
 #include "Application/Tables/Table3DCfg.h"
 
 #include "Application/Definitions/LogMap.h"
-#include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogCursor.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/AppConfig.h"
 #include "Common/Numbers.h"
@@ -32,17 +32,11 @@ const eLogMapEntry* channelOf(const eMemoryMapTblEntry* bins)
     return bins && !bins->logdep.empty() ? g_logMap.findEntry(bins->logdep) : nullptr;
 }
 
-const eLogFrame& shownFrame()
-{
-    const int chosen = g_logMap.currentFrameIndex;
-    return chosen >= 0 ? g_frameStore[static_cast<std::size_t>(chosen)] : g_frameStore.newest();
-}
-
 float axisPosition(const eTable3DCfg& view, eAxis axis, const eLogMapEntry* channel, const eLogFrame* frame)
 {
     if (!channel || !view.bins(axis))
         return eTable3DCfg::kNoPosition;
-    const float value = channel->getFloatValue(frame ? *frame : shownFrame());
+    const float value = channel->getFloatValue(frame ? *frame : displayedFrame());
     if (!std::isfinite(value))
         return eTable3DCfg::kNoPosition;
 
@@ -60,9 +54,9 @@ float axisPosition(const eTable3DCfg& view, eAxis axis, const eLogMapEntry* chan
     return eTable3DCfg::kNoPosition;
 }
 
-int nearestBin(float position, int count, int fallback)
+int nearestBin(float position, int count)
 {
-    return position < 0 ? fallback : static_cast<int>(std::lround(static_cast<float>(count - 1) * position));
+    return static_cast<int>(std::lround(static_cast<float>(count - 1) * position));
 }
 
 } // namespace
@@ -212,10 +206,13 @@ float eTable3DCfg::yCursorPosition(const eLogFrame* frame) const
     return axisPosition(*this, eAxis::Y, yChannel, frame);
 }
 
-eCell eTable3DCfg::liveCell(eCell fallback) const
+std::optional<eCell> eTable3DCfg::liveCell() const
 {
-    return {nearestBin(xCursorPosition(), columnCount(), fallback.column),
-            nearestBin(yCursorPosition(), rowCount(), fallback.row)};
+    const float x = xCursorPosition();
+    const float y = rowCount() > 1 ? yCursorPosition() : 0;
+    if (x == kNoPosition || y == kNoPosition)
+        return {};
+    return eCell{nearestBin(x, columnCount()), nearestBin(y, rowCount())};
 }
 
 float eTable3DCfg::colourValue(int column, int row, float offset) const

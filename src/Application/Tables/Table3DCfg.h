@@ -78,8 +78,8 @@ public:
     /// `kNoPosition`. Without a frame: the one under the log graph's mouse, else the newest.
     float xCursorPosition(const eLogFrame* frame = nullptr) const;
     float yCursorPosition(const eLogFrame* frame = nullptr) const;
-    /// The cell nearest to the operating point. Along an axis without a position it is that of `fallback`.
-    eCell liveCell(eCell fallback) const;
+    /// The cell nearest to the operating point; none while an axis has no position.
+    std::optional<eCell> liveCell() const;
 
     /// The cell's place in the colour gradient, from 0 to 1. For one row: its place between the table's limits.
     float colourValue(int column, int row, float offset = 0) const;

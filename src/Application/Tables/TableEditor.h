@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Tables/CellSelection.h"
+#include "Application/Tables/CellSmoothing.h"
 
 #include <wx/string.h>
 
@@ -8,8 +9,6 @@
 
 class eTable3DCfg;
 struct eClipboardGrid;
-
-enum class eInterpolation { Horizontal, Vertical, Diagonal };
 
 /// What a user does to the selected cells of a view. Each change is one undo step and one upload.
 class eTableEditor {

@@ -1,6 +1,7 @@
 #include "UI/Native/NativeControls.h"
 
 #include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
@@ -60,4 +61,16 @@ void commitSpinCtrlText(wxSpinCtrl& control)
 void commitSpinCtrlText(wxSpinCtrlDouble& control)
 {
     gtk_spin_button_update(GTK_SPIN_BUTTON(control.GetHandle()));
+}
+
+void makeTextCtrlCompact(wxTextCtrl& control)
+{
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(
+        provider, "entry { min-width: 0; min-height: 0; padding: 0; border-radius: 0; transition: none; }", -1,
+        nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(control.GetHandle()), GTK_STYLE_PROVIDER(provider),
+                                   GTK_STYLE_PROVIDER_PRIORITY_USER);
+    g_object_unref(provider);
+    gtk_entry_set_width_chars(GTK_ENTRY(control.GetHandle()), 1);
 }

@@ -4,6 +4,7 @@
 
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
+class wxTextCtrl;
 class wxWindow;
 
 /// Has the window paint itself, so it does not matter what covers it. Not OK for a window that is not shown.
@@ -12,3 +13,6 @@ wxImage captureWindow(wxWindow& window);
 /// Takes over the typed text as losing the focus would: read, clamped to the range and announced.
 void commitSpinCtrlText(wxSpinCtrl& control);
 void commitSpinCtrlText(wxSpinCtrlDouble& control);
+
+/// Lets a one-line field be as small as its text: no padding, no minimum size and a thin, square outline.
+void makeTextCtrlCompact(wxTextCtrl& control);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Settings/KeyMap.h"
+#include "Application/Tables/CellLook.h"
 #include "Application/Tables/GridLayout.h"
 #include "Application/Tables/Table3DCfg.h"
 #include "Application/Tables/TableEditor.h"
@@ -14,9 +15,7 @@
 
 class eGridPainter;
 class eTableTextCtrl;
-
-/// How far the mixture was from its target when a cell was last tuned.
-enum class eCellGrade { None, Far, Near, OnTarget };
+enum class eText : unsigned;
 
 /// The cell grid that shows and edits a table. It reads the view afresh at every paint, so `Refresh()` is all that it
 /// needs after any change, a new `setTable` included.
@@ -72,6 +71,8 @@ public:
     /// Appends an item with an icon of the registry, which runs `action`.
     static wxMenuItem* appendMenuItem(wxMenu& menu, const wxString& label, const wxString& icon,
                                       std::function<void()> action);
+    /// A label that ends in a tab, followed by the key that the function has now.
+    static wxString labelWithKey(eText label, eKeyFunction function);
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -81,6 +82,7 @@ private:
     void OnLeftDoubleClick(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
+    void endDrag();
 
     bool canChange() const;
     bool runKeyFunction(eKeyStroke key);
@@ -90,12 +92,14 @@ private:
     void interpolate(eInterpolation direction);
     void equalizeSelection();
 
+    /// Starts with the cursor cell's value unless a character was typed.
     void startEdit(const wxString& typed = {});
-    void startBreakpointEdit(eAxis axis, int index);
+    void startBreakpointEdit(eCell header);
 
     void fillCellMenu(wxMenu& menu);
     void fillAxisMenu(wxMenu& menu);
 
+    eSize smallestSize() const;
     void updateVirtualSize();
     void scrollToCursor();
     void changed();
@@ -105,6 +109,7 @@ private:
     eTableHost& m_host;
     eTableEditor m_editor;
     eGridMargins m_margins;
+    eSize m_virtualSize;
     std::unique_ptr<eGridPainter> m_painter;
     eTableTextCtrl* m_entry;
     std::function<eCellGrade(eCell)> m_grades;

@@ -1,0 +1,101 @@
+#include "UI/Tables/GridOverlay.h"
+
+#include "Application/Logging/LogCursor.h"
+#include "Application/Tables/LiveTrail.h"
+#include "Application/Tables/Table3DCfg.h"
+#include "UI/Widgets/Theme.h"
+
+#include <wx/dc.h>
+#include <wx/graphics.h>
+
+namespace {
+
+constexpr eColour kLiveColour{255, 0, 0};
+constexpr eColour kLogColour{0, 0, 255};
+constexpr eColour kSelectionOutline{128, 128, 255};
+constexpr int kLineWidth = 2;
+constexpr int kMarkerRadius = 6;
+
+eColour markerColour()
+{
+    return isShowingLogCursor() ? kLogColour : kLiveColour;
+}
+
+/// Boxes on whole pixels are much cheaper than stroked lines.
+void fillBoxes(wxDC& dc, eColour colour, const std::vector<eRect>& boxes)
+{
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(toWx(colour));
+    for (const eRect& box : boxes) {
+        if (!box.isEmpty())
+            dc.DrawRectangle(toWx(box));
+    }
+}
+
+} // namespace
+
+void paintHistoryLines(wxDC& dc, const eTable3DCfg& view, const eGridLayout& layout)
+{
+    const std::vector<eTrailSegment> trail = liveTrail(view);
+    const eColour colour = markerColour();
+    const auto place = [&](eOperatingPoint point) {
+        return wxPoint2DDouble(layout.xOfPosition(point.x), layout.yOfPosition(point.y));
+    };
+
+    // Segments that join and are equally opaque make one stroke.
+    wxGraphicsContext& context = *dc.GetGraphicsContext();
+    std::vector<wxPoint2DDouble> points;
+    for (auto segment = trail.begin(); segment != trail.end(); ++segment) {
+        if (points.empty())
+            points.push_back(place(segment->from));
+        points.push_back(place(segment->to));
+        const auto next = segment + 1;
+        if (next != trail.end() && next->from == segment->to && next->opacity == segment->opacity)
+            continue;
+        const wxColour faded(colour.red, colour.green, colour.blue, wxRound(segment->opacity * wxALPHA_OPAQUE));
+        context.SetPen(
+            context.CreatePen(wxGraphicsPenInfo(faded, scaled(kLineWidth)).Cap(wxCAP_BUTT).Join(wxJOIN_BEVEL)));
+        context.StrokeLines(points.size(), points.data());
+        points.clear();
+    }
+}
+
+void paintLiveMarker(wxDC& dc, const eTable3DCfg& view, const eGridLayout& layout)
+{
+    const float xPosition = view.xCursorPosition();
+    const float yPosition = layout.rows > 1 ? view.yCursorPosition() : eTable3DCfg::kNoPosition;
+    const bool hasX = xPosition != eTable3DCfg::kNoPosition;
+    const bool hasY = yPosition != eTable3DCfg::kNoPosition;
+    const wxPoint centre(wxRound(layout.xOfPosition(xPosition)), wxRound(layout.yOfPosition(yPosition)));
+    const eRect cells = layout.cellsRect();
+    const int width = scaled(kLineWidth);
+    const int radius = scaled(kMarkerRadius);
+    const int left = centre.x - width / 2;
+    const int top = centre.y - width / 2;
+
+    if (!hasX || !hasY) {
+        fillBoxes(dc, markerColour(),
+                  {{left, cells.y, hasX ? width : 0, cells.height}, {cells.x, top, cells.width, hasY ? width : 0}});
+        return;
+    }
+    fillBoxes(dc, markerColour(),
+              {{left, cells.y, width, centre.y - radius - cells.y},
+               {left, centre.y + radius, width, cells.bottom() - centre.y - radius},
+               {cells.x, top, centre.x - radius - cells.x, width},
+               {centre.x + radius, top, cells.right() - centre.x - radius, width}});
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(toWx(kLiveColour));
+    dc.DrawCircle(centre, radius);
+    dc.SetPen(*wxWHITE_PEN);
+    dc.DrawCircle(centre, radius - 1);
+}
+
+void paintSelectionOutline(wxDC& dc, const eCellRange& selection, const eGridLayout& layout)
+{
+    const eRect box = layout.rangeRect(selection);
+    fillBoxes(dc, kSelectionOutline,
+              {{box.x, box.y, box.width, kLineWidth},
+               {box.x, box.y, kLineWidth, box.height},
+               {box.x, box.bottom() - 1, box.width + 1, kLineWidth},
+               {box.right() - 1, box.y, kLineWidth, box.height}});
+}

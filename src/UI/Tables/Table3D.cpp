@@ -1,0 +1,226 @@
+#include "UI/Tables/Table3D.h"
+
+#include "UI/Tables/GridOverlay.h"
+#include "UI/Tables/GridPainter.h"
+#include "UI/Tables/TableTextCtrl.h"
+#include "UI/Widgets/Theme.h"
+
+#include <wx/dcclient.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::chrono::milliseconds kRepaintInterval{40};
+constexpr int kScrollRate = 10;
+
+/// Small, medium and big.
+constexpr eSize kCellSizes[] = {{26, 17}, {29, 19}, {32, 21}};
+constexpr eSize kOneRowCellSizes[] = {{25, 20}, {28, 22}, {31, 22}};
+
+eTableHost g_noHost;
+
+eSize preferredCellSize(const eTable3DCfg& view)
+{
+    const bool isOneRow = view.rowCount() == 1;
+    const int setting = isOneRow ? g_appConfig.getOption(eOption::Table2dDefaultSize) : g_appConfig.tablesDefaultSize;
+    const eSize size = (isOneRow ? kOneRowCellSizes : kCellSizes)[setting == 0 || setting == 1 ? setting : 2];
+    const double scale = getDisplayScale();
+    return {static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)};
+}
+
+/// The scroll position that brings a stretch of the window into view; -1 when it is there already.
+int scrollPositionShowing(int start, int end, int origin, int clientLength)
+{
+    if (start < 0)
+        return (start - origin) / kScrollRate;
+    return end > clientLength ? (end - origin - clientLength + kScrollRate - 1) / kScrollRate : -1;
+}
+
+} // namespace
+
+eTable3D::eTable3D(wxWindow* parent, eTable3DCfg& view, eTableHost* host)
+    : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                       wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | wxBORDER_NONE),
+      m_view(view), m_host(host ? *host : g_noHost), m_editor(view), m_painter(std::make_unique<eGridPainter>(*this)),
+      m_entry(new eTableTextCtrl(this))
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetScrollRate(kScrollRate, kScrollRate);
+    DisableKeyboardScrolling();
+    updateVirtualSize();
+
+    Bind(wxEVT_PAINT, &eTable3D::OnPaint, this);
+    Bind(wxEVT_SIZE, &eTable3D::OnSize, this);
+    Bind(wxEVT_KEY_DOWN, &eTable3D::OnKeyDown, this);
+    Bind(wxEVT_LEFT_DOWN, &eTable3D::OnLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &eTable3D::OnLeftDoubleClick, this);
+    Bind(wxEVT_MOTION, &eTable3D::OnMotion, this);
+    Bind(wxEVT_RIGHT_DOWN, &eTable3D::OnRightDown, this);
+    Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+        event.Skip();
+        endDrag();
+    });
+    m_lateRepaint.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { repaintViews(); });
+}
+
+eTable3D::~eTable3D() = default;
+
+void eTable3D::setMargins(eGridMargins margins)
+{
+    m_margins = margins;
+    updateVirtualSize();
+    Refresh();
+}
+
+int eTable3D::preferredCellWidth() const
+{
+    return preferredCellSize(m_view).width;
+}
+
+int eTable3D::preferredCellHeight() const
+{
+    return preferredCellSize(m_view).height;
+}
+
+eGridLayout eTable3D::layout() const
+{
+    return {m_view.columnCount(), m_view.rowCount(), m_margins, fromWx(GetClientSize()),
+            fromWx(CalcScrolledPosition({0, 0}))};
+}
+
+void eTable3D::setSelection(const eCellRange& range)
+{
+    const eCellRange before = selection();
+    m_editor.selection().select(range);
+    if (selection() != before)
+        Refresh();
+}
+
+void eTable3D::moveCursor(eCell cell)
+{
+    m_editor.selection().moveTo(cell);
+    Refresh();
+}
+
+void eTable3D::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    if (readOnly)
+        cancelEdit();
+    Refresh();
+}
+
+void eTable3D::setCursorFrozen(bool frozen)
+{
+    m_cursorFrozen = frozen;
+    m_editor.selection().moveTo(frozen ? eCell{} : cursor());
+    followEngine();
+    changed();
+}
+
+void eTable3D::setAutoModifyUp(bool on)
+{
+    m_editor.autoModifyUp = on;
+    Refresh();
+}
+
+void eTable3D::setLockCellsEnabled(bool on)
+{
+    m_lockCellsEnabled = on;
+    Refresh();
+}
+
+void eTable3D::setCellGrades(std::function<eCellGrade(eCell)> grades)
+{
+    m_grades = std::move(grades);
+    Refresh();
+}
+
+void eTable3D::followEngine()
+{
+    // What is being typed is meant for the cell under the entry field, wherever the engine goes meanwhile.
+    if (!m_cursorFrozen || isEditing())
+        return;
+    if (const std::optional<eCell> cell = m_view.liveCell())
+        m_editor.selection().moveTo(*cell);
+}
+
+bool eTable3D::paintedWithin(int milliseconds) const
+{
+    return monotonicNow() - m_lastPaint < std::chrono::milliseconds(milliseconds);
+}
+
+void eTable3D::OnPaint(wxPaintEvent& /*event*/)
+{
+    wxPaintDC dc(this);
+    if (!m_view.table) {
+        dc.Clear();
+        dc.DrawText("Initializing", 10, 10);
+        return;
+    }
+    if (smallestSize() != m_virtualSize)
+        CallAfter(&eTable3D::updateVirtualSize);
+    m_view.updateValueRange();
+    followEngine();
+
+    const eGridModes modes{.readOnly = m_readOnly,
+                           .windowActive = m_host.isHostActive(),
+                           .showsSelection = m_host.showsSelection(),
+                           .followsEngine = m_cursorFrozen,
+                           .showsModifiedCells = m_host.showsModifiedCells(),
+                           .showsLocks = m_lockCellsEnabled,
+                           .grades = m_grades};
+    const eGridLayout grid = layout();
+    m_painter->paint(dc, m_view, grid, cellLooks(m_view, m_editor, modes));
+    paintHistoryLines(dc, m_view, grid);
+    paintLiveMarker(dc, m_view, grid);
+    if (const eCellRange range = selection(); modes.showsSelection && range.columnCount() * range.rowCount() > 1)
+        paintSelectionOutline(dc, range, grid);
+    m_lastPaint = monotonicNow();
+}
+
+void eTable3D::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    cancelEdit();
+    Refresh();
+}
+
+eSize eTable3D::smallestSize() const
+{
+    return eGridLayout(m_view.columnCount(), m_view.rowCount(), m_margins, {}).size;
+}
+
+void eTable3D::updateVirtualSize()
+{
+    m_virtualSize = smallestSize();
+    SetVirtualSize(toWx(m_virtualSize));
+}
+
+void eTable3D::scrollToCursor()
+{
+    const eGridLayout grid = layout();
+    const eRect cell = grid.cellRect(cursor());
+    Scroll(scrollPositionShowing(cell.x, cell.right(), grid.origin.x, grid.client.width),
+           scrollPositionShowing(cell.y, cell.bottom(), grid.origin.y, grid.client.height));
+}
+
+/// A held key must not spend its time on repaints: one that comes too soon is put off.
+void eTable3D::changed()
+{
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(m_lastRepaintRequest + kRepaintInterval - monotonicNow());
+    if (wait.count() <= 0)
+        repaintViews();
+    else if (!m_lateRepaint.IsRunning())
+        m_lateRepaint.StartOnce(static_cast<int>(wait.count()));
+}
+
+void eTable3D::repaintViews()
+{
+    m_lateRepaint.Stop();
+    m_lastRepaintRequest = monotonicNow();
+    Refresh();
+    m_host.gridChanged();
+}

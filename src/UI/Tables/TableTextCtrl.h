@@ -1,0 +1,28 @@
+#pragma once
+
+#include <wx/textctrl.h>
+
+#include <functional>
+
+/// The field that opens over a cell of a grid. Enter takes its text; Escape and the loss of focus drop it.
+class eTableTextCtrl : public wxTextCtrl {
+public:
+    using eCommit = std::function<void(const wxString& text)>;
+
+    enum class eStart {
+        FromValue, ///< the text is selected, and counts only once the user has touched it
+        FromKey,   ///< the text is what the user has typed so far
+    };
+
+    explicit eTableTextCtrl(wxWindow* grid);
+
+    void open(const wxRect& cell, const wxFont& font, const wxString& text, eStart start, eCommit commit);
+    /// Drops the text, and takes the grid's tooltip along.
+    void close();
+    bool isOpen() const { return m_commit != nullptr; }
+
+private:
+    void OnCharHook(wxKeyEvent& event);
+
+    eCommit m_commit;
+};
