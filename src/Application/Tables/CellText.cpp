@@ -90,13 +90,19 @@ std::optional<eTypedEntry> eTypedEntry::parse(const wxString& text)
 float eTypedEntry::applyTo(float value) const
 {
     switch (mode) {
-    case eEntryMode::Set: return number;
+    case eEntryMode::Set:
+        return number;
     case eEntryMode::Multiply:
-    case eEntryMode::MultiplyByLambda: return value * number;
-    case eEntryMode::Subtract: return value - number;
-    case eEntryMode::Add: return value + number;
-    case eEntryMode::Divide: return number != 0 ? value / number : value;
-    case eEntryMode::Percent: return value * number / 100;
+    case eEntryMode::MultiplyByLambda:
+        return value * number;
+    case eEntryMode::Subtract:
+        return value - number;
+    case eEntryMode::Add:
+        return value + number;
+    case eEntryMode::Divide:
+        return number != 0 ? value / number : value;
+    case eEntryMode::Percent:
+        return value * number / 100;
     }
     return value;
 }

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kDialogWidth = 450;
+constexpr int kNoLabelWidth = 5;
 
 std::vector<wxString> usersOf(const eTable3DCfg& view, eAxis axis)
 {
@@ -62,7 +63,7 @@ void showAxisUsage(const eTable3DCfg& view)
     ePropertyWindow window(dialogParent(), "Axis usage in Tables", eButtonLayout::OkOnly);
     listAxisUsers(window, xUsers, "( X Axis ) ");
     listAxisUsers(window, yUsers, "( Y Axis ) ");
-    window.fitToContent(kDialogWidth);
+    window.fitToContent(kDialogWidth, kNoLabelWidth);
 }
 
 wxString axisUsageTip(const eTable3DCfg& view, eAxis axis)

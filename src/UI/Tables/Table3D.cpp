@@ -42,7 +42,10 @@ int scrollPositionShowing(int start, int end, int origin, int clientLength)
 eTable3D::eTable3D(wxWindow* parent, eTable3DCfg& view, eTableHost* host)
     : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                        wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | wxBORDER_NONE),
-      m_view(view), m_host(host ? *host : g_noHost), m_editor(view), m_painter(std::make_unique<eGridPainter>(*this)),
+      m_view(view),
+      m_host(host ? *host : g_noHost),
+      m_editor(view),
+      m_painter(std::make_unique<eGridPainter>(*this)),
       m_entry(new eTableTextCtrl(this))
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);

@@ -14,11 +14,16 @@ namespace {
 std::optional<eCell> arrowOffset(int keyCode)
 {
     switch (keyCode) {
-    case WXK_LEFT: return eCell{-1, 0};
-    case WXK_RIGHT: return eCell{1, 0};
-    case WXK_UP: return eCell{0, 1};
-    case WXK_DOWN: return eCell{0, -1};
-    default: return {};
+    case WXK_LEFT:
+        return eCell{-1, 0};
+    case WXK_RIGHT:
+        return eCell{1, 0};
+    case WXK_UP:
+        return eCell{0, 1};
+    case WXK_DOWN:
+        return eCell{0, -1};
+    default:
+        return {};
     }
 }
 
@@ -168,10 +173,16 @@ void eTable3D::OnLeftDown(wxMouseEvent& event)
     const eGridLayout grid = layout();
     const eCell cell = grid.cellAtPosition(fromWx(event.GetPosition()));
     switch (grid.areaOf(cell)) {
-    case eGridArea::XHeader: m_editor.selection().selectColumn(cell.column); break;
-    case eGridArea::YHeader: m_editor.selection().selectRow(cell.row); break;
+    case eGridArea::XHeader:
+        m_editor.selection().selectColumn(cell.column);
+        break;
+    case eGridArea::YHeader:
+        m_editor.selection().selectRow(cell.row);
+        break;
     case eGridArea::Cells:
-    case eGridArea::Corner: m_editor.selection().moveTo(cell); break;
+    case eGridArea::Corner:
+        m_editor.selection().moveTo(cell);
+        break;
     }
     m_dragging = true;
     changed();
