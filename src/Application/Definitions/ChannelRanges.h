@@ -6,6 +6,8 @@
 struct eChannelRange {
     float lower = 0;
     float upper = 0;
+
+    bool operator==(const eChannelRange&) const = default;
 };
 
 /// The range to which the log graph scales each channel of `g_logMap`, by index. It grows with the values drawn.

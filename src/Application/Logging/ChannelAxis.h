@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Application/Definitions/ChannelRanges.h"
+#include "Application/Definitions/LogMapEntry.h"
+
+/// The sizes in a log graph that follow its height.
+struct ePaneMetrics {
+    /// In points: that of the read-outs and marks, and that of the labels of lists.
+    int readoutFont = 9;
+    int labelFont = 6;
+
+    static ePaneMetrics forHeight(int graphHeight, int desktopHeight);
+    /// Between a pane's edges and the ends of its value range.
+    int margin() const { return readoutFont * 3 / 2; }
+
+    bool operator==(const ePaneMetrics&) const = default;
+};
+
+struct eAxisLabel {
+    wxString text;
+    /// Of its middle, below the pane's top.
+    int y = 0;
+};
+
+struct eAxisFont {
+    int points = 0;
+    bool isBold = true;
+};
+
+/// The range that a channel of `g_logMap` is drawn to, in the user's units: its gauge's, or the autoscaled one.
+eChannelRange shownRange(int channel);
+/// Makes room in the autoscaled range for a raw value that is about to be drawn.
+void growAutoscaleRange(int channel, int highestRaw);
+
+/// "Name (unit)[25Hz]", with two arrows for autoscale.
+wxString formatCaption(const eLogMapEntry& channel, bool withRate);
+
+/// How one channel's values lie in a pane, and how they read. Every y counts down from the pane's top.
+class eChannelAxis {
+public:
+    eChannelAxis(const eLogMapEntry& channel, eChannelRange range, int paneHeight, const ePaneMetrics& metrics);
+
+    int yOf(double raw) const;
+    int yOfBit(int bit) const;
+    int rowCount() const { return static_cast<int>(m_channel.paramList.items.size()); }
+
+    /// The lines of the pane's grid.
+    std::vector<int> strongLines() const;
+    std::vector<int> weakLines() const;
+    /// From the top down.
+    std::vector<eAxisLabel> labels() const;
+    eAxisFont labelFont() const;
+
+    /// For the marks and the read-out.
+    wxString formatReading(double raw) const;
+
+private:
+    bool isUnitRange() const { return m_range.lower == 0 && m_range.upper == 1; }
+    bool showsQuarters() const;
+    int yOfFraction(double fraction) const;
+    wxString formatValue(double value) const;
+    std::vector<eAxisLabel> listLabels() const;
+
+    const eLogMapEntry& m_channel;
+    eChannelRange m_range;
+    eChannelScale m_scale;
+    int m_height;
+    ePaneMetrics m_metrics;
+    /// Of a list of states, rising: one row each.
+    std::vector<int> m_keys;
+};

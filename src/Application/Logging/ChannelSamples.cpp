@@ -1,0 +1,85 @@
+#include "Application/Logging/ChannelSamples.h"
+
+#include "Application/Definitions/LogMapEntry.h"
+#include "Application/Logging/FrameStore.h"
+
+namespace {
+
+template <class Number>
+bool decodeDirectly(std::span<const eLogFrame> frames, const eLogMapEntry& channel, int* samples)
+{
+    const auto offset = static_cast<std::size_t>(channel.byteOffset);
+    const auto count = static_cast<std::size_t>(channel.elementCount);
+    const int valueOffset = channel.valueOffset;
+    if (channel.isBitField() || offset + count * sizeof(Number) > eLogFrame::kPayloadSize)
+        return false;
+    for (const eLogFrame& frame : frames) {
+        const std::uint8_t* bytes = &frame.payload[offset];
+        for (std::size_t sample = 0; sample < count; ++sample, bytes += sizeof(Number)) {
+            const int stored = sizeof(Number) == 1 ? bytes[0] : bytes[0] | bytes[1] << 8;
+            *samples++ = static_cast<int>(std::int64_t{static_cast<Number>(stored)} + valueOffset);
+        }
+    }
+    return true;
+}
+
+/// Plain bytes and words, which nearly all channels are, go several times faster than the general way.
+bool decodePlainNumbers(std::span<const eLogFrame> frames, const eLogMapEntry& channel, int* samples)
+{
+    switch (channel.storageKind) {
+    case eStorageKind::UByte:
+        return decodeDirectly<std::uint8_t>(frames, channel, samples);
+    case eStorageKind::SByte:
+        return decodeDirectly<std::int8_t>(frames, channel, samples);
+    case eStorageKind::Word:
+        return decodeDirectly<std::uint16_t>(frames, channel, samples);
+    case eStorageKind::SWord:
+        return decodeDirectly<std::int16_t>(frames, channel, samples);
+    default:
+        return false;
+    }
+}
+
+void appendDecoded(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first, std::size_t end,
+                   std::vector<int>& samples)
+{
+    store.forEachRun(first, end - first, [&](std::span<const eLogFrame> frames) {
+        const std::size_t filled = samples.size();
+        samples.resize(filled + frames.size() * static_cast<std::size_t>(channel.elementCount));
+        int* next = samples.data() + filled;
+        if (decodePlainNumbers(frames, channel, next))
+            return;
+        for (const eLogFrame& frame : frames) {
+            for (int sample = 0; sample < channel.elementCount; ++sample)
+                *next++ = channel.getValue(frame, sample);
+        }
+    });
+}
+
+} // namespace
+
+std::span<const int> eChannelSamples::read(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first,
+                                           std::size_t end)
+{
+    const eSource source{&store,           store.revision(), channel.byteOffset,  static_cast<int>(channel.storageKind),
+                         channel.bitShift, channel.bitCount, channel.valueOffset, channel.elementCount};
+    // The last frame that was read may have been the newest, which is replaced without a new revision.
+    const std::size_t validEnd = source == m_source && m_end > m_first ? m_end - 1 : m_first;
+    const std::size_t keptFirst = std::clamp(m_first, first, end);
+    const std::size_t keptEnd = std::clamp(validEnd, keptFirst, end);
+    const auto positionOf = [&](std::size_t frame) {
+        return m_samples.begin() + static_cast<std::ptrdiff_t>(frame - m_first) * channel.elementCount;
+    };
+
+    m_spare.clear();
+    appendDecoded(store, channel, first, keptFirst, m_spare);
+    if (keptFirst < keptEnd)
+        m_spare.insert(m_spare.end(), positionOf(keptFirst), positionOf(keptEnd));
+    appendDecoded(store, channel, keptEnd, end, m_spare);
+
+    m_samples.swap(m_spare);
+    m_source = source;
+    m_first = first;
+    m_end = end;
+    return m_samples;
+}

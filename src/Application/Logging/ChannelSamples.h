@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <tuple>
+#include <vector>
+
+class eFrameStore;
+class eLogMapEntry;
+
+/// The raw samples of one channel over a stretch of the log. Only that stretch is kept, whatever the log's length,
+/// and when it moves only the frames that are new to it are decoded.
+class eChannelSamples {
+public:
+    /// `elementCount` samples for each frame from `first` up to `end`, which must be stored. Valid until the next call.
+    std::span<const int> read(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first, std::size_t end);
+
+private:
+    /// What the samples were decoded from: the store's revision and where the channel lies in a frame.
+    using eSource = std::tuple<const eFrameStore*, std::uint64_t, int, int, int, int, int, int>;
+
+    eSource m_source;
+    std::size_t m_first = 0;
+    std::size_t m_end = 0;
+    std::vector<int> m_samples;
+    std::vector<int> m_spare;
+};

@@ -1,0 +1,164 @@
+#include "Application/Logging/ChannelTrace.h"
+
+#include "Application/Definitions/LogMapEntry.h"
+#include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogView.h"
+
+#include <bit>
+#include <cmath>
+
+namespace {
+
+/// A trace runs on past the right edge by so many samples.
+constexpr int kExtraSamples = 128;
+constexpr int kValueBits = 32;
+
+/// Where a channel's samples lie, counted from the first of the view's first frame. Columns are anchored to the start
+/// of the log, so that a sample keeps its column's company and a trace does not shimmer as the view moves.
+class eSampleAxis {
+public:
+    eSampleAxis(const eFrameStore& store, const eLogMapEntry& channel, const eLogView& view)
+        : m_perFrame(std::max(channel.elementCount, 1)),
+          m_zoom(view.pixelsPerFrame()),
+          // The sub-samples of a frame were taken in the time that led up to it.
+          m_firstSample(static_cast<double>(view.firstFrame() - (m_perFrame > 1 ? 1 : 0)) * m_perFrame),
+          m_originX(std::floor(view.firstFrame() * m_zoom))
+    {
+        const int frames = std::min(view.storedFrames(), static_cast<int>(store.size())) - view.firstFrame();
+        m_count = std::clamp(firstSampleAt(view.width()) + kExtraSamples, 0, std::max(frames, 0) * m_perFrame);
+    }
+
+    int perFrame() const { return m_perFrame; }
+    int count() const { return m_count; }
+
+    int xOf(int sample) const
+    {
+        return static_cast<int>(std::floor((m_firstSample + sample) * m_zoom / m_perFrame) - m_originX);
+    }
+
+    int firstSampleAt(int x) const
+    {
+        return static_cast<int>(std::ceil((x + m_originX) * m_perFrame / m_zoom) - m_firstSample);
+    }
+
+private:
+    int m_perFrame;
+    double m_zoom;
+    double m_firstSample;
+    double m_originX;
+    int m_count = 0;
+};
+
+std::vector<eTracePoint> everySample(std::span<const int> samples, const eSampleAxis& axis)
+{
+    std::vector<eTracePoint> points(samples.size());
+    for (std::size_t sample = 0; sample < samples.size(); ++sample)
+        points[sample] = {axis.xOf(static_cast<int>(sample)), samples[sample]};
+    return points;
+}
+
+/// Calls `visit` with the x and the samples of each column that has any.
+template <class Visitor>
+void forEachColumn(std::span<const int> samples, const eSampleAxis& axis, Visitor visit)
+{
+    for (int first = 0; first < axis.count();) {
+        const int x = axis.xOf(first);
+        const int end = std::clamp(axis.firstSampleAt(x + 1), first + 1, axis.count());
+        visit(x, samples.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first)),
+              axis.xOf(end));
+        first = end;
+    }
+}
+
+std::vector<eTracePoint> columnExtremes(std::span<const int> samples, const eSampleAxis& axis)
+{
+    std::vector<eTracePoint> points;
+    points.reserve(2 * static_cast<std::size_t>(axis.xOf(axis.count()) - axis.xOf(0) + 1));
+    forEachColumn(samples, axis, [&](int x, std::span<const int> column, int /*nextX*/) {
+        int near = column.front();
+        int far = near;
+        for (const int raw : column) {
+            near = std::min(near, raw);
+            far = std::max(far, raw);
+        }
+        if (!points.empty() && std::int64_t{near} + far < 2 * std::int64_t{points.back().raw})
+            std::swap(near, far);
+        points.push_back({x, near});
+        if (far != near)
+            points.push_back({x, far});
+    });
+    return points;
+}
+
+/// A bit counts from its sample up to the next one, so that one that is set for a single frame is seen too.
+std::vector<eBitRun> bitRuns(std::span<const int> samples, const eSampleAxis& axis)
+{
+    std::vector<eBitRun> runs;
+    std::array<std::size_t, kValueBits> runOfBit{};
+    unsigned before = 0;
+    forEachColumn(samples, axis, [&](int x, std::span<const int> column, int nextX) {
+        unsigned bits = 0;
+        for (const int raw : column)
+            bits |= static_cast<unsigned>(raw);
+        for (unsigned left = bits; left != 0; left &= left - 1) {
+            const int bit = std::countr_zero(left);
+            std::size_t& run = runOfBit[static_cast<std::size_t>(bit)];
+            if ((before >> bit & 1U) == 0) {
+                run = runs.size();
+                runs.push_back({bit, x, x});
+            }
+            runs[run].lastX = std::max(x, nextX - 1);
+        }
+        before = bits;
+    });
+    return runs;
+}
+
+} // namespace
+
+eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel, const eLogView& view,
+                           eChannelSamples& samples)
+{
+    const eSampleAxis axis(store, channel, view);
+    if (axis.count() == 0 || channel.elementCount < 1)
+        return {};
+    const auto first = static_cast<std::size_t>(view.firstFrame());
+    const auto frames = static_cast<std::size_t>((axis.count() + axis.perFrame() - 1) / axis.perFrame());
+    const auto shown = samples.read(store, channel, first, first + frames).first(std::size_t(axis.count()));
+
+    eChannelTrace trace;
+    if (channel.paramList.bitFlags) {
+        trace.bitRuns = bitRuns(shown, axis);
+        return trace;
+    }
+    trace.isDense = axis.count() > 2 * view.width();
+    trace.points = trace.isDense && view.pixelsPerFrame() < 1 ? columnExtremes(shown, axis) : everySample(shown, axis);
+    trace.lowest = *std::ranges::min_element(trace.points, {}, &eTracePoint::raw);
+    trace.highest = *std::ranges::max_element(trace.points, {}, &eTracePoint::raw);
+    return trace;
+}
+
+std::optional<eCursorReading> readAtCursor(const eFrameStore& store, const eLogMapEntry& channel, const eLogView& view)
+{
+    const eSampleAxis axis(store, channel, view);
+    if (!view.cursor() || axis.count() == 0)
+        return {};
+    const int x = view.mouseX.value_or(0);
+    const int left = std::clamp(axis.firstSampleAt(x + 1) - 1, 0, axis.count() - 1);
+    const int right = std::min(left + 1, axis.count() - 1);
+    const int distance = axis.xOf(right) - axis.xOf(left);
+    const double fraction = distance > 0 ? std::clamp(double(x - axis.xOf(left)) / distance, 0.0, 1.0) : 0;
+
+    const auto frameOf = [&](int sample) { return view.firstFrame() + sample / axis.perFrame(); };
+    const auto rawOf = [&](int sample) {
+        return channel.getValue(store[static_cast<std::size_t>(frameOf(sample))], sample % axis.perFrame());
+    };
+    return eCursorReading{.frame = frameOf(left),
+                          .nearestRaw = rawOf(fraction < 0.5 ? left : right),
+                          .interpolatedRaw = std::lerp(double(rawOf(left)), double(rawOf(right)), fraction)};
+}
+
+int traceEndFrame(const eLogView& view)
+{
+    return std::min(view.viewEndFrame() + kExtraSamples + 2, view.storedFrames());
+}

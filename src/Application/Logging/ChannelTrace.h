@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Application/Logging/ChannelSamples.h"
+
+#include <optional>
+
+class eLogView;
+
+struct eTracePoint {
+    int x = 0;
+    int raw = 0;
+
+    bool operator==(const eTracePoint&) const = default;
+};
+
+/// The columns, both included, over which one bit of a bit-field channel is set.
+struct eBitRun {
+    int bit = 0;
+    int firstX = 0;
+    int lastX = 0;
+
+    bool operator==(const eBitRun&) const = default;
+};
+
+/// What a view shows of one channel.
+struct eChannelTrace {
+    /// Every sample, or in a wide view the lowest and the highest of each column. Empty for a bit field.
+    std::vector<eTracePoint> points;
+    std::vector<eBitRun> bitRuns;
+    eTracePoint lowest;
+    eTracePoint highest;
+    /// More than two samples a column.
+    bool isDense = false;
+};
+
+/// Costs by the view's width, not by the log's length. `samples` remembers what was decoded for the last call.
+eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel, const eLogView& view,
+                           eChannelSamples& samples);
+
+struct eCursorReading {
+    /// The stored frame of the last sample that is not right of the cursor.
+    int frame = 0;
+    int nearestRaw = 0;
+    double interpolatedRaw = 0;
+};
+
+/// Nothing unless the mouse is over data.
+std::optional<eCursorReading> readAtCursor(const eFrameStore& store, const eLogMapEntry& channel, const eLogView& view);
+
+/// One past the last frame that any trace of the view reads.
+int traceEndFrame(const eLogView& view);

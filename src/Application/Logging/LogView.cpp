@@ -1,0 +1,90 @@
+#include "Application/Logging/LogView.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+/// Pixels a frame.
+constexpr std::array<double, eLogView::kZoomLevelCount> kZoomLevels{
+    0.0625, 0.125, 0.25, 0.5, 0.75, 1, 2, 4, 6, 8, 10, 14, 16, 20, 22, 24, 28, 32, 36, 40, 50, 60, 70, 80};
+
+/// Live frames that span fewer pixels than this wait for the next ones.
+constexpr double kSmallestAdvance = 0.125;
+
+} // namespace
+
+void eLogView::fit(int storedFrames, int width, bool follow)
+{
+    const int growth = storedFrames - m_storedFrames;
+    if (!follow || growth < 0 || m_storedFrames == 0 || growth * pixelsPerFrame() >= kSmallestAdvance)
+        m_storedFrames = storedFrames;
+    m_width = std::max(width, 0);
+    scrollTo(follow ? m_storedFrames : m_viewEndFrame);
+}
+
+double eLogView::pixelsPerFrame() const
+{
+    return kZoomLevels[static_cast<std::size_t>(m_zoomIndex)];
+}
+
+int eLogView::visibleFrames() const
+{
+    return static_cast<int>(m_width / pixelsPerFrame());
+}
+
+int eLogView::firstFrame() const
+{
+    return std::max(m_viewEndFrame - visibleFrames(), 0);
+}
+
+int eLogView::frameCount() const
+{
+    return std::max(m_storedFrames, 2);
+}
+
+void eLogView::scrollTo(int viewEndFrame)
+{
+    const int last = std::max(m_storedFrames - 1, 0);
+    m_viewEndFrame = std::clamp(viewEndFrame, std::min(visibleFrames(), last), last);
+}
+
+void eLogView::setZoomLevel(int index)
+{
+    index = std::clamp(index, 0, kZoomLevelCount - 1);
+    if (index == m_zoomIndex)
+        return;
+    const bool keepsEnd = !cursor() && m_viewEndFrame >= m_storedFrames - 1;
+    const double anchorX = cursor() ? *mouseX : m_width / 2;
+    const double anchor = firstFrame() + anchorX / pixelsPerFrame();
+
+    m_zoomIndex = index;
+    const auto first = static_cast<int>(std::lround(anchor - anchorX / pixelsPerFrame()));
+    scrollTo(keepsEnd ? m_storedFrames : first + visibleFrames());
+}
+
+void eLogView::zoomToSelection()
+{
+    const double span = selectionEnd() - selectionStart();
+    const auto misfit = [&](double level) { return std::abs(span - m_width / level); };
+    m_zoomIndex = static_cast<int>(std::ranges::min_element(kZoomLevels, {}, misfit) - kZoomLevels.begin());
+    scrollTo(static_cast<int>(selectionStart() + (span + m_width / pixelsPerFrame()) / 2));
+}
+
+std::optional<double> eLogView::cursor() const
+{
+    if (!mouseX || *mouseX < 0 || *mouseX >= m_width || *mouseX >= xOf(m_storedFrames))
+        return {};
+    return firstFrame() + *mouseX / pixelsPerFrame();
+}
+
+double eLogView::selectionStart() const
+{
+    return std::min(markerA, markerB);
+}
+
+double eLogView::selectionEnd() const
+{
+    return std::max(markerA, markerB);
+}

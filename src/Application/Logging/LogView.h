@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+/// The part of the log that one graph shows, and where the user points in it. Positions count frames.
+class eLogView {
+public:
+    static constexpr int kZoomLevelCount = 24;
+
+    /// Takes the log's length and the graph's width. With `follow` the newest frame stays at the right edge.
+    void fit(int storedFrames, int width, bool follow);
+
+    int storedFrames() const { return m_storedFrames; }
+    int width() const { return m_width; }
+    int zoomIndex() const { return m_zoomIndex; }
+    double pixelsPerFrame() const;
+    /// The frames at the left and at the right edge.
+    int firstFrame() const;
+    int viewEndFrame() const { return m_viewEndFrame; }
+    /// The scroll range: the stored frames, but at least 2.
+    int frameCount() const;
+    double xOf(double position) const { return (position - firstFrame()) * pixelsPerFrame(); }
+
+    void scrollTo(int viewEndFrame);
+    void scrollBy(int frames) { scrollTo(m_viewEndFrame + frames); }
+    /// Keeps in place what is under the mouse, else the newest frame if it is shown, else the middle.
+    void setZoomLevel(int index);
+    void zoomToSelection();
+
+    /// No value while the mouse is outside the graph.
+    std::optional<int> mouseX;
+    /// The position under the mouse, if it is over data.
+    std::optional<double> cursor() const;
+
+    double markerA = 0;
+    double markerB = 0;
+    bool hasSelection() const { return markerA != markerB; }
+    double selectionStart() const;
+    double selectionEnd() const;
+
+    bool operator==(const eLogView&) const = default;
+
+private:
+    int visibleFrames() const;
+
+    int m_storedFrames = 0;
+    int m_width = 0;
+    int m_zoomIndex = 4;
+    int m_viewEndFrame = 0;
+};

@@ -1,0 +1,110 @@
+#include "Application/Logging/TimeAxis.h"
+
+#include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogView.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerHour = 3600;
+constexpr int kLinesPerStrongLine = 10;
+/// Beyond this many pixels a frame the grid shows tenths of a second.
+constexpr double kTenthsZoom = 4;
+/// Below this many pixels a frame the grid gets no denser.
+constexpr double kDensestGridZoom = 0.25;
+
+int secondsBetweenLabels(double pixelsPerFrame)
+{
+    struct eStep {
+        double upToZoom;
+        int seconds;
+    };
+    constexpr eStep kSteps[] = {{0.125, 80}, {0.75, 20}, {1, 10}, {4, 5}, {8, 2}};
+    const auto* step = std::ranges::find_if(kSteps, [&](const eStep& each) { return pixelsPerFrame <= each.upToZoom; });
+    return step == std::end(kSteps) ? 1 : step->seconds;
+}
+
+int pixelOf(const eLogView& view, double position)
+{
+    return static_cast<int>(std::lround(view.xOf(position)));
+}
+
+wxString readout(const char* prefix, double frames)
+{
+    return prefix + formatLogTime(frames / eLogFrame::kPerSecond, 2) + "s ";
+}
+
+} // namespace
+
+wxString formatLogTime(double seconds, int decimals)
+{
+    // 0.29 is stored a hair too small, and must not be truncated to 0.28.
+    constexpr double kHair = 1e-6;
+    const auto milliseconds = static_cast<long long>(seconds * 1000 + kHair);
+    const long long whole = milliseconds / 1000;
+    wxString text = wxString::Format("%02lld:%02lld", whole / kSecondsPerMinute % kSecondsPerMinute,
+                                     whole % kSecondsPerMinute);
+    if (whole >= kSecondsPerHour)
+        text.Prepend(wxString::Format("%02lld:", whole / kSecondsPerHour));
+    if (decimals > 0)
+        text += wxString::Format(".%03lld", milliseconds % 1000).Left(static_cast<std::size_t>(decimals) + 1);
+    return text;
+}
+
+wxString positionReadout(const eLogView& view)
+{
+    if (view.hasSelection())
+        return readout("S= ", view.selectionStart());
+    const std::optional<double> cursor = view.cursor();
+    return cursor ? readout("C= ", *cursor) : wxString("C= --");
+}
+
+wxString lengthReadout(const eLogView& view)
+{
+    return view.hasSelection() ? readout("L= ", view.selectionEnd() - view.selectionStart()) : wxString();
+}
+
+std::vector<eTimeGridLine> timeGridLines(const eLogView& view)
+{
+    const double zoom = view.pixelsPerFrame();
+    const double seconds = zoom > kTenthsZoom ? 1.0 / kLinesPerStrongLine : std::max(kDensestGridZoom / zoom, 1.0);
+    const double frames = seconds * eLogFrame::kPerSecond;
+
+    std::vector<eTimeGridLine> lines;
+    for (auto line = static_cast<int>(std::ceil(view.firstFrame() / frames));; ++line) {
+        const int x = pixelOf(view, line * frames);
+        if (x >= view.width())
+            return lines;
+        lines.push_back({x, line % kLinesPerStrongLine == 0});
+    }
+}
+
+std::vector<eTimeLabel> timeLabels(const eLogView& view, const eFrameStore& store, bool timeOfDay)
+{
+    const int step = secondsBetweenLabels(view.pixelsPerFrame()) * eLogFrame::kPerSecond;
+    std::vector<eTimeLabel> labels;
+    for (int frame = (view.firstFrame() + step - 1) / step * step;
+         frame < view.storedFrames() && view.xOf(frame) < view.width(); frame += step) {
+        const double seconds = timeOfDay ? store[static_cast<std::size_t>(frame)].timeOfDay
+                                         : static_cast<double>(frame) / eLogFrame::kPerSecond;
+        labels.push_back({pixelOf(view, frame), formatLogTime(seconds)});
+    }
+    return labels;
+}
+
+std::vector<int> markerDots(const eLogView& view, const eFrameStore& store)
+{
+    std::vector<int> dots;
+    std::uint8_t lastMarker = 0;
+    for (int frame = view.firstFrame(); frame <= view.viewEndFrame(); ++frame) {
+        const std::uint8_t marker = store[static_cast<std::size_t>(frame)].payload.back();
+        if (marker == 0 || marker == lastMarker)
+            continue;
+        lastMarker = marker;
+        if (const int x = pixelOf(view, frame); dots.empty() || dots.back() != x)
+            dots.push_back(x);
+    }
+    return dots;
+}
