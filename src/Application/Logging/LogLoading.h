@@ -6,6 +6,7 @@
 class eLogMap;
 
 inline constexpr const char* kLogFileExtension = ".qyxglog3";
+inline constexpr const char* kLoggerFileExtension = ".gq3";
 
 enum class eLogFileKind { Log, DataLogger };
 

@@ -1,0 +1,112 @@
+#include "UI/LogGraph/GraphCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kGridDotPeriod = 3;
+constexpr int kTraceDotPeriod = 5;
+
+} // namespace
+
+eGraphCanvas::eGraphCanvas(ePixelSurface& surface, const wxRect& area)
+    : m_surface(surface),
+      m_scale(std::max(static_cast<int>(surface.scale()), 1)),
+      m_left(std::max(area.x, 0)),
+      m_top(std::max(area.y, 0)),
+      m_right(std::min(area.x + area.width, surface.width() / m_scale)),
+      m_bottom(std::min(area.y + area.height, surface.height() / m_scale))
+{
+}
+
+void eGraphCanvas::fill(const wxRect& rect, ePixel colour)
+{
+    fill(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, colour);
+}
+
+void eGraphCanvas::fill(int left, int top, int right, int bottom, ePixel colour)
+{
+    left = std::max(left, m_left) * m_scale;
+    top = std::max(top, m_top) * m_scale;
+    const int width = std::min(right, m_right) * m_scale - left;
+    const int height = std::min(bottom, m_bottom) * m_scale - top;
+    if (width <= 0 || height <= 0)
+        return;
+
+    ePixel* const first = m_surface.row(top).data() + left;
+    const std::ptrdiff_t stride = m_surface.width();
+    if (width < height) {
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y)
+                first[y * stride + x] = colour;
+        }
+        return;
+    }
+    std::fill_n(first, width, colour);
+    for (int y = 1; y < height; ++y)
+        std::copy_n(first, width, first + y * stride);
+}
+
+void eGraphCanvas::drawRun(int x, int y0, int y1, const eGraphPen& pen)
+{
+    const auto [top, bottom] = std::minmax(y0, y1);
+    if (!pen.isDotted) {
+        fill(x, top, x + pen.tip.x, bottom + pen.tip.y, pen.colour);
+        return;
+    }
+    for (int y = top; y <= bottom; ++y) {
+        if ((x + y) % kTraceDotPeriod == 0)
+            fill(x, y, x + pen.tip.x, y + pen.tip.y, pen.colour);
+    }
+}
+
+void eGraphCanvas::drawLine(wxPoint from, wxPoint to, const eGraphPen& pen)
+{
+    if (to.x < from.x)
+        std::swap(from, to);
+    // One vertical run a column, from where the line enters the column to where it leaves.
+    const int columns = to.x - from.x;
+    int entryY = from.y;
+    for (int column = 0; column < columns && from.x + column < m_right; ++column) {
+        const int exitY = from.y + (to.y - from.y) * (2 * column + 1) / (2 * columns);
+        drawRun(from.x + column, entryY, exitY, pen);
+        entryY = exitY + (to.y > exitY ? 1 : 0) - (to.y < exitY ? 1 : 0);
+    }
+    drawRun(to.x, entryY, to.y, pen);
+}
+
+void eGraphCanvas::drawDisc(wxPoint centre, int radius, ePixel colour)
+{
+    for (int row = -radius; row <= radius; ++row) {
+        const auto reach = static_cast<int>(std::sqrt(radius * (radius + 0.8) - row * row));
+        fill(centre.x - reach, centre.y + row, centre.x + reach + 1, centre.y + row + 1, colour);
+    }
+}
+
+void eGraphCanvas::drawDottedRow(int y, ePixel colour)
+{
+    for (int x = m_left; x < m_right; x += kGridDotPeriod)
+        fill(x, y, x + 1, y + 1, colour);
+}
+
+void eGraphCanvas::drawDottedColumns(std::span<const std::pair<int, ePixel>> columns)
+{
+    for (int y = m_top; y < m_bottom; y += kGridDotPeriod) {
+        for (const auto& [x, colour] : columns)
+            fill(x, y, x + 1, y + 1, colour);
+    }
+}
+
+void eGraphCanvas::drawSprite(const ePixelSurface& sprite, wxPoint position)
+{
+    const wxPoint origin = position * m_scale;
+    const int left = std::max(origin.x, m_left * m_scale);
+    const int right = std::min(origin.x + sprite.width(), m_right * m_scale);
+    const int bottom = std::min(origin.y + sprite.height(), m_bottom * m_scale);
+    for (int y = std::max(origin.y, m_top * m_scale); y < bottom; ++y) {
+        const std::span<ePixel> row = m_surface.row(y);
+        for (int x = left; x < right; ++x)
+            row[static_cast<std::size_t>(x)] = sprite.pixel(x - origin.x, y - origin.y);
+    }
+}

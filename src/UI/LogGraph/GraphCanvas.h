@@ -1,0 +1,38 @@
+#pragma once
+
+#include "UI/Native/PixelSurface.h"
+
+struct eGraphPen {
+    ePixel colour = 0;
+    /// The pen's tip, which reaches right and down from each point.
+    wxSize tip{1, 1};
+    bool isDotted = false;
+};
+
+/// Lines and shapes written straight into a surface's pixels, within an area. It counts the window's logical pixels.
+class eGraphCanvas {
+public:
+    eGraphCanvas(ePixelSurface& surface, const wxRect& area);
+
+    void fill(const wxRect& rect, ePixel colour);
+    void drawLine(wxPoint from, wxPoint to, const eGraphPen& pen);
+    void drawDisc(wxPoint centre, int radius, ePixel colour);
+    /// Across the whole area.
+    void drawDottedRow(int y, ePixel colour);
+    /// Each column is its x and its colour.
+    void drawDottedColumns(std::span<const std::pair<int, ePixel>> columns);
+    /// The sprite must have the surface's scale.
+    void drawSprite(const ePixelSurface& sprite, wxPoint position);
+
+private:
+    /// `right` and `bottom` lie just outside.
+    void fill(int left, int top, int right, int bottom, ePixel colour);
+    void drawRun(int x, int y0, int y1, const eGraphPen& pen);
+
+    ePixelSurface& m_surface;
+    int m_scale;
+    int m_left;
+    int m_top;
+    int m_right;
+    int m_bottom;
+};

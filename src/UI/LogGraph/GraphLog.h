@@ -1,0 +1,64 @@
+#pragma once
+
+#include "UI/LogGraph/GraphPicture.h"
+
+#include <wx/window.h>
+
+#include <functional>
+
+/// The drawing surface of a log graph window: the panes of one page, the cursor and the selection.
+class eGraphLog : public wxWindow {
+public:
+    explicit eGraphLog(wxWindow* parent);
+    ~eGraphLog() override;
+
+    /// Catches up with the log and the settings, and repaints if that shows. Call it after any change.
+    void update();
+    void endBorderDrag();
+    /// Ends a drag and forgets the mouse.
+    void releaseMouse();
+    /// Makes this graph the one whose cursor and selection other windows follow.
+    void takeLead();
+
+    eLogPage& page() const;
+    ePageChannels channels() const;
+    ePaneLayout layoutPanes();
+    void toggleLineStyle();
+
+    eLogView view;
+    eGraphLogState state = eGraphLogState::neutral();
+    eLineStyle lineStyle = eLineStyle::Thin;
+
+    /// Hears of every `update`.
+    std::function<void()> onUpdated;
+    std::function<void(int slot)> onContextMenu;
+
+private:
+    struct eBorderDrag {
+        ePaneLayout panes;
+        std::size_t upper;
+        int startY;
+    };
+
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnWheel(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnDoubleClick(wxMouseEvent& event);
+
+    void fitView();
+    eGraphScene captureScene();
+    void pointAt(const wxMouseEvent& event);
+    void publishCursor() const;
+    ePaneWeights& weights();
+
+    eGraphPicture m_picture;
+    std::optional<eBorderDrag> m_borderDrag;
+    /// The left button went down in the graph and is still held.
+    bool m_isSelecting = false;
+    bool m_isOverBorder = false;
+    /// What `view.mouseX` was at the last paint.
+    std::optional<int> m_paintedMouseX;
+};

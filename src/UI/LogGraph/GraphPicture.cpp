@@ -1,0 +1,175 @@
+#include "UI/LogGraph/GraphPicture.h"
+
+#include "Application/Logging/FrameStore.h"
+#include "Application/Logging/TimeAxis.h"
+#include "UI/LogGraph/GraphPalette.h"
+#include "UI/LogGraph/SlotPainter.h"
+#include "UI/Widgets/Theme.h"
+
+#include <wx/dc.h>
+
+namespace {
+
+constexpr int kSeparatorHeight = 2;
+constexpr int kMarkerDotRadius = 5;
+/// From the bottom of the graph to the middle of a marker dot.
+constexpr int kMarkerDotRise = 16;
+
+/// The same height in pixels at every resolution, until the font would get too small.
+eTextStyle timeTextStyle()
+{
+    constexpr int kPointsTimesDpi = 1056;
+    return {std::clamp(kPointsTimesDpi / getScreenDpi(), 9, 15), true, graphPalette().timeText, graphPalette().timeBand};
+}
+
+/// The columns of the selection's two edges; they may lie outside the graph.
+std::pair<int, int> selectionEdges(const eLogView& view)
+{
+    const auto columnOf = [&](double position) {
+        return static_cast<int>(std::clamp<double>(view.xOf(position), -1, view.width()));
+    };
+    return {columnOf(view.selectionStart()), columnOf(view.selectionEnd())};
+}
+
+} // namespace
+
+int eGraphPicture::timeBandHeight()
+{
+    return m_sprites.get(formatLogTime(0), timeTextStyle()).logicalSize().y + 1;
+}
+
+void eGraphPicture::paint(wxDC& dc, const eGraphScene& scene, double scale)
+{
+    m_sprites.setScale(scale);
+    if (m_surface.resize({scene.view.width(), scene.height}, scale) || !shows(scene)) {
+        m_scene = scene;
+        draw();
+    }
+    m_surface.blit(dc);
+}
+
+wxRect eGraphPicture::areaOf(const ePane& pane) const
+{
+    return {0, pane.top, m_scene.view.width(), pane.height};
+}
+
+void eGraphPicture::draw()
+{
+    if (m_surface.isEmpty())
+        return;
+    drawBackground();
+    for (const ePane& pane : m_scene.panes)
+        drawPane(pane);
+    if (!m_scene.hasChannels()) {
+        const wxRect area = areaOf(m_scene.panes.front());
+        const ePixelSurface& hint =
+            m_sprites.get("Please select channel(s) to display",
+                          {themeFont().GetPointSize(), false, graphPalette().text, graphPalette().evenPane});
+        eGraphCanvas(m_surface, area).drawSprite(hint, wxRect(hint.logicalSize()).CentreIn(area).GetTopLeft());
+    }
+    drawTimeBand();
+}
+
+void eGraphPicture::drawBackground()
+{
+    const eGraphPalette& palette = graphPalette();
+    const int height = m_scene.panes.back().bottom();
+    eGraphCanvas canvas(m_surface, {0, 0, m_scene.view.width(), height});
+    for (std::size_t position = 0; position < m_scene.panes.size(); ++position)
+        canvas.fill(areaOf(m_scene.panes[position]), position % 2 == 0 ? palette.evenPane : palette.oddPane);
+
+    const auto [left, right] = selectionEdges(m_scene.view);
+    canvas.fill({left, 0, right - left, height}, palette.selection);
+    if (m_scene.hasChannels()) {
+        std::vector<std::pair<int, ePixel>> columns;
+        for (const eTimeGridLine& line : timeGridLines(m_scene.view))
+            columns.emplace_back(line.x, line.isStrong ? palette.strongGrid : palette.weakGrid);
+        canvas.drawDottedColumns(columns);
+    }
+    if (m_scene.view.hasSelection()) {
+        for (const int x : {left, right})
+            canvas.fill({x, 0, 1, height}, palette.selectionEdge);
+    }
+}
+
+void eGraphPicture::drawPane(const ePane& pane)
+{
+    const int width = m_scene.view.width();
+    eGraphCanvas canvas(m_surface, areaOf(pane));
+    std::vector<eSlotPainter> painters;
+    painters.reserve(kSlotsPerPane);
+    for (const int slot : {pane.firstSlot(), pane.firstSlot() + 1}) {
+        if (m_scene.slot(slot).channel >= 0)
+            painters.emplace_back(m_scene, pane, slot, canvas, m_sprites, m_samples.at(std::size_t(slot)));
+    }
+    for (const auto step :
+         {&eSlotPainter::drawGrid, &eSlotPainter::drawTrace, &eSlotPainter::drawMarks, &eSlotPainter::drawLabels}) {
+        for (const eSlotPainter& painter : painters)
+            (painter.*step)();
+    }
+
+    canvas.fill({0, pane.top, width, 1}, graphPalette().paneFrame);
+    // The next pane's frame is the separator's lower half.
+    if (&pane != &m_scene.panes.back())
+        canvas.fill({0, pane.bottom() - kSeparatorHeight / 2, width, kSeparatorHeight}, graphPalette().separator);
+}
+
+void eGraphPicture::drawTimeBand()
+{
+    const eGraphPalette& palette = graphPalette();
+    const int width = m_scene.view.width();
+    const int top = m_scene.height - timeBandHeight();
+    eGraphCanvas canvas(m_surface, wxRect(m_surface.logicalSize()));
+    canvas.fill({0, top, width, m_scene.height}, palette.timeBand);
+    canvas.fill({0, top, width, 1}, palette.timeBandEdge);
+
+    for (const eTimeLabel& label : timeLabels(m_scene.view, g_frameStore, m_scene.showsTimeOfDay)) {
+        const ePixelSurface& text = m_sprites.get(label.text, timeTextStyle());
+        const int left = label.x - text.logicalSize().x / 2;
+        // Labels scroll out of the view, but that of the log's start never scrolls in.
+        canvas.drawSprite(text, {label.x == 0 && m_scene.view.firstFrame() == 0 ? 0 : left, top + 1});
+    }
+    for (const int x : markerDots(m_scene.view, g_frameStore)) {
+        const wxPoint centre(x, m_scene.height - kMarkerDotRise);
+        canvas.drawDisc(centre, kMarkerDotRadius, palette.timeBandEdge);
+        canvas.drawDisc(centre, kMarkerDotRadius - 1, palette.markerDot);
+    }
+}
+
+void eGraphPicture::paintCursor(wxDC& dc, const eLogView& view, bool withLine)
+{
+    if (!view.cursor())
+        return;
+    for (const ePane& pane : m_scene.panes) {
+        paintReadout(dc, view, pane, pane.firstSlot());
+        paintReadout(dc, view, pane, pane.firstSlot() + 1);
+    }
+    if (withLine) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(toWx(eColour::fromRgb(graphPalette().cursor)));
+        dc.DrawRectangle(view.mouseX.value_or(0), 0, 1, m_scene.height);
+    }
+}
+
+void eGraphPicture::paintReadout(wxDC& dc, const eLogView& view, const ePane& pane, int slot)
+{
+    const eLogMapEntry* channel = m_scene.tracedChannel(slot);
+    const std::optional<eCursorReading> reading = channel ? readAtCursor(g_frameStore, *channel, view) : std::nullopt;
+    if (!reading)
+        return;
+    const eChannelAxis axis(*channel, shownRange(m_scene.slot(slot).channel), pane.height, m_scene.metrics);
+    const bool isList = !channel->paramList.empty();
+    const bool interpolates = channel->interpolate && !isList && m_scene.lineStyle != eLineStyle::LineAndPoints;
+    const double raw = interpolates ? reading->interpolatedRaw : reading->nearestRaw;
+
+    const int gap = m_scene.metrics.readoutFont;
+    const ePixelSurface& text =
+        m_sprites.get(isList ? channel->getListLabel(reading->nearestRaw) : axis.formatReading(raw),
+                      {m_scene.metrics.readoutFont, true, textOnTrace(slot), graphPalette().traces.at(std::size_t(slot))});
+    const wxSize size = text.logicalSize();
+    const int mouseX = view.mouseX.value_or(0);
+    const int x = slot == pane.firstSlot() ? mouseX - gap - size.x : mouseX + gap;
+    const int y = (channel->paramList.bitFlags ? pane.height / 2 : axis.yOf(raw)) - size.y / 2;
+    text.blit(dc, {std::max(std::min(x, view.width() - size.x), 0),
+                   pane.top + std::max(std::min(y, pane.height - size.y), 0)});
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Application/Logging/ChannelSamples.h"
+#include "UI/LogGraph/GraphScene.h"
+#include "UI/LogGraph/TextSprites.h"
+
+/// The picture of a log graph, which is drawn again only when its scene changes.
+class eGraphPicture {
+public:
+    int timeBandHeight();
+    bool shows(const eGraphScene& scene) const { return m_scene == scene; }
+
+    /// `scale` is the window's content scale factor.
+    void paint(wxDC& dc, const eGraphScene& scene, double scale);
+    /// Over the picture painted last: the cursor's line and the values under it.
+    void paintCursor(wxDC& dc, const eLogView& view, bool withLine);
+
+private:
+    void draw();
+    void drawBackground();
+    void drawPane(const ePane& pane);
+    void drawTimeBand();
+    void paintReadout(wxDC& dc, const eLogView& view, const ePane& pane, int slot);
+    wxRect areaOf(const ePane& pane) const;
+
+    eGraphScene m_scene;
+    ePixelSurface m_surface;
+    eTextSprites m_sprites;
+    std::array<eChannelSamples, kLogPageSlots> m_samples;
+};

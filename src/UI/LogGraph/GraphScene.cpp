@@ -1,0 +1,51 @@
+#include "UI/LogGraph/GraphScene.h"
+
+#include "Application/Definitions/LogMap.h"
+#include "Application/Logging/ChannelTrace.h"
+#include "Application/Logging/FrameStore.h"
+#include "Common/AppIdentity.h"
+#include "UI/LogGraph/GraphPalette.h"
+#include "UI/Widgets/Theme.h"
+
+eGraphScene eGraphScene::capture(const eLogView& view, const ePageChannels& channels, ePaneLayout panes, int height,
+                                 eLineStyle lineStyle)
+{
+    eGraphScene scene;
+    scene.view = view;
+    scene.view.mouseX.reset();
+    // A graph that stands still need not be drawn again because the log grows beyond its edge.
+    const int endFrame = traceEndFrame(view);
+    scene.view.fit(endFrame, view.width(), false);
+    scene.height = height;
+    scene.panes = std::move(panes);
+    scene.metrics = ePaneMetrics::forHeight(height, getDesktopHeight());
+
+    const bool withRate = g_appConfig.isEnabled(eOption::LogDisplayFrequency);
+    std::ranges::transform(channels, scene.slots.begin(), [&](int channel) {
+        return channel < 0 ? eSceneSlot{}
+                           : eSceneSlot{channel, shownRange(channel), formatCaption(g_logMap.getEntry(channel), withRate)};
+    });
+
+    const bool allowsMarks = !view.mouseX || view.cursor();
+    scene.lineStyle = lineStyle;
+    scene.showsMinMarks = allowsMarks && g_appConfig.isEnabled(eOption::LogDisplayMinMark);
+    scene.showsMaxMarks = allowsMarks && g_appConfig.isEnabled(eOption::LogDisplayMaxMark);
+    scene.showsTimeOfDay = g_appConfig.isEnabled(eOption::DisplaySystemTime);
+    scene.labelBackground = ::labelBackground();
+    scene.storeRevision = g_frameStore.revision();
+    scene.lastFrame = g_frameStore[static_cast<std::size_t>(endFrame - 1)];
+    return scene;
+}
+
+const eLogMapEntry* eGraphScene::tracedChannel(int index) const
+{
+    if (slot(index).channel < 0)
+        return nullptr;
+    const eLogMapEntry& channel = g_logMap.getEntry(slot(index).channel);
+    return g_fernlowModel && channel.glornOnly ? nullptr : &channel;
+}
+
+bool eGraphScene::hasChannels() const
+{
+    return std::ranges::any_of(slots, [](const eSceneSlot& each) { return each.channel >= 0; });
+}

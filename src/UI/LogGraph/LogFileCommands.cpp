@@ -1,0 +1,87 @@
+#include "UI/LogGraph/LogFileCommands.h"
+
+#include "Application/Logging/LogCsv.h"
+#include "Application/Logging/LogLoading.h"
+#include "Common/Texts.h"
+#include "Common/UserPrompts.h"
+#include "Core/Link/Communication.h"
+#include "Platform/Clock.h"
+#include "UI/LogGraph/CsvDialogs.h"
+
+#include <wx/datetime.h>
+#include <wx/filename.h>
+
+namespace {
+
+constexpr const char* kOpenFilter = "V3 Log files (*.qyxglog3;*.gq3)|*.qyxglog3;*.gq3|"
+                                    "QYX Glorn V3 log files (*.qyxglog3)|*.qyxglog3|"
+                                    "QYX Glorn ZK1 V3 log files (*.gq3)|*.gq3";
+
+/// Starts in the current folder, and makes the chosen file's folder the current one.
+std::optional<wxString> askFile(eFileRequest request)
+{
+    request.folder = wxGetCwd();
+    if (request.purpose == eFileRequest::Purpose::Save)
+        request.name = wxDateTime(std::chrono::system_clock::to_time_t(wallClockNow())).Format("%Y%m%d_%H%M");
+    std::optional<wxString> path = userPrompts().askFile(request);
+    if (path)
+        wxSetWorkingDirectory(wxFileName(*path).GetPath());
+    return path;
+}
+
+std::optional<wxString> askFileToSave(const wxString& title, const wxString& filter)
+{
+    return askFile({eFileRequest::Purpose::Save, title, {}, {}, filter});
+}
+
+void report(const eStatus& status)
+{
+    if (!status)
+        showError(status.reason());
+}
+
+} // namespace
+
+bool openLogFile(const wxString& path, bool append)
+{
+    return path.Lower().EndsWith(kLoggerFileExtension) ? g_communication.loadRawLog(path, append)
+                                                       : g_communication.loadLog(path, append);
+}
+
+bool chooseAndOpenLog(bool append)
+{
+    const std::optional<wxString> path =
+        askFile({eFileRequest::Purpose::Open, append ? "Append data log" : "Open data log", {}, {}, kOpenFilter});
+    if (path)
+        openLogFile(*path, append);
+    return path.has_value();
+}
+
+void saveLogAs()
+{
+    const wxString filter = wxString::Format("Data log files (*%s)|*%s", kLogFileExtension, kLogFileExtension);
+    if (const std::optional<wxString> path = askFileToSave("Save data log", filter))
+        report(g_communication.saveLog(*path));
+}
+
+void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int markerB)
+{
+    const std::size_t frames =
+        markerA == markerB ? g_frameStore.size() : static_cast<std::size_t>(std::abs(markerB - markerA));
+    const std::optional<eCsvSettings> settings = showCsvExportOptions(frames);
+    const std::optional<wxString> path =
+        settings ? askFileToSave("Export to CSV", "CSV files *.csv|*.csv") : std::nullopt;
+    if (!settings || !path)
+        return;
+
+    eCsvExport options{{}, settings->rowsPerFrame, markerA, markerB};
+    if (settings->channelChoice == eCsvSettings::kVisibleChannels)
+        options.channels.emplace(visibleChannels.begin(), visibleChannels.end());
+    report(g_communication.exportLogCsv(*path, options));
+}
+
+void askToClearLog()
+{
+    if (localizedMessageBox(eText::AskClearLog, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) == wxYES)
+        g_communication.requestClearLog();
+}

@@ -1,0 +1,33 @@
+#include "UI/LogGraph/LogGraphFeature.h"
+
+#include "Application/Logging/LogLoading.h"
+#include "Core/Link/Communication.h"
+#include "Core/Link/RecordingSwitch.h"
+#include "UI/LogGraph/GraphLogWindow.h"
+#include "UI/LogGraph/LogFileCommands.h"
+#include "UI/Workspace/Commands.h"
+#include "UI/Workspace/FileTypes.h"
+#include "UI/Workspace/QyxFrame.h"
+#include "UI/Workspace/WindowRegistry.h"
+
+namespace {
+
+void openAndShowLog(const wxString& path)
+{
+    if (!openLogFile(path, false))
+        return;
+    if (auto* window = dynamic_cast<eGraphLogWindow*>(g_windowRegistry.open(eWindowId::logGraph(1), false)))
+        window->showLogEnd();
+}
+
+} // namespace
+
+void installLogGraphFeature()
+{
+    g_windowRegistry.registerWindow(eWindowKind::LogGraph,
+                                    [](const eWindowRequest& request) { return new eGraphLogWindow(request.title); });
+    g_commands.install(eCommandId::GraphLog, {[] { g_windowRegistry.open(eWindowId::logGraph(1)); }});
+    g_fileTypes.install({kLogFileExtension, kLoggerFileExtension}, openAndShowLog);
+    // Recording must resume with the ECU even when no log graph is shown.
+    g_mainFrame->subscribe(eAppEvent::LinkStatusChanged, [] { followConnection(g_communication.isConnected()); });
+}

@@ -1,0 +1,154 @@
+#include "UI/LogGraph/SlotPainter.h"
+
+#include "Application/Definitions/LogMap.h"
+#include "Application/Logging/FrameStore.h"
+#include "UI/LogGraph/GraphPalette.h"
+#include "UI/LogGraph/TextSprites.h"
+#include "UI/Widgets/Theme.h"
+
+namespace {
+
+constexpr int kLabelInset = 3;
+constexpr int kCalloutSlant = 10;
+constexpr int kCalloutLength = 40;
+/// A maximum that is nearer than this to the right edge is labelled to its left.
+constexpr int kCalloutRoom = 80;
+/// The share of a pane's height, from its top, in which callouts turn down.
+constexpr double kCalloutCeiling = 0.2;
+
+} // namespace
+
+eSlotPainter::eSlotPainter(const eGraphScene& scene, const ePane& pane, int slot, eGraphCanvas& canvas,
+                           eTextSprites& sprites, eChannelSamples& samples)
+    : m_scene(scene),
+      m_pane(pane),
+      m_slot(slot),
+      m_canvas(canvas),
+      m_sprites(sprites),
+      m_channel(g_logMap.getEntry(scene.slot(slot).channel)),
+      m_colour(scene.tracedChannel(slot) ? graphPalette().traces.at(std::size_t(slot)) : graphPalette().absentChannel),
+      m_trace(traceSlot(samples)),
+      m_axis(m_channel, shownRange(scene.slot(slot).channel), pane.height, scene.metrics)
+{
+}
+
+eChannelTrace eSlotPainter::traceSlot(eChannelSamples& samples) const
+{
+    if (!m_scene.tracedChannel(m_slot))
+        return {};
+    eChannelTrace trace = traceChannel(g_frameStore, m_channel, m_scene.view, samples);
+    if (!trace.points.empty())
+        growAutoscaleRange(m_scene.slot(m_slot).channel, trace.highest.raw);
+    return trace;
+}
+
+wxPoint eSlotPainter::positionOf(const eTracePoint& point) const
+{
+    return {point.x, m_pane.top + m_axis.yOf(point.raw)};
+}
+
+void eSlotPainter::drawGrid() const
+{
+    for (const int y : m_axis.strongLines())
+        m_canvas.drawDottedRow(m_pane.top + y, graphPalette().strongGrid);
+    for (const int y : m_axis.weakLines())
+        m_canvas.drawDottedRow(m_pane.top + y, graphPalette().weakGrid);
+}
+
+void eSlotPainter::drawTrace() const
+{
+    const int bitHeight = m_scene.metrics.labelFont / 2;
+    for (const eBitRun& run : m_trace.bitRuns) {
+        if (run.bit < m_axis.rowCount()) {
+            const int top = m_pane.top + m_axis.yOfBit(run.bit) - bitHeight / 2;
+            m_canvas.fill({run.firstX, top, run.lastX - run.firstX + 1, bitHeight}, m_colour);
+        }
+    }
+    if (m_trace.points.size() < 2)
+        return;
+
+    switch (m_scene.lineStyle) {
+    case eLineStyle::Thin:
+        return drawPolyline({m_colour});
+    case eLineStyle::Thick:
+        return drawPolyline({m_colour, {2, 2}});
+    case eLineStyle::Points:
+        return m_trace.isDense ? drawPolyline({m_colour, {2, 2}, true}) : drawDots(scaled(1));
+    case eLineStyle::LineAndPoints:
+        if (m_trace.isDense)
+            return drawPolyline({m_colour, {2, 3}});
+        drawPolyline({m_colour});
+        return drawDots(scaled(2));
+    }
+}
+
+void eSlotPainter::drawPolyline(const eGraphPen& pen) const
+{
+    const wxPoint centring(0, (pen.tip.y - 1) / 2);
+    wxPoint from = positionOf(m_trace.points.front()) - centring;
+    for (const eTracePoint& point : m_trace.points) {
+        const wxPoint to = positionOf(point) - centring;
+        m_canvas.drawLine(from, to, pen);
+        from = to;
+    }
+}
+
+void eSlotPainter::drawDots(int radius) const
+{
+    for (const eTracePoint& point : m_trace.points)
+        m_canvas.drawDisc(positionOf(point), radius, m_colour);
+}
+
+void eSlotPainter::drawMarks() const
+{
+    if (m_trace.points.empty() || m_channel.type == eEntryType::Bool || m_channel.type == eEntryType::Struct)
+        return;
+    const int width = m_scene.view.width();
+    eTracePoint lowest = m_trace.lowest;
+    eTracePoint highest = m_trace.highest;
+    for (eTracePoint* point : {&lowest, &highest})
+        point->x = std::max(std::min(point->x, width - 1), 0);
+
+    if (lowest.x == highest.x)
+        highest.x = std::min(highest.x, m_slot == m_pane.firstSlot() ? width / 4 : width - width / 4);
+    else if (m_scene.showsMinMarks)
+        drawCallout(lowest, false);
+    if (m_scene.showsMaxMarks)
+        drawCallout(highest, highest.x < width - kCalloutRoom);
+}
+
+void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight) const
+{
+    const ePixelSurface& text = m_sprites.get(m_axis.formatReading(point.raw),
+                                              {m_scene.metrics.readoutFont, true, textOnTrace(m_slot), m_colour});
+    const wxSize size = text.logicalSize();
+    const wxPoint start = positionOf(point);
+    const int depth = start.y - m_pane.top;
+    const bool turnsDown = depth < kCalloutCeiling * m_pane.height || depth < kCalloutSlant + size.y;
+    const int side = toTheRight || start.x < size.x + kCalloutLength ? 1 : -1;
+
+    const wxPoint knee = start + wxPoint(side * kCalloutSlant, turnsDown ? kCalloutSlant : -kCalloutSlant);
+    const eGraphPen pen{graphPalette().callout, {2, 2}};
+    m_canvas.drawLine(start, knee, pen);
+    m_canvas.drawLine(knee, knee + wxPoint(side * kCalloutLength, 0), pen);
+    m_canvas.drawSprite(text, knee + wxPoint((side * kCalloutLength - size.x) / 2 + 1, turnsDown ? pen.tip.y : -size.y));
+}
+
+void eSlotPainter::drawLabels() const
+{
+    const bool isLeft = m_slot == m_pane.firstSlot();
+    const wxString& caption = m_scene.slot(m_slot).caption;
+    std::vector<eAxisLabel> labels = m_axis.labels();
+    wxString& top = labels.front().text;
+    top = top.empty() ? caption : isLeft ? top + ' ' + caption : caption + ' ' + top;
+
+    const eAxisFont font = m_axis.labelFont();
+    // From the bottom up, so that the caption stays whole where the labels of a long list overlap.
+    for (auto label = labels.rbegin(); label != labels.rend(); ++label) {
+        const ePixelSurface& text =
+            m_sprites.get(label->text, {font.points, font.isBold, m_colour, m_scene.labelBackground});
+        const wxSize size = text.logicalSize();
+        m_canvas.drawSprite(text, {isLeft ? kLabelInset : m_scene.view.width() - kLabelInset - size.x,
+                                   m_pane.top + std::max(label->y - size.y / 2, 1)});
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Application/Logging/ChannelTrace.h"
+#include "UI/LogGraph/GraphCanvas.h"
+#include "UI/LogGraph/GraphScene.h"
+
+class eTextSprites;
+
+/// Draws what one slot adds to its pane. The steps are apart because those of a pane's two slots alternate.
+class eSlotPainter {
+public:
+    /// The slot must have a channel. Its autoscaled range grows to hold the trace.
+    eSlotPainter(const eGraphScene& scene, const ePane& pane, int slot, eGraphCanvas& canvas, eTextSprites& sprites,
+                 eChannelSamples& samples);
+
+    void drawGrid() const;
+    void drawTrace() const;
+    void drawMarks() const;
+    void drawLabels() const;
+
+private:
+    eChannelTrace traceSlot(eChannelSamples& samples) const;
+    wxPoint positionOf(const eTracePoint& point) const;
+    void drawPolyline(const eGraphPen& pen) const;
+    void drawDots(int radius) const;
+    void drawCallout(eTracePoint point, bool toTheRight) const;
+
+    const eGraphScene& m_scene;
+    const ePane& m_pane;
+    int m_slot;
+    eGraphCanvas& m_canvas;
+    eTextSprites& m_sprites;
+    const eLogMapEntry& m_channel;
+    ePixel m_colour;
+    eChannelTrace m_trace;
+    eChannelAxis m_axis;
+};

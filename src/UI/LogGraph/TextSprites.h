@@ -1,0 +1,28 @@
+#pragma once
+
+#include "UI/Native/PixelSurface.h"
+
+#include <map>
+
+struct eTextStyle {
+    int points = 9;
+    bool isBold = true;
+    ePixel colour = 0;
+    ePixel background = 0;
+
+    auto operator<=>(const eTextStyle&) const = default;
+};
+
+/// Texts on opaque boxes, each laid out once: a graph has over a hundred, and they would cost more than its traces.
+class eTextSprites {
+public:
+    /// That of the surfaces on which the sprites go.
+    void setScale(double scale);
+
+    /// Valid until the next call.
+    const ePixelSurface& get(const wxString& text, const eTextStyle& style);
+
+private:
+    std::map<std::pair<eTextStyle, wxString>, ePixelSurface> m_sprites;
+    double m_scale = 1;
+};
