@@ -40,7 +40,8 @@ ePaneMetrics ePaneMetrics::forHeight(int graphHeight, int desktopHeight)
 {
     const int points = 10 * graphHeight / std::max(desktopHeight, 1);
     const ePaneMetrics smallest;
-    return {std::clamp(points, smallest.readoutFont, kLargestFont), std::clamp(points, smallest.labelFont, kLargestFont)};
+    return {std::clamp(points, smallest.readoutFont, kLargestFont),
+            std::clamp(points, smallest.labelFont, kLargestFont)};
 }
 
 eChannelRange shownRange(int channel)
@@ -147,8 +148,8 @@ std::vector<eAxisLabel> eChannelAxis::labels() const
     std::vector<eAxisLabel> labels;
     for (int quarters = 4; quarters >= 0; quarters -= step) {
         const double fraction = quarters / 4.0;
-        labels.push_back({formatValue(std::lerp(double(m_range.lower), double(m_range.upper), fraction)),
-                          yOfFraction(fraction)});
+        labels.push_back(
+            {formatValue(std::lerp(double(m_range.lower), double(m_range.upper), fraction)), yOfFraction(fraction)});
     }
     return labels;
 }

@@ -13,7 +13,8 @@ class eLogMapEntry;
 class eChannelSamples {
 public:
     /// `elementCount` samples for each frame from `first` up to `end`, which must be stored. Valid until the next call.
-    std::span<const int> read(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first, std::size_t end);
+    std::span<const int> read(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first,
+                              std::size_t end);
 
 private:
     /// What the samples were decoded from: the store's revision and where the channel lies in a frame.

@@ -35,7 +35,8 @@ void shareByWeight(ePaneLayout& panes, const ePaneWeights& weights, int height)
 
     // Raising one pane to the minimum leaves less for the others, which may push the next one below it.
     const auto isTooLow = [&](const ePane* pane) { return shareOf(pane) < kMinPaneHeight; };
-    for (auto low = std::ranges::find_if(open, isTooLow); low != open.end(); low = std::ranges::find_if(open, isTooLow)) {
+    for (auto low = std::ranges::find_if(open, isTooLow); low != open.end();
+         low = std::ranges::find_if(open, isTooLow)) {
         give(*low, kMinPaneHeight);
         open.erase(low);
     }

@@ -44,8 +44,8 @@ wxString formatLogTime(double seconds, int decimals)
     constexpr double kHair = 1e-6;
     const auto milliseconds = static_cast<long long>(seconds * 1000 + kHair);
     const long long whole = milliseconds / 1000;
-    wxString text = wxString::Format("%02lld:%02lld", whole / kSecondsPerMinute % kSecondsPerMinute,
-                                     whole % kSecondsPerMinute);
+    wxString text =
+        wxString::Format("%02lld:%02lld", whole / kSecondsPerMinute % kSecondsPerMinute, whole % kSecondsPerMinute);
     if (whole >= kSecondsPerHour)
         text.Prepend(wxString::Format("%02lld:", whole / kSecondsPerHour));
     if (decimals > 0)

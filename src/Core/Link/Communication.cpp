@@ -295,11 +295,6 @@ const wxString& eCommunication::logFileName() const
     return m_recorder->fileName();
 }
 
-int eCommunication::decrementLogCounter()
-{
-    return m_recorder->decrementRedrawCounter();
-}
-
 bool eCommunication::ping()
 {
     eEcuSession* session = m_connection->session();

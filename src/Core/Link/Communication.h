@@ -105,8 +105,6 @@ public:
     void cropLog(std::size_t first, std::size_t count);
     /// The file that the log came from; empty once the log is cleared.
     const wxString& logFileName() const;
-    /// Counts down the re-fits that the log graphs owe to a freshly loaded log.
-    int decrementLogCounter();
 
     /// True when the ECU answers; every frame that it sent before is then ready for `poll`.
     bool ping();

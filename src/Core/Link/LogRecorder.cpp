@@ -17,7 +17,6 @@
 bool g_logRunning = true;
 
 namespace {
-constexpr int kRedrawsAfterLoad = 6;
 
 struct eLoggingWindow {
     std::string_view channel;
@@ -118,7 +117,6 @@ bool eLogRecorder::load(const wxString& path, eLogFileKind kind, bool append)
     if (!loadLogFile(path, kind, append, g_logMap, g_frameStore))
         return false;
     m_isClearRequested = false;
-    m_redrawCounter = kRedrawsAfterLoad;
     setFileName(path);
     return true;
 }
@@ -129,11 +127,6 @@ void eLogRecorder::clear()
     autosave();
     g_frameStore.clear();
     setFileName({});
-}
-
-int eLogRecorder::decrementRedrawCounter()
-{
-    return m_redrawCounter > 0 ? --m_redrawCounter : 0;
 }
 
 void eLogRecorder::autosave()

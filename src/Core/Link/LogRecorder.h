@@ -25,7 +25,6 @@ public:
     void requestClear() { m_isClearRequested = true; }
 
     const wxString& fileName() const { return m_fileName; }
-    int decrementRedrawCounter();
 
     /// Both describe the newest live frame.
     eLoggingCondition condition() const { return m_condition; }
@@ -36,7 +35,6 @@ private:
     void setFileName(const wxString& name);
 
     wxString m_fileName;
-    int m_redrawCounter = 0;
     bool m_isClearRequested = false;
     bool m_hasUnsavedFrames = false;
     eLoggingCondition m_condition = eLoggingCondition::Off;

@@ -130,7 +130,8 @@ void eGraphLog::publishCursor() const
         return;
     g_logCursorTimeFrame = static_cast<int>(*cursor);
     for (const int channel : channels()) {
-        if (const auto reading = channel < 0 ? std::nullopt : readAtCursor(g_frameStore, g_logMap.getEntry(channel), view))
+        if (const auto reading =
+                channel < 0 ? std::nullopt : readAtCursor(g_frameStore, g_logMap.getEntry(channel), view))
             g_logMap.currentFrameIndex = reading->frame;
     }
 }

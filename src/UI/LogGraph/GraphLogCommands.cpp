@@ -51,7 +51,9 @@ void eGraphLogWindow::showContextMenu(int slot)
                  [&] { graph.toggleLineStyle(); });
     appendAction(menu, getText(eText::MenuHide), hidePane).Enable(graph.layoutPanes().size() > 1);
     if (g_windowRegistry.hasWindow(eWindowKind::Dyno))
-        appendAction(menu, withoutKey(eText::MenuCreateDynoGraph), [this] { openDynoRun(); }, "dyno").Enable(hasSelection);
+        appendAction(
+            menu, withoutKey(eText::MenuCreateDynoGraph), [this] { openDynoRun(); }, "dyno")
+            .Enable(hasSelection);
     graph.PopupMenu(&menu);
     graph.update();
 }
@@ -82,10 +84,14 @@ void eGraphLogWindow::appendZoomMenu(wxMenu& menu)
 {
     using enum eKeyFunction;
     wxMenu& zoom = appendSubmenu(menu, getText(eText::MenuZoom));
-    appendAction(zoom, withKey(eText::MenuZoomIn, LogZoomIn), [this] { zoomBy(1); }, "zoomIn");
-    appendAction(zoom, withKey(eText::MenuZoomOut, LogZoomOut), [this] { zoomBy(-1); }, "zoomOut");
-    appendAction(zoom, getText(eText::MenuZoomFullOut), [this] { zoomFullOut(); }, "zoomFullOut");
-    appendAction(zoom, withKey(eText::MenuZoomExtent, LogZoomExtent), [this] { zoomToSelection(); }, "zoomExtent")
+    appendAction(
+        zoom, withKey(eText::MenuZoomIn, LogZoomIn), [this] { zoomBy(1); }, "zoomIn");
+    appendAction(
+        zoom, withKey(eText::MenuZoomOut, LogZoomOut), [this] { zoomBy(-1); }, "zoomOut");
+    appendAction(
+        zoom, getText(eText::MenuZoomFullOut), [this] { zoomFullOut(); }, "zoomFullOut");
+    appendAction(
+        zoom, withKey(eText::MenuZoomExtent, LogZoomExtent), [this] { zoomToSelection(); }, "zoomExtent")
         .Enable(m_graph->view.hasSelection());
 }
 

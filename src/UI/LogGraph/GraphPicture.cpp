@@ -19,7 +19,8 @@ constexpr int kMarkerDotRise = 16;
 eTextStyle timeTextStyle()
 {
     constexpr int kPointsTimesDpi = 1056;
-    return {std::clamp(kPointsTimesDpi / getScreenDpi(), 9, 15), true, graphPalette().timeText, graphPalette().timeBand};
+    return {std::clamp(kPointsTimesDpi / getScreenDpi(), 9, 15), true, graphPalette().timeText,
+            graphPalette().timeBand};
 }
 
 /// The columns of the selection's two edges; they may lie outside the graph.
@@ -163,9 +164,9 @@ void eGraphPicture::paintReadout(wxDC& dc, const eLogView& view, const ePane& pa
     const double raw = interpolates ? reading->interpolatedRaw : reading->nearestRaw;
 
     const int gap = m_scene.metrics.readoutFont;
-    const ePixelSurface& text =
-        m_sprites.get(isList ? channel->getListLabel(reading->nearestRaw) : axis.formatReading(raw),
-                      {m_scene.metrics.readoutFont, true, textOnTrace(slot), graphPalette().traces.at(std::size_t(slot))});
+    const ePixelSurface& text = m_sprites.get(
+        isList ? channel->getListLabel(reading->nearestRaw) : axis.formatReading(raw),
+        {m_scene.metrics.readoutFont, true, textOnTrace(slot), graphPalette().traces.at(std::size_t(slot))});
     const wxSize size = text.logicalSize();
     const int mouseX = view.mouseX.value_or(0);
     const int x = slot == pane.firstSlot() ? mouseX - gap - size.x : mouseX + gap;

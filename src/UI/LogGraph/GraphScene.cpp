@@ -22,8 +22,9 @@ eGraphScene eGraphScene::capture(const eLogView& view, const ePageChannels& chan
 
     const bool withRate = g_appConfig.isEnabled(eOption::LogDisplayFrequency);
     std::ranges::transform(channels, scene.slots.begin(), [&](int channel) {
-        return channel < 0 ? eSceneSlot{}
-                           : eSceneSlot{channel, shownRange(channel), formatCaption(g_logMap.getEntry(channel), withRate)};
+        return channel < 0
+                   ? eSceneSlot{}
+                   : eSceneSlot{channel, shownRange(channel), formatCaption(g_logMap.getEntry(channel), withRate)};
     });
 
     const bool allowsMarks = !view.mouseX || view.cursor();

@@ -17,8 +17,9 @@ void appendPresets(wxMenu& menu, const std::vector<ePresetNode>& nodes, eLogPage
     for (const ePresetNode& node : nodes) {
         const wxString label = literalMenuLabel(node.label);
         if (node.children.empty())
-            appendAction(menu, label,
-                         [preset = g_appConfig.userLogPresets[node.preset], &page] { applyPreset(preset, page, g_logMap); });
+            appendAction(menu, label, [preset = g_appConfig.userLogPresets[node.preset], &page] {
+                applyPreset(preset, page, g_logMap);
+            });
         else
             appendPresets(appendSubmenu(menu, label), node.children, page);
     }
@@ -40,7 +41,8 @@ void buildPresetsMenu(wxMenu& menu, eLogPage& page)
     adoptDefaultPresets(g_logMap);
     appendPresets(menu, buildPresetTree(g_appConfig.userLogPresets), page);
     menu.AppendSeparator();
-    appendAction(menu, getText(eText::SaveEntry), [&page] { savePreset(page); })
-        .Enable(g_appConfig.userLogPresets.size() < kMaxLogPresets);
+    appendAction(menu, getText(eText::SaveEntry), [&page] {
+        savePreset(page);
+    }).Enable(g_appConfig.userLogPresets.size() < kMaxLogPresets);
     appendAction(menu, getText(eText::ManageEntry), [] { eManagePresetsDialog(dialogParent()).ShowModal(); });
 }

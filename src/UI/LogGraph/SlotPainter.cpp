@@ -131,7 +131,8 @@ void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight) const
     const eGraphPen pen{graphPalette().callout, {2, 2}};
     m_canvas.drawLine(start, knee, pen);
     m_canvas.drawLine(knee, knee + wxPoint(side * kCalloutLength, 0), pen);
-    m_canvas.drawSprite(text, knee + wxPoint((side * kCalloutLength - size.x) / 2 + 1, turnsDown ? pen.tip.y : -size.y));
+    m_canvas.drawSprite(text,
+                        knee + wxPoint((side * kCalloutLength - size.x) / 2 + 1, turnsDown ? pen.tip.y : -size.y));
 }
 
 void eSlotPainter::drawLabels() const

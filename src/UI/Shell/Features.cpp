@@ -1,6 +1,7 @@
 #include "UI/Shell/Features.h"
 
 #include "UI/Developer/DeveloperFeature.h"
+#include "UI/LogGraph/LogGraphFeature.h"
 #include "UI/Settings/StrategiesDialog.h"
 #include "UI/Shell/BasicCommands.h"
 #include "UI/Workspace/DesktopsFeature.h"
@@ -10,6 +11,7 @@ void installFeatures()
 {
     installBasicCommands();
     installDesktopsFeature();
+    installLogGraphFeature();
     installDeveloperFeature();
     installProjectTreeFeature();
     installStrategiesFeature();

@@ -166,7 +166,6 @@ TEST_F(LiveData, ALogIsAutosavedBeforeItIsClearedAndOpensAgain)
     ASSERT_TRUE(g_communication.loadLog(files[1], true));
     EXPECT_EQ(g_frameStore.size(), 12U);
     EXPECT_EQ(g_communication.logFileName(), files[1]);
-    EXPECT_EQ(g_communication.decrementLogCounter(), 5);
 
     g_communication.requestClearLog();
     EXPECT_TRUE(g_frameStore.empty());

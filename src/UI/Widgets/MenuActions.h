@@ -1,0 +1,16 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <functional>
+
+class wxMenu;
+class wxMenuItem;
+
+/// An entry of a pop-up menu that runs `action`. `icon` is a name of the icon registry.
+wxMenuItem& appendAction(wxMenu& menu, const wxString& label, std::function<void()> action, const wxString& icon = {});
+
+wxMenu& appendSubmenu(wxMenu& menu, const wxString& label);
+
+/// A label that shows a name as it is: no part of it becomes a mnemonic or a shortcut.
+wxString literalMenuLabel(const wxString& name);
