@@ -25,6 +25,7 @@ constexpr eColour kStateOutline = grey(170);
 constexpr eColour kSelectedOutline = grey(238);
 constexpr eColour kSelectedGreenFill{16, 32, 16};
 constexpr eColour kSelectedGreenText{128, 255, 128};
+constexpr eColour kGreenBandHatch{0, 96, 0};
 constexpr eColour kFollowedOnCentre{255, 15, 15};
 constexpr eColour kGradeColours[] = {kWhite, {255, 0, 0}, {255, 255, 0}, {0, 255, 0}};
 
@@ -84,10 +85,10 @@ public:
             look.text = kReadOnlyText;
         }
 
-        if (isDimmed || (m_isGreen && showsSelection && m_editor.inAutoModifyRegion(cell)))
+        if (isDimmed)
             look.hatch = kDimmedHatch;
         else if (showsSelection && m_editor.inAutoModifyRegion(cell))
-            look.hatch = g_appConfig.getGradientColour(level, kBandSaturation);
+            look.hatch = m_isGreen ? kGreenBandHatch : g_appConfig.getGradientColour(level, kBandSaturation);
         look.modified = m_marksModified ? m_view.compareWithFlash(column, row) : 0;
         look.marked = m_view.isMarked(column, row);
         look.locked = m_modes.showsLocks && m_locks.isCellLocked(cell);

@@ -4,19 +4,14 @@
 #include "Application/Logging/LogCursor.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/AppConfig.h"
+#include "Application/Tables/TableClass.h"
 #include "Common/Numbers.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
 namespace {
-
-constexpr std::array kTransposableClasses{
-    "eTable3DVVTi",        "eTable3DWithLoad",     "eTable3DWithLoad8", "eTable3DIgnition",
-    "eTable3DWithLoadAFR", "eTable3DEngineTorque", "eTableInjAngle",
-};
 
 constexpr float kLastXPosition = 0.995F;
 constexpr float kLastYPosition = 1;
@@ -90,8 +85,7 @@ void eTable3DCfg::setTable(eMemoryMapTblEntry& entry, const wxString& xBinsName,
 bool eTable3DCfg::wantsTransposed() const
 {
     const bool hasSecondAxis = (transposed ? xBins : yBins) != nullptr;
-    return g_appConfig.loadOnYAxis && hasSecondAxis &&
-           std::ranges::any_of(kTransposableClasses, [this](const char* name) { return tableClass == name; });
+    return g_appConfig.loadOnYAxis && hasSecondAxis && followsLoadOnYAxis(tableClassNamed(tableClass));
 }
 
 int eTable3DCfg::columnCount() const

@@ -45,6 +45,7 @@ void runBinsWizard(eTable3DCfg& view, eAxis axis)
         const ePropertyItem& item = window.addItem({bins.desc + label, end, bins.getMinValue(), bins.getMaxValue(), 1});
         // The wizard is metric whatever the headers show, so it says what its numbers are.
         window.setPropertyUnits(item, bins.unit);
+        window.setPropertyPrecision(item, bins.divider > 1 ? 2 : 0);
     }
     window.addItem({"Interpolation type", curves, &curve});
     listAxisUsers(window, usersOf(view, axis), {});

@@ -60,10 +60,7 @@ eTable3D::eTable3D(wxWindow* parent, eTable3DCfg& view, eTableHost* host)
     Bind(wxEVT_LEFT_DCLICK, &eTable3D::OnLeftDoubleClick, this);
     Bind(wxEVT_MOTION, &eTable3D::OnMotion, this);
     Bind(wxEVT_RIGHT_DOWN, &eTable3D::OnRightDown, this);
-    Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
-        event.Skip();
-        endDrag();
-    });
+    Bind(wxEVT_LEFT_UP, &eTable3D::OnLeftUp, this);
     m_lateRepaint.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { repaintViews(); });
 }
 
@@ -186,7 +183,9 @@ void eTable3D::OnPaint(wxPaintEvent& /*event*/)
 void eTable3D::OnSize(wxSizeEvent& event)
 {
     event.Skip();
-    cancelEdit();
+    // GTK reports a size whenever a child is shown, the entry field included.
+    if (std::exchange(m_size, event.GetSize()) != event.GetSize())
+        cancelEdit();
     Refresh();
 }
 

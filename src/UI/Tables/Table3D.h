@@ -81,7 +81,9 @@ private:
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftDoubleClick(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
+    void dragTo(wxPoint position);
     void endDrag();
 
     bool canChange() const;
@@ -109,15 +111,17 @@ private:
     eTableHost& m_host;
     eTableEditor m_editor;
     eGridMargins m_margins;
+    wxSize m_size;
     eSize m_virtualSize;
     std::unique_ptr<eGridPainter> m_painter;
     eTableTextCtrl* m_entry;
     std::function<eCellGrade(eCell)> m_grades;
+    /// The cell under the mouse while its button is down.
+    std::optional<eCell> m_draggedCell;
     wxTimer m_lateRepaint;
     eTimePoint m_lastRepaintRequest;
     eTimePoint m_lastPaint;
     bool m_readOnly = false;
     bool m_cursorFrozen = false;
     bool m_lockCellsEnabled = false;
-    bool m_dragging = false;
 };

@@ -184,7 +184,7 @@ void eTable3D::OnLeftDown(wxMouseEvent& event)
         m_editor.selection().moveTo(cell);
         break;
     }
-    m_dragging = true;
+    m_draggedCell = cell;
     changed();
 }
 
@@ -208,19 +208,33 @@ void eTable3D::OnLeftDoubleClick(wxMouseEvent& event)
 void eTable3D::OnMotion(wxMouseEvent& event)
 {
     event.Skip();
-    if (!event.LeftIsDown())
+    if (event.LeftIsDown())
+        dragTo(event.GetPosition());
+    else
         endDrag();
-    if (!m_dragging)
+}
+
+void eTable3D::OnLeftUp(wxMouseEvent& event)
+{
+    event.Skip();
+    // The last motions of a quick drag may never be reported.
+    dragTo(event.GetPosition());
+    endDrag();
+}
+
+void eTable3D::dragTo(wxPoint position)
+{
+    const eCell cell = layout().cellAtPosition(fromWx(position));
+    if (!m_draggedCell || cell == m_draggedCell)
         return;
-    const eCellRange before = selection();
-    m_editor.selection().moveTo(layout().cellAtPosition(fromWx(event.GetPosition())), true);
-    if (selection() != before)
-        changed();
+    m_draggedCell = cell;
+    m_editor.selection().moveTo(cell, true);
+    changed();
 }
 
 void eTable3D::endDrag()
 {
-    if (std::exchange(m_dragging, false))
+    if (std::exchange(m_draggedCell, std::nullopt))
         repaintViews();
 }
 

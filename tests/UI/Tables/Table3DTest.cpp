@@ -1,0 +1,351 @@
+// Label: grid
+#include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Tables/CellLocks.h"
+#include "UI/Tables/Table3D.h"
+#include "UI/Tables/TableTextCtrl.h"
+#include "UI/Widgets/PropertyWindow.h"
+#include "UI/Widgets/Theme.h"
+#include "support/FakeClock.h"
+#include "support/RecordingLink.h"
+#include "support/ShippedTables.h"
+#include "support/gui/AppFixture.h"
+
+#include <random>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+wxPoint centreOf(const eTable3D& grid, eCell cell)
+{
+    return toWx(grid.layout().cellRect(cell).centre());
+}
+
+struct eRecordingHost : eTableHost {
+    void gridChanged() override { ++changes; }
+    void toggleFollowCursor() override { calls.emplace_back("follow"); }
+    void toggleAutoModify() override { calls.emplace_back("automodify"); }
+    void toggleRealTimeAutotune() override { calls.emplace_back("autotune"); }
+    void applyProposedVe(int percent) override { calls.push_back(std::to_string(percent)); }
+    bool isAutotuneView() const override { return showsResults; }
+
+    int changes = 0;
+    bool showsResults = false;
+    std::vector<std::string> calls;
+};
+
+class Table3D : public eWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(loadProjectDefinition(3073, true));
+        g_memoryMap.storeFlashCopy();
+        link.memory = g_memoryMap.copyImages();
+        link.forgetRequests();
+        view = viewOfTable(tables::veTable);
+        grid = &show(new eTable3D(&host(), view, &window), {584, 461});
+    }
+
+    void TearDown() override
+    {
+        grid->Destroy();
+        g_frameStore.clear();
+        g_keyMap.setDefaults();
+    }
+
+    wxPoint at(eCell cell) const { return centreOf(*grid, cell); }
+    wxColour fillOf(eCell cell) const
+    {
+        return pixelAt(*grid, toWx(grid->layout().cellRect(cell)).GetTopLeft() + wxPoint(3, 3));
+    }
+    eTableTextCtrl& entry() const { return find<eTableTextCtrl>(*grid); }
+    float value(int column, int row) const { return view.cellValue(column, row); }
+
+    void showCurve()
+    {
+        view = viewOfTable("cltTbl");
+        grid->setMargins(kOneRowMargins);
+        show(grid, {480, 44});
+    }
+
+    eRecordingLink link;
+    eRecordingHost window;
+    eTable3DCfg view;
+    eTable3D* grid = nullptr;
+};
+
+TEST_F(Table3D, MouseAndArrowsSelect)
+{
+    drag(*grid, at({5, 9}), at({2, 4}));
+    EXPECT_EQ(grid->selection(), (eCellRange{2, 4, 5, 9}));
+    press("Shift+Left");
+    EXPECT_EQ(grid->selection(), (eCellRange{1, 4, 5, 9}));
+    press("Up");
+    EXPECT_EQ(grid->selection(), (eCellRange{1, 5, 1, 5}));
+
+    click(*grid, at({7, -1}));
+    EXPECT_EQ(grid->selection(), (eCellRange{7, 0, 7, 19}));
+    drag(*grid, at({16, 3}), at({16, 5}));
+    EXPECT_EQ(grid->selection(), (eCellRange{0, 3, 15, 5}));
+    click(*grid, at({16, -1}));
+    EXPECT_EQ(grid->selection(), (eCellRange{15, 0, 15, 0}));
+    press("Ctrl+A");
+    EXPECT_EQ(grid->selection(), view.allCells());
+    EXPECT_TRUE(link.sawNothing());
+}
+
+TEST_F(Table3D, KeysGoThroughTheKeyMap)
+{
+    type("50\n");
+    const std::pair<const char*, float> steps[] = {{"=", 50.5F}, {"Shift+=", 53},    {"Alt+=", 53.1F},
+                                                   {"-", 52.6F}, {"Shift+-", 50.1F}, {"Alt+-", 50}};
+    for (const auto& [key, expected] : steps) {
+        press(key);
+        EXPECT_FLOAT_EQ(value(0, 0), expected) << key;
+    }
+    press("Ctrl+Right");
+    EXPECT_EQ(value(1, 0), 50);
+
+    g_keyMap.setBinding("Increase value", {'Q'});
+    for (const char* key : {"=", "Q", "F", "D", "K", "S", "Alt+S"})
+        press(key);
+    EXPECT_EQ(value(1, 0), 50.5);
+    EXPECT_THAT(window.calls, ElementsAre("follow", "automodify", "autotune", "100", "50"));
+    EXPECT_TRUE(link.matches(g_memoryMap));
+}
+
+TEST_F(Table3D, AnEntryCountsOnlyWhenItIsTypedAndConfirmed)
+{
+    drag(*grid, at({2, 2}), at({3, 2}));
+    press("Enter");
+    EXPECT_EQ(entry().GetStringSelection(), cellEntryText(view, {3, 2}));
+    screenshot(*grid, "grid-entry");
+    press("Enter");
+    type("7");
+    press("Escape");
+    type("7");
+    click(*grid, at({9, 9}));
+    doubleClick(*grid, at({16, -1}));
+    doubleClick(*grid, at({4, -1}) + wxPoint(0, 20));
+    EXPECT_FALSE(grid->isEditing());
+    EXPECT_TRUE(link.sawNothing());
+
+    doubleClick(*grid, at({4, 4}));
+    type("40\n10%\n");
+    EXPECT_EQ(value(4, 4), 4);
+    EXPECT_TRUE(grid->HasFocus());
+}
+
+TEST_F(Table3D, ABinIsTypedIntoItsHeader)
+{
+    doubleClick(*grid, at({16, 1}));
+    EXPECT_EQ(entry().GetValue(), "750");
+    EXPECT_THAT(grid->GetToolTipText().utf8_string(), HasSubstr("Ignition table 1"));
+    type("800+\n");
+    EXPECT_EQ(view.yBinValue(1), 800);
+    EXPECT_EQ(grid->GetToolTipText(), "");
+    EXPECT_TRUE(link.matches(g_memoryMap));
+}
+
+TEST_F(Table3D, TheCellMenuCopiesPastesAndLocks)
+{
+    grid->setLockCellsEnabled(true);
+    drag(*grid, at({0, 0}), at({2, 1}));
+    pickFromContextMenu(*grid, at({9, 9}), "Copy cells");
+    EXPECT_THAT(readPopup([&] {
+                    rightClick(*grid, at({1, 1}));
+                }),
+                ElementsAre("Interpolate horizontally", "[Interpolate vertically]", "[Interpolate diagonally]",
+                            "Equalize selection", "Copy cells", "Paste cells", "Lock cells", "Unlock cells"));
+
+    click(*grid, at({10, 15}));
+    press("Ctrl+V");
+    EXPECT_EQ(grid->selection(), (eCellRange{10, 14, 12, 15}));
+    EXPECT_EQ(value(12, 14), value(2, 0));
+    pickFromContextMenu(*grid, at({11, 15}), "Lock cells");
+    EXPECT_TRUE(eCellLocks(view).isCellLocked({12, 14}));
+    EXPECT_TRUE(link.matches(g_memoryMap));
+}
+
+TEST_F(Table3D, TheAxisMenuOpensTheWizardsAndTheUsageList)
+{
+    const auto setMaximum = [](double maximum) {
+        return [maximum](wxDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), "Engine RPM Bins Wizard");
+            screenshot(dialog, "bins-wizard");
+            ePropertyGrid& rows = dynamic_cast<ePropertyWindow&>(dialog).grid();
+            rows.ChangePropertyValue(rows.GetPropertyByLabel("Engine RPM max value"), maximum);
+            clickButton(dialog, "OK");
+        };
+    };
+    user.willHandle(setMaximum(500));
+    pickFromContextMenu(*grid, at({3, -1}), "Y Axis bins wizard...");
+    EXPECT_THAT(user.takeMessages(), HasSubstr("No bins were generated"));
+    EXPECT_TRUE(link.sawNothing());
+
+    user.willHandle(setMaximum(10000));
+    pickFromContextMenu(*grid, at({16, 3}), "Y Axis bins wizard...");
+    EXPECT_EQ(view.yBinValue(3), 2000);
+    EXPECT_TRUE(link.matches(g_memoryMap));
+
+    user.willHandle([](wxDialog& dialog) {
+        screenshot(dialog, "axis-usage");
+        EXPECT_TRUE(dynamic_cast<ePropertyWindow&>(dialog).grid().GetPropertyByLabel(
+            "( X Axis ) Other tables which uses same Axis definition:"));
+        clickButton(dialog, "OK");
+    });
+    pickFromContextMenu(*grid, at({3, -1}), "Axes usage info...");
+}
+
+TEST_F(Table3D, ResultsAndReadOnlyTablesAreNeverChanged)
+{
+    const auto tryEverything = [&] {
+        drag(*grid, at({1, 1}), at({5, 5}));
+        for (const char* key : {"Ctrl+C", "=", "E", "Ctrl+H", "D", "K", "5", "Enter", "Ctrl+Up", "Ctrl+V"})
+            press(key);
+        doubleClick(*grid, at({3, -1}));
+        EXPECT_FALSE(grid->isEditing());
+        EXPECT_TRUE(link.sawNothing());
+        EXPECT_TRUE(window.calls.empty());
+    };
+    grid->setReadOnly(true);
+    tryEverything();
+    EXPECT_EQ(grid->cursor(), eCell{});
+
+    grid->setReadOnly(false);
+    window.showsResults = true;
+    tryEverything();
+}
+
+TEST_F(Table3D, UpAndDownStepTheValuesOfOneRow)
+{
+    showCurve();
+    press("Right");
+    const int raw = view.table->getRawCell(1);
+    press("Shift+Up");
+    press("Alt+Down");
+    EXPECT_EQ(view.table->getRawCell(1), raw + view.table->stepCoarse - view.table->stepFine);
+    screenshot(*grid, "grid-one-row");
+}
+
+TEST_F(Table3D, AFrozenCursorFollowsTheEngineButWaitsForAnEntry)
+{
+    logOperatingPoint(50, 1000);
+    grid->setCursorFrozen(true);
+    press("Right");
+    EXPECT_EQ(grid->selection(), (eCellRange{3, 2, 3, 2}));
+
+    type("9");
+    logOperatingPoint(100, 2000);
+    grid->followEngine();
+    type("9\n");
+    EXPECT_EQ(value(3, 2), 99);
+    grid->followEngine();
+    EXPECT_EQ(grid->cursor(), (eCell{8, 6}));
+}
+
+TEST_F(Table3D, ARepaintThatComesTooSoonComesLate)
+{
+    {
+        const eFakeClock frozenTime;
+        grid->handleKey({'='});
+        window.changes = 0;
+        grid->handleKey({'='});
+        EXPECT_EQ(window.changes, 0);
+    }
+    EXPECT_TRUE(waitUntil([&] { return window.changes == 1; }));
+}
+
+TEST_F(Table3D, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll)
+{
+    for (int i = 0; i < 150; ++i)
+        logOperatingPoint(90 + 50 * std::sin(static_cast<float>(i) / 20), 1000 + 30 * static_cast<float>(i));
+    g_appConfig.setOption(eOption::MarkModifiedCells, 1);
+    grid->setLockCellsEnabled(true);
+    grid->setAutoModifyUp(true);
+    eCellLocks(view).setSelectionLocked({12, 2, 14, 3}, true);
+    drag(*grid, at({1, 2}), at({2, 3}));
+    press("-");
+    drag(*grid, at({3, 12}), at({5, 14}));
+    press("Shift+=");
+    runFor(std::chrono::milliseconds(60));
+
+    const wxColour plain = fillOf({1, 0});
+    std::vector<int> markers(320);
+    markers[1] = 1;
+    view.markedCells = markers;
+    view.dimmedCells = std::span(markers).subspan(1);
+    grid->Refresh();
+    settle();
+    EXPECT_NE(fillOf({1, 0}), plain);
+    const wxImage patched = capture(*grid);
+    screenshot(*grid, "grid");
+
+    show(grid, {1100, 760});
+    screenshot(*grid, "grid-large");
+    show(grid, {584, 461});
+    const wxImage whole = capture(*grid);
+    ASSERT_EQ(whole.GetSize(), patched.GetSize());
+    EXPECT_EQ(std::memcmp(whole.GetData(), patched.GetData(), std::size_t{584} * 461 * 3), 0);
+
+    g_appConfig.buildColourScheme(eColourScheme::EngineeringGreen);
+    grid->Refresh();
+    settle();
+    EXPECT_EQ(fillOf({15, 0}), *wxBLACK);
+    screenshot(*grid, "grid-green");
+    g_appConfig.buildColourScheme(eColourScheme::Standard);
+}
+
+TEST_F(Table3D, ASmallGridWithoutBinsScrollsToTheCursor)
+{
+    view.setTable(*view.table, "missing", {});
+    show(grid, {260, 180});
+    press("Right");
+    const wxRect cell = toWx(grid->layout().cellRect({1, 0}));
+    EXPECT_TRUE(wxRect(grid->GetClientSize()).Contains(cell));
+    doubleClick(*grid, at({3, 2}));
+    EXPECT_TRUE(entry().GetRect().Contains(at({3, 2})));
+    screenshot(*grid, "grid-scrolled");
+}
+
+class GridOnEcu : public eAppFixture, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(LoadOnY, GridOnEcu, testing::Bool());
+
+TEST_P(GridOnEcu, ARandomSessionKeepsTheEcuInStepAndCanBeUndone)
+{
+    g_appConfig.loadOnYAxis = GetParam();
+    startConnected();
+    const eImageCopy start = g_memoryMap.copyImages();
+    eTable3DCfg view = viewOfTable(tables::veTable);
+    eTable3D& grid = show(new eTable3D(&host(), view));
+
+    std::mt19937 random(GetParam() ? 7 : 11);
+    const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+    const auto anyCell = [&] { return centreOf(grid, {below(view.columnCount()), below(view.rowCount())}); };
+    const char* keys[] = {"=",      "Shift+-", "E",      "Ctrl+H",  "Ctrl+L",
+                          "Ctrl+D", "Ctrl+C",  "Ctrl+V", "Ctrl+Up", "Ctrl+Left"};
+    const char* suffixes[] = {"\n", "+\n", "%\n"};
+    for (int round = 0; round < 12; ++round) {
+        grid.setAutoModifyUp(round % 4 == 0);
+        drag(grid, anyCell(), anyCell());
+        for (int i = 0; i < 4; ++i)
+            press(keys[below(std::size(keys))]);
+        type(wxString() << 10 + below(140) << suffixes[below(std::size(suffixes))]);
+        if (round % 3 == 0) {
+            doubleClick(grid, centreOf(grid, round % 2 ? eCell{below(16), -1} : eCell{view.columnCount(), below(16)}));
+            type(wxString() << below(3000) << "\n");
+        }
+        ASSERT_TRUE(ecuHoldsProject()) << round;
+    }
+
+    EXPECT_GT(g_memoryMap.undoList.count(), 24);
+    while (g_memoryMap.undoList.canUndo())
+        g_memoryMap.undoList.undo();
+    EXPECT_TRUE(g_memoryMap.tablesImage == start.tables);
+    EXPECT_TRUE(ecuHoldsProject());
+    grid.Destroy();
+}
+
+} // namespace
