@@ -19,7 +19,7 @@ constexpr int kSizeStep = 4;
 constexpr int kToolSize = 20;
 
 constexpr std::pair<const char*, const char*> kAliases[] = {
-    {"logGraph", "graph"},          {"open_for_all_modes", "open"}, {"rtaLockCell", "lock"},
+    {"logGraph", "graph"},          {"open_for_all_modes", "open"},
     {"save_for_all_modes", "save"}, {"table2D", "table2d"},         {"tableView_for_all_modes", "tableView"},
 };
 
