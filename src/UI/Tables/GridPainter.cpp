@@ -27,7 +27,7 @@ constexpr eColour kLightBackground{170, 170, 170};
 /// The legs of the corner triangles, in cell widths.
 constexpr float kMarkedSize = 0.22F;
 constexpr float kModifiedSize = 0.35F;
-constexpr int kLockSize = 12;
+constexpr int kLockSize = 10;
 constexpr int kHatchSpacing = 8;
 
 /// Pixels of a cell's width that its text leaves free.
@@ -173,12 +173,12 @@ void eGridPainter::paintCell(wxDC& dc, const eCellLook& look) const
     context.PushState();
     context.Clip(inside.x, inside.y, inside.width, inside.height);
     paintMarks(dc, look, inside);
-    paintText(dc, look, inside);
     if (look.locked) {
         const wxBitmap lock = g_iconRegistry.getBundle("rtaLockCell", kLockSize).GetBitmapFor(&m_grid);
         const int size = std::min(scaled(kLockSize), inside.height);
         context.DrawBitmap(lock, inside.GetRight() + 1 - size, inside.GetBottom() + 1 - size, size, size);
     }
+    paintText(dc, look, inside);
     context.PopState();
 }
 

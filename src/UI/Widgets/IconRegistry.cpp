@@ -19,8 +19,8 @@ constexpr int kSizeStep = 4;
 constexpr int kToolSize = 20;
 
 constexpr std::pair<const char*, const char*> kAliases[] = {
-    {"logGraph", "graph"},          {"open_for_all_modes", "open"},
-    {"save_for_all_modes", "save"}, {"table2D", "table2d"},         {"tableView_for_all_modes", "tableView"},
+    {"logGraph", "graph"},  {"open_for_all_modes", "open"},           {"save_for_all_modes", "save"},
+    {"table2D", "table2d"}, {"tableView_for_all_modes", "tableView"},
 };
 
 constexpr std::pair<const char*, eTone> kInks[] = {

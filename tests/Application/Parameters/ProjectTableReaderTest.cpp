@@ -61,7 +61,7 @@ TEST(ResampleGrid, InterpolatesInsideAndStaysLevelOutside)
     EXPECT_FLOAT_EQ(grid.valueAt(-5, 0), 0);
     EXPECT_FLOAT_EQ(grid.valueAt(10, 100), 10);
     EXPECT_FLOAT_EQ(grid.valueAt(20, 125), 55);
-    EXPECT_NEAR(grid.valueAt(99, 999), 149.986, 0.001);
+    EXPECT_FLOAT_EQ(grid.valueAt(99, 999), 150);
     EXPECT_EQ(eResampleGrid{}.valueAt(1, 1), 0);
 }
 
@@ -86,7 +86,7 @@ TEST_F(ProjectTableReader, ASurfaceFollowsTheProjectsAxesEvenWhenTheyComeLater)
     read("x", 2, 1, {0, 64});
     read("y", 2, 1, {1000, 2000});
     EXPECT_THAT(reader.finish(), IsEmpty());
-    EXPECT_THAT(cellsOf("t"), ElementsAre(100, 150, 199, 200, 250, 299, 299, 349, 399));
+    EXPECT_THAT(cellsOf("t"), ElementsAre(100, 150, 200, 200, 250, 300, 300, 350, 400));
 }
 
 TEST_F(ProjectTableReader, RowsKeepTheProjectsWidthWhenTheAxisIsShorter)
