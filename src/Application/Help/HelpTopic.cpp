@@ -1,0 +1,40 @@
+#include "Application/Help/HelpTopic.h"
+
+namespace {
+
+constexpr std::string_view kHelpScheme = "help://";
+
+} // namespace
+
+eHelpTopic eHelpTopic::inScope(const wxString& scopeName, const wxString& item)
+{
+    return {'\\' + scopeName + ".xml", item};
+}
+
+wxString eHelpTopic::scopeName() const
+{
+    return scopeFile.AfterFirst('\\').BeforeLast('.');
+}
+
+wxString eHelpTopic::link() const
+{
+    return kHelpScheme.data() + scopeName() + '/' + item;
+}
+
+eHelpLinkParts::eHelpLinkParts(const wxString& link)
+{
+    scope = link.Mid(kHelpScheme.size()).BeforeFirst('/', &item);
+}
+
+std::optional<eHelpTopic> parseHelpLink(const wxString& link)
+{
+    if (!link.StartsWith("help") || link.find('/', kHelpScheme.size()) == wxString::npos)
+        return std::nullopt;
+    const eHelpLinkParts parts(link);
+    return eHelpTopic::inScope(parts.scope, parts.item);
+}
+
+bool isWebLink(const wxString& link)
+{
+    return link.StartsWith("http://") || link.StartsWith("https://");
+}
