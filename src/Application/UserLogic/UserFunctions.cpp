@@ -225,6 +225,12 @@ int eUserFunctions::findFunctionByOutput(int start, int output) const
     return hasBlock() ? findFunction(start, [&](int function) { return getFunction(function).output == output; }) : -1;
 }
 
+wxString eUserFunctions::decorateOutputName(const wxString& label) const
+{
+    const wxString name = getFunctionName(parseFunctionNumber(label));
+    return name.empty() ? label : label + " (" + name + ")";
+}
+
 wxString eUserFunctions::getOperatorName(eUserOperatorCode code)
 {
     const auto index = static_cast<std::size_t>(code);

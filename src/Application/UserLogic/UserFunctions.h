@@ -98,6 +98,8 @@ public:
     void setFunction(int function, const eUserFunction& settings);
     wxString getFunctionName(int function) const;
     void setFunctionName(int function, const wxString& name);
+    /// "Fn 3" becomes "Fn 3 (Fan)" once that function has a name.
+    wxString decorateOutputName(const wxString& label) const;
 
     int getNumOps(int function) const;
     std::vector<eUserFunctionOperator> getOperators(int function) const;

@@ -1,0 +1,131 @@
+#include "Application/Checks/PinConflicts.h"
+
+#include "Application/Definitions/ConfigTreeStructure.h"
+#include "Application/Definitions/Names.h"
+#include "Application/Parameters/MemoryMap.h"
+
+namespace {
+
+/// All lists whose names begin like this share one numbering of the output pins.
+constexpr const char* kAuxList = "auxOutputs";
+constexpr const char* kIgnitionList = "ignitionOutputs";
+constexpr const char* kInjectorList = "injectorIdx";
+constexpr const char* kAnalogList = "analogInputs";
+constexpr const char* kIdleValveList = "idleValveType";
+constexpr const char* kDbwModeList = "dbwMode";
+/// Cylinders may share a coil output, as with wasted spark.
+constexpr const char* kCoilVariables = "ignCyl";
+
+constexpr int kFirstHBridgePin = 13;
+constexpr int kLastThrottlePin = 14;
+constexpr int kLastHBridgePin = 16;
+constexpr int kInjectorPinCount = 6;
+constexpr int kUnusedCode = 99;
+constexpr int kCanBusCode = 100;
+constexpr int kSharedCode = 101;
+
+bool isHBridgePin(int pin)
+{
+    return pin >= kFirstHBridgePin && pin <= kLastHBridgePin;
+}
+
+bool selectsAuxOutput(const eMemoryMapEntry& variable)
+{
+    return variable.paramListName.StartsWith(kAuxList);
+}
+
+bool selectsPin(const eMemoryMapEntry& variable)
+{
+    const wxString& list = variable.paramListName;
+    return selectsAuxOutput(variable) || list == kAnalogList || list == kInjectorList || list == kIgnitionList ||
+           list == kIdleValveList || list == kDbwModeList;
+}
+
+/// The variable's value, with coils and injectors brought into the numbering of the aux outputs.
+int pinOf(const eMemoryMapEntry& variable)
+{
+    const int code = variable.getValue();
+    if (code > 0 && variable.paramListName == kIgnitionList)
+        return code + kLastHBridgePin;
+    if (code > 0 && variable.paramListName == kInjectorList)
+        return code <= kInjectorPinCount ? code + kInjectorPinCount : code - kInjectorPinCount;
+    return code;
+}
+
+/// The functions that take H-bridge outputs without a variable that names them.
+std::vector<wxString> hBridgeOwners(const eMemoryMap& map, const eMemoryMapEntry& variable)
+{
+    const int code = variable.getValue();
+    std::vector<wxString> owners;
+    if (!isHBridgePin(code) || variable.paramListName == kAnalogList)
+        return owners;
+    const int valve = map.findVariableByParamList(kIdleValveList);
+    if (valve >= 0 && isStepperIdleValve(map.variables[valve].getValue()))
+        owners.emplace_back("H-Bridge output is used by Idle control (stepper motor!)");
+    if (map.getVariableValue(vars::dbwMode) == kDbwModeOnHBridge && selectsAuxOutput(variable) &&
+        code <= kLastThrottlePin)
+        owners.emplace_back("H-Bridge output is used by  electronic throttle (DBW)!");
+    return owners;
+}
+
+/// The other variables on the same pin. The list ends with the first coil or injector.
+std::vector<const eMemoryMapEntry*> rivalsOf(const eMemoryMap& map, const eMemoryMapEntry& variable)
+{
+    const wxString& list = variable.paramListName;
+    const bool isOutput = selectsAuxOutput(variable) || list == kIgnitionList || list == kInjectorList;
+    const wxString pool = isOutput ? wxString(kAuxList) : list;
+    const int pin = pinOf(variable);
+    const bool isStepper = list == kIdleValveList && isStepperIdleValve(pin);
+
+    std::vector<const eMemoryMapEntry*> rivals;
+    for (const eMemoryMapEntry& other : map.variables) {
+        if (other.type != eEntryType::ParamList || other.name == variable.name)
+            continue;
+        if (isStepper) {
+            if (selectsAuxOutput(other) && isHBridgePin(other.getValue()))
+                rivals.push_back(&other);
+            continue;
+        }
+        if (pin <= 0 || pinOf(other) != pin)
+            continue;
+        if (other.paramListName.StartsWith(pool)) {
+            if (pin != kSharedCode)
+                rivals.push_back(&other);
+            continue;
+        }
+        const bool sharesCoil = variable.name.StartsWith(kCoilVariables) && other.name.StartsWith(kCoilVariables);
+        const bool isCoil = other.paramListName == kIgnitionList && isOutput && !sharesCoil;
+        const bool isInjector = other.paramListName == kInjectorList && selectsAuxOutput(variable);
+        if (isCoil || isInjector) {
+            rivals.push_back(&other);
+            break;
+        }
+    }
+    return rivals;
+}
+
+} // namespace
+
+bool isStepperIdleValve(int valveType)
+{
+    constexpr int kBipolarStepper = 3;
+    constexpr int kUnipolarStepper = 5;
+    return valveType == kBipolarStepper || valveType == kUnipolarStepper;
+}
+
+std::optional<wxString> checkDuplicateAssignment(const eMemoryMap& map, const eMemoryMapEntry& variable)
+{
+    if (!selectsPin(variable) || variable.getValue() == kUnusedCode || variable.getValue() == kCanBusCode)
+        return {};
+    std::vector<wxString> users = hBridgeOwners(map, variable);
+    for (const eMemoryMapEntry* rival : rivalsOf(map, variable))
+        users.push_back(g_configTree.getVariablePath(rival->name));
+    if (users.empty())
+        return {};
+
+    wxString message = wxString::Format("The following entries have the same value as %s \n\n",
+                                        g_configTree.getVariablePath(variable.name));
+    for (const wxString& user : users)
+        message += wxString::Format("- %s \n", user);
+    return message;
+}
