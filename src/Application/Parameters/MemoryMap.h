@@ -17,13 +17,14 @@ enum class eModelRole {
     Comparison, ///< A private model that keeps no checksums and marks no user-name pages.
 };
 
-/// The working images when they were last saved or set to their defaults.
+/// The working images and the user names when they were last saved or set to their defaults.
 struct eImageSnapshot {
     /// -1 while there is no snapshot.
     int firmwareVersion = -1;
     int variableSize = 0;
     int tablesSize = 0;
     eImageCopy images;
+    std::array<std::uint8_t, eUserNames::kBlockSize> userNames{};
 };
 
 /// What one firmware version keeps in its memory, and where.
@@ -56,7 +57,10 @@ struct eMemoryMapContents {
     eTablesImage deviceTables{};
     eImageSnapshot snapshot;
 
+    /// As the title shows it.
     wxString projectFileName;
+    /// The file that saving replaces; empty when the user has yet to name one.
+    wxString projectPath;
     wxString projectComment;
     /// The version of the project loaded last: x 1000, and as its file writes it.
     int projectVersion = 0;

@@ -259,8 +259,8 @@ void eMemoryMapEntry::setStringValue(const wxString& text)
 
 void eMemoryMapEntry::setDefaultValue()
 {
-    if (isString())
-        setStringValue({});
+    if (isString() || isStruct())
+        std::ranges::fill(bytes(), 0);
     else if (paramList.empty() || paramList.isKeyAvailable(defaultValue))
         setValue(defaultValue);
     else

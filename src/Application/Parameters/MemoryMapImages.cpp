@@ -65,13 +65,13 @@ bool eMemoryMap::imagesEqual(const eVariablesImage& variablesA, const eTablesIma
 
 void eMemoryMap::snapshotImages()
 {
-    snapshot = {firmwareVersion, variableSize, tablesSize, copyImages()};
+    snapshot = {firmwareVersion, variableSize, tablesSize, copyImages(), userNames.block};
 }
 
 bool eMemoryMap::equalsSnapshot() const
 {
     return snapshot.firmwareVersion >= 0 && snapshot.firmwareVersion == firmwareVersion &&
-           snapshot.variableSize == variableSize && snapshot.tablesSize == tablesSize &&
+           snapshot.variableSize == variableSize && snapshot.tablesSize == tablesSize && snapshot.userNames == userNames.block &&
            imagesEqual(snapshot.images.variables, snapshot.images.tables, variablesImage, tablesImage);
 }
 

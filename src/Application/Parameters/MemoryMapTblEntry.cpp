@@ -38,7 +38,7 @@ void writePackedCell(std::span<std::uint8_t> bytes, bool isFirstOfPair, int stor
     }
 }
 
-int parseHexCell(std::string_view text)
+std::optional<int> parseHexCell(std::string_view text)
 {
     const bool isNegative = text.starts_with('-');
     if (isNegative || text.starts_with('+'))
@@ -49,21 +49,42 @@ int parseHexCell(std::string_view text)
     const char* const textEnd = text.data() + text.size();
     const auto [end, error] = std::from_chars(text.data(), textEnd, magnitude, 16);
     const std::int64_t value = isNegative ? -std::int64_t{magnitude} : magnitude;
-    return error == std::errc{} && end == textEnd && std::in_range<int>(value) ? static_cast<int>(value) : 0;
+    if (error != std::errc{} || end != textEnd || !std::in_range<int>(value))
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
-} // namespace
-
-std::vector<int> parseHexCells(const wxString& text)
+std::vector<std::optional<int>> splitHexCells(const wxString& text)
 {
     const std::string narrow = text.utf8_string();
-    std::vector<int> cells;
+    std::vector<std::optional<int>> cells;
     for (std::size_t start = 0; start < narrow.size();) {
         const std::size_t end = narrow.find(' ', start);
         cells.push_back(parseHexCell(std::string_view(narrow).substr(start, end - start)));
         start = narrow.find_first_not_of(' ', end);
     }
     return cells;
+}
+
+} // namespace
+
+std::vector<int> parseHexCells(const wxString& text)
+{
+    std::vector<int> cells;
+    for (const std::optional<int> cell : splitHexCells(text))
+        cells.push_back(cell.value_or(0));
+    return cells;
+}
+
+std::optional<std::vector<int>> parseExactHexCells(const wxString& text, std::size_t count)
+{
+    std::vector<int> cells;
+    for (const std::optional<int> cell : splitHexCells(text)) {
+        if (!cell || cells.size() == count)
+            break;
+        cells.push_back(*cell);
+    }
+    return cells.size() == count ? std::optional(std::move(cells)) : std::nullopt;
 }
 
 eMemoryMapTblEntry::eMemoryMapTblEntry(eMemoryMapEntry variable) : eMemoryMapEntry(std::move(variable))

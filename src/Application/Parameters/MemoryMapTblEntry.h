@@ -2,6 +2,8 @@
 
 #include "Application/Parameters/MemoryMapEntry.h"
 
+#include <optional>
+
 /// One calibration table: `width` x `height` cells, row after row, in the tables image.
 ///
 /// The inherited limits, offset and divider apply to every cell. A position outside the table reads 0 and is not
@@ -69,3 +71,5 @@ public:
 
 /// The blank-separated hexadecimal numbers of a text. What is no number counts as 0, and so does a leading blank.
 std::vector<int> parseHexCells(const wxString& text);
+/// The first `count` of them; nothing when one of those is missing or no number.
+std::optional<std::vector<int>> parseExactHexCells(const wxString& text, std::size_t count);

@@ -69,11 +69,15 @@ void fillFromGrid(eMemoryMapTblEntry& table, const eResampleGrid& grid, const eM
 
 bool eProjectTableReader::readProjectTable(const wxXmlNode& element)
 {
-    const wxString name = currentTableName(getXmlAttribute(&element, "name", "undefined param"));
-    eProjectTable source{.target = m_map.findTable(name),
-                         .width = textToInt(getXmlAttribute(&element, "width", "1"), 0),
-                         .height = textToInt(getXmlAttribute(&element, "height", "1"), 0),
-                         .cells = parseHexCells(getXmlAttribute(&element, "data", "00"))};
+    return readProjectTable(currentTableName(getXmlAttribute(&element, "name", "undefined param")),
+                            textToInt(getXmlAttribute(&element, "width", "1"), 0),
+                            textToInt(getXmlAttribute(&element, "height", "1"), 0),
+                            parseHexCells(getXmlAttribute(&element, "data", "00")));
+}
+
+bool eProjectTableReader::readProjectTable(const wxString& name, int width, int height, std::vector<int> cells)
+{
+    eProjectTable source{.target = m_map.findTable(name), .width = width, .height = height, .cells = std::move(cells)};
     if (!source.target || !isWithinLimits(source.width, source.height, source.target->bins) ||
         std::ssize(source.cells) < source.width * source.height) {
         warnAbout(name);

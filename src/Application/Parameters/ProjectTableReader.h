@@ -20,6 +20,8 @@ public:
     /// An axis is applied at once; any other table waits until all axes are in place. False when the element cannot
     /// be used: the table then keeps its values.
     bool readProjectTable(const wxXmlNode& element);
+    /// The same for raw cells, row after row, that are read already.
+    bool readProjectTable(const wxString& name, int width, int height, std::vector<int> cells);
 
     /// Re-samples the waiting tables. Returns a warning for each table, of either pass, that kept its values.
     [[nodiscard]] std::vector<wxString> finish();

@@ -258,6 +258,11 @@ void eConnectionSequence::adoptEcuData(const eUserNames& ecuNames)
     // One step back would otherwise send the whole of the discarded project to a running engine.
     g_memoryMap.undoList.clear();
     mergeUserNames(g_memoryMap.userNames, ecuNames, eNamesToKeep::None);
+    // This is no longer the project of the file, which a save must not replace unasked; and nothing in it has changed.
+    g_memoryMap.projectFileName.clear();
+    g_memoryMap.projectPath.clear();
+    g_memoryMap.snapshotImages();
+    workspaceListener().titleChanged();
 }
 
 eConnectionSequence::Outcome eConnectionSequence::startLiveData()

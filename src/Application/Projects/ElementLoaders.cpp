@@ -1,0 +1,98 @@
+#include "Application/Projects/ElementLoaders.h"
+
+#include "Application/Parameters/MemoryMap.h"
+#include "Application/Parameters/ModelEdit.h"
+#include "Common/Numbers.h"
+#include "Common/Xml.h"
+
+#include <algorithm>
+
+namespace {
+
+bool readStructureBytes(eMemoryMapEntry& variable, const wxString& data)
+{
+    const std::span<std::uint8_t> bytes = variable.bytes();
+    const std::optional<std::vector<int>> values = parseExactHexCells(data, bytes.size());
+    if (values)
+        std::ranges::transform(*values, bytes.begin(), [](int value) { return static_cast<std::uint8_t>(value); });
+    return values.has_value();
+}
+
+void readTableSymbol(eMemoryMapTblEntry& table, const wxXmlNode& symbol)
+{
+    const int width = textToInt(getXmlAttribute(&symbol, "width", "8"), 0);
+    const int height = textToInt(getXmlAttribute(&symbol, "height", "1"), 0);
+    if (width < 1 || height < 1)
+        return;
+    const std::vector<int> cells = parseHexCells(getXmlAttribute(&symbol, "data", "00"));
+
+    const auto valueAt = [&](int x, int y) {
+        if (y >= height)
+            return table.getRawCell(x, height - 1);
+        if (x >= width)
+            return table.getRawCell(x - 1, y) + (table.bins ? 1 : 0);
+        const std::int64_t index = std::int64_t{y} * width + x;
+        return index < std::ssize(cells) ? cells[index] : 0;
+    };
+    for (int y = 0; y < table.height; ++y)
+        for (int x = 0; x < table.width; ++x)
+            table.setCell(x, y, valueAt(x, y));
+}
+
+} // namespace
+
+bool readVariableSymbol(eMemoryMapEntry& variable, const wxXmlNode& symbol)
+{
+    if (variable.isStruct())
+        return readStructureBytes(variable, getXmlAttribute(&symbol, "data"));
+    const wxString text = getXmlAttribute(&symbol, "value", "0");
+    if (variable.isString()) {
+        variable.setStringValue(text);
+        return true;
+    }
+    const std::optional<int> value = parseInt(text);
+    if (value)
+        variable.setValue(*value);
+    return value.has_value();
+}
+
+bool loadVariablesXML(eMemoryMap& map, const wxXmlDocument& document, bool recordAndUpload)
+{
+    const wxXmlNode* list = findXmlChild(document.GetRoot(), "variables");
+    for (const wxXmlNode* symbol : xmlChildren(list, "symbol")) {
+        eMemoryMapEntry* variable = map.findVariable(getXmlAttribute(symbol, "name"));
+        if (!variable || variable->name == "comment")
+            continue;
+        if (!recordAndUpload) {
+            readVariableSymbol(*variable, *symbol);
+            continue;
+        }
+        eModelEdit edit(map, "Change value of  " + variable->name);
+        edit.recordEvenIfUnchanged();
+        edit.sendWhole(*variable);
+        readVariableSymbol(*variable, *symbol);
+        edit.commit();
+    }
+    return list != nullptr;
+}
+
+bool loadTablesXML(eMemoryMap& map, const wxXmlDocument& document, bool upload)
+{
+    std::optional<eModelEdit> edit;
+    if (upload)
+        edit.emplace(map, kWithoutUndo);
+
+    const wxXmlNode* list = findXmlChild(document.GetRoot(), "tables");
+    for (const wxXmlNode* symbol : xmlChildren(list, "symbol")) {
+        const wxString name = getXmlAttribute(symbol, "name");
+        eMemoryMapTblEntry* table = map.findTable(name);
+        if (!table || table->name != name)
+            continue;
+        readTableSymbol(*table, *symbol);
+        if (edit)
+            edit->sendWhole(*table);
+    }
+    if (edit)
+        edit->commit();
+    return list != nullptr;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+class eMemoryMap;
+class eMemoryMapEntry;
+class wxXmlDocument;
+class wxXmlNode;
+
+// These apply one element of a document in the project form, such as a trigger preset, on top of what the model
+// holds: nothing is reset or converted, and unknown names are skipped. False when the document lacks the element.
+
+/// With `recordAndUpload`, each variable is an undo step of its own (unless an edit is open) and is sent to the ECU.
+bool loadVariablesXML(eMemoryMap& map, const wxXmlDocument& document, bool recordAndUpload);
+
+/// A table that is larger than its element repeats the last column and row; an axis goes on in steps of 1.
+/// With `upload` each table is sent whole. To make that undoable, open an `eModelEdit` around the call.
+bool loadTablesXML(eMemoryMap& map, const wxXmlDocument& document, bool upload);
+
+/// Gives the variable the value of its "symbol" element. False, with nothing changed, when that is unreadable.
+bool readVariableSymbol(eMemoryMapEntry& variable, const wxXmlNode& symbol);

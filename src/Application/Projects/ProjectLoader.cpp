@@ -1,0 +1,218 @@
+#include "Application/Projects/ProjectLoader.h"
+
+#include "Application/Definitions/Names.h"
+#include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Parameters/MemoryMap.h"
+#include "Application/Parameters/ProjectData.h"
+#include "Application/Parameters/ProjectTableReader.h"
+#include "Application/Projects/ElementLoaders.h"
+#include "Application/Projects/ProjectConversion.h"
+#include "Application/UserLogic/UserFunctions.h"
+#include "Application/WorkspaceListener.h"
+#include "Common/Numbers.h"
+#include "Common/Text.h"
+#include "Common/Texts.h"
+#include "Common/Xml.h"
+
+#include <wx/log.h>
+
+namespace {
+
+constexpr int kFirstV3Version = 3000;
+
+/// Only older definitions have these, so they are not among the names that the shipped ones must hold.
+constexpr const char* kLegacyDbwEnable = "dbwEnable";
+constexpr const char* kLegacyDbwBmwItb = "dbwBMWITB";
+
+/// Axes whose quantity the user chooses: their limits follow that choice, so any bin must load as it is stored.
+constexpr std::string_view kConfigurableAxes[] = {
+    tables::customIXBins8, tables::customIYBins8, tables::customIX2Bins8, tables::customIY2Bins8,
+    tables::customIX3Bins8, tables::customIY3Bins8, tables::customFXBins8, tables::customFYBins8,
+    tables::customFX2Bins8, tables::customFY2Bins8, tables::customFX3Bins8, tables::customFY3Bins8,
+    tables::pwm2XAxis, tables::pwm2YAxis, tables::pwmXAxis, tables::pwmYAxis, tables::tpsRateBins,
+    tables::diffCtrlVSSBin, tables::idleCustomCorrX, tables::idleCustomCorrY, tables::fuelTrimLoad,
+    tables::mapKnockBin, tables::upshiftTorqRedMAPBins, tables::psLoad, tables::accEnrichCustomCorrXBin,
+    tables::accEnrichCustomCorrYBin, tables::boostDCCCBins, tables::freqCustomXAxis, tables::nitrousS1Xaxis,
+    tables::nitrousS2Xaxis};
+
+float versionNumberOf(const wxXmlDocument& document)
+{
+    constexpr double kLargest = 1e6;
+    const double number = parseDouble(getXmlAttribute(document.GetRoot(), "version", "3.000")).value_or(0);
+    return std::abs(number) < kLargest ? static_cast<float>(number) : 0;
+}
+
+/// One load of a document that has passed every check.
+class eProjectLoader {
+public:
+    eProjectLoader(eMemoryMap& map, const wxXmlNode& root)
+        : m_map(map), m_root(root), m_conversion(map.projectVersion, map.firmwareVersion), m_resampler(map)
+    {
+    }
+
+    /// Returns the warning.
+    wxString load()
+    {
+        m_map.setDefaults(false);
+        m_map.legacyDbwEnable = m_map.legacyDbwBmwItb = false;
+        for (const wxXmlNode* symbol : xmlChildren(findXmlChild(&m_root, "variables"), "symbol"))
+            loadVariable(*symbol);
+
+        for (const std::string_view axis : kConfigurableAxes)
+            m_map.setTableLimitsByStorage(axis);
+        for (const wxXmlNode* symbol : xmlChildren(findXmlChild(&m_root, "tables"), "symbol"))
+            loadTable(*symbol);
+        const std::vector<wxString> misfits = m_resampler.finish();
+
+        readProjectUserNames(m_map, m_root, m_map.firmwareVersion);
+        loadUserFunctions();
+        m_conversion.fillNewItems(m_map);
+        for (eMemoryMapEntry& variable : m_map.variables)
+            variable.checkValueInRange();
+        return warning(misfits);
+    }
+
+private:
+    void loadVariable(const wxXmlNode& symbol)
+    {
+        const wxString name = getXmlAttribute(&symbol, "name");
+        const std::optional<int> number = parseInt(getXmlAttribute(&symbol, "value", "0"));
+        eMemoryMapEntry* variable = m_map.findVariable(name);
+        if (!variable) {
+            if (name == kLegacyDbwEnable || name == kLegacyDbwBmwItb)
+                (name == kLegacyDbwEnable ? m_map.legacyDbwEnable : m_map.legacyDbwBmwItb) = number.value_or(0) != 0;
+        } else if (number && !variable->isString() && !variable->isStruct()) {
+            variable->setValue(m_conversion.convertVariable(name, *number));
+            noteIfUnconverted(name);
+        } else if (!readVariableSymbol(*variable, symbol)) {
+            wxLogGeneric(wxLOG_Status, "Warning: Cannot parse value for symbol %s", name);
+            variable->setDefaultValue();
+        }
+    }
+
+    void loadTable(const wxXmlNode& symbol)
+    {
+        const wxString name = currentTableName(getXmlAttribute(&symbol, "name"));
+        eMemoryMapTblEntry* table = m_map.findTable(name);
+        if (!table || table->name != name)
+            return;
+
+        const int width = textToInt(getXmlAttribute(&symbol, "width", "8"), 0);
+        const int height = textToInt(getXmlAttribute(&symbol, "height", "1"), 0);
+        std::optional<std::vector<int>> cells;
+        if (width > 0 && height > 0)
+            cells = parseExactHexCells(getXmlAttribute(&symbol, "data", "00"), std::int64_t{width} * height);
+        if (!cells) {
+            m_damagedTables.push_back(name);
+            return;
+        }
+
+        m_conversion.convertCells(name, *cells);
+        noteIfUnconverted(name);
+        if (width != table->width || height != table->height) {
+            m_resampler.readProjectTable(name, width, height, std::move(*cells));
+            return;
+        }
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                table->setCell(x, y, (*cells)[y * width + x]);
+    }
+
+    /// The functions come twice: as the bytes of their table and as elements. The elements count, but they leave out
+    /// the unused bytes, so the table's are kept where both say the same. Else the project would differ from its ECU.
+    void loadUserFunctions()
+    {
+        eUserFunctions functions(m_map);
+        const auto blockFrom = [&](const wxXmlNode* root) {
+            return functions.loadXML(root) ? std::optional(m_map.tablesImage) : std::nullopt;
+        };
+        const eTablesImage asStored = m_map.tablesImage;
+        wxXmlNode storedElements(wxXML_ELEMENT_NODE, "project");
+        functions.saveAllXML(&storedElements);
+        const auto ofTable = blockFrom(&storedElements);
+        if (blockFrom(&m_root) == ofTable)
+            m_map.tablesImage = asStored;
+    }
+
+    void noteIfUnconverted(const wxString& name)
+    {
+        if (m_conversion.lacksWayDown(name))
+            m_unconverted.push_back(name);
+    }
+
+    wxString warning(const std::vector<wxString>& misfits) const
+    {
+        std::vector<wxString> paragraphs;
+        if (!m_damagedTables.empty())
+            paragraphs.push_back("These tables have missing or unreadable cells, and take their default values:\n" +
+                                 joinStrings(m_damagedTables, ", "));
+        if (!misfits.empty())
+            paragraphs.push_back(trimmed(joinStrings(misfits, {})));
+        if (!m_unconverted.empty())
+            paragraphs.push_back("These values mean something else in FW " + firmwareVersionText(m_map.firmwareVersion) +
+                                 " and are not converted. Check them before starting the engine:\n" +
+                                 joinStrings(m_unconverted, ", "));
+        return joinStrings(paragraphs, "\n\n");
+    }
+
+    eMemoryMap& m_map;
+    const wxXmlNode& m_root;
+    eProjectConversion m_conversion;
+    eProjectTableReader m_resampler;
+    std::vector<wxString> m_damagedTables;
+    std::vector<wxString> m_unconverted;
+};
+
+} // namespace
+
+int projectVersionOf(const wxXmlDocument& document)
+{
+    return truncateToInt((versionNumberOf(document) + 0.0005) * 1000);
+}
+
+eStatus checkProjectDocument(const wxXmlDocument& document)
+{
+    const wxXmlNode* root = document.GetRoot();
+    if (!findXmlChild(root, "variables") && !findXmlChild(root, "tables"))
+        return eStatus::failure(getText(eText::NotAProject));
+    if (projectVersionOf(document) < kFirstV3Version)
+        return eStatus::failure(getText(eText::V2ProjectsUnsupported));
+    return {};
+}
+
+eProjectLoad applyProjectXML(eMemoryMap& map, const wxXmlDocument& document)
+{
+    eStatus status = checkProjectDocument(document);
+    // The last thing that can be refused, so it is tried before anything is reset.
+    if (status)
+        status = eUserFunctions(map).loadXML(document.GetRoot());
+    if (!status)
+        return {status, {}};
+
+    map.projectVersionNumber = versionNumberOf(document);
+    map.projectVersion = projectVersionOf(document);
+    return {{}, eProjectLoader(map, *document.GetRoot()).load()};
+}
+
+eStatus loadProjectXML(eMemoryMap& map, const wxXmlDocument& document, const wxString& title)
+{
+    const eProjectLoad load = applyProjectXML(map, document);
+    if (!load.status)
+        return load.status;
+    if (!title.empty())
+        setProjectTitle(map, title);
+    if (map.isLive()) {
+        workspaceListener().modelChanged({});
+        workspaceListener().treeLabelsChanged();
+    }
+    if (!load.warning.empty())
+        localizedMessageBox(load.warning, getText(eText::Warning), wxOK | wxICON_WARNING);
+    return {};
+}
+
+void setProjectTitle(eMemoryMap& map, const wxString& title)
+{
+    map.projectFileName = title + "  FV: " + formatFixed(map.projectVersionNumber, 3);
+    if (map.isLive())
+        workspaceListener().titleChanged();
+}

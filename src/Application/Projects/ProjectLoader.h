@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/Status.h"
+
+class eMemoryMap;
+class wxXmlDocument;
+
+struct eProjectLoad {
+    eStatus status;
+    /// What the user must know before the project goes to an ECU; empty when everything was loaded.
+    wxString warning;
+};
+
+/// The firmware version x 1000 that the document was written for; 0 when that is no number.
+int projectVersionOf(const wxXmlDocument& document);
+
+/// Refuses a document that is no project, or one of the previous generation.
+eStatus checkProjectDocument(const wxXmlDocument& document);
+
+/// Replaces the model's values by the document's, converted to the model's firmware version; what the document lacks
+/// takes its default, and the password stays. A refused document changes nothing. Tells neither user nor windows.
+eProjectLoad applyProjectXML(eMemoryMap& map, const wxXmlDocument& document);
+
+/// The same, but shows the warning and, for the live model, has the windows refreshed. A `title` that is not empty
+/// becomes the project's name. The undo history and the ECU are left to the caller, and so is showing a refusal.
+eStatus loadProjectXML(eMemoryMap& map, const wxXmlDocument& document, const wxString& title = {});
+
+/// Names the project after `title` and the version of the document loaded last.
+void setProjectTitle(eMemoryMap& map, const wxString& title);
