@@ -71,7 +71,8 @@ void eMemoryMap::snapshotImages()
 bool eMemoryMap::equalsSnapshot() const
 {
     return snapshot.firmwareVersion >= 0 && snapshot.firmwareVersion == firmwareVersion &&
-           snapshot.variableSize == variableSize && snapshot.tablesSize == tablesSize && snapshot.userNames == userNames.block &&
+           snapshot.variableSize == variableSize && snapshot.tablesSize == tablesSize &&
+           snapshot.userNames == userNames.block &&
            imagesEqual(snapshot.images.variables, snapshot.images.tables, variablesImage, tablesImage);
 }
 

@@ -81,8 +81,8 @@ bool convertOpenProject(int version)
     const eProjectLoad rehearsal = rehearseProject(document, version);
     if (!rehearsal.status)
         return false;
-    if (!rehearsal.warning.empty() && localizedMessageBox(rehearsal.warning, getText(eText::Warning),
-                                                          wxOK | wxCANCEL | wxICON_WARNING) != wxOK)
+    if (!rehearsal.warning.empty() &&
+        localizedMessageBox(rehearsal.warning, getText(eText::Warning), wxOK | wxCANCEL | wxICON_WARNING) != wxOK)
         return false;
 
     const bool wasUnsaved = hasUnsavedChanges();

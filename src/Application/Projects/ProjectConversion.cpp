@@ -172,6 +172,7 @@ void eProjectConversion::fillNewItems(eMemoryMap& map) const
 
 bool eProjectConversion::lacksWayDown(const wxString& name) const
 {
-    return std::ranges::any_of(std::array{findRule(tableRules(), name), findRule(variableRules(), name)},
-                               [this](const eValueRule* rule) { return rule && !rule->down && crossesDown(rule->boundary); });
+    return std::ranges::any_of(
+        std::array{findRule(tableRules(), name), findRule(variableRules(), name)},
+        [this](const eValueRule* rule) { return rule && !rule->down && crossesDown(rule->boundary); });
 }

@@ -25,15 +25,36 @@ constexpr const char* kLegacyDbwEnable = "dbwEnable";
 constexpr const char* kLegacyDbwBmwItb = "dbwBMWITB";
 
 /// Axes whose quantity the user chooses: their limits follow that choice, so any bin must load as it is stored.
-constexpr std::string_view kConfigurableAxes[] = {
-    tables::customIXBins8, tables::customIYBins8, tables::customIX2Bins8, tables::customIY2Bins8,
-    tables::customIX3Bins8, tables::customIY3Bins8, tables::customFXBins8, tables::customFYBins8,
-    tables::customFX2Bins8, tables::customFY2Bins8, tables::customFX3Bins8, tables::customFY3Bins8,
-    tables::pwm2XAxis, tables::pwm2YAxis, tables::pwmXAxis, tables::pwmYAxis, tables::tpsRateBins,
-    tables::diffCtrlVSSBin, tables::idleCustomCorrX, tables::idleCustomCorrY, tables::fuelTrimLoad,
-    tables::mapKnockBin, tables::upshiftTorqRedMAPBins, tables::psLoad, tables::accEnrichCustomCorrXBin,
-    tables::accEnrichCustomCorrYBin, tables::boostDCCCBins, tables::freqCustomXAxis, tables::nitrousS1Xaxis,
-    tables::nitrousS2Xaxis};
+constexpr std::string_view kConfigurableAxes[] = {tables::customIXBins8,
+                                                  tables::customIYBins8,
+                                                  tables::customIX2Bins8,
+                                                  tables::customIY2Bins8,
+                                                  tables::customIX3Bins8,
+                                                  tables::customIY3Bins8,
+                                                  tables::customFXBins8,
+                                                  tables::customFYBins8,
+                                                  tables::customFX2Bins8,
+                                                  tables::customFY2Bins8,
+                                                  tables::customFX3Bins8,
+                                                  tables::customFY3Bins8,
+                                                  tables::pwm2XAxis,
+                                                  tables::pwm2YAxis,
+                                                  tables::pwmXAxis,
+                                                  tables::pwmYAxis,
+                                                  tables::tpsRateBins,
+                                                  tables::diffCtrlVSSBin,
+                                                  tables::idleCustomCorrX,
+                                                  tables::idleCustomCorrY,
+                                                  tables::fuelTrimLoad,
+                                                  tables::mapKnockBin,
+                                                  tables::upshiftTorqRedMAPBins,
+                                                  tables::psLoad,
+                                                  tables::accEnrichCustomCorrXBin,
+                                                  tables::accEnrichCustomCorrYBin,
+                                                  tables::boostDCCCBins,
+                                                  tables::freqCustomXAxis,
+                                                  tables::nitrousS1Xaxis,
+                                                  tables::nitrousS2Xaxis};
 
 float versionNumberOf(const wxXmlDocument& document)
 {
@@ -149,9 +170,9 @@ private:
         if (!misfits.empty())
             paragraphs.push_back(trimmed(joinStrings(misfits, {})));
         if (!m_unconverted.empty())
-            paragraphs.push_back("These values mean something else in FW " + firmwareVersionText(m_map.firmwareVersion) +
-                                 " and are not converted. Check them before starting the engine:\n" +
-                                 joinStrings(m_unconverted, ", "));
+            paragraphs.push_back(
+                "These values mean something else in FW " + firmwareVersionText(m_map.firmwareVersion) +
+                " and are not converted. Check them before starting the engine:\n" + joinStrings(m_unconverted, ", "));
         return joinStrings(paragraphs, "\n\n");
     }
 

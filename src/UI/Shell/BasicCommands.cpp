@@ -2,6 +2,7 @@
 
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
+#include "Application/Projects/OpenProject.h"
 #include "Application/WorkspaceListener.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
@@ -26,7 +27,10 @@ void report(const eStatus& status, const wxString& success)
 
 void makePermanent()
 {
-    report(g_communication.makeMapsPermanent(), "Maps made permanent");
+    const eStatus status = g_communication.makeMapsPermanent();
+    report(status, "Maps made permanent");
+    if (const eStatus copied = status ? saveQuickCopy() : eStatus(); !copied)
+        showError("The maps are permanent, but their backup could not be saved.\n\n" + copied.reason());
     // The marks of modified cells are gone.
     g_childrenManager.refreshAllChildren(false);
 }

@@ -2,6 +2,7 @@
 
 #include "UI/Developer/DeveloperFeature.h"
 #include "UI/LogGraph/LogGraphFeature.h"
+#include "UI/Projects/ProjectsFeature.h"
 #include "UI/Settings/StrategiesDialog.h"
 #include "UI/Shell/BasicCommands.h"
 #include "UI/Workspace/DesktopsFeature.h"
@@ -11,6 +12,7 @@ void installFeatures()
 {
     installBasicCommands();
     installDesktopsFeature();
+    installProjectsFeature();
     installLogGraphFeature();
     installDeveloperFeature();
     installProjectTreeFeature();

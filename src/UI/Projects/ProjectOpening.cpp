@@ -1,0 +1,165 @@
+#include "UI/Projects/ProjectOpening.h"
+
+#include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Parameters/MemoryMap.h"
+#include "Application/Projects/OpenProject.h"
+#include "Application/Projects/ProjectFile.h"
+#include "Common/Texts.h"
+#include "Core/Link/Communication.h"
+#include "UI/Projects/ProjectSaving.h"
+#include "UI/Projects/WriteProject.h"
+#include "UI/Widgets/WindowPrompts.h"
+
+#include <wx/choicdlg.h>
+#include <wx/xml/xml.h>
+
+namespace {
+
+/// Enter must never be what overwrites the tune of a running engine.
+constexpr long kRiskyQuestion = wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION;
+
+/// The firmware version of the connected ECU; nothing without one.
+std::optional<int> ecuVersion()
+{
+    return g_communication.isConnected() ? std::optional(g_communication.versionInfo().firmwareVersion) : std::nullopt;
+}
+
+bool reportUnless(const eStatus& status, eText caption)
+{
+    if (!status)
+        localizedMessageBox(status.reason(), getText(caption), wxOK | wxICON_WARNING);
+    return static_cast<bool>(status);
+}
+
+eStatus readProject(const wxString& path, wxXmlDocument& document)
+{
+    if (eStatus status = readProjectDocument(path, document); !status)
+        return status;
+    if (eStatus status = checkProjectDocument(document); !status)
+        return status;
+    // Nobody here knows what has changed in a firmware newer than this program.
+    if (projectVersionOf(document) > newestShippedVersion())
+        return eStatus::failure(getText(eText::DefinitionUnavailable));
+    return {};
+}
+
+std::optional<int> askVersionOffline(int projectVersion)
+{
+    const int newest = newestShippedVersion();
+    if (projectVersion == loadedDefinitionVersion() || projectVersion == newest)
+        return projectVersion;
+
+    const wxString own = firmwareVersionText(projectVersion);
+    const wxString latest = firmwareVersionText(newest);
+    if (!isVersionShipped(projectVersion)) {
+        const wxString question = "The project was created for FW " + own +
+                                  ", for which this program has no definition.\n\nConvert it to FW " + latest + '?';
+        const int answer = localizedMessageBox(question, getText(eText::OpenProject), wxYES_NO | wxICON_QUESTION);
+        return answer == wxYES ? std::optional(newest) : std::nullopt;
+    }
+
+    LocalizedMessageDialog dialog(
+        dialogParent(),
+        formatText(eText::AskConvertOffline, own, firmwareVersionText(loadedDefinitionVersion()), latest),
+        getText(eText::OpenProject), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    dialog.SetYesNoCancelLabels(formatText(eText::ConvertToFirmware, latest),
+                                formatText(eText::LoadFirmwareDefinition, own), getText(eText::Cancel));
+    const int answer = dialog.ShowModal();
+    if (answer == wxID_CANCEL)
+        return std::nullopt;
+    return answer == wxID_YES ? newest : projectVersion;
+}
+
+wxString uploadQuestion(int projectVersion, int firmwareVersion)
+{
+    const wxString own = firmwareVersionText(projectVersion);
+    const wxString ecu = firmwareVersionText(firmwareVersion);
+    if (projectVersion == firmwareVersion)
+        return getText(eText::AskWriteProjectToEcu);
+    if (projectVersion < firmwareVersion)
+        return formatText(eText::AskConvertForEcu, own, ecu, ecu);
+    return "The project was created for newer FW " + own + ". The connected ECU has FW " + ecu +
+           ".\n\nConvert the project to FW " + ecu + " and upload it to the ECU?";
+}
+
+/// One question for both what the load has to say and what it does to an ECU.
+bool confirmOpening(const wxString& warning, int projectVersion, std::optional<int> ecu)
+{
+    if (warning.empty())
+        return !ecu || localizedMessageBox(uploadQuestion(projectVersion, *ecu), getText(eText::PleaseConfirm),
+                                           kRiskyQuestion) == wxYES;
+    const wxString question = ecu ? uploadQuestion(projectVersion, *ecu) : wxString("Open the project?");
+    return localizedMessageBox(warning + "\n\n" + question, getText(eText::Warning),
+                               wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) == wxYES;
+}
+
+/// The answers were about the ECU, or the lack of one, that was there when the questions began.
+eStatus checkSameEcu(std::optional<int> ecu)
+{
+    return ecu == ecuVersion() ? eStatus()
+                               : eStatus::failure("The connection has changed meanwhile. The project was not changed.");
+}
+
+void writeToEcu()
+{
+    if (!writeProjectToEcu(true, true))
+        showError(getText(eText::ProjectUploadFailed));
+}
+
+std::optional<int> askVersionOfNewProject()
+{
+    std::vector<int> versions = shippedVersions();
+    if (versions.empty()) {
+        showError(getText(eText::NoFirmwareDefinitions));
+        return std::nullopt;
+    }
+    std::ranges::reverse(versions);
+    wxArrayString labels;
+    for (const int version : versions)
+        labels.Add("FW " + firmwareVersionText(version));
+    wxSingleChoiceDialog dialog(
+        dialogParent(), "The firmware version of the ECU that the project is for:", getText(eText::NewProject), labels);
+    return dialog.ShowModal() == wxID_OK ? std::optional(versions[dialog.GetSelection()]) : std::nullopt;
+}
+
+} // namespace
+
+void openProjectFile(const wxString& path, eProjectOrigin origin)
+{
+    const auto succeeded = [](const eStatus& status) { return reportUnless(status, eText::OpenProject); };
+    wxXmlDocument document;
+    if (!succeeded(readProject(path, document)))
+        return;
+    // Saving may replace the very file that is being opened, so it is read once more.
+    if (hasUnsavedChanges() && !(settleUnsavedChanges() && succeeded(readProject(path, document))))
+        return;
+
+    const int projectVersion = projectVersionOf(document);
+    const std::optional<int> ecu = ecuVersion();
+    const std::optional<int> version = ecu ? ecu : askVersionOffline(projectVersion);
+    if (!version)
+        return;
+    const eProjectLoad rehearsal = rehearseProject(document, *version);
+    if (!succeeded(rehearsal.status) || !confirmOpening(rehearsal.warning, projectVersion, ecu))
+        return;
+    if (!succeeded(checkSameEcu(ecu)) || !succeeded(replaceOpenProject(document, *version, path)))
+        return;
+    if (origin == eProjectOrigin::BaseMap)
+        g_memoryMap.projectPath.clear();
+    writeToEcu();
+}
+
+void newProject()
+{
+    const std::optional<int> ecu = ecuVersion();
+    wxString question = getText(eText::AskNewProject);
+    if (ecu)
+        question += "\n\nThe new project will also be written to the connected ECU.";
+    if (localizedMessageBox(question, getText(eText::NewProject), kRiskyQuestion) != wxYES)
+        return;
+
+    const std::optional<int> version = ecu ? ecu : askVersionOfNewProject();
+    if (version && reportUnless(checkSameEcu(ecu), eText::NewProject) &&
+        reportUnless(startNewProject(*version), eText::NewProject))
+        writeToEcu();
+}
