@@ -1,0 +1,48 @@
+#include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Logging/FrameStore.h"
+#include "Core/Link/LogRecorder.h"
+#include "UI/LogGraph/GraphLog.h"
+#include "support/SampleDrive.h"
+#include "support/TempHome.h"
+#include "support/gui/Painting.h"
+
+namespace {
+
+const wxSize kSize(1600, 900);
+constexpr int kMinute = 60 * eLogFrame::kPerSecond;
+constexpr int kTenHours = 600 * kMinute;
+constexpr double kLimit = 5;
+
+/// Sixteen traces at the widest zoom. Each repaint has a new picture to draw, `step` frames away from the last.
+eMeasurement repaint(int frames, int step)
+{
+    return [=](benchmark::State& state) {
+        const eTempHome home;
+        if (const eStatus loaded = loadProjectDefinition(newestShippedVersion(), true); !loaded)
+            return state.SkipWithError(loaded.reason().utf8_str());
+        recordSampleDrive(frames);
+        g_logRunning = false;
+
+        eBenchFrame frame(kSize);
+        auto* graph = new eGraphLog(&frame);
+        showSampleChannels(graph->page());
+        graph->view.setZoomLevel(0);
+        frame.fillWith(*graph);
+
+        int position = frames / 2;
+        for ([[maybe_unused]] auto iteration : state) {
+            position = frames / 2 + (position + step) % (frames / 2);
+            graph->view.scrollTo(position);
+            // A short log cannot scroll, but a marker that has moved makes a new picture too.
+            graph->view.markerA = graph->view.markerB = position;
+            repaintNow(*graph);
+        }
+        g_frameStore.clear();
+    };
+}
+
+const eRatioBenchmark kOneMinute("LogGraph/oneMinute", kLimit, repaint(kMinute, 1), oneBlit(kSize));
+const eRatioBenchmark kScrolling("LogGraph/tenHoursScrolling", kLimit, repaint(kTenHours, 24), oneBlit(kSize));
+const eRatioBenchmark kJumping("LogGraph/tenHoursJumping", kLimit, repaint(kTenHours, 70001), oneBlit(kSize));
+
+} // namespace

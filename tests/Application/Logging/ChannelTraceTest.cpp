@@ -1,0 +1,160 @@
+// Label: loggraph
+#include "Application/Definitions/LogMap.h"
+#include "Application/Definitions/Names.h"
+#include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Logging/ChannelAxis.h"
+#include "Application/Logging/ChannelTrace.h"
+#include "Application/Logging/DynoRun.h"
+#include "Application/Logging/LogView.h"
+#include "Application/Settings/AppConfig.h"
+#include "support/SampleFrames.h"
+#include "support/TempHome.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace {
+
+using testing::ElementsAre;
+
+class ChannelTrace : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(loadProjectDefinition(newestShippedVersion(), true)); }
+    void TearDown() override { g_appConfig = {}; }
+
+    static const eLogMapEntry& channel(std::string_view name) { return *g_logMap.findEntry(name); }
+
+    void record(int frames, int zoomIndex)
+    {
+        for (int number = 0; number < frames; ++number)
+            store.append(eLogFrame{{static_cast<std::uint8_t>(number)}});
+        view.fit(frames, 800, true);
+        view.setZoomLevel(zoomIndex);
+    }
+
+    eTempHome home;
+    eFrameStore store;
+    eLogView view;
+    eChannelSamples samples;
+};
+
+TEST_F(ChannelTrace, OneSampleInAnHourIsSeenAtEveryZoom)
+{
+    constexpr int kSpikeFrame = 45678;
+    record(90000, 0);
+    channel(channels::RPM).setValueIn(store.modify(kSpikeFrame).payload, 7000, 2);
+    channel(channels::cel).setValue(store.modify(kSpikeFrame), 0b100);
+
+    for (int level = 0; level < eLogView::kZoomLevelCount; ++level) {
+        view.setZoomLevel(level);
+        view.scrollTo(kSpikeFrame + static_cast<int>(400 / view.pixelsPerFrame()));
+        const eChannelTrace trace = traceChannel(store, channel(channels::RPM), view, samples);
+        EXPECT_EQ(trace.highest.raw, 7000) << level;
+        EXPECT_NEAR(trace.highest.x, view.xOf(kSpikeFrame - 0.5), 1) << level;
+        EXPECT_LT(trace.points.size(), 4U * 800 + 256);
+
+        const std::vector<eBitRun> runs = traceChannel(store, channel(channels::cel), view, samples).bitRuns;
+        ASSERT_EQ(runs.size(), 1U) << level;
+        EXPECT_EQ(runs[0].bit, 2);
+        EXPECT_NEAR(runs[0].firstX, view.xOf(kSpikeFrame), 1) << level;
+    }
+}
+
+TEST_F(ChannelTrace, KeptSamplesAreAlwaysThoseOfTheStore)
+{
+    std::minstd_rand random;
+    store = numberedFrames(2500);
+    int number = 2500;
+    for (const eLogMapEntry& entry : g_logMap.channels) {
+        for (int step = 0; step < 8; ++step) {
+            if (step == 4)
+                store.crop(1, store.size());
+            store.add(numberedFrame(number++), step == 0);
+            const std::size_t end = store.size() - (step % 4 < 2 ? 0 : random() % 20);
+            const std::size_t first = end - random() % 30;
+
+            std::vector<int> expected;
+            for (std::size_t frame = first; frame < end; ++frame) {
+                for (int sample = 0; sample < entry.elementCount; ++sample)
+                    expected.push_back(entry.getValue(store[frame], sample));
+            }
+            ASSERT_TRUE(std::ranges::equal(samples.read(store, entry, first, end), expected)) << entry.name << step;
+        }
+    }
+}
+
+TEST_F(ChannelTrace, EndsWithTheLogAndIsReadBetweenSamples)
+{
+    record(10, 10);
+    const eLogMapEntry& coolant = channel(channels::CLT);
+    coolant.setValue(store.modify(3), 80);
+    coolant.setValue(store.modify(4), 90);
+    EXPECT_EQ(traceChannel(store, coolant, view, samples).points.back().x, 90);
+
+    view.mouseX = 37;
+    const eCursorReading reading = readAtCursor(store, coolant, view).value_or(eCursorReading{});
+    EXPECT_EQ(reading.frame, 3);
+    EXPECT_EQ(reading.nearestRaw, 90);
+    EXPECT_DOUBLE_EQ(reading.interpolatedRaw, 87);
+}
+
+std::vector<std::string> textsOf(const eChannelAxis& axis)
+{
+    std::vector<std::string> texts;
+    for (const eAxisLabel& label : axis.labels())
+        texts.push_back(label.text.utf8_string());
+    return texts;
+}
+
+TEST_F(ChannelTrace, AxisLabelsFitTheRangeAndTheRoom)
+{
+    const eLogMapEntry& throttle = channel(channels::TPS);
+    const eChannelAxis tall(throttle, {0, 100}, 200, {});
+    EXPECT_THAT(textsOf(tall), ElementsAre("100.0", "75.0", "50.0", "25.0", "0.0"));
+    EXPECT_EQ(tall.yOf(750), tall.labels()[1].y);
+    EXPECT_EQ(tall.yOf(60000), 5);
+    EXPECT_EQ(tall.formatReading(123), "12.30");
+    EXPECT_THAT(textsOf({throttle, {0, 100}, 90, {}}), ElementsAre("100.0", "50.0", "0.0"));
+    EXPECT_THAT(textsOf({throttle, {0, 1}, 200, {}}), ElementsAre("1.0", "0.0"));
+    EXPECT_EQ(eChannelAxis(throttle, {5, 5}, 200, {}).yOf(900), 100);
+    EXPECT_EQ(textsOf({channel(channels::cel), {}, 400, {}}).back(), "CLT sensor");
+    EXPECT_EQ(formatCaption(throttle, true), "TPS (%)[100Hz]");
+
+    g_appConfig.setOption(eOption::UsedUnits, 1);
+    EXPECT_EQ(eChannelAxis(channel(channels::CLT), {}, 200, {}).formatReading(100), "212");
+}
+
+TEST_F(ChannelTrace, AutoscaleOnlyGrowsAndHoldsTheHighestValue)
+{
+    const int lambda = g_logMap.findIndex(channels::wboLambda);
+    eLogMapEntry& entry = g_logMap.channels[static_cast<std::size_t>(lambda)];
+    growAutoscaleRange(lambda, entry.toRaw(1.25F));
+    growAutoscaleRange(lambda, entry.toRaw(0.9F));
+    EXPECT_EQ(shownRange(lambda).upper, entry.gaugeMax);
+    entry.autoscale = true;
+    EXPECT_NEAR(shownRange(lambda).upper, 1.25, 0.001);
+}
+
+TEST_F(ChannelTrace, DynoRunIsMetricAndItsTimeSurvivesTheStampsWrap)
+{
+    g_appConfig.setOption(eOption::UsedUnits, 1);
+    for (const int stamp : {253, 254, 254, 0, 1}) {
+        eLogFrame frame{{static_cast<std::uint8_t>(stamp)}};
+        channel(channels::RPM).setValue(frame, 4500);
+        channel(channels::vssSpeed).setFloatValue(frame, 72);
+        channel(channels::IAT).setFloatValue(frame, stamp == 1 ? -40 : 30);
+        store.append(frame);
+    }
+    const std::vector<eDynoSample> run = sampleDynoRun(store, g_logMap, 900, -3, 60);
+    ASSERT_EQ(run.size(), 3U);
+    EXPECT_EQ(run[0].time, 0);
+    EXPECT_FLOAT_EQ(run[2].time, 3 / 25.0F);
+    EXPECT_FLOAT_EQ(run[0].vssSpeed, 20);
+    EXPECT_FLOAT_EQ(run[0].rpmSpeed, 25);
+    EXPECT_EQ(run[0].iat, 30);
+    EXPECT_EQ(run[2].iat, -20);
+    EXPECT_EQ(run[0].afr, 10);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+// Label: loggraph
+#include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogView.h"
+#include "Application/Logging/PaneLayout.h"
+#include "Application/Logging/ScrollBarModel.h"
+#include "Application/Logging/TimeAxis.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+eLogView viewOf(int frames, int zoomIndex = 4, int width = 1000)
+{
+    eLogView view;
+    view.fit(frames, width, true);
+    view.setZoomLevel(zoomIndex);
+    return view;
+}
+
+TEST(LogView, StaysInsideTheLogAndFollowsOnlyWhenAsked)
+{
+    eLogView view = viewOf(5000, 5);
+    EXPECT_EQ(view.firstFrame(), 3999);
+    view.scrollBy(-(1 << 28));
+    EXPECT_EQ(view.firstFrame(), 0);
+    EXPECT_EQ(view.viewEndFrame(), 1000);
+
+    view.fit(6000, 1000, false);
+    EXPECT_EQ(view.viewEndFrame(), 1000);
+    view.fit(6001, 1000, true);
+    EXPECT_EQ(view.viewEndFrame(), 6000);
+    view.fit(0, 1000, false);
+    EXPECT_EQ(view.viewEndFrame(), 0);
+}
+
+TEST(LogView, ZoomKeepsTheFrameUnderTheMouseOrTheEndOrTheMiddle)
+{
+    eLogView view = viewOf(90000, 0);
+    for (int level = 1; level <= eLogView::kZoomLevelCount; ++level) {
+        view.setZoomLevel(level);
+        EXPECT_EQ(view.viewEndFrame(), 89999);
+    }
+    EXPECT_EQ(view.pixelsPerFrame(), 80);
+
+    view.scrollTo(40000);
+    view.mouseX = 300;
+    for (int level = eLogView::kZoomLevelCount - 2; level >= 0; --level) {
+        const double before = view.cursor().value_or(-1);
+        view.setZoomLevel(level);
+        EXPECT_NEAR(view.cursor().value_or(-1), before, 0.5) << level;
+    }
+
+    view.mouseX.reset();
+    const int middle = view.firstFrame() + 8000;
+    view.setZoomLevel(5);
+    EXPECT_EQ(view.firstFrame() + 500, middle);
+}
+
+TEST(LogView, SelectionIsCentredAtTheNearestZoomAndReadOut)
+{
+    eLogView view = viewOf(5000);
+    EXPECT_EQ(positionReadout(view), "C= --");
+    view.markerA = 1075;
+    view.markerB = 1025;
+    view.zoomToSelection();
+    EXPECT_EQ(view.pixelsPerFrame(), 20);
+    EXPECT_EQ(view.firstFrame(), 1025);
+    EXPECT_EQ(positionReadout(view), "S= 00:41.00s ");
+    EXPECT_EQ(lengthReadout(view), "L= 00:02.00s ");
+}
+
+TEST(LogView, HasNoCursorPastTheLastFrame)
+{
+    eLogView view = viewOf(100, 6);
+    view.mouseX = 199;
+    EXPECT_EQ(positionReadout(view), "C= 00:03.98s ");
+    view.mouseX = 200;
+    EXPECT_FALSE(view.cursor());
+}
+
+TEST(TimeAxis, FormatsTimes)
+{
+    EXPECT_EQ(formatLogTime(59.9), "00:59");
+    EXPECT_EQ(formatLogTime(3600), "01:00:00");
+    EXPECT_EQ(formatLogTime(61.25, 2), "01:01.25");
+    EXPECT_EQ(formatLogTime(0.29, 2), "00:00.29");
+}
+
+TEST(TimeAxis, GridLabelsAndDotsStayWithTheirFrames)
+{
+    eFrameStore store;
+    for (std::uint32_t number = 0; number < 4100; ++number) {
+        eLogFrame frame;
+        frame.timeOfDay = 36000 + number / 25;
+        frame.payload.back() = number == 160 || number == 320 ? 1 : number == 480 ? 2 : 0;
+        store.append(frame);
+    }
+    eLogView view = viewOf(4100, 0);
+    const auto labels = timeLabels(view, store, false);
+    ASSERT_EQ(labels.size(), 3U);
+    EXPECT_EQ(labels[1].x, 125);
+    EXPECT_EQ(labels[1].text, "01:20");
+    EXPECT_EQ(timeLabels(view, store, true)[1].text, "10:01:20");
+    EXPECT_THAT(markerDots(view, store), ElementsAre(10, 30));
+    EXPECT_EQ(timeGridLines(view).size(), 160U);
+
+    view = viewOf(90000, 0);
+    view.scrollTo(16000 + 160);
+    const auto lines = timeGridLines(view);
+    EXPECT_EQ(std::ranges::find_if(lines, &eTimeGridLine::isStrong)->x, 53) << "frame 1000, 840 frames in";
+}
+
+std::vector<int> heightsOf(const ePaneLayout& panes)
+{
+    std::vector<int> heights;
+    for (const ePane& pane : panes)
+        heights.push_back(pane.height);
+    return heights;
+}
+
+TEST(PaneLayout, SharesTheHeightByWeightAboveAMinimum)
+{
+    ePageChannels channels;
+    channels.fill(-1);
+    ePaneWeights weights = eGraphLogState::neutral().paneHeight[0];
+    EXPECT_THAT(layoutPanes(channels, weights, 300), ElementsAre(ePane{0, 0, 300}));
+
+    channels[1] = channels[4] = channels[15] = 1;
+    EXPECT_THAT(heightsOf(layoutPanes(channels, weights, 170)), ElementsAre(56, 56, 58));
+    weights[2] = 1;
+    weights[7] = 3000;
+    const ePaneLayout panes = layoutPanes(channels, weights, 460);
+    EXPECT_THAT(panes, ElementsAre(ePane{0, 0, 100}, ePane{2, 100, 60}, ePane{7, 160, 300}));
+    EXPECT_EQ(paneAtY(panes, 9999).firstSlot(), 14);
+    EXPECT_EQ(borderAtY(panes, 166), 1U);
+    EXPECT_FALSE(borderAtY(panes, 167));
+    EXPECT_FALSE(borderAtY(panes, 460));
+
+    moveBorder(panes, 1, 1000, weights);
+    EXPECT_THAT(heightsOf(layoutPanes(channels, weights, 460)), ElementsAre(100, 300, 60));
+}
+
+TEST(GraphLogState, PageAndHeightsFollowTheirPages)
+{
+    using enum eLogPageChange::eKind;
+    eGraphLogState state = eGraphLogState::neutral();
+    state.currentPage = 5;
+    state.paneHeight[5][0] = 432;
+    state.adjustFor({Removed, 2, 2, 11});
+    state.adjustFor({Moved, 4, 1, 11});
+    state.adjustFor({Added, 11, 11, 12});
+    EXPECT_EQ(state.currentPage, 1);
+    EXPECT_EQ(state.paneHeight[1][0], 432);
+
+    state.paneHeight[1][1] = -7;
+    state.unused.back() = 9;
+    const eDesktopState block = eDesktopState::from(state);
+    EXPECT_EQ(block.words[1], 0x474C4801);
+    EXPECT_EQ(block.words[2 + 8], 432);
+    const eGraphLogState restored = eGraphLogState::restored(block, 1);
+    EXPECT_EQ(restored.currentPage, 0);
+    EXPECT_EQ(restored.paneHeight[1][1], 1000);
+    EXPECT_EQ(eDesktopState::from(restored).words.back(), 9);
+
+    state.tag = 0;
+    EXPECT_EQ(eGraphLogState::restored(eDesktopState::from(state), 12).paneHeight[1][0], 1000);
+}
+
+TEST(ScrollBarModel, PlacesAndDragsItsThumb)
+{
+    eScrollBarModel bar;
+    bar.setSize({234, 17});
+    bar.set(5000, 1, 1000);
+    EXPECT_EQ(bar.getThumbRect(), (eRect{17 + 180, 1, 20, 15}));
+    EXPECT_EQ(bar.hitTest({16, 8}), eScrollPart::LeftArrow);
+    EXPECT_EQ(bar.hitTest({100, 8}), eScrollPart::TrackLeft);
+    bar.moveThumbTo(17 + 90);
+    EXPECT_EQ(bar.position(), 500);
+    bar.moveThumbTo(-50);
+    EXPECT_EQ(bar.position(), 0);
+
+    bar.setSize({20, 10});
+    bar.set(-5, 0, 0);
+    bar.moveThumbTo(15);
+    EXPECT_EQ(bar.position(), 0);
+    EXPECT_EQ(bar.hitTest({14, 5}), eScrollPart::RightArrow);
+}
+
+} // namespace

@@ -1,0 +1,419 @@
+// Label: loggraph
+#include "Application/Definitions/LogMap.h"
+#include "Application/Definitions/Names.h"
+#include "Application/Logging/ChannelSettings.h"
+#include "Application/Logging/DynoRun.h"
+#include "Application/Logging/LogCursor.h"
+#include "Application/Logging/LogLoading.h"
+#include "Application/Settings/AppConfig.h"
+#include "Core/Link/Communication.h"
+#include "Core/Link/LogRecorder.h"
+#include "Platform/Files.h"
+#include "UI/LogGraph/CsvDialogs.h"
+#include "UI/LogGraph/GraphLog.h"
+#include "UI/LogGraph/GraphLogWindow.h"
+#include "UI/LogGraph/GraphPalette.h"
+#include "UI/Widgets/TimeScrollBar.h"
+#include "support/FileFaults.h"
+#include "support/SampleDrive.h"
+#include "support/SampleFrames.h"
+#include "support/gui/AppFixture.h"
+#include "support/gui/DesktopFixture.h"
+#include "support/gui/PropertyRows.h"
+
+#include <wx/listbox.h>
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class LogGraph : public eAppFixture {
+protected:
+    void TearDown() override { g_frameStore.clear(); }
+
+    /// Without an ECU, so that it stands still.
+    void showDrive(int frames)
+    {
+        ASSERT_TRUE(start());
+        recordSampleDrive(frames);
+        openGraph();
+        ASSERT_TRUE(waitUntil([] { return !g_logRunning; }));
+    }
+
+    void openGraph()
+    {
+        choose(eCommandId::GraphLog);
+        focus(graph());
+    }
+
+    static eGraphLogWindow& logWindow() { return window<eGraphLogWindow>(); }
+    static eGraphLog& graph() { return logWindow().graph(); }
+    static eLogView& view() { return graph().view; }
+    static int indexOf(std::string_view name) { return g_logMap.findIndex(name); }
+    static void show(int slot, std::string_view name) { setSlotChannel(graph().page(), slot, indexOf(name), g_logMap); }
+    static void pick(const wxString& path, wxPoint at = {100, 30}) { pickFromContextMenu(graph(), at, path); }
+    wxString pathOf(const wxString& name) const { return home.path() + '/' + name; }
+
+    void useFileTool(const wxString& tool, const wxString& name)
+    {
+        user.willChoose(pathOf(name));
+        clickTool(logWindow(), tool);
+    }
+};
+
+TEST_F(LogGraph, RecordsCropsSavesAndOpensTheSameFrames)
+{
+    startConnected();
+    openGraph();
+    runFrames(300);
+    ASSERT_TRUE(waitUntil([] { return view().viewEndFrame() + 1 == std::ssize(g_frameStore); }));
+    press("Space");
+    EXPECT_FALSE(g_logRunning);
+    EXPECT_EQ(logWindow().tools().findTool("Pause/Start log")->icon, "startLog");
+    press("Q");
+    clickTool(logWindow(), "Zoom In");
+    ASSERT_EQ(view().pixelsPerFrame(), 2);
+
+    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    drag(graph(), {420, 40}, {100, 40});
+    EXPECT_EQ(std::pair(g_logMarkerAFrame, g_logMarkerBFrame), std::pair(210, 50));
+    pick("Crop to selection");
+    const std::vector<eLogFrame> cropped(recorded.begin() + 50, recorded.begin() + 210);
+    EXPECT_TRUE(framesOf(g_frameStore) == cropped);
+    find<wxControl>(logWindow(), "L= 00:06.40s");
+
+    useFileTool("Save log", "pull");
+    ecu().unplug();
+    ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
+    user.takeMessages();
+    user.willAnswer(eAnswer::Yes);
+    clickTool(logWindow(), "Clear log");
+    EXPECT_TRUE(g_frameStore.empty());
+    EXPECT_FALSE(logWindow().tools().runTool("Save log"));
+
+    useFileTool("Open log", "pull.qyxglog3");
+    EXPECT_TRUE(framesOf(g_frameStore) == cropped);
+    EXPECT_EQ(logWindow().title(), "Graph log 1 - [" + pathOf("pull.qyxglog3") + "]");
+    useFileTool("Append log", "pull.qyxglog3");
+    EXPECT_EQ(view().viewEndFrame(), 319);
+}
+
+TEST_F(LogGraph, PausesWithTheConnectionAndResumesUnlessTheUserPaused)
+{
+    startConnected();
+    openGraph();
+    const auto replug = [&] {
+        ecu().unplug();
+        ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected() && !g_logRunning; }));
+        plugIn();
+        waitForConnection();
+        runFrames(5);
+    };
+    replug();
+    EXPECT_TRUE(g_logRunning);
+    press("Space");
+    replug();
+    EXPECT_FALSE(g_logRunning);
+
+    press("C");
+    runFrames(2);
+    EXPECT_TRUE(g_logRunning);
+    EXPECT_LE(g_frameStore.size(), 2U);
+}
+
+TEST_F(LogGraph, FailedFileCommandsSaySoAndLoseNothing)
+{
+    showDrive(100);
+    ASSERT_TRUE(safeReplace(pathOf("junk.GQ3"), "junk"));
+    useFileTool("Open log", "junk.GQ3");
+    EXPECT_THAT(user.takeMessages(), HasSubstr("Unsopported log file"));
+    EXPECT_EQ(g_frameStore.size(), 100U);
+    EXPECT_EQ(logWindow().title(), "Graph log 1 - [Untitled]");
+
+    const eFileFault fullDisk(eFileOperation::Write);
+    user.willChoose(pathOf("log"));
+    focus(graph());
+    press("S");
+    EXPECT_THAT(user.takeMessages(), HasSubstr("log.qyxglog3"));
+}
+
+TEST_F(LogGraph, OpensALogNamedOnTheCommandLine)
+{
+    ASSERT_TRUE(saveLogFile(pathOf("drive.qyxglog3"), numberedFrames(2000)));
+    ASSERT_TRUE(start({"-glorn", pathOf("drive.qyxglog3")}));
+    ASSERT_TRUE(waitUntil([] { return g_childrenManager.findChild(eWindowKind::LogGraph, "1") != nullptr; }));
+    EXPECT_EQ(view().viewEndFrame(), 1999);
+}
+
+TEST_F(LogGraph, ExportsTheSelectionOfTheVisibleChannels)
+{
+    showDrive(6000);
+    graph().page() = eLogPage("Page");
+    show(3, channels::MAP);
+    drag(graph(), {30, 40}, {480, 40});
+    user.willHandle([&](wxDialog& dialog) {
+        EXPECT_EQ(rowText(dialog, "Estimated file size"), " 1 MB");
+        screenshot(dialog, "log-csv-options");
+        chooseInRow(dialog, "Export", "Only visible");
+        EXPECT_EQ(rowText(dialog, "Estimated file size"), " < 1 MB");
+        clickButton(dialog, "OK");
+    });
+    useFileTool("Export to csv", "part");
+    std::vector<std::uint8_t> csv;
+    ASSERT_TRUE(readFile(pathOf("part.csv"), csv));
+    EXPECT_EQ(std::ranges::count(csv, '\n'), 601);
+    EXPECT_EQ(std::ranges::count(csv, ','), 601);
+
+    eCsvSettings settings;
+    for (const char* button : {"Cancel", "OK"}) {
+        EXPECT_EQ(settings, eCsvSettings{});
+        user.willHandle([&](wxDialog& dialog) {
+            chooseInRow(dialog, "Freqnecy", "100Hz (24 MB)");
+            EXPECT_EQ(rowText(dialog, "Expected file size"), "24 MB");
+            screenshot(dialog, "log-csv-dialog");
+            clickButton(dialog, button);
+        });
+        showLogCsvExportDialog(settings);
+    }
+    EXPECT_EQ(settings.rowsPerFrame, 4);
+}
+
+TEST_F(LogGraph, ASpikeInAnHourIsOnTheScreenAtEveryZoom)
+{
+    g_appConfig.setOption(eOption::LogDisplayMaxMark, 0);
+    showDrive(90000);
+    graph().page() = eLogPage("Page");
+    show(0, channels::CLT);
+    g_logMap.findEntry(channels::CLT)->setValue(g_frameStore.modify(50000), 140);
+    moveMouse(logWindow().tools());
+
+    for (int level = 0; level < eLogView::kZoomLevelCount; ++level) {
+        view().setZoomLevel(level);
+        view().scrollTo(50000 + static_cast<int>(view().width() / 2 / view().pixelsPerFrame()));
+        graph().update();
+        settle();
+        const wxImage picture = capture(graph());
+        const auto x = static_cast<int>(view().xOf(50000));
+        const int y = ePaneMetrics().margin();
+        const auto isTrace = [&](int column) {
+            return toPixel(picture.GetRed(column, y), picture.GetGreen(column, y), picture.GetBlue(column, y)) ==
+                   graphPalette().traces[0];
+        };
+        EXPECT_TRUE(isTrace(x) || isTrace(x + 1)) << level;
+    }
+}
+
+TEST_F(LogGraph, MouseAndKeysMoveThroughTheLog)
+{
+    showDrive(9000);
+    show(0, channels::CLT);
+    show(1, channels::IAT);
+    press("Home");
+    moveMouse(graph(), wxPoint(300, 40));
+    EXPECT_EQ(&displayedFrame(), &g_frameStore[400]);
+    EXPECT_TRUE(g_logGraphHasMouse);
+    find<wxControl>(logWindow(), "C= 00:16.00s");
+
+    press("Shift+PageUp");
+    press("Left");
+    turnWheel(graph(), -1, wxPoint(300, 40));
+    EXPECT_EQ(view().firstFrame(), 128 - 2 + 24);
+    press("Up");
+    EXPECT_EQ(g_logCursorTimeFrame, 550);
+
+    auto& bar = window<eTimeScrollBar>();
+    click(bar, wxPoint(bar.GetSize().x - 40, 8));
+    EXPECT_EQ(view().firstFrame(), 250 + 32);
+    EXPECT_EQ(&displayedFrame(), &g_frameStore.newest());
+    drag(bar, {bar.model().getThumbRect().centre().x, 8}, {bar.GetSize().x - 2, 8});
+    EXPECT_EQ(view().viewEndFrame(), 8999);
+
+    press("Alt+Down");
+    EXPECT_EQ(view().zoomIndex(), 0);
+    press("Ctrl+Left");
+    EXPECT_EQ(graph().state.currentPage, 11);
+    press("0");
+    EXPECT_EQ(graph().state.currentPage, 9);
+}
+
+TEST_F(LogGraph, ContextMenuActsOnThePaneUnderTheMouse)
+{
+    showDrive(3000);
+    g_windowRegistry.registerWindow(eWindowKind::Dyno, [](const eWindowRequest&) { return new eTestDocument; });
+    graph().page() = eLogPage("Page");
+    show(0, channels::RPM);
+    EXPECT_THAT(readPopup([] { rightClick(graph(), wxPoint(100, 30)); }),
+                IsSupersetOf({"Set log channel (RPM)", "Setup channel|RPM", "[Zoom|Zoom extent]", "[Crop to selection]",
+                              "[Hide]", "[Create dyno graph]"}));
+
+    user.willHandle([](wxDialog&) { type("CLT\n"); });
+    pick("Set log channel (<None>)", {view().width() - 50, 30});
+    EXPECT_THAT(g_logMap.getUserName(graph().channels()[1]).utf8_string(), HasSubstr("CLT"));
+
+    pick("Change preset|Basic");
+    const std::size_t panes = graph().layoutPanes().size();
+    pick("Hide");
+    EXPECT_EQ(graph().layoutPanes().size(), panes - 1);
+    EXPECT_EQ(graph().layoutPanes().front().index, 1);
+
+    drag(graph(), {100, 30}, {400, 30});
+    pick("Zoom|Zoom extent");
+    EXPECT_GT(view().pixelsPerFrame(), 1);
+    pick("Create dyno graph");
+    EXPECT_EQ(g_dynoSamples.size(), 399U);
+    EXPECT_TRUE(g_childrenManager.findChild(eWindowKind::Dyno, eWindowId::dyno().secondName));
+}
+
+TEST_F(LogGraph, PagesAreSharedAndHeightsSurviveARestart)
+{
+    showDrive(500);
+    press("3");
+    show(0, channels::RPM);
+    show(2, channels::MAP);
+    const int border = graph().layoutPanes()[0].height;
+    drag(graph(), {200, border}, {200, border + 40});
+    EXPECT_EQ(graph().layoutPanes()[0].height, border + 40);
+
+    auto& second = dynamic_cast<eGraphLogWindow&>(*g_windowRegistry.open(eWindowId::logGraph(2)));
+    find<eTabbedView>(second).deleteTab(0, true);
+    EXPECT_EQ(second.title(), "Graph log 2 - [Untitled]");
+    EXPECT_EQ(find<eTabbedView>(logWindow()).tabCount(), 11);
+    EXPECT_EQ(find<eTabbedView>(logWindow()).activeTab(), 1);
+    second.Close();
+
+    restart();
+    EXPECT_EQ(graph().page().name, "Graph 3");
+    EXPECT_EQ(graph().layoutPanes()[0].height, border + 40);
+    pick("Restore heights");
+    EXPECT_EQ(graph().layoutPanes()[0].height, border);
+}
+
+TEST_F(LogGraph, ChannelsAreChosenSavedAsAPresetAndManaged)
+{
+    showDrive(500);
+    user.willHandle([](wxDialog& dialog) {
+        typeIntoRow(dialog, "Channel #4", "MAP");
+        screenshot(dialog, "log-parameters");
+        clickButton(dialog, "OK");
+    });
+    press("F4");
+    EXPECT_EQ(graph().channels()[4], indexOf(channels::MAP));
+
+    const auto openPresets = [] { clickTool(logWindow(), "Log presets"); };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        user.willEnter("Track/R&D");
+        pickFromPopup(openPresets, "<Save>");
+    }
+    EXPECT_THAT(user.takeMessages(), HasSubstr("already exists"));
+
+    const std::vector<eUserLogPreset>& presets = g_appConfig.userLogPresets;
+    user.willHandle([&](wxDialog& dialog) {
+        clickButton(dialog, "Move Down");
+        user.willEnter("Renamed");
+        clickButton(dialog, "Rename");
+        EXPECT_EQ(presets[1].name, "Renamed");
+        screenshot(dialog, "log-presets");
+        clickButton(dialog, "Delete");
+        EXPECT_EQ(presets.size(), g_logMap.presets.size());
+        user.willAnswer(eAnswer::Ok);
+        clickButton(dialog, "Defaults");
+    });
+    pickFromPopup(openPresets, "<Manage>");
+    EXPECT_THAT(readPopup(openPresets), Contains("Basic"));
+    EXPECT_EQ(presets, g_logMap.presets);
+}
+
+TEST_F(LogGraph, AnAlarmShowsInTheStatusBarAndSurvivesARestart)
+{
+    startConnected();
+    openGraph();
+    show(0, channels::MAP);
+    user.willHandle([&](wxDialog& dialog) {
+        typeIntoRow(dialog, "Max value", "250");
+        user.willAnswer(eAnswer::No);
+        chooseInRow(dialog, "Log channel", "CLT (");
+        EXPECT_EQ(rowText(dialog, "Max value"), "140.00");
+        typeIntoRow(dialog, "Alarm value", "95");
+        toggleRow(dialog, "Enable alarm");
+        screenshot(dialog, "channel-settings");
+        clickButton(dialog, "Apply");
+        clickButton(dialog, "Continue");
+    });
+    doubleClick(graph(), wxPoint(100, 40));
+    EXPECT_EQ(graph().channels()[0], indexOf(channels::CLT));
+    EXPECT_EQ(g_logMap.findEntry(channels::MAP)->gaugeMax, 300);
+
+    restart();
+    ecu()->hold(channels::CLT, 95);
+    runFrames(2);
+    EXPECT_THAT(statusText().utf8_string(), Not(HasSubstr("CLT")));
+    ecu()->hold(channels::CLT, 96);
+    runFrames(2);
+    EXPECT_THAT(statusText().utf8_string(), HasSubstr("CLT"));
+}
+
+TEST_F(LogGraph, ConditionalLoggingKeepsOnlyFramesInsideItsWindow)
+{
+    startConnected();
+    openGraph();
+    runFrames(1);
+    user.willHandle([](wxDialog& dialog) {
+        toggleRow(dialog, "Enable conditional loging");
+        typeIntoRow(dialog, "Minimum RPM", "2000");
+        typeIntoRow(dialog, "Maximum RPM", "4000");
+        screenshot(dialog, "log-condition");
+        clickButton(dialog, "OK");
+    });
+    clickTool(logWindow(), "Log condition");
+
+    for (const auto& [rpm, kept] : {std::pair{1999, 0U}, {2000, 5U}, {4000, 5U}, {4001, 0U}}) {
+        const std::size_t before = g_frameStore.size();
+        ecu()->hold(channels::RPM, rpm);
+        runFrames(5);
+        EXPECT_EQ(g_frameStore.size() - before, kept) << rpm;
+    }
+    EXPECT_THAT(statusText().utf8_string(), HasSubstr("not met"));
+}
+
+TEST_F(LogGraph, DrawsEveryKindOfChannelInEveryStyleAndSize)
+{
+    showDrive(30000);
+    for (std::size_t frame = 29000; frame < 29900; ++frame) {
+        eLogFrame& stored = g_frameStore.modify(frame);
+        g_logMap.findEntry(channels::cel)->setValue(stored, static_cast<int>(frame / 60 % 32));
+        g_logMap.findEntry(channels::engineState)->setValue(stored, static_cast<int>(frame / 150 % 4));
+        stored.payload.back() = static_cast<std::uint8_t>(frame / 400);
+    }
+    screenshot(frame(), "log-graph-new");
+    logWindow().toggleMaximize();
+    showSampleChannels(graph().page());
+    drag(graph(), {300, 40}, {500, 40});
+    screenshot(logWindow(), "log-graph");
+    press("Alt+Down");
+    screenshot(logWindow(), "log-graph-widest");
+
+    graph().page() = eLogPage("Page");
+    show(0, channels::RPM);
+    show(2, channels::cel);
+    show(5, channels::engineState);
+    press("Z");
+    for (const char* style : {"thick", "points", "line-and-points", "thin"}) {
+        const wxImage before = capture(graph());
+        press("L");
+        EXPECT_NE(std::memcmp(before.GetData(), capture(graph()).GetData(), 3U * before.GetWidth() * 200), 0) << style;
+        screenshot(logWindow(), wxString("log-graph-") + style);
+    }
+
+    for (int channel = 0; channel < g_logMap.channelCount(); ++channel) {
+        setSlotChannel(graph().page(), channel % kLogPageSlots, channel, g_logMap);
+        if (channel % kLogPageSlots == kLogPageSlots - 1) {
+            graph().SetSize(channel * 2, channel);
+            settle();
+        }
+    }
+}
+
+} // namespace
