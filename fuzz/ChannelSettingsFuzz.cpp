@@ -9,9 +9,10 @@ namespace {
 eLogMap smallMap()
 {
     eLogMap map;
-    constexpr std::string_view kDefinition = R"(<project><symbols>
+    constexpr std::string_view kDefinition = R"(<log><frameData><variables>
         <symbol guid="0" name="frameStamp" userName="Stamp" storage="ubyte" type="value"/>
-        <symbol guid="1" name="RPM" userName="RPM" storage="word" type="value"/></symbols></project>)";
+        <symbol guid="1" name="RPM" userName="RPM" storage="word" type="value"/>
+        </variables></frameData></log>)";
     wxXmlDocument document;
     if (!loadXml(document, {reinterpret_cast<const std::uint8_t*>(kDefinition.data()), kDefinition.size()}) ||
         !map.read(*document.GetRoot()) || map.channelCount() != 2)
