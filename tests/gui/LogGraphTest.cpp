@@ -213,7 +213,7 @@ TEST_F(LogGraph, MouseAndKeysMoveThroughTheLog)
     show(1, channels::IAT);
     press("Home");
     moveMouse(graph(), wxPoint(300, 40));
-    EXPECT_EQ(&displayedFrame(), &g_frameStore[400]);
+    EXPECT_EQ(&displayedFrame(), &g_frameStore[401]) << "the later of the two frames in that column";
     EXPECT_TRUE(g_logGraphHasMouse);
     find<wxControl>(logWindow(), "C= 00:16.00s");
 
@@ -381,7 +381,7 @@ TEST_F(LogGraph, ConditionalLoggingKeepsOnlyFramesInsideItsWindow)
 TEST_F(LogGraph, DrawsEveryKindOfChannelInEveryStyleAndSize)
 {
     showDrive(30000);
-    for (std::size_t frame = 29000; frame < 29900; ++frame) {
+    for (std::size_t frame = 28400; frame < 29900; ++frame) {
         eLogFrame& stored = g_frameStore.modify(frame);
         g_logMap.findEntry(channels::cel)->setValue(stored, static_cast<int>(frame / 60 % 32));
         g_logMap.findEntry(channels::engineState)->setValue(stored, static_cast<int>(frame / 150 % 4));

@@ -103,11 +103,13 @@ void eGraphPicture::drawPane(const ePane& pane)
         if (m_scene.slot(slot).channel >= 0)
             painters.emplace_back(m_scene, pane, slot, canvas, m_sprites, m_samples.at(std::size_t(slot)));
     }
-    for (const auto step :
-         {&eSlotPainter::drawGrid, &eSlotPainter::drawTrace, &eSlotPainter::drawMarks, &eSlotPainter::drawLabels}) {
-        for (const eSlotPainter& painter : painters)
-            (painter.*step)();
-    }
+    std::ranges::for_each(painters, &eSlotPainter::drawGrid);
+    std::ranges::for_each(painters, &eSlotPainter::drawTrace);
+    std::vector<wxRect> taken;
+    for (const eSlotPainter& painter : painters)
+        painter.drawLabels(taken);
+    for (const eSlotPainter& painter : painters)
+        painter.drawMarks(taken);
 
     canvas.fill({0, pane.top, width, 1}, graphPalette().paneFrame);
     // The next pane's frame is the separator's lower half.

@@ -16,6 +16,11 @@ constexpr int kCalloutRoom = 80;
 /// The share of a pane's height, from its top, in which callouts turn down.
 constexpr double kCalloutCeiling = 0.2;
 
+int areaOf(const wxRect& rect)
+{
+    return rect.width * rect.height;
+}
+
 } // namespace
 
 eSlotPainter::eSlotPainter(const eGraphScene& scene, const ePane& pane, int slot, eGraphCanvas& canvas,
@@ -99,7 +104,7 @@ void eSlotPainter::drawDots(int radius) const
         m_canvas.drawDisc(positionOf(point), radius, m_colour);
 }
 
-void eSlotPainter::drawMarks() const
+void eSlotPainter::drawMarks(std::vector<wxRect>& taken) const
 {
     if (m_trace.points.empty() || m_channel.type == eEntryType::Bool || m_channel.type == eEntryType::Struct)
         return;
@@ -112,30 +117,43 @@ void eSlotPainter::drawMarks() const
     if (lowest.x == highest.x)
         highest.x = std::min(highest.x, m_slot == m_pane.firstSlot() ? width / 4 : width - width / 4);
     else if (m_scene.showsMinMarks)
-        drawCallout(lowest, false);
+        drawCallout(lowest, false, taken);
     if (m_scene.showsMaxMarks)
-        drawCallout(highest, highest.x < width - kCalloutRoom);
+        drawCallout(highest, highest.x < width - kCalloutRoom, taken);
 }
 
-void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight) const
+void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight, std::vector<wxRect>& taken) const
 {
     const ePixelSurface& text = m_sprites.get(m_axis.formatReading(point.raw),
                                               {m_scene.metrics.readoutFont, true, textOnTrace(m_slot), m_colour});
     const wxSize size = text.logicalSize();
     const wxPoint start = positionOf(point);
-    const int depth = start.y - m_pane.top;
-    const bool turnsDown = depth < kCalloutCeiling * m_pane.height || depth < kCalloutSlant + size.y;
+    const int rise = start.y - m_pane.top < kCalloutCeiling * m_pane.height ? 1 : -1;
     const int side = toTheRight || start.x < size.x + kCalloutLength ? 1 : -1;
-
-    const wxPoint knee = start + wxPoint(side * kCalloutSlant, turnsDown ? kCalloutSlant : -kCalloutSlant);
     const eGraphPen pen{graphPalette().callout, {2, 2}};
+
+    const auto boxToward = [&](wxPoint way) {
+        const wxPoint offset((way.x * kCalloutLength - size.x) / 2 + 1, way.y > 0 ? pen.tip.y : -size.y);
+        return wxRect(start + way * kCalloutSlant + offset, size);
+    };
+    const wxRect pane(0, m_pane.top, m_scene.view.width(), m_pane.height);
+    const auto hiddenArea = [&](wxPoint way) {
+        const wxRect box = boxToward(way);
+        int area = areaOf(box) - areaOf(box * pane);
+        for (const wxRect& other : taken)
+            area += areaOf(box * other);
+        return area;
+    };
+    const wxPoint ways[] = {{side, rise}, {side, -rise}, {-side, rise}, {-side, -rise}};
+    const wxPoint way = *std::ranges::min_element(ways, {}, hiddenArea);
+
+    const wxPoint knee = start + way * kCalloutSlant;
     m_canvas.drawLine(start, knee, pen);
-    m_canvas.drawLine(knee, knee + wxPoint(side * kCalloutLength, 0), pen);
-    m_canvas.drawSprite(text,
-                        knee + wxPoint((side * kCalloutLength - size.x) / 2 + 1, turnsDown ? pen.tip.y : -size.y));
+    m_canvas.drawLine(knee, knee + wxPoint(way.x * kCalloutLength, 0), pen);
+    m_canvas.drawSprite(text, taken.emplace_back(boxToward(way)).GetTopLeft());
 }
 
-void eSlotPainter::drawLabels() const
+void eSlotPainter::drawLabels(std::vector<wxRect>& taken) const
 {
     const bool isLeft = m_slot == m_pane.firstSlot();
     const wxString& caption = m_scene.slot(m_slot).caption;
@@ -149,7 +167,9 @@ void eSlotPainter::drawLabels() const
         const ePixelSurface& text =
             m_sprites.get(label->text, {font.points, font.isBold, m_colour, m_scene.labelBackground});
         const wxSize size = text.logicalSize();
-        m_canvas.drawSprite(text, {isLeft ? kLabelInset : m_scene.view.width() - kLabelInset - size.x,
-                                   m_pane.top + std::max(label->y - size.y / 2, 1)});
+        const wxPoint position(isLeft ? kLabelInset : m_scene.view.width() - kLabelInset - size.x,
+                               m_pane.top + std::max(label->y - size.y / 2, 1));
+        m_canvas.drawSprite(text, position);
+        taken.emplace_back(position, size);
     }
 }

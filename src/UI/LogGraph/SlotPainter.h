@@ -15,15 +15,16 @@ public:
 
     void drawGrid() const;
     void drawTrace() const;
-    void drawMarks() const;
-    void drawLabels() const;
+    /// Both add the boxes of their texts to `taken`; marks keep clear of those in it where they can.
+    void drawLabels(std::vector<wxRect>& taken) const;
+    void drawMarks(std::vector<wxRect>& taken) const;
 
 private:
     eChannelTrace traceSlot(eChannelSamples& samples) const;
     wxPoint positionOf(const eTracePoint& point) const;
     void drawPolyline(const eGraphPen& pen) const;
     void drawDots(int radius) const;
-    void drawCallout(eTracePoint point, bool toTheRight) const;
+    void drawCallout(eTracePoint point, bool toTheRight, std::vector<wxRect>& taken) const;
 
     const eGraphScene& m_scene;
     const ePane& m_pane;

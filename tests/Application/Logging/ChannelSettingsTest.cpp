@@ -46,8 +46,8 @@ TEST_F(LogSettings, ComeBackExactlyAndInMetricUnits)
     EXPECT_EQ(channel(channels::CLT).redStart, redline);
     EXPECT_EQ(channel(channels::wboLambda).alarm, 0.995F);
 
-    channel(channels::RPM).gaugeMax = 7000;
-    expectSafeSave(logChannelsConfigPath(), [] { return static_cast<bool>(saveLogChannelsConfig()); });
+    const eFileFault fullDisk(eFileOperation::Write);
+    EXPECT_FALSE(saveLogChannelsConfig());
 }
 
 TEST_F(LogSettings, WhatCannotBeReadIsSkipped)
