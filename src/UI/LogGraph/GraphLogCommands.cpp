@@ -2,6 +2,7 @@
 #include "Application/Logging/DynoRun.h"
 #include "Application/Logging/FrameStore.h"
 #include "Application/Settings/KeyMap.h"
+#include "Common/Text.h"
 #include "Common/Texts.h"
 #include "Core/Link/Communication.h"
 #include "UI/LogGraph/GraphLog.h"
@@ -20,13 +21,7 @@ namespace {
 /// These texts end in a tab, for a shortcut that the entry may not have.
 wxString withoutKey(eText label)
 {
-    return getText(label).BeforeFirst('\t').Trim();
-}
-
-wxString withKey(eText label, eKeyFunction function)
-{
-    const wxString key = g_keyMap.getBinding(function).key.toText();
-    return key.empty() ? withoutKey(label) : withoutKey(label) + '\t' + key;
+    return trimmed(getText(label));
 }
 
 } // namespace
@@ -47,7 +42,7 @@ void eGraphLogWindow::showContextMenu(int slot)
     appendZoomMenu(menu);
     appendAction(menu, getText(eText::MenuRestoreHeights), [&] { graph.state.resetHeights(graph.state.currentPage); });
     appendAction(menu, withoutKey(eText::MenuCropToSelection), [this] { cropToSelection(); }).Enable(hasSelection);
-    appendAction(menu, withKey(eText::MenuChangeLineStyle, eKeyFunction::ToggleLineOrPoints),
+    appendAction(menu, labelWithKey(eText::MenuChangeLineStyle, eKeyFunction::ToggleLineOrPoints),
                  [&] { graph.toggleLineStyle(); });
     appendAction(menu, getText(eText::MenuHide), hidePane).Enable(graph.layoutPanes().size() > 1);
     if (g_windowRegistry.hasWindow(eWindowKind::Dyno))
@@ -85,13 +80,13 @@ void eGraphLogWindow::appendZoomMenu(wxMenu& menu)
     using enum eKeyFunction;
     wxMenu& zoom = appendSubmenu(menu, getText(eText::MenuZoom));
     appendAction(
-        zoom, withKey(eText::MenuZoomIn, LogZoomIn), [this] { zoomBy(1); }, "zoomIn");
+        zoom, labelWithKey(eText::MenuZoomIn, LogZoomIn), [this] { zoomBy(1); }, "zoomIn");
     appendAction(
-        zoom, withKey(eText::MenuZoomOut, LogZoomOut), [this] { zoomBy(-1); }, "zoomOut");
+        zoom, labelWithKey(eText::MenuZoomOut, LogZoomOut), [this] { zoomBy(-1); }, "zoomOut");
     appendAction(
         zoom, getText(eText::MenuZoomFullOut), [this] { zoomFullOut(); }, "zoomFullOut");
     appendAction(
-        zoom, withKey(eText::MenuZoomExtent, LogZoomExtent), [this] { zoomToSelection(); }, "zoomExtent")
+        zoom, labelWithKey(eText::MenuZoomExtent, LogZoomExtent), [this] { zoomToSelection(); }, "zoomExtent")
         .Enable(m_graph->view.hasSelection());
 }
 

@@ -139,9 +139,9 @@ void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight, std::vector<w
     const wxRect pane(0, m_pane.top, m_scene.view.width(), m_pane.height);
     const auto hiddenArea = [&](wxPoint way) {
         const wxRect box = boxToward(way);
-        int area = areaOf(box) - areaOf(box * pane);
+        int area = areaOf(box) - areaOf(box.Intersect(pane));
         for (const wxRect& other : taken)
-            area += areaOf(box * other);
+            area += areaOf(box.Intersect(other));
         return area;
     };
     const wxPoint ways[] = {{side, rise}, {side, -rise}, {-side, rise}, {-side, -rise}};

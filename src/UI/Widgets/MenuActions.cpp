@@ -1,5 +1,6 @@
 #include "UI/Widgets/MenuActions.h"
 
+#include "Common/Text.h"
 #include "UI/Widgets/IconRegistry.h"
 
 #include <wx/control.h>
@@ -19,6 +20,12 @@ wxMenuItem& appendAction(wxMenu& menu, const wxString& label, std::function<void
 wxMenu& appendSubmenu(wxMenu& menu, const wxString& label)
 {
     return *menu.AppendSubMenu(new wxMenu, label)->GetSubMenu();
+}
+
+wxString labelWithKey(eText label, eKeyFunction function)
+{
+    const wxString key = g_keyMap.getBinding(function).key.toText();
+    return key.empty() ? trimmed(getText(label)) : getText(label) + key;
 }
 
 wxString literalMenuLabel(const wxString& name)
