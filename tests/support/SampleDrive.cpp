@@ -11,9 +11,10 @@
 namespace {
 
 constexpr std::array<std::string_view, kLogPageSlots> kChannels{
-    channels::RPM,      channels::vssSpeed, channels::MAP,         channels::TPS,  channels::wboLambda, channels::VE,
-    channels::IgnAngle, channels::injDC,    channels::CLT,         channels::IAT,  channels::knockLevel, channels::Batt,
-    channels::Egt1,     channels::Boost,    channels::oilPressure, channels::pulseWidth};
+    channels::RPM,       channels::vssSpeed, channels::MAP,         channels::TPS,
+    channels::wboLambda, channels::VE,       channels::IgnAngle,    channels::injDC,
+    channels::CLT,       channels::IAT,      channels::knockLevel,  channels::Batt,
+    channels::Egt1,      channels::Boost,    channels::oilPressure, channels::pulseWidth};
 
 /// The drive repeats after so many frames.
 constexpr int kLapFrames = 4096;

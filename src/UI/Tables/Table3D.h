@@ -68,12 +68,6 @@ public:
     void copyCells();
     void pasteCells();
 
-    /// Appends an item with an icon of the registry, which runs `action`.
-    static wxMenuItem* appendMenuItem(wxMenu& menu, const wxString& label, const wxString& icon,
-                                      std::function<void()> action);
-    /// A label that ends in a tab, followed by the key that the function has now.
-    static wxString labelWithKey(eText label, eKeyFunction function);
-
 private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);

@@ -4,7 +4,7 @@
 #include "Common/Texts.h"
 #include "UI/Tables/AxisDialogs.h"
 #include "UI/Tables/Table3D.h"
-#include "UI/Widgets/IconRegistry.h"
+#include "UI/Widgets/MenuActions.h"
 
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
@@ -39,32 +39,15 @@ void eTable3D::pasteCells()
     changed();
 }
 
-wxString eTable3D::labelWithKey(eText label, eKeyFunction function)
-{
-    const wxString key = g_keyMap.getBinding(function).key.toText();
-    return key.empty() ? trimmed(getText(label)) : getText(label) + key;
-}
-
-wxMenuItem* eTable3D::appendMenuItem(wxMenu& menu, const wxString& label, const wxString& icon,
-                                     std::function<void()> action)
-{
-    auto* item = new wxMenuItem(&menu, wxID_ANY, label);
-    item->SetBitmap(g_iconRegistry.getBundle(icon));
-    menu.Append(item);
-    menu.Bind(
-        wxEVT_MENU, [action = std::move(action)](wxCommandEvent&) { action(); }, item->GetId());
-    return item;
-}
-
 void eTable3D::fillCellMenu(wxMenu& menu)
 {
     if (m_host.appendCellMenuItems(menu))
         return;
 
     const auto appendInterpolation = [&](eText label, eKeyFunction key, const char* icon, eInterpolation direction) {
-        appendMenuItem(menu, labelWithKey(label, key), icon, [this, direction] {
-            interpolate(direction);
-        })->Enable(m_editor.canInterpolate(direction));
+        appendAction(
+            menu, labelWithKey(label, key), [this, direction] { interpolate(direction); }, icon)
+            .Enable(m_editor.canInterpolate(direction));
     };
     appendInterpolation(eText::MenuInterpolateHorizontally, eKeyFunction::InterpolateHorizontally, "horizontal",
                         eInterpolation::Horizontal);
@@ -72,13 +55,16 @@ void eTable3D::fillCellMenu(wxMenu& menu)
                         eInterpolation::Vertical);
     appendInterpolation(eText::MenuInterpolateDiagonally, eKeyFunction::InterpolateDiagonally, "diagonal",
                         eInterpolation::Diagonal);
-    appendMenuItem(menu, labelWithKey(eText::MenuEqualizeSelection, eKeyFunction::EqualizeSelection), "equalize",
-                   [this] { equalizeSelection(); });
+    appendAction(
+        menu, labelWithKey(eText::MenuEqualizeSelection, eKeyFunction::EqualizeSelection),
+        [this] { equalizeSelection(); }, "equalize");
 
     menu.AppendSeparator();
-    appendMenuItem(menu, getText(eText::MenuCopyCells), "copyIcon", [this] { copyCells(); });
-    wxMenuItem* paste = appendMenuItem(menu, getText(eText::MenuPasteCells), "pasteIcon", [this] { pasteCells(); });
-    paste->Enable(parseClipboardGrid(readClipboardText()).hasNumbers());
+    appendAction(
+        menu, getText(eText::MenuCopyCells), [this] { copyCells(); }, "copyIcon");
+    wxMenuItem& paste = appendAction(
+        menu, getText(eText::MenuPasteCells), [this] { pasteCells(); }, "pasteIcon");
+    paste.Enable(parseClipboardGrid(readClipboardText()).hasNumbers());
 
     if (!m_lockCellsEnabled)
         return;
@@ -87,22 +73,28 @@ void eTable3D::fillCellMenu(wxMenu& menu)
         changed();
     };
     menu.AppendSeparator();
-    appendMenuItem(menu, getText(eText::MenuLockCells), "rtaLock", [setLocked] { setLocked(true); });
-    appendMenuItem(menu, getText(eText::MenuUnlockCells), "rtaUnlock", [setLocked] { setLocked(false); });
+    appendAction(
+        menu, getText(eText::MenuLockCells), [setLocked] { setLocked(true); }, "rtaLock");
+    appendAction(
+        menu, getText(eText::MenuUnlockCells), [setLocked] { setLocked(false); }, "rtaUnlock");
 }
 
 void eTable3D::fillAxisMenu(wxMenu& menu)
 {
     const auto appendWizard = [&](eText label, eAxis axis) {
-        wxMenuItem* item = appendMenuItem(menu, getText(label), "wizard", [this, axis] {
-            runBinsWizard(m_view, axis);
-            changed();
-        });
-        item->Enable(canChange() && m_view.bins(axis));
+        wxMenuItem& item = appendAction(
+            menu, getText(label),
+            [this, axis] {
+                runBinsWizard(m_view, axis);
+                changed();
+            },
+            "wizard");
+        item.Enable(canChange() && m_view.bins(axis));
     };
     appendWizard(eText::MenuXAxisBinsWizard, eAxis::X);
     if (m_view.yBins)
         appendWizard(eText::MenuYAxisBinsWizard, eAxis::Y);
-    wxMenuItem* usage = appendMenuItem(menu, getText(eText::MenuAxesUsage), "help", [this] { showAxisUsage(m_view); });
-    usage->Enable(m_view.xBins != nullptr);
+    wxMenuItem& usage = appendAction(
+        menu, getText(eText::MenuAxesUsage), [this] { showAxisUsage(m_view); }, "help");
+    usage.Enable(m_view.xBins != nullptr);
 }

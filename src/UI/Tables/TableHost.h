@@ -19,7 +19,7 @@ public:
 
     /// The grid shows results: cells can be selected and copied, but neither they nor the bins changed.
     virtual bool isAutotuneView() const { return false; }
-    /// True when these items replace the grid's own. `eTable3D::appendMenuItem` makes one.
+    /// True when these items replace the grid's own. `appendAction` makes one.
     virtual bool appendCellMenuItems(wxMenu& /*menu*/) { return false; }
     virtual void applyProposedVe(int /*percent*/) {}
     virtual bool showsModifiedCells() const { return true; }

@@ -74,7 +74,8 @@ wxString describe(const std::vector<ePresetNode>& nodes)
 {
     wxString text;
     for (const ePresetNode& node : nodes)
-        text << node.label << (node.children.empty() ? wxString() << '=' << node.preset : '{' + describe(node.children) + '}') << ' ';
+        text << node.label
+             << (node.children.empty() ? wxString() << '=' << node.preset : '{' + describe(node.children) + '}') << ' ';
     return text.Trim();
 }
 
