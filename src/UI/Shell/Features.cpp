@@ -1,6 +1,7 @@
 #include "UI/Shell/Features.h"
 
 #include "UI/Developer/DeveloperFeature.h"
+#include "UI/Parameters/PinsFeature.h"
 #include "UI/LogGraph/LogGraphFeature.h"
 #include "UI/Projects/ProjectsFeature.h"
 #include "UI/Settings/StrategiesDialog.h"
@@ -14,6 +15,7 @@ void installFeatures()
     installDesktopsFeature();
     installProjectsFeature();
     installLogGraphFeature();
+    installPinsFeature();
     installDeveloperFeature();
     installProjectTreeFeature();
     installStrategiesFeature();
