@@ -23,7 +23,7 @@ protected:
     {
         user.willHandle(script);
         choose(command);
-        waitUntil([&] { return user.isDone() && !frontModalDialog(); });
+        EXPECT_TRUE(waitUntil([&] { return user.isDone() && !frontModalDialog(); }));
     }
 
     void nameAux1(const wxString& name, const wxString& button)
@@ -88,12 +88,12 @@ TEST_F(Pins, LabelsVinAndCommentSurviveAPowerCycle)
     enterVin("wvwzzz1kz6w");
     user.willHandle([](wxDialog& dialog) {
         type("98 octane\n" + wxString('x', 60));
-        waitUntil([&] { return find<wxStaticText>(dialog).GetLabel() == "Your comment: (64/64)"; });
+        EXPECT_TRUE(waitUntil([&] { return find<wxStaticText>(dialog).GetLabel() == "Your comment: (64/64)"; }));
         screenshot(dialog, "project-comment");
         clickButton(dialog, "OK");
     });
     openFromTree("Other|Project comment");
-    waitUntil([] { return g_memoryMap.undoList.canUndo(); });
+    EXPECT_TRUE(waitUntil([] { return g_memoryMap.undoList.canUndo(); }));
     choose(eCommandId::MakePermanent);
 
     ecu()->powerCycle();

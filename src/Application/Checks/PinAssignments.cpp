@@ -13,9 +13,10 @@ namespace {
 constexpr const char* kCoilsPath = "Ignition/Coils/Ignition outputs";
 
 constexpr const char* kOutputLists[] = {"auxOutputs", "ignitionOutputs", "injectorIdx"};
-constexpr const char* kInputLists[] = {"analogInputs", "switches", "dbwBlendCharactSrc", "rotarySwitch", "tpsInputs",
-                                       "ppsInputs", "tcUserScaleSource", "boostBlendTargetSource", "rotaryAndMSW",
-                                       "revLimitersCustomTargetSource", "spCANSW"};
+constexpr const char* kInputLists[] = {
+    "analogInputs", "switches",          "dbwBlendCharactSrc",     "rotarySwitch", "tpsInputs",
+    "ppsInputs",    "tcUserScaleSource", "boostBlendTargetSource", "rotaryAndMSW", "revLimitersCustomTargetSource",
+    "spCANSW"};
 
 /// What a user function stores to drive each output, in the order of the channel names.
 constexpr int kOutputCodes[] = {7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
@@ -114,7 +115,8 @@ void addUserFunctions(eMemoryMap& map, std::vector<ePinAssignment>& pins, std::s
 
 bool ePinAssignment::isConflict() const
 {
-    return uses.size() > 1 && !std::ranges::all_of(uses, [](const auto& use) { return use.text.StartsWith(kCoilsPath); });
+    return uses.size() > 1 &&
+           !std::ranges::all_of(uses, [](const auto& use) { return use.text.StartsWith(kCoilsPath); });
 }
 
 std::vector<ePinAssignment> findOutputAssignments(eMemoryMap& map, const eConfigTreeStructure& tree)

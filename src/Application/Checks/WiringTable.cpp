@@ -34,12 +34,28 @@ constexpr eConnectorPin kInputPins[] = {
 };
 
 constexpr eConnectorPin kOutputPins[] = {
-    {"Injector 1", "G7", "G7"}, {"Injector 2", "G15", "G15"}, {"Injector 3", "G23", "G23"}, {"Injector 4", "G6", "G6"},
-    {"Injector 5", "G14", "G14"}, {"Injector 6", "G22", "G22"}, {"Aux 1", "G21", "G21"}, {"Aux 2", "G13", "G13"},
-    {"Aux 3", "G5", "G5"}, {"Aux 4", "G20", "G20"}, {"Aux 5", "G12", "G12"}, {"Aux 6", "G4", "G4"},
-    {"HBRIDGE1 A", "G2", "G2"}, {"HBRIDGE1 B", "G10", "G10"}, {"HBRIDGE2 A", "G3", "G3"}, {"HBRIDGE2 B", "G11", "G11"},
-    {"Ignition output 1", "G8", "G8"}, {"Ignition output 2", "G16", "G16"}, {"Ignition output 3", "G9", "G9"},
-    {"Ignition output 4", "B14", "B16"}, {"Ignition output 5", "B1", "B8"}, {"Ignition output 6", "G1", "G1"},
+    {"Injector 1", "G7", "G7"},
+    {"Injector 2", "G15", "G15"},
+    {"Injector 3", "G23", "G23"},
+    {"Injector 4", "G6", "G6"},
+    {"Injector 5", "G14", "G14"},
+    {"Injector 6", "G22", "G22"},
+    {"Aux 1", "G21", "G21"},
+    {"Aux 2", "G13", "G13"},
+    {"Aux 3", "G5", "G5"},
+    {"Aux 4", "G20", "G20"},
+    {"Aux 5", "G12", "G12"},
+    {"Aux 6", "G4", "G4"},
+    {"HBRIDGE1 A", "G2", "G2"},
+    {"HBRIDGE1 B", "G10", "G10"},
+    {"HBRIDGE2 A", "G3", "G3"},
+    {"HBRIDGE2 B", "G11", "G11"},
+    {"Ignition output 1", "G8", "G8"},
+    {"Ignition output 2", "G16", "G16"},
+    {"Ignition output 3", "G9", "G9"},
+    {"Ignition output 4", "B14", "B16"},
+    {"Ignition output 5", "B1", "B8"},
+    {"Ignition output 6", "G1", "G1"},
 };
 
 constexpr std::pair<std::string_view, const char*> kSensorNames[] = {

@@ -226,9 +226,11 @@ bool eCommunication::writePswdCommentToECU(const wxString& comment)
 
 bool eCommunication::writeTextPage(std::size_t number, const eEepromPage& page, eEepromPage& known)
 {
-    known = page;
     eEcuSession* session = writableSession();
-    return session != nullptr && session->writeEepromPage(number, page);
+    if (session == nullptr || !session->writeEepromPage(number, page))
+        return false;
+    known = page;
+    return true;
 }
 
 bool eCommunication::sendStartScope()

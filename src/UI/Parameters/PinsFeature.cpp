@@ -22,11 +22,12 @@ constexpr int kFirstVersionWithVin = 3039;
 
 void generateWiringTable()
 {
-    const auto path = userPrompts().askFile({.purpose = eFileRequest::Purpose::Save,
-                                             .title = "Generate wiring table",
-                                             .folder = ".",
-                                             .name = g_fernlowModel ? "qyx_fernlow_wiring.html" : "qyx_glorn_wiring.html",
-                                             .filter = "HTML files (*.html)|*.html"});
+    const auto path =
+        userPrompts().askFile({.purpose = eFileRequest::Purpose::Save,
+                               .title = "Generate wiring table",
+                               .folder = ".",
+                               .name = g_fernlowModel ? "qyx_fernlow_wiring.html" : "qyx_glorn_wiring.html",
+                               .filter = "HTML files (*.html)|*.html"});
     if (!path)
         return;
     if (const eStatus status = buildWiringTable(*path, g_fernlowModel, g_memoryMap, g_configTree))

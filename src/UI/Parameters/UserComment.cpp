@@ -22,15 +22,14 @@ eUserComment::eUserComment(wxWindow* parent, const wxString& comment)
     m_field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { CallAfter(&eUserComment::limitAndCount); });
     limitAndCount();
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, getText(eText::Ok)));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, getText(eText::Cancel)));
-    buttons->Realize();
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(this, wxID_OK, getText(eText::Ok)), wxSizerFlags().Border(wxRIGHT, scaled(8)));
+    buttons->Add(new wxButton(this, wxID_CANCEL, getText(eText::Cancel)));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_counter, wxSizerFlags().Expand().Border(wxALL, scaled(10)));
     column->Add(m_field, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, scaled(10)));
-    column->Add(buttons, wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, scaled(10)));
+    column->Add(buttons, wxSizerFlags().Right().Border(wxALL, scaled(10)));
     SetSizer(column);
     fitToWorkArea(*this);
 }

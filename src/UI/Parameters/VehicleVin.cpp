@@ -14,7 +14,6 @@ eVehicleVin::eVehicleVin(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Vehicle VIN"),
       m_vin(new wxTextCtrl(this, wxID_ANY, g_communication.getVin(), wxDefaultPosition, scaled(wxSize(365, -1))))
 {
-    m_vin->SetFont(themeFont(eFontRole::Monospace));
     m_vin->SetHint("17 characters");
     m_vin->SetFocus();
 

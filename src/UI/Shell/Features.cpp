@@ -1,8 +1,8 @@
 #include "UI/Shell/Features.h"
 
 #include "UI/Developer/DeveloperFeature.h"
-#include "UI/Parameters/PinsFeature.h"
 #include "UI/LogGraph/LogGraphFeature.h"
+#include "UI/Parameters/PinsFeature.h"
 #include "UI/Projects/ProjectsFeature.h"
 #include "UI/Settings/StrategiesDialog.h"
 #include "UI/Shell/BasicCommands.h"

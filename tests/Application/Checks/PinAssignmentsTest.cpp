@@ -1,6 +1,5 @@
 // Label: pins
 #include "Application/Checks/PinAssignments.h"
-
 #include "Application/Checks/WiringTable.h"
 #include "Application/Definitions/Names.h"
 #include "Application/UserLogic/UserFunctions.h"
@@ -94,9 +93,8 @@ TEST_P(PinAssignments, SettingsTakeOverTheBridges)
 
 TEST_P(PinAssignments, ANumberMatchesWholeAndAnUnlistedValueNothing)
 {
-    const auto withFunctions = std::ranges::find_if(g_memoryMap.variables, [](const eMemoryMapEntry& variable) {
-        return variable.paramListName == "switches";
-    });
+    const auto withFunctions = std::ranges::find_if(
+        g_memoryMap.variables, [](const eMemoryMapEntry& variable) { return variable.paramListName == "switches"; });
     for (const char* name : {"Fn 10", "CAN switch 12"}) {
         choose(withFunctions->name, name);
         EXPECT_EQ(usesOf(name).size(), 1U) << name;

@@ -1,6 +1,5 @@
 // Label: pins
 #include "Application/Parameters/UserComment.h"
-
 #include "support/TestModel.h"
 
 #include <gtest/gtest.h>
