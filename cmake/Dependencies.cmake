@@ -18,4 +18,3 @@ qyx_import_wx(wx::gui gl propgrid richtext stc html core xml base)
 
 pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk+-3.0 x11)
 find_package(OpenGL REQUIRED)
-find_package(GLUT REQUIRED)

@@ -6,6 +6,7 @@
 #include "UI/Projects/ProjectsFeature.h"
 #include "UI/Settings/StrategiesDialog.h"
 #include "UI/Shell/BasicCommands.h"
+#include "UI/Tables/TablesFeature.h"
 #include "UI/Workspace/DesktopsFeature.h"
 #include "UI/Workspace/MainTreeView.h"
 
@@ -14,6 +15,7 @@ void installFeatures()
     installBasicCommands();
     installDesktopsFeature();
     installProjectsFeature();
+    installTablesFeature();
     installLogGraphFeature();
     installPinsFeature();
     installDeveloperFeature();

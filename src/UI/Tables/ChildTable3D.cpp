@@ -1,0 +1,207 @@
+#include "UI/Tables/ChildTable3D.h"
+
+#include "Application/Tables/CellLocks.h"
+#include "Common/Texts.h"
+#include "UI/Tables/Graph3D.h"
+#include "UI/Tables/Table3D.h"
+#include "UI/Tables/ThinTableSplitter.h"
+#include "UI/Widgets/Theme.h"
+#include "UI/Workspace/ChildrenManager.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr double kEvenShare = 0.5;
+constexpr int kMinimumPaneSize = 1;
+constexpr int kGridPaceMs = 40;
+constexpr int kSurfacePaceMs = 20;
+
+struct eStoredState {
+    eViewMode viewMode;
+    std::int32_t sash;
+};
+
+struct eViewTool {
+    eViewMode mode;
+    const char* label;
+    const char* icon;
+};
+
+// A split icon is named after the direction in which its panes follow each other.
+constexpr auto kViewTools = std::to_array<eViewTool>({
+    {eViewMode::GridOnly, "Only 3D table", "tableView"},
+    {eViewMode::SurfaceOnly, "Only 3D graph", "3dGraphView"},
+    {eViewMode::SideBySide, "Split vertically", "splitHorizontal"},
+    {eViewMode::Stacked, "Split horizontally", "splitVertical"},
+});
+
+void explainMissingOpenGLOnce()
+{
+    static bool explained = false;
+    if (std::exchange(explained, true))
+        return;
+    // Later, for the window may be one of many that a desktop is loading.
+    g_childrenManager.client()->CallAfter([] {
+        localizedMessageBox("The 3D graph needs OpenGL, which this display does not offer. Tables open without it.",
+                            "3D graph", wxOK | wxICON_INFORMATION);
+    });
+}
+
+} // namespace
+
+eChildTable3D::eChildTable3D(const eParamBlock& block) : eChildTable(block, kEvenShare, kMinimumPaneSize)
+{
+    createSurface();
+    addPartialProjectTools();
+    tools().addSeparator();
+    addViewTools();
+    addEditingTools();
+    tools().addSeparator();
+    addHelpTool();
+}
+
+eChildTable3D::eChildTable3D(const eParamBlock& block, eViewToolsOnly)
+    : eChildTable(block, kEvenShare, kMinimumPaneSize)
+{
+    createSurface();
+    addViewTools();
+}
+
+void eChildTable3D::switchView(eViewMode mode)
+{
+    if (mode == m_viewMode || !m_graph)
+        return;
+    const eSize size = bodyAfterSwitch(fromWx(bodySize()), m_viewMode, mode);
+    arrangePanes(mode);
+    setBodySize(toWx(size));
+    if (splitter().IsSplit())
+        splitter().SetSashPosition((mode == eViewMode::SideBySide ? bodySize().x : bodySize().y) / 2);
+    else
+        splitter().GetWindow1()->SetFocus();
+}
+
+eDesktopState eChildTable3D::getDesktopState() const
+{
+    return eDesktopState::from(eStoredState{m_viewMode, splitter().GetSashPosition()});
+}
+
+void eChildTable3D::setDesktopState(const eDesktopState& state)
+{
+    followModel();
+    const auto [mode, sash] = state.as<eStoredState>();
+    if (m_graph && mode != m_viewMode && mode >= eViewMode::GridOnly && mode <= eViewMode::Stacked)
+        arrangePanes(mode);
+    if (splitter().IsSplit() && sash > 0)
+        splitter().SetSashPosition(sash);
+}
+
+void eChildTable3D::updateLive()
+{
+    followModel();
+    grid().followEngine();
+    if (!grid().paintedWithin(kGridPaceMs))
+        grid().Refresh(false);
+    if (m_graph && !m_graph->paintedWithin(kSurfacePaceMs))
+        m_graph->Refresh(false);
+}
+
+void eChildTable3D::prepareShow()
+{
+    followModel();
+    applySize(surfaceWindowSize(view().columnCount(), view().rowCount(), preferredCellSize(), g_appConfig.squareTables,
+                                m_viewMode));
+}
+
+void eChildTable3D::toggleFollowCursor()
+{
+    grid().setAutoModifyUp(false);
+    grid().setCursorFrozen(!grid().isCursorFrozen());
+    tools().updateTools();
+}
+
+void eChildTable3D::toggleAutoModify()
+{
+    if (grid().isCursorFrozen())
+        grid().setCursorFrozen(false);
+    grid().setAutoModifyUp(!grid().isAutoModifyUp());
+    tools().updateTools();
+}
+
+void eChildTable3D::createSurface()
+{
+    setIcon("table3d");
+    m_graph = eGraph3D::create(&splitter(), grid());
+    if (!m_graph)
+        explainMissingOpenGLOnce();
+    const bool gridOnly = g_appConfig.tablesApperance == 1 && !g_childrenManager.isLoadingDesktops();
+    arrangePanes(gridOnly || !m_graph ? eViewMode::GridOnly : eViewMode::SideBySide);
+}
+
+void eChildTable3D::addViewTools()
+{
+    for (const eViewTool& tool : kViewTools) {
+        tools().addTool({tool.label, tool.icon, [this, mode = tool.mode] { switchView(mode); },
+                         [this] { return m_graph != nullptr; }});
+    }
+    tools().addSeparator();
+    tools().addTool({"History lines",
+                     "historyLines",
+                     [] { setTable3DHistoryLines(!areTable3DHistoryLinesVisible()); },
+                     {},
+                     areTable3DHistoryLinesVisible});
+    tools().addTool(
+        {"Follow cursor", "followCursor", [this] { toggleFollowCursor(); }, {}, [this] { return grid().isCursorFrozen(); }});
+}
+
+void eChildTable3D::addEditingTools()
+{
+    tools().addTool(
+        {"Automodify above", "automodify", [this] { toggleAutoModify(); }, {}, [this] { return grid().isAutoModifyUp(); }});
+    if (!isVeTable(*view().table))
+        return;
+    tools().addSeparator();
+    tools().addTool({"Show locked cells",
+                     "rtaShowLock",
+                     [this] { grid().setLockCellsEnabled(!grid().isLockCellsEnabled()); },
+                     {},
+                     [this] { return grid().isLockCellsEnabled(); }});
+}
+
+void eChildTable3D::arrangePanes(eViewMode mode)
+{
+    m_viewMode = mode;
+    if (splitter().IsSplit())
+        splitter().Unsplit();
+    grid().Show(mode != eViewMode::SurfaceOnly);
+    if (m_graph)
+        m_graph->Show(mode != eViewMode::GridOnly);
+
+    if (mode == eViewMode::SideBySide)
+        splitter().SplitVertically(&grid(), m_graph);
+    else if (mode == eViewMode::Stacked)
+        splitter().SplitHorizontally(&grid(), m_graph);
+    else
+        splitter().Initialize(mode == eViewMode::GridOnly ? static_cast<wxWindow*>(&grid()) : m_graph);
+    splitter().UpdateSize();
+}
+
+void setTable3DHistoryLines(bool visible)
+{
+    if (visible == areTable3DHistoryLinesVisible())
+        return;
+    g_appConfig.setOption(eOption::Table3dHistoryLinesVisible, visible ? 1 : 0);
+    for (eChildFrame* child : g_childrenManager.children()) {
+        if (auto* window = dynamic_cast<eChildTable3D*>(child)) {
+            window->tools().updateTools();
+            window->grid().Refresh(false);
+        }
+    }
+    g_appConfig.save();
+}
+
+bool areTable3DHistoryLinesVisible()
+{
+    return g_appConfig.isEnabled(eOption::Table3dHistoryLinesVisible);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Application/Tables/TableWindowSizes.h"
+#include "UI/Tables/ChildTable.h"
+
+class eGraph3D;
+
+/// The window of a table with two axes: its grid, its surface, or both.
+class eChildTable3D : public eChildTable {
+public:
+    explicit eChildTable3D(const eParamBlock& block);
+
+    /// Null without OpenGL; the window then stays grid only.
+    eGraph3D* graph() const { return m_graph; }
+    eViewMode viewMode() const { return m_viewMode; }
+    /// The window grows or shrinks by a pane.
+    void switchView(eViewMode mode);
+
+    eDesktopState getDesktopState() const override;
+    void setDesktopState(const eDesktopState& state) override;
+    void updateLive() override;
+    void prepareShow() override;
+
+    /// The two modes exclude each other.
+    void toggleFollowCursor() override;
+    void toggleAutoModify() override;
+
+protected:
+    struct eViewToolsOnly {};
+
+    /// For a window that shows other values in the layout of the block's table, by overriding `setupAxes`. Its toolbar
+    /// holds the view modes, "History lines" and "Follow cursor".
+    eChildTable3D(const eParamBlock& block, eViewToolsOnly);
+
+private:
+    void createSurface();
+    void addViewTools();
+    void addEditingTools();
+    void arrangePanes(eViewMode mode);
+
+    eGraph3D* m_graph = nullptr;
+    eViewMode m_viewMode = eViewMode::GridOnly;
+};
+
+/// Shows or hides the trail of the operating point in every table, and saves the choice.
+void setTable3DHistoryLines(bool visible);
+bool areTable3DHistoryLinesVisible();

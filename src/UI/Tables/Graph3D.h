@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Application/Tables/Graph3DSurface.h"
+#include "Application/Tables/SurfaceCamera.h"
+#include "Platform/Clock.h"
+
+#include <wx/glcanvas.h>
+
+class eTable3D;
+
+/// A two-axis table as a surface in a box that the mouse turns. View, selection and keys are those of a grid.
+class eGraph3D : public wxGLCanvas {
+public:
+    /// Null where the system offers no OpenGL.
+    static eGraph3D* create(wxWindow* parent, eTable3D& grid);
+
+    const eSurfaceCamera& camera() const { return m_camera; }
+    bool paintedWithin(int milliseconds) const;
+
+private:
+    eGraph3D(wxWindow* parent, const wxGLAttributes& attributes, eTable3D& grid);
+
+    void OnPaint(wxPaintEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+
+    eTable3D& m_grid;
+    eGraph3DSurface m_surface;
+    eSurfaceCamera m_camera;
+    /// While the box is being turned.
+    std::optional<wxPoint> m_pointer;
+    eTimePoint m_lastPaint;
+};
