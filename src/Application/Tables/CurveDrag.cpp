@@ -16,8 +16,11 @@ constexpr double kRoundingSlack = 1e-6;
 } // namespace
 
 eCurveDrag::eCurveDrag(eTable3DCfg& view, const eCurveLayout& layout, int firstColumn, int lastColumn, int startY)
-    : m_view(view), m_edit(view.model(), "Modify table " + view.table->name), m_firstColumn(firstColumn),
-      m_startY(startY), m_zoom(layout.zoom)
+    : m_view(view),
+      m_edit(view.model(), "Modify table " + view.table->name),
+      m_firstColumn(firstColumn),
+      m_startY(startY),
+      m_zoom(layout.zoom)
 {
     for (int column = firstColumn; column <= lastColumn; ++column)
         m_startValues.push_back(view.cellValue(column, 0));

@@ -48,8 +48,7 @@ eCurvePalette eCurvePalette::of(const eAppConfig& config, bool readOnly)
         palette.text = grey(dark ? 155 : 145);
         palette.curve = palette.pointOutline = grey(dark ? 135 : 145);
         palette.area = grey(224);
-    }
-    else {
+    } else {
         palette.text = grey(dark ? 226 : 38);
         palette.curve = readableCurveColour(green ? kEngineeringGreen : chosen, dark);
         palette.pointOutline = strengthened(palette.curve, 0.12F, 0.1F);

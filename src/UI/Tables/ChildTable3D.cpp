@@ -151,14 +151,20 @@ void eChildTable3D::addViewTools()
                      [] { setTable3DHistoryLines(!areTable3DHistoryLinesVisible()); },
                      {},
                      areTable3DHistoryLinesVisible});
-    tools().addTool(
-        {"Follow cursor", "followCursor", [this] { toggleFollowCursor(); }, {}, [this] { return grid().isCursorFrozen(); }});
+    tools().addTool({"Follow cursor",
+                     "followCursor",
+                     [this] { toggleFollowCursor(); },
+                     {},
+                     [this] { return grid().isCursorFrozen(); }});
 }
 
 void eChildTable3D::addEditingTools()
 {
-    tools().addTool(
-        {"Automodify above", "automodify", [this] { toggleAutoModify(); }, {}, [this] { return grid().isAutoModifyUp(); }});
+    tools().addTool({"Automodify above",
+                     "automodify",
+                     [this] { toggleAutoModify(); },
+                     {},
+                     [this] { return grid().isAutoModifyUp(); }});
     if (!isVeTable(*view().table))
         return;
     tools().addSeparator();

@@ -141,8 +141,7 @@ void setupProjection3D(wxSize size)
     if (g_appConfig.isEnabled(eOption::Cubic3dGraph)) {
         const double perPixel = 0.85 / std::max(std::min(size.x, size.y), 1);
         glOrtho(-perPixel * size.x, perPixel * size.x, -perPixel * size.y, perPixel * size.y, 1, 100);
-    }
-    else {
+    } else {
         // The scene ends at a depth of 3; a far plane beyond this would waste the depth buffer's 16 bits.
         glOrtho(-0.8, 0.8, -0.8, 0.8, 1, 100);
     }

@@ -36,8 +36,8 @@ void eGraph2D::endDrag()
 void eGraph2D::OnPaint(wxPaintEvent& /*event*/)
 {
     wxPaintDC dc(this);
-    const eCurveMarks marks = m_grid.isReadOnly() ? eCurveMarks{true, {}, {}}
-                                                  : eCurveMarks{false, m_grid.selection(), m_hover};
+    const eCurveMarks marks =
+        m_grid.isReadOnly() ? eCurveMarks{true, {}, {}} : eCurveMarks{false, m_grid.selection(), m_hover};
     m_painter.paint(dc, *this, m_grid.getCfg(), marks);
 }
 
@@ -78,8 +78,7 @@ void eGraph2D::OnMotion(wxMouseEvent& event)
     if (m_drag) {
         m_drag->dragTo(event.GetY());
         refreshViews();
-    }
-    else if (!event.ButtonIsDown(wxMOUSE_BTN_ANY)) {
+    } else if (!event.ButtonIsDown(wxMOUSE_BTN_ANY)) {
         setHover(partAt(event.GetPosition()));
     }
 }

@@ -91,7 +91,9 @@ void drawFocusFrame(float scale)
 void drawBox(float scale)
 {
     glDepthMask(GL_FALSE);
-    setColour(isEngineeringGreen() ? eColour{10, 10, 10} : g_darkMode ? eColour{120, 120, 120} : eColour{160, 120, 120});
+    setColour(isEngineeringGreen() ? eColour{10, 10, 10}
+              : g_darkMode         ? eColour{120, 120, 120}
+                                   : eColour{160, 120, 120});
     glBegin(GL_QUADS);
     for (const eWall& wall : kWalls) {
         setNormal(wall.inwardNormal);
@@ -107,7 +109,8 @@ void drawBox(float scale)
     glBegin(GL_LINES);
     for (const float a : {kLow, kHigh}) {
         for (const float b : {kLow, kHigh}) {
-            for (const eVector3 end : {eVector3{kLow, a, b}, {kHigh, a, b}, {a, kLow, b}, {a, kHigh, b}, {a, b, kLow}, {a, b, kHigh}})
+            for (const eVector3 end :
+                 {eVector3{kLow, a, b}, {kHigh, a, b}, {a, kLow, b}, {a, kHigh, b}, {a, b, kLow}, {a, b, kHigh}})
                 addVertex(end);
         }
     }

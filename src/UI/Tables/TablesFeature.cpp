@@ -50,6 +50,7 @@ void installTablesFeature()
 {
     g_windowRegistry.registerWindow(eWindowKind::Table, openTableWindow);
     g_commands.install(eCommandId::Configure3DTables, {configure3DTables});
-    g_commands.install(eCommandId::ToggleHistoryLines,
-                       {[] { setTable3DHistoryLines(!areTable3DHistoryLinesVisible()); }, {}, areTable3DHistoryLinesVisible});
+    g_commands.install(
+        eCommandId::ToggleHistoryLines,
+        {[] { setTable3DHistoryLines(!areTable3DHistoryLinesVisible()); }, {}, areTable3DHistoryLinesVisible});
 }
