@@ -1,3 +1,4 @@
+#include "Application/Displays/AlarmBlink.h"
 #include "Common/Texts.h"
 #include "UI/Workspace/ChildFrame.h"
 #include "UI/Workspace/ChildrenManager.h"
@@ -54,6 +55,7 @@ void eChildrenManager::setPendingWarning(ePendingWarning warning)
 
 void eChildrenManager::onTimer()
 {
+    ++g_alarmBlinkCounter;
     const bool slowTick = ++m_tick % kTicksPerSlowUpdate == 0;
     const std::vector<eChildFrame*> shown = shownChildren();
     if (shown.empty() && m_timer)

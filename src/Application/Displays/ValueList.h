@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Application/Definitions/LogMap.h"
+#include "Common/Colour.h"
+
+#include <optional>
+
+/// One line of a log group's window.
+struct eValueRow {
+    int channel = 0;
+    wxString name;
+    wxString unit;
+    eColour background;
+    /// Without one, the row takes the list's text colour.
+    std::optional<eColour> textColour;
+
+    bool operator==(const eValueRow&) const = default;
+};
+
+/// The rows of a group of `g_logMap`, coloured for the theme in force.
+std::vector<eValueRow> makeValueRows(const std::vector<eLogGroup::eMember>& members);
+std::vector<eLogGroup::eMember> userGroupMembers(const std::vector<int>& channels);
+
+/// The widths of a value list's columns.
+struct eValueColumns {
+    /// The widths that suit the widest name and the widest unit.
+    static eValueColumns forTexts(int nameWidth, int unitWidth, double displayScale);
+
+    /// In less room all columns shrink; more room goes to the values.
+    eValueColumns fittedTo(int width) const;
+    int total() const { return name + value + unit; }
+    /// For widths that come from a file.
+    bool isUsable() const;
+
+    int name = 0;
+    int value = 0;
+    /// 0 when no channel has a unit.
+    int unit = 0;
+
+    bool operator==(const eValueColumns&) const = default;
+};

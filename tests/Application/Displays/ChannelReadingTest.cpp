@@ -1,0 +1,141 @@
+// Label: displays
+#include "Application/Displays/GaugeView.h"
+#include "Application/Displays/ValueList.h"
+#include "Application/Settings/AppConfig.h"
+#include "support/ShippedDefinitions.h"
+
+namespace {
+
+class ChannelReading : public testing::Test {
+protected:
+    ChannelReading() { channel.setStorage("sword"); }
+    ~ChannelReading() override { g_appConfig = {}; }
+
+    eChannelReading read(int raw)
+    {
+        channel.setValue(frame, raw);
+        return {&channel, &frame};
+    }
+
+    eLogMapEntry channel;
+    eLogFrame frame;
+};
+
+TEST_F(ChannelReading, EachDisplayHasItsOwnNumberFormat)
+{
+    const struct {
+        float divider;
+        const char* unit;
+        bool imperial;
+        int raw;
+        const char* box;
+        const char* list;
+    } cases[] = {
+        {1, "RPM", false, 1234, "1234 RPM", "1234"},   {10, "%", false, 123, "12.3 %", "12.30"},
+        {100, "V", false, -1234, "-12.34 V", "-12.34"}, {10000, "", false, 1234, "0.12", "0.1234"},
+        {-10, "", false, 12, "120.0", "120"},           {1, "kPa", true, 100, "14.5 psi a", "14.50"},
+        {100, "bar", true, 100, "14.5 psi a", "14.50"},   {1, "km/h", true, 3, "1 mph", "1"},
+    };
+    for (const auto& [divider, unit, imperial, raw, box, list] : cases) {
+        channel.divider = divider;
+        channel.setUnit(unit);
+        g_appConfig.setOption(eOption::UsedUnits, imperial);
+        EXPECT_EQ(read(raw).boxText().Lower(), wxString(box).Lower());
+        EXPECT_EQ(read(raw).listText(), list);
+    }
+}
+
+TEST_F(ChannelReading, NamedValuesAndMissingOnes)
+{
+    channel.paramList.items = {{0, ""}, {1, "Running"}, {2, ""}};
+    EXPECT_EQ(read(1).boxText(), "Running");
+    EXPECT_EQ(read(1).listText(), "Running");
+    EXPECT_EQ(read(1).numberText(), "1");
+    EXPECT_EQ(read(0).boxText(), "None");
+    EXPECT_EQ(read(2).boxText(), "Unknown");
+    channel.fernlowOnly = true;
+    EXPECT_EQ(read(1).listText(), "---");
+
+    for (const eGaugeType type : {eGaugeType::Round, eGaugeType::Value, eGaugeType::Bar}) {
+        EXPECT_EQ(eGaugeView::of(type, {&channel, nullptr}).readout.text, "---");
+        EXPECT_EQ(eGaugeView::of(type, eChannelReading::displayed(100000)).readout, (eReadout{"None", "---"}));
+    }
+}
+
+TEST_F(ChannelReading, AlarmsBlinkOnlyWhileTheyAreOnAndHold)
+{
+    using enum eAlarmCondition;
+    const struct {
+        eAlarmCondition condition;
+        bool enabled;
+        int raw;
+        int counter;
+        bool dial;
+        bool box;
+    } cases[] = {
+        {Greater, true, 101, 8, true, true},     {Greater, true, 101, 7, false, true},
+        {Greater, true, 101, 6, false, false},   {Greater, true, 101, 16, false, false},
+        {Greater, true, 100, 15, false, false},  {Lower, true, 99, 31, true, true},
+        {Lower, true, 100, 15, false, false},    {None, true, 101, 15, false, false},
+        {Greater, false, 101, 15, false, false},
+    };
+    channel.alarm = 100;
+    for (const auto& [condition, enabled, raw, counter, dial, box] : cases) {
+        SCOPED_TRACE(testing::Message() << raw << " at tick " << counter);
+        channel.alarmCond = condition;
+        channel.alarmEnabled = enabled;
+        g_alarmBlinkCounter = static_cast<std::uint16_t>(counter);
+        EXPECT_EQ(eGaugeView::of(eGaugeType::Round, read(raw)).readout.alarmLit, dial);
+        EXPECT_EQ(eGaugeView::of(eGaugeType::Value, read(raw)).readout.alarmLit, box);
+        EXPECT_EQ(eGaugeView::of(eGaugeType::Bar, read(raw)).readout.alarmLit, box);
+    }
+}
+
+TEST(ValueColumns, ShrinkTogetherAndGrowInTheValueColumn)
+{
+    EXPECT_EQ(eValueColumns::forTexts(120, 0, 1), (eValueColumns{150, 100, 0}));
+    EXPECT_EQ(eValueColumns::forTexts(120, 30, 1).unit, 50);
+    EXPECT_EQ(eValueColumns::forTexts(120, 60, 1).unit, 70);
+    const eValueColumns columns{249, 100, 51};
+    EXPECT_EQ(columns.fittedTo(200), (eValueColumns{125, 50, 26}));
+    EXPECT_EQ(columns.fittedTo(600), (eValueColumns{249, 299, 51}));
+}
+
+using ShippedChannels = eShippedDefinitionsTest;
+
+TEST_P(ShippedChannels, NoDialIsAllRedAndAlarmsLieInTheRedZone)
+{
+    for (const eLogMapEntry& channel : g_logMap.channels) {
+        const eGaugeScale scale = eGaugeScale::of(&channel);
+        if (!channel.gauge || channel.alarmCond == eAlarmCondition::None)
+            continue;
+        EXPECT_FALSE(scale.isRedAt(0) && scale.isRedAt(1)) << channel.name;
+        EXPECT_TRUE(scale.isRedAt(scale.fractionOf(channel.alarm))) << channel.name;
+    }
+}
+
+TEST_P(ShippedChannels, RowsAreColouredByCodeThemeAndModel)
+{
+    const int foreign = 3;
+    (g_fernlowModel ? g_logMap.channels[foreign].glornOnly : g_logMap.channels[foreign].fernlowOnly) = true;
+    const auto colours = [&] {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
+        for (const eValueRow& row : makeValueRows({{1, 2}, {1, 0}, {1, 7}, {foreign, 0}}))
+            found.emplace_back(row.background.rgb(), row.textColour.value_or(eColour{}).rgb());
+        return found;
+    };
+    using testing::ElementsAre, testing::Pair;
+    g_darkMode = false;
+    EXPECT_THAT(colours(),
+                ElementsAre(Pair(0xCCFFCE, 0), Pair(0xEAEAEA, 0), Pair(0x1E481E, 0xFFFFFF), Pair(0xEAEAEA, 0xA0A0A0)));
+    g_darkMode = true;
+    g_appConfig.buildColourScheme(eColourScheme::EngineeringGreen);
+    EXPECT_THAT(colours(), ElementsAre(Pair(0x202020, 0x00FF00), Pair(0x202020, 0x00EA00), Pair(0x202020, 0xFFFFFF),
+                                       Pair(0x202020, 0xA0A0A0)));
+    g_appConfig = {};
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ShippedChannels, eShippedDefinitionsTest::everyOne(),
+                         eShippedDefinitionsTest::nameOf);
+
+} // namespace
