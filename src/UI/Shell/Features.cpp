@@ -1,6 +1,7 @@
 #include "UI/Shell/Features.h"
 
 #include "UI/Developer/DeveloperFeature.h"
+#include "UI/Displays/DisplaysFeature.h"
 #include "UI/LogGraph/LogGraphFeature.h"
 #include "UI/Parameters/PinsFeature.h"
 #include "UI/Projects/ProjectsFeature.h"
@@ -18,6 +19,7 @@ void installFeatures()
     installTablesFeature();
     installLogGraphFeature();
     installPinsFeature();
+    installDisplaysFeature();
     installDeveloperFeature();
     installProjectTreeFeature();
     installStrategiesFeature();

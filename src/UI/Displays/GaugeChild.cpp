@@ -1,0 +1,94 @@
+#include "UI/Displays/GaugeChild.h"
+
+#include "Common/Texts.h"
+#include "UI/Widgets/LogChannelWindow.h"
+#include "UI/Widgets/MenuActions.h"
+#include "UI/Widgets/Theme.h"
+
+#include <wx/menu.h>
+
+namespace {
+
+constexpr int kLeastWindowSide = 100;
+constexpr int kLeastDialSide = 128;
+
+constexpr std::pair<eText, eGaugeType> kTypeEntries[] = {
+    {eText::GaugeRound, eGaugeType::Round},
+    {eText::GaugeValue, eGaugeType::Value},
+    {eText::GaugeBar, eGaugeType::Bar},
+};
+
+constexpr std::pair<eText, eGaugeSize> kSizeEntries[] = {
+    {eText::SizeSmall, eGaugeSize::Small},
+    {eText::SizeMedium, eGaugeSize::Medium},
+    {eText::SizeBig, eGaugeSize::Big},
+};
+
+wxSize dialSize(int side)
+{
+    side = std::max(side, scaled(kLeastDialSide));
+    return {side, side};
+}
+
+} // namespace
+
+eGaugeChild::eGaugeChild(int channel) : m_gauge(new eGauge(body(), channel))
+{
+    setIcon("gauge");
+    SetMinSize({kLeastWindowSide, kLeastWindowSide});
+    setContent(m_gauge);
+    m_gauge->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) { showContextMenu(); });
+}
+
+void eGaugeChild::setGaugeType(eGaugeType type)
+{
+    m_gauge->setGaugeType(type);
+    if (type == eGaugeType::Round)
+        setBodySize(dialSize(std::min(bodySize().x, bodySize().y)));
+}
+
+void eGaugeChild::setGaugeSize(eGaugeSize size)
+{
+    const eGaugeType type = m_gauge->gaugeType();
+    const wxSize preset = scaled(toWx(presetGaugeSize(type, size)));
+    setBodySize(type == eGaugeType::Round ? preset : preset - decorationSize());
+}
+
+eDesktopState eGaugeChild::getDesktopState() const
+{
+    eDesktopState state = eChildFrame::getDesktopState();
+    state.words[0] = static_cast<int>(m_gauge->gaugeType());
+    return state;
+}
+
+void eGaugeChild::setDesktopState(const eDesktopState& state)
+{
+    eChildFrame::setDesktopState(state);
+    setGaugeType(toGaugeType(static_cast<std::uint8_t>(state.words[0])));
+}
+
+void eGaugeChild::prepareShow()
+{
+    m_gauge->setGaugeType(toGaugeType(g_appConfig.getOption(eOption::DefaultGaugeType)));
+    setGaugeSize(toGaugeSize(g_appConfig.getOption(eOption::GaugesSize)));
+}
+
+wxSize eGaugeChild::constrainBodySize(wxSize proposed, wxSize start, eFramePart edge) const
+{
+    if (m_gauge->gaugeType() != eGaugeType::Round)
+        return proposed;
+    return dialSize(draggedDialSide(fromWx(proposed), fromWx(start), edge));
+}
+
+void eGaugeChild::showContextMenu()
+{
+    wxMenu menu;
+    wxMenu& types = appendSubmenu(menu, getText(eText::GaugeType));
+    for (const auto& entry : kTypeEntries)
+        appendAction(types, getText(entry.first), [this, entry] { setGaugeType(entry.second); });
+    wxMenu& sizes = appendSubmenu(menu, getText(eText::Size));
+    for (const auto& entry : kSizeEntries)
+        appendAction(sizes, getText(entry.first), [this, entry] { setGaugeSize(entry.second); });
+    appendAction(menu, getText(eText::ChannelProperties), [this] { showChannelSettings(m_gauge->channel()); });
+    m_gauge->PopupMenu(&menu);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "UI/Displays/Gauge.h"
+#include "UI/Workspace/ChildFrame.h"
+
+/// The document window of one gauge. It stays square while the gauge is round.
+class eGaugeChild : public eChildFrame {
+public:
+    explicit eGaugeChild(int channel);
+
+    eGauge& gauge() const { return *m_gauge; }
+    void setGaugeType(eGaugeType type);
+    void setGaugeSize(eGaugeSize size);
+
+    eDesktopState getDesktopState() const override;
+    void setDesktopState(const eDesktopState& state) override;
+    void refreshData() override { setGaugeType(m_gauge->gaugeType()); }
+    void updateLive() override { m_gauge->updateLive(); }
+    bool wantsFastUpdate() const override { return true; }
+    /// Takes the type and the size that the options give to a new gauge.
+    void prepareShow() override;
+    wxSize constrainBodySize(wxSize proposed, wxSize start, eFramePart edge) const override;
+
+private:
+    void showContextMenu();
+
+    eGauge* m_gauge;
+};

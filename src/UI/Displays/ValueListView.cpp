@@ -1,0 +1,134 @@
+#include "UI/Displays/ValueListView.h"
+
+#include "Application/Displays/ChannelReading.h"
+#include "Application/Logging/LogCursor.h"
+#include "UI/Widgets/Theme.h"
+
+#include <wx/control.h>
+#include <wx/dcclient.h>
+
+namespace {
+
+constexpr int kCellIndent = 6;
+constexpr int kRowPadding = 2;
+constexpr eColour kLogText{0, 0, 160};
+constexpr eColour kDarkGrid{64, 64, 64};
+constexpr eColour kDarkHeader{50, 50, 50};
+
+void fillRect(wxDC& dc, const wxRect& rect, const wxColour& colour)
+{
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(colour);
+    dc.DrawRectangle(rect);
+}
+
+} // namespace
+
+eValueListView::eValueListView(wxWindow* parent)
+    : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
+      m_header(new wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE)),
+      m_rowHeight(GetCharHeight() + scaled(kRowPadding))
+{
+    SetBackgroundColour(toWx(g_appConfig.getBackgroundColour()));
+    SetMinSize({1, 1});
+    m_header->SetMinSize({1, m_rowHeight + scaled(kRowPadding)});
+    m_header->SetCanFocus(false);
+    m_header->DisableFocusFromKeyboard();
+    m_header->Bind(wxEVT_PAINT, &eValueListView::OnPaintHeader, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        setColumns(m_defaultColumns.fittedTo(GetClientSize().x));
+    });
+}
+
+void eValueListView::setRows(std::vector<eValueRow> rows)
+{
+    m_rows = std::move(rows);
+    m_values.assign(m_rows.size(), {});
+    if (GetItemCount() != m_rows.size())
+        SetItemCount(m_rows.size());
+
+    int nameWidth = 0;
+    int unitWidth = 0;
+    for (const eValueRow& row : m_rows) {
+        nameWidth = std::max(nameWidth, GetTextExtent(row.name).x);
+        unitWidth = std::max(unitWidth, GetTextExtent(row.unit).x);
+    }
+    m_defaultColumns = eValueColumns::forTexts(nameWidth, unitWidth, getDisplayScale());
+    setColumns(m_defaultColumns.fittedTo(GetClientSize().x));
+    updateLive();
+}
+
+void eValueListView::updateLive()
+{
+    if (std::exchange(m_fromLog, isShowingLogCursor()) != isShowingLogCursor())
+        Refresh(false);
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        wxString text = eChannelReading::displayed(m_rows[row].channel).listText();
+        if (text == m_values[row])
+            continue;
+        m_values[row] = std::move(text);
+        if (IsRowVisible(row))
+            RefreshRect({m_columns.name, GetItemRect(row).y, m_columns.value, m_rowHeight}, false);
+    }
+}
+
+void eValueListView::setColumns(const eValueColumns& columns)
+{
+    m_columns = columns;
+    Refresh(false);
+    m_header->Refresh(false);
+}
+
+void eValueListView::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const
+{
+    dc.SetFont(m_fromLog ? GetFont().Italic() : GetFont());
+    dc.SetTextForeground(textColour(row));
+    drawCells(dc, rect, {m_rows[row].name, m_values[row], m_rows[row].unit});
+}
+
+void eValueListView::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) const
+{
+    fillRect(dc, rect, IsSelected(row) ? themeColour(eTone::Selection) : toWx(m_rows[row].background));
+    if (g_darkMode)
+        drawGridLines(dc, rect, toWx(kDarkGrid));
+}
+
+void eValueListView::OnPaintHeader(wxPaintEvent&)
+{
+    wxPaintDC dc(m_header);
+    const wxRect rect = m_header->GetClientRect();
+    fillRect(dc, rect, g_darkMode ? toWx(kDarkHeader) : themeColour(eTone::SurfaceAlt));
+    drawGridLines(dc, rect, g_darkMode ? toWx(kDarkGrid) : themeColour(eTone::Border));
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(toWx(g_appConfig.getForegroundColour()));
+    drawCells(dc, rect, {"Name", "Value", "Unit"});
+}
+
+void eValueListView::drawCells(wxDC& dc, const wxRect& rect, const std::array<wxString, 3>& texts) const
+{
+    const wxWindow& window = *dc.GetWindow();
+    const std::array widths{m_columns.name, m_columns.value, m_columns.unit};
+    const int top = rect.y + (rect.height - m_rowHeight + scaled(kRowPadding)) / 2;
+    int left = rect.x;
+    for (size_t column = 0; column < widths.size(); left += widths[column++]) {
+        const int room = widths[column] - scaled(kCellIndent) - 1;
+        // Text is what a repaint spends its time on, and a live update exposes only values.
+        if (room > 0 && window.IsExposed(left, rect.y, widths[column], rect.height))
+            dc.DrawText(wxControl::Ellipsize(texts[column], dc, wxELLIPSIZE_END, room, wxELLIPSIZE_FLAGS_NONE),
+                        left + scaled(kCellIndent), top);
+    }
+}
+
+void eValueListView::drawGridLines(wxDC& dc, const wxRect& rect, const wxColour& colour) const
+{
+    fillRect(dc, {rect.x, rect.GetBottom(), rect.width, 1}, colour);
+    fillRect(dc, {rect.x + m_columns.name, rect.y, 1, rect.height}, colour);
+}
+
+wxColour eValueListView::textColour(size_t row) const
+{
+    if (m_rows[row].textColour && !IsSelected(row))
+        return toWx(*m_rows[row].textColour);
+    return m_fromLog && !g_darkMode ? toWx(kLogText) : themeColour(eTone::Text);
+}

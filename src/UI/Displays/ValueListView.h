@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Application/Displays/ValueList.h"
+
+#include <wx/vlbox.h>
+
+/// The rows of a log group's window: name, live value and unit.
+class eValueListView : public wxVListBox {
+public:
+    explicit eValueListView(wxWindow* parent);
+
+    const std::vector<eValueRow>& rows() const { return m_rows; }
+    void setRows(std::vector<eValueRow> rows);
+    /// Reads the channels, and repaints the values that have changed.
+    void updateLive();
+    const wxString& valueText(int row) const { return m_values.at(row); }
+    bool isShowingLog() const { return m_fromLog; }
+
+    /// The widths that show every name and unit in full.
+    const eValueColumns& defaultColumns() const { return m_defaultColumns; }
+    const eValueColumns& columns() const { return m_columns; }
+    void setColumns(const eValueColumns& columns);
+    int rowHeight() const { return m_rowHeight; }
+
+    /// A sibling that shows the columns' titles, for the owner to place above the list.
+    wxWindow& header() const { return *m_header; }
+
+private:
+    void OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const override;
+    void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) const override;
+    wxCoord OnMeasureItem(size_t) const override { return m_rowHeight; }
+    void OnPaintHeader(wxPaintEvent& event);
+
+    void drawCells(wxDC& dc, const wxRect& rect, const std::array<wxString, 3>& texts) const;
+    void drawGridLines(wxDC& dc, const wxRect& rect, const wxColour& colour) const;
+    wxColour textColour(size_t row) const;
+
+    wxWindow* m_header;
+    std::vector<eValueRow> m_rows;
+    std::vector<wxString> m_values;
+    eValueColumns m_defaultColumns;
+    eValueColumns m_columns;
+    int m_rowHeight;
+    bool m_fromLog = false;
+};

@@ -1,0 +1,272 @@
+// Label: displays
+#include "Application/Definitions/LogMap.h"
+#include "Application/Definitions/Names.h"
+#include "Application/Logging/FrameStore.h"
+#include "Application/Settings/DeviceManager.h"
+#include "Platform/Paths.h"
+#include "UI/Displays/GaugeChild.h"
+#include "UI/Displays/LogGroupWindow.h"
+#include "UI/Displays/QuickTuneDisplay.h"
+#include "UI/LogGraph/GraphLog.h"
+#include "UI/Widgets/LogChannelWindow.h"
+#include "UI/Widgets/Theme.h"
+#include "UI/Workspace/ChildrenManager.h"
+#include "UI/Workspace/WindowRegistry.h"
+#include "support/gui/AppFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Displays : public eAppFixture {
+protected:
+    static int indexOf(std::string_view channel) { return g_logMap.findIndex(channel); }
+
+    template <class Window>
+    static Window& open(const eWindowId& id)
+    {
+        auto& window = dynamic_cast<Window&>(*g_windowRegistry.open(id, false));
+        settle();
+        return window;
+    }
+
+    static eGaugeChild& openGauge(std::string_view channel, eGaugeType type = eGaugeType::Round)
+    {
+        g_appConfig.setOption(eOption::DefaultGaugeType, static_cast<int>(type));
+        return open<eGaugeChild>(eWindowId::gauge(g_logMap.findEntry(channel)->userName, indexOf(channel)));
+    }
+
+    static std::vector<wxString> namesIn(const eLogGroupWindow& window)
+    {
+        std::vector<wxString> names;
+        for (const eValueRow& row : window.list().rows())
+            names.push_back(row.name);
+        return names;
+    }
+
+    static wxPoint rowOf(const eLogGroupWindow& window, int row) { return {20, window.list().GetItemRect(row).y + 5}; }
+
+    static void fillTiles()
+    {
+        int tile = 0;
+        for (const std::string_view channel :
+             {channels::TPS, channels::IgnAngle, channels::injDC, channels::CLT, channels::IAT, channels::Batt,
+              channels::oilPressure, channels::VE, channels::engineState}) {
+            setQuickTuneChannel(tile / 3 * eAppConfig::kMaxQuickTuneGrid + tile % 3, indexOf(channel));
+            ++tile;
+        }
+    }
+};
+
+TEST_F(Displays, ShowTheEngineOrTheFrameUnderTheLogGraphsMouse)
+{
+    startConnected();
+    setQuickTuneChannel(0, indexOf(channels::MAP));
+    open<eChildFrame>(eWindowId::logGraph(1));
+    const eGaugeView& dial = openGauge(channels::RPM).gauge().view();
+    const eGaugeView& box = openGauge(channels::MAP, eGaugeType::Value).gauge().view();
+    const eGaugeView& bar = openGauge(channels::TPS, eGaugeType::Bar).gauge().view();
+    const eValueListView& list = openFromTree<eLogGroupWindow>("Log|Basic").list();
+    const eTuneView& tune = openFromTree<eQuickTuneDisplay>("Tune Display").view();
+    const auto shown = [&] {
+        return std::vector{dial.readout.text, box.readout.text,   bar.readout.text,
+                           list.valueText(0), tune.tiles[0].text, tune.mixture.value.text};
+    };
+    const auto run = [&](float rpm, float map, float throttle, float lambda, int frames) {
+        ecu()->hold(channels::RPM, rpm);
+        ecu()->hold(channels::MAP, map);
+        ecu()->hold(channels::TPS, throttle);
+        ecu()->hold(channels::wboLambda, lambda);
+        runFrames(frames);
+    };
+
+    run(3000, 100, 25, 0.9F, 300);
+    run(6000, 200, 50, 0.8F, 2);
+    const auto live = ElementsAre("6000", "200 kPa", "50.0 %", "6000", "200 kPa", "0.80");
+    EXPECT_THAT(shown(), live);
+    EXPECT_EQ(bar.fraction, 0.5);
+
+    auto& graph = window<eGraphLog>();
+    window<eChildFrame>().activate();
+    moveMouse(graph, wxPoint(100, 40));
+    ASSERT_TRUE(waitUntil([&] { return dial.readout.fromLog && tune.fromLog && list.isShowingLog(); }));
+    EXPECT_THAT(shown(), ElementsAre("3000", "100 kPa", "25.0 %", "3000", "100 kPa", "0.90"));
+    moveMouse(frame(), wxPoint(2, 2));
+    ASSERT_TRUE(waitUntil([&] { return !dial.readout.fromLog && !tune.fromLog && !list.isShowingLog(); }));
+    EXPECT_THAT(shown(), live);
+
+    g_appConfig.setOption(eOption::UsedUnits, 1);
+    g_childrenManager.refreshAllChildren(true);
+    EXPECT_EQ(box.readout.text.Lower(), "29.0 psi a");
+    EXPECT_EQ(tune.tiles[0].text, box.readout.text);
+    EXPECT_EQ(list.valueText(1) + ' ' + list.rows()[1].unit.Lower(), "29.01 psi a");
+
+    g_frameStore.clear();
+    runFrames(0);
+    EXPECT_THAT(shown(), testing::Each("---"));
+}
+
+TEST_F(Displays, ALoneGaugeBlinksWithoutRedrawingItsFace)
+{
+    startConnected();
+    g_logMap.channels[indexOf(channels::RPM)].alarmEnabled = true;
+    eGauge& gauge = openGauge(channels::RPM).gauge();
+    const int faces = gauge.renderer().faceCount();
+    ecu()->hold(channels::RPM, 7800);
+    runFrames(2);
+
+    const wxPoint ring(gauge.GetSize().x / 2, gauge.GetSize().y * 13 / 320);
+    for (const bool lit : {true, false, true})
+        EXPECT_TRUE(waitUntil([&] { return (pixelAt(gauge, ring).Red() > 128) == lit; }));
+    EXPECT_EQ(gauge.renderer().faceCount(), faces);
+
+    g_appConfig.setOption(eOption::GaugesStyle, 2);
+    runFrames(1);
+    EXPECT_EQ(gauge.renderer().faceCount(), faces + 1);
+}
+
+TEST_F(Displays, AGaugesMenuAndEdgesShapeIt)
+{
+    start();
+    eGaugeChild& child = openGauge(channels::RPM);
+    const auto pick = [&](const wxString& path) { pickFromContextMenu(child.gauge(), {20, 20}, path); };
+    EXPECT_EQ(child.bodySize(), wxSize(198, 198));
+    const wxPoint corner = child.GetClientRect().GetBottomRight();
+    drag(child, corner, corner + wxPoint(40, 10));
+    EXPECT_EQ(child.bodySize(), wxSize(238, 238));
+
+    pick("Gauge type|Value");
+    EXPECT_EQ(child.bodySize(), wxSize(238, 238));
+    pick("Size|Small");
+    EXPECT_EQ(child.GetSize(), wxSize(128, 100));
+    pick("Gauge type|Round");
+    EXPECT_EQ(child.bodySize(), wxSize(128, 128));
+    user.willHandle([&](wxDialog& dialog) {
+        EXPECT_EQ(dynamic_cast<eLogChannelWindow&>(dialog).channel(), indexOf(channels::RPM));
+        dialog.EndModal(wxID_CANCEL);
+    });
+    pick("Channel properties");
+
+    pick("Gauge type|Bar");
+    restart();
+    auto& restored = window<eGaugeChild>();
+    EXPECT_EQ(restored.gauge().gaugeType(), eGaugeType::Bar);
+    restored.setDesktopState({{7}});
+    EXPECT_EQ(restored.gauge().gaugeType(), eGaugeType::Round);
+
+    g_childrenManager.removeFromActiveDesktop(restored);
+    EXPECT_EQ(&openGauge(channels::RPM, eGaugeType::Value), &restored);
+    EXPECT_EQ(restored.GetSize(), wxSize(193, 120));
+}
+
+TEST_F(Displays, UserGroupsAreFilledOrderedAndKept)
+{
+    start();
+    auto& basic = open<eLogGroupWindow>(eWindowId::logGroup("Basic"));
+    auto& custom = open<eLogGroupWindow>(eWindowId::userLogGroup(2));
+    pickFromContextMenu(basic.list(), rowOf(basic, 2), "Add to Custom|Custom 2");
+    EXPECT_THAT(namesIn(custom), ElementsAre("RPM", "MAP", "TPS"));
+    EXPECT_THAT(readPopup([&] { rightClick(custom.list(), rowOf(custom, 0)); }),
+                testing::IsSupersetOf({"[Add to Custom|Custom 2]", "[Move Up]", "Move Down"}));
+
+    pickFromContextMenu(custom.list(), rowOf(custom, 2), "Move Up");
+    focus(custom.list());
+    press("Alt+Up");
+    press("Alt+Up");
+    EXPECT_THAT(namesIn(custom), ElementsAre("TPS", "RPM", "MAP"));
+    press("Alt+Down");
+    pickFromContextMenu(custom.list(), rowOf(custom, 0), "Remove from Custom");
+    EXPECT_THAT(namesIn(custom), ElementsAre("TPS", "MAP"));
+
+    custom.setBodySize({400, 200});
+    g_childrenManager.refreshAllChildren(true);
+    restart();
+    const auto& restored = open<eLogGroupWindow>(eWindowId::userLogGroup(2));
+    EXPECT_THAT(namesIn(restored), ElementsAre("TPS", "MAP"));
+    EXPECT_EQ(restored.bodySize(), wxSize(400, 200));
+    EXPECT_EQ(restored.list().columns().total(), 399);
+    EXPECT_THAT(namesIn(open<eLogGroupWindow>(eWindowId::logGroup("Custom 7"))), testing::IsEmpty());
+}
+
+TEST_F(Displays, TheTuneDisplayIsSetUpByMouseAndKept)
+{
+    start();
+    auto& display = open<eQuickTuneDisplay>(eWindowId::tuneDisplay());
+    wxWindow& canvas = display.canvas();
+    const wxPoint bar(100, 10);
+    const wxPoint lastTile = canvas.GetClientRect().GetBottomRight();
+    EXPECT_THAT(display.view().tiles, testing::AllOf(testing::SizeIs(9), testing::Each(eReadout{"None", "---"})));
+
+    doubleClick(canvas, bar);
+    EXPECT_TRUE(display.view().showAfr);
+    pickFromContextMenu(canvas, bar, "Lambda");
+    EXPECT_FALSE(display.view().showAfr);
+    pickFromContextMenu(canvas, bar, "AFR");
+    pickFromContextMenu(canvas, lastTile, "Grid size|5x4");
+
+    const auto willPick = [&](const wxString& filter) {
+        user.willHandle([filter](wxDialog&) { type(filter + '\n'); });
+    };
+    willPick("Battery vol");
+    doubleClick(canvas, lastTile);
+    setQuickTuneChannel(0, indexOf(channels::RPM));
+    willPick("<None>");
+    pickFromContextMenu(canvas, {10, 60}, "Set log channel (RPM)");
+    EXPECT_EQ(g_appConfig.quickTuneChannels[0], -1);
+
+    restart();
+    const eTuneView& view = window<eQuickTuneDisplay>().view();
+    EXPECT_TRUE(view.showAfr);
+    EXPECT_EQ(view.columns, 5);
+    EXPECT_EQ(view.tiles.at(19).name, "Battery voltage");
+}
+
+TEST_F(Displays, EveryLookOfTheGauges)
+{
+    startConnected();
+    fillTiles();
+    g_appConfig.setOption(eOption::GaugesStyle, g_darkMode ? 3 : 2);
+    const std::string_view shown[] = {channels::CLT, channels::IgnAngle,    channels::Batt,
+                                      channels::IAT, channels::engineState, channels::oilPressure,
+                                      channels::VE,  channels::vssSpeed,    channels::RPM};
+    for (int i = 0; i < std::ssize(shown); ++i) {
+        g_appConfig.setOption(eOption::GaugesSize, i % 3);
+        openGauge(shown[i], toGaugeType(i / 3));
+    }
+    auto& display = open<eQuickTuneDisplay>(eWindowId::tuneDisplay());
+    open<eLogGroupWindow>(eWindowId::logGroup("Switches"));
+    g_logMap.channels[indexOf(channels::oilPressure)].alarmEnabled = true;
+    ecu()->hold(channels::oilPressure, 0.5F);
+    ecu()->hold(channels::RPM, 7200);
+    ecu()->hold(channels::wboLambda, 0.85F);
+    runFrames(5);
+
+    const eRect tile = eTuneLayout{fromWx(display.canvas().GetClientSize())}.valueRect(6);
+    EXPECT_TRUE(waitUntil([&] { return pixelAt(display.canvas(), {tile.x + 3, tile.y + 3}).Red() > 240; }));
+    screenshot(frame(), "displays");
+}
+
+TEST_F(Displays, TheShippedTemplateFillsAnyDesktop)
+{
+    startConnected();
+    fillTiles();
+    ecu()->driver.blipsThrottle = true;
+    for (const wxSize size : {wxSize(1280, 720), wxSize(1600, 900)}) {
+        frame().Maximize(false);
+        frame().SetSize(wxRect(size));
+        ASSERT_TRUE(waitUntil([&] { return frame().GetSize() == size; }));
+        settle();
+        user.willChoose(dataPath("Desktops/Tuning" + eDeviceManager::getLayoutExtension()));
+        choose(eCommandId::OpenDesktopsTemplate);
+        runFrames(600);
+
+        wxRect covered;
+        for (const eChildFrame* child : g_childrenManager.shownChildren())
+            covered.Union(child->GetRect());
+        EXPECT_EQ(g_childrenManager.shownChildren().size(), 6U);
+        EXPECT_EQ(covered, g_childrenManager.client()->GetClientRect());
+        screenshot(frame(), wxString::Format("template-%d", size.x));
+    }
+}
+
+} // namespace
