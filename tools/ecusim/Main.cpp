@@ -23,6 +23,7 @@ const wxCmdLineEntryDesc kCommandLine[] = {
     {wxCMD_LINE_OPTION, nullptr, "password", "be locked with this password", wxCMD_LINE_VAL_STRING, 0},
     {wxCMD_LINE_SWITCH, nullptr, "logging-only", "refuse everything but logging", wxCMD_LINE_VAL_NONE, 0},
     {wxCMD_LINE_SWITCH, nullptr, "register", "be known to the client as \"Simulator\"", wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_SWITCH, nullptr, "furnish", "with --register: start with the shipped desktops", wxCMD_LINE_VAL_NONE, 0},
     wxCMD_LINE_DESC_END,
 };
 
@@ -81,7 +82,8 @@ int main(int argc, char** argv)
         const eFileDescriptor endSignals = catchEndSignals();
         // Before the port appears, which is the sign that a client may start.
         if (parser.Found("register")) {
-            if (const eStatus status = registerSimulator(eEcuSimulator(optionsOf(parser)).version); !status)
+            const eEcuVersionInfo version = eEcuSimulator(optionsOf(parser)).version;
+            if (const eStatus status = registerSimulator(version, parser.Found("furnish")); !status)
                 throw std::runtime_error(status.reason().utf8_string());
         }
         eSimulatorPort port(path, optionsOf(parser));

@@ -4,4 +4,5 @@
 #include "Platform/Status.h"
 
 /// Enters the ECU as "Simulator" in the user's register of devices, so that the program does not ask for its name.
-eStatus registerSimulator(const eEcuVersionInfo& version);
+/// With `furnish`, a simulator that has no desktops yet gets the shipped ones, and an empty tune display gets channels.
+eStatus registerSimulator(const eEcuVersionInfo& version, bool furnish = false);

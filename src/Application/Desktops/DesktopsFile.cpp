@@ -199,6 +199,7 @@ eStatus readDesktops(const wxXmlDocument& document, const eLogMap& logMap, eDesk
         return eStatus::failure("The file holds no desktops.");
     layout.desktops = readTabs(findXmlChild(root, "tabs"), "Desktop", kDefaultDesktops);
     layout.windows = readWindows(windows, static_cast<int>(layout.desktops.size()));
+    layout.designSize = {getXmlAttributeInt(root, "designWidth", 0), getXmlAttributeInt(root, "designHeight", 0)};
     layout.logPages = readLogPages(root, logMap);
     readUserLogGroups(findXmlChild(root, "customLogGroupWindows"), logMap, layout.userLogGroups);
     return {};

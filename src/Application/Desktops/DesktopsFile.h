@@ -22,6 +22,8 @@ struct eDesktopsLayout {
     std::vector<eTabItem> desktops;
     eLogPages logPages;
     eUserLogGroups userLogGroups = defaultUserLogGroups();
+    /// The desktop that a template was drawn for, if it is to be fitted to the user's. Only read, never written.
+    eSize designSize = {};
 
     bool operator==(const eDesktopsLayout&) const = default;
 };

@@ -123,6 +123,21 @@ eRect keepCaptionReachable(const eRect& window, eSize area)
             std::max(std::min(window.y, area.height - kReachableHeight), 0), window.width, window.height};
 }
 
+eRect fitToDesktop(const eRect& window, eSize design, eSize area)
+{
+    constexpr int kLeastSide = 300;
+    constexpr double kMostVerticalExcess = 1.25;
+    if (std::min({design.width, design.height, area.width, area.height}) < kLeastSide)
+        return window;
+    const double across = static_cast<double>(area.width) / design.width;
+    const double down = std::min(across, kMostVerticalExcess * area.height / design.height);
+    const auto scale = [](int position, double factor) { return static_cast<int>(std::lround(position * factor)); };
+    const ePoint corner{scale(window.x, across), scale(window.y, down)};
+    const int bottom = window.bottom() == design.height ? area.height : scale(window.bottom(), down);
+    return {corner.x, corner.y, scale(window.right(), across) - corner.x,
+            std::max(bottom - corner.y, scale(window.height, down) / 2)};
+}
+
 std::vector<eRect> tileArea(eSize area, int count, eTiling tiling)
 {
     const bool stacked = tiling == eTiling::Stacked;

@@ -15,6 +15,10 @@ ePoint snapToNeighbours(const eRect& moving, std::span<const eRect> neighbours, 
 /// The window moved just so far that some of its caption can be grabbed inside `area`.
 eRect keepCaptionReachable(const eRect& window, eSize area);
 
+/// A window of a template drawn for `design`, on a desktop of another size. It keeps its shape where it can, and what
+/// touched the bottom edge takes up the rest. Nothing changes when either size is too small to be meant.
+eRect fitToDesktop(const eRect& window, eSize design, eSize area);
+
 enum class eTiling { SideBySide, Stacked };
 
 /// `count` rectangles that fill the area; from four on they form a grid.

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "Common/Colour.h"
 #include "Common/Geometry.h"
 

@@ -117,8 +117,9 @@ void eLogGroupWindow::showContextMenu(wxPoint position)
     wxMenu menu;
     wxMenu& groups = appendSubmenu(menu, getText(eText::MenuAddToCustom));
     for (int number = 1; number <= kUserLogGroupCount; ++number)
-        appendAction(groups, formatText(eText::CustomGroup, number), [number, channel] { addToUserGroup(number, channel); })
-            .Enable(number != m_customNumber);
+        appendAction(groups, formatText(eText::CustomGroup, number), [number, channel] {
+            addToUserGroup(number, channel);
+        }).Enable(number != m_customNumber);
     if (isUserGroup()) {
         menu.AppendSeparator();
         appendAction(menu, getText(eText::MenuRemoveFromCustom), [this, row] { removeRow(row); });

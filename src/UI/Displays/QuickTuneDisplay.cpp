@@ -81,7 +81,8 @@ void eQuickTuneDisplay::showBarMenu()
     for (const bool showAfr : {false, true}) {
         wxMenuItem& item = *menu.AppendRadioItem(wxID_ANY, showAfr ? "AFR" : "Lambda");
         item.Check(showAfr == m_view.showAfr);
-        menu.Bind(wxEVT_MENU, [this, showAfr](wxCommandEvent&) { setShowAfr(showAfr); }, item.GetId());
+        menu.Bind(
+            wxEVT_MENU, [this, showAfr](wxCommandEvent&) { setShowAfr(showAfr); }, item.GetId());
     }
     m_canvas->PopupMenu(&menu);
 }
@@ -93,14 +94,15 @@ void eQuickTuneDisplay::showTileMenu(int slot)
     for (int rows = eAppConfig::kMinQuickTuneGrid; rows <= eAppConfig::kMaxQuickTuneGrid; ++rows)
         for (int columns = eAppConfig::kMinQuickTuneGrid; columns <= eAppConfig::kMaxQuickTuneGrid; ++columns)
             appendAction(grids, wxString::Format("%dx%d", columns, rows),
-                     [this, columns, rows] { setGrid(columns, rows); });
+                         [this, columns, rows] { setGrid(columns, rows); });
 
     const int channel = quickTuneChannel(slot);
     const wxString name =
         literalMenuLabel(channel < 0 ? getText(eText::NoneLabel) : g_logMap.getEntry(channel).userName);
     appendAction(menu, getText(eText::SetLogChannelPrefix) + name + ')', [this, slot] { chooseChannel(slot); });
-    appendAction(menu, formatText(eText::PropertiesOfChannel, name), [channel] { showChannelSettings(channel); })
-        .Enable(channel >= 0);
+    appendAction(menu, formatText(eText::PropertiesOfChannel, name), [channel] {
+        showChannelSettings(channel);
+    }).Enable(channel >= 0);
     m_canvas->PopupMenu(&menu);
 }
 
@@ -119,7 +121,8 @@ void eQuickTuneDisplay::setGrid(int columns, int rows)
 
 void eQuickTuneDisplay::chooseChannel(int slot)
 {
-    // A unit that connects meanwhile may close this window, so the dialog is not its child and the tick shows the choice.
+    // A unit that connects meanwhile may close this window, so the dialog is not its child and the tick shows the
+    // choice.
     wxWindow* owner = wxGetTopLevelParent(this);
     if (const std::optional<int> channel = eChooseChannelDialog::chooseChannel(owner, quickTuneChannel(slot)))
         setQuickTuneChannel(slot, *channel);

@@ -51,12 +51,13 @@ void eChildrenManager::applyLayout(const eDesktopsLayout& layout)
 
     // The screen, not the client: the main window may not have its size yet, or be small for the moment.
     const eSize screen = fromWx(wxGetDisplaySize());
+    const eSize desktop = fromWx(client()->GetClientSize());
     m_loading = true;
     for (const eStoredWindow& stored : layout.windows) {
         if (eChildRecord* record = recordOf(g_windowRegistry.openWindowByType(stored.name, stored.secondName))) {
             record->entries = stored.entries;
             for (eDesktopEntry& entry : record->entries)
-                entry.rect = keepCaptionReachable(entry.rect, screen);
+                entry.rect = keepCaptionReachable(fitToDesktop(entry.rect, layout.designSize, desktop), screen);
         }
     }
     findTopLeftWindows();

@@ -31,10 +31,10 @@ TEST_F(ChannelReading, EachDisplayHasItsOwnNumberFormat)
         const char* box;
         const char* list;
     } cases[] = {
-        {1, "RPM", false, 1234, "1234 RPM", "1234"},   {10, "%", false, 123, "12.3 %", "12.30"},
+        {1, "RPM", false, 1234, "1234 RPM", "1234"},    {10, "%", false, 123, "12.3 %", "12.30"},
         {100, "V", false, -1234, "-12.34 V", "-12.34"}, {10000, "", false, 1234, "0.12", "0.1234"},
         {-10, "", false, 12, "120.0", "120"},           {1, "kPa", true, 100, "14.5 psi a", "14.50"},
-        {100, "bar", true, 100, "14.5 psi a", "14.50"},   {1, "km/h", true, 3, "1 mph", "1"},
+        {100, "bar", true, 100, "14.5 psi a", "14.50"}, {1, "km/h", true, 3, "1 mph", "1"},
     };
     for (const auto& [divider, unit, imperial, raw, box, list] : cases) {
         channel.divider = divider;
