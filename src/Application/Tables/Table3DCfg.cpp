@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -40,9 +41,9 @@ float axisPosition(const eTable3DCfg& view, eAxis axis, const eLogMapEntry* chan
         return 0;
     if (value >= view.binValue(axis, last))
         return axis == eAxis::X ? kLastXPosition : kLastYPosition;
+    float high = view.binValue(axis, 0);
     for (int i = 0; i < last; ++i) {
-        const float low = view.binValue(axis, i);
-        const float high = view.binValue(axis, i + 1);
+        const float low = std::exchange(high, view.binValue(axis, i + 1));
         if (value <= high && high > low)
             return ((value - low) / (high - low) + static_cast<float>(i)) / static_cast<float>(last);
     }

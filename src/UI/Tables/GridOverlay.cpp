@@ -3,10 +3,10 @@
 #include "Application/Logging/LogCursor.h"
 #include "Application/Tables/LiveTrail.h"
 #include "Application/Tables/Table3DCfg.h"
+#include "UI/Tables/TemporaryLines.h"
 #include "UI/Widgets/Theme.h"
 
 #include <wx/dc.h>
-#include <wx/graphics.h>
 
 namespace {
 
@@ -34,30 +34,14 @@ void fillBoxes(wxDC& dc, eColour colour, const std::vector<eRect>& boxes)
 
 } // namespace
 
-void paintHistoryLines(wxDC& dc, const eTable3DCfg& view, const eGridLayout& layout)
+void paintHistoryLines(eTemporaryLines& lines, const eTable3DCfg& view, const eGridLayout& layout)
 {
-    const std::vector<eTrailSegment> trail = liveTrail(view);
-    const eColour colour = markerColour();
+    const int width = scaled(kLineWidth);
     const auto place = [&](eOperatingPoint point) {
         return wxPoint2DDouble(layout.xOfPosition(point.x), layout.yOfPosition(point.y));
     };
-
-    // Segments that join and are equally opaque make one stroke.
-    wxGraphicsContext& context = *dc.GetGraphicsContext();
-    std::vector<wxPoint2DDouble> points;
-    for (auto segment = trail.begin(); segment != trail.end(); ++segment) {
-        if (points.empty())
-            points.push_back(place(segment->from));
-        points.push_back(place(segment->to));
-        const auto next = segment + 1;
-        if (next != trail.end() && next->from == segment->to && next->opacity == segment->opacity)
-            continue;
-        const wxColour faded(colour.red, colour.green, colour.blue, wxRound(segment->opacity * wxALPHA_OPAQUE));
-        context.SetPen(
-            context.CreatePen(wxGraphicsPenInfo(faded, scaled(kLineWidth)).Cap(wxCAP_BUTT).Join(wxJOIN_BEVEL)));
-        context.StrokeLines(points.size(), points.data());
-        points.clear();
-    }
+    for (const eTrailSegment& segment : liveTrail(view))
+        lines.draw(place(segment.from), place(segment.to), width, markerColour(), segment.opacity);
 }
 
 void paintLiveMarker(wxDC& dc, const eTable3DCfg& view, const eGridLayout& layout)

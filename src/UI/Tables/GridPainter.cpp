@@ -73,7 +73,7 @@ wxFont sized(wxFont font, double points)
 
 } // namespace
 
-void eGridPainter::paint(wxDC& dc, const eTable3DCfg& view, const eGridLayout& layout, std::vector<eCellLook> looks)
+ePixelSurface& eGridPainter::paint(const eTable3DCfg& view, const eGridLayout& layout, std::vector<eCellLook> looks)
 {
     const bool isOneRow = layout.rows == 1;
     eFrame frame{.layout = layout,
@@ -99,7 +99,7 @@ void eGridPainter::paint(wxDC& dc, const eTable3DCfg& view, const eGridLayout& l
         });
         m_looks = std::move(looks);
     }
-    m_picture.blit(dc);
+    return m_picture;
 }
 
 wxFont eGridPainter::cellFont(const eTable3DCfg& view, const eGridLayout& layout) const

@@ -14,7 +14,8 @@ class eGridPainter {
 public:
     explicit eGridPainter(const wxWindow& grid) : m_grid(grid) {}
 
-    void paint(wxDC& dc, const eTable3DCfg& view, const eGridLayout& layout, std::vector<eCellLook> looks);
+    /// Brings the picture up to date.
+    ePixelSurface& paint(const eTable3DCfg& view, const eGridLayout& layout, std::vector<eCellLook> looks);
 
     /// The font of the cells at this size.
     wxFont cellFont(const eTable3DCfg& view, const eGridLayout& layout) const;

@@ -3,6 +3,7 @@
 #include "UI/Tables/GridOverlay.h"
 #include "UI/Tables/GridPainter.h"
 #include "UI/Tables/TableTextCtrl.h"
+#include "UI/Tables/TemporaryLines.h"
 #include "UI/Widgets/Theme.h"
 
 #include <wx/dcclient.h>
@@ -172,8 +173,10 @@ void eTable3D::OnPaint(wxPaintEvent& /*event*/)
                            .showsLocks = m_lockCellsEnabled,
                            .grades = m_grades};
     const eGridLayout grid = layout();
-    m_painter->paint(dc, m_view, grid, cellLooks(m_view, m_editor, modes));
-    paintHistoryLines(dc, m_view, grid);
+    ePixelSurface& picture = m_painter->paint(m_view, grid, cellLooks(m_view, m_editor, modes));
+    eTemporaryLines trail(picture);
+    paintHistoryLines(trail, m_view, grid);
+    picture.blit(dc);
     paintLiveMarker(dc, m_view, grid);
     if (const eCellRange range = selection(); modes.showsSelection && range.columnCount() * range.rowCount() > 1)
         paintSelectionOutline(dc, range, grid);
