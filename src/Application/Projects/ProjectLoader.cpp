@@ -74,13 +74,13 @@ public:
     /// Returns the warning.
     wxString load()
     {
+        for (const std::string_view axis : kConfigurableAxes)
+            m_map.setTableLimitsByStorage(axis);
         m_map.setDefaults(false);
         m_map.legacyDbwEnable = m_map.legacyDbwBmwItb = false;
         for (const wxXmlNode* symbol : xmlChildren(findXmlChild(&m_root, "variables"), "symbol"))
             loadVariable(*symbol);
 
-        for (const std::string_view axis : kConfigurableAxes)
-            m_map.setTableLimitsByStorage(axis);
         for (const wxXmlNode* symbol : xmlChildren(findXmlChild(&m_root, "tables"), "symbol"))
             loadTable(*symbol);
         const std::vector<wxString> misfits = m_resampler.finish();
@@ -148,9 +148,10 @@ private:
             return functions.loadXML(root) ? std::optional(m_map.tablesImage) : std::nullopt;
         };
         const eTablesImage asStored = m_map.tablesImage;
-        wxXmlNode storedElements(wxXML_ELEMENT_NODE, "project");
-        functions.saveAllXML(&storedElements);
-        const auto ofTable = blockFrom(&storedElements);
+        wxXmlDocument written;
+        functions.saveAllXML(createXmlRoot(written, "project"));
+        // By way of the text, as the file's elements came: XML cannot hold every byte of a name.
+        const auto ofTable = loadXml(written, xmlToBytes(written)) ? blockFrom(written.GetRoot()) : std::nullopt;
         if (blockFrom(&m_root) == ofTable)
             m_map.tablesImage = asStored;
     }
@@ -191,24 +192,28 @@ int projectVersionOf(const wxXmlDocument& document)
     return truncateToInt((versionNumberOf(document) + 0.0005) * 1000);
 }
 
+bool isPreviousGeneration(const wxXmlDocument& document)
+{
+    return projectVersionOf(document) < kFirstV3Version;
+}
+
 eStatus checkProjectDocument(const wxXmlDocument& document)
 {
     const wxXmlNode* root = document.GetRoot();
     if (!findXmlChild(root, "variables") && !findXmlChild(root, "tables"))
         return eStatus::failure(getText(eText::NotAProject));
-    if (projectVersionOf(document) < kFirstV3Version)
+    if (isPreviousGeneration(document))
         return eStatus::failure(getText(eText::V2ProjectsUnsupported));
     return {};
 }
 
 eProjectLoad applyProjectXML(eMemoryMap& map, const wxXmlDocument& document)
 {
-    eStatus status = checkProjectDocument(document);
-    // The last thing that can be refused, so it is tried before anything is reset.
-    if (status)
-        status = eUserFunctions(map).loadXML(document.GetRoot());
-    if (!status)
+    if (const eStatus status = checkProjectDocument(document); !status)
         return {status, {}};
+    // The last thing that can be refused, so it is tried before anything is reset.
+    if (const eStatus status = eUserFunctions(map).loadXML(document.GetRoot()); !status)
+        return {eStatus::failure(getText(eText::ProjectLoadFailed) + "\n\n" + status.reason()), {}};
 
     map.projectVersionNumber = versionNumberOf(document);
     map.projectVersion = projectVersionOf(document);

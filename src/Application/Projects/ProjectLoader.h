@@ -13,6 +13,7 @@ struct eProjectLoad {
 
 /// The firmware version x 1000 that the document was written for; 0 when that is no number.
 int projectVersionOf(const wxXmlDocument& document);
+bool isPreviousGeneration(const wxXmlDocument& document);
 
 /// Refuses a document that is no project, or one of the previous generation.
 eStatus checkProjectDocument(const wxXmlDocument& document);

@@ -126,8 +126,10 @@ std::optional<int> askVersionOfNewProject()
 
 void openProjectFile(const wxString& path, eProjectOrigin origin)
 {
-    const auto succeeded = [](const eStatus& status) { return reportUnless(status, eText::OpenProject); };
     wxXmlDocument document;
+    const auto succeeded = [&document](const eStatus& status) {
+        return reportUnless(status, isPreviousGeneration(document) ? eText::Warning : eText::OpenProject);
+    };
     if (!succeeded(readProject(path, document)))
         return;
     // Saving may replace the very file that is being opened, so it is read once more.
