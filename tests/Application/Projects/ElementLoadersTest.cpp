@@ -1,0 +1,66 @@
+// Label: projects
+#include "Application/Projects/ElementLoaders.h"
+#include "support/RecordingLink.h"
+#include "support/TestModel.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+class ElementLoaders : public testing::Test {
+protected:
+    ElementLoaders()
+    {
+        defineModel(map, R"(<symbol name="a" storage="ubyte" default="1"/> <symbol name="b" storage="word" default="2"/>
+                            <symbol name="text" storage="string8"/> <symbol name="comment" storage="string8"/>)",
+                    R"(<symbol name="ve" storage="u12" width="4" height="3" max="4095"/>
+                       <symbol name="axis" bins="1" storage="ubyte" width="4" max="255"/>)");
+    }
+
+    std::vector<int> loaded(const std::string& name, const std::string& attributes, bool upload = false)
+    {
+        const std::string symbol = "<symbol name='" + name + "' " + attributes + "/>";
+        EXPECT_TRUE(loadTablesXML(map, parseTestXml("<x><tables>" + symbol + "</tables></x>"), upload));
+        return rawCells(*map.findTable(name));
+    }
+
+    eMemoryMap map{eModelRole::Live};
+    eRecordingLink link;
+};
+
+TEST_F(ElementLoaders, VariablesAreRecordedAndSentOneByOneOnlyWhenAsked)
+{
+    const wxXmlDocument document = parseTestXml(R"(<x><variables>
+        <symbol name="text" value="1234"/> <symbol name="b" value="12.5"/> <symbol name="a" value="9"/>
+        <symbol name="comment" value="no"/> <symbol name="stranger" value="1"/></variables></x>)");
+    EXPECT_FALSE(loadTablesXML(map, document, true));
+    EXPECT_TRUE(loadVariablesXML(map, document, false));
+    EXPECT_EQ(map.findVariable("text")->getStringValue(), "1234");
+    EXPECT_EQ(map.findVariable("comment")->getStringValue(), "");
+    EXPECT_EQ(map.getVariableValue("a"), 9);
+    EXPECT_EQ(map.getVariableValue("b"), 2);
+    EXPECT_TRUE(link.sawNothing());
+    EXPECT_EQ(map.undoList.count(), 0);
+
+    loadVariablesXML(map, document, true);
+    const auto range = [this](const char* name) { return map.findVariable(name)->byteRange(); };
+    EXPECT_THAT(link.variableUploads, ElementsAre(range("text"), range("b"), range("a")));
+    ASSERT_EQ(map.undoList.count(), 3);
+    EXPECT_EQ(map.undoList.name(0), "Change value of  text");
+}
+
+TEST_F(ElementLoaders, TablesOfAnotherSizeAreContinuedOrCut)
+{
+    EXPECT_THAT(loaded("axis", "width='2' data='5 A'"), ElementsAre(5, 10, 11, 12));
+    EXPECT_THAT(loaded("ve", "width='2' height='2' data='1 2 3 4'"), ElementsAre(1, 2, 2, 2, 3, 4, 4, 4, 3, 4, 4, 4));
+    EXPECT_THAT(loaded("ve", "width='5' height='3' data='1 2 3 4 F 5 Z 7 8 F 9'"),
+                ElementsAre(1, 2, 3, 4, 5, 0, 7, 8, 9, 0, 0, 0));
+    EXPECT_TRUE(link.sawNothing());
+
+    loaded("ve", "width='1' data='FFF'", true);
+    EXPECT_THAT(link.tableUploads, ElementsAre(eByteRange{0, 18}));
+}
+
+} // namespace
