@@ -2,6 +2,7 @@
 
 #include "UI/Developer/DeveloperFeature.h"
 #include "UI/Displays/DisplaysFeature.h"
+#include "UI/Help/HelpFeature.h"
 #include "UI/LogGraph/LogGraphFeature.h"
 #include "UI/Parameters/PinsFeature.h"
 #include "UI/Projects/ProjectsFeature.h"
@@ -22,5 +23,6 @@ void installFeatures()
     installDisplaysFeature();
     installDeveloperFeature();
     installProjectTreeFeature();
+    installHelpFeature();
     installStrategiesFeature();
 }
