@@ -30,8 +30,8 @@ wxString styledHelpPage(wxString html)
                  "<body bgcolor=" + quoted(eTone::Surface) + " text=" + quoted(eTone::Text) +
                      " link=" + quoted(eTone::Accent) + '>',
                  false);
-    html.Replace("<hr>", "<hr size=\"1\">");
-    html.Replace(helpTags::kTable, "<table cellspacing=\"1\" cellpadding=\"5\" bgcolor=" + quoted(eTone::Border) + '>');
+    html.Replace(helpTags::kTable,
+                 "<table width=\"100%\" cellspacing=\"1\" cellpadding=\"5\" bgcolor=" + quoted(eTone::Border) + '>');
     html.Replace(helpTags::kBodyRow, rowIn(eTone::Surface));
     html.Replace(helpTags::kRed, "<font color=" + quoted(eTone::Danger) + '>');
     const wxString images = wxFileName::FileNameToURL(wxFileName::DirName(g_helpManager.imagesFolder()));

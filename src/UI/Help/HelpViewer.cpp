@@ -34,7 +34,8 @@ eHelpViewer::eHelpViewer(wxWindow* parent, std::function<void()> collapse)
     column->Add(m_page, wxSizerFlags(1).Expand());
     SetSizer(column);
 
-    m_page->Bind(wxEVT_HTML_LINK_CLICKED, [this](wxHtmlLinkEvent& event) { followLink(event.GetLinkInfo().GetHref()); });
+    m_page->Bind(wxEVT_HTML_LINK_CLICKED,
+                 [this](wxHtmlLinkEvent& event) { followLink(event.GetLinkInfo().GetHref()); });
     m_page->Bind(wxEVT_RIGHT_UP, &eHelpViewer::OnContextMenu, this);
     Bind(wxEVT_RIGHT_UP, &eHelpViewer::OnContextMenu, this);
     Bind(wxEVT_CHAR_HOOK, &eHelpViewer::OnCharHook, this);

@@ -1,6 +1,5 @@
 // Label: help
 #include "Application/Help/HelpGenerators.h"
-
 #include "Application/Help/HelpItemText.h"
 #include "Common/Xml.h"
 #include "support/ShippedDefinitions.h"

@@ -1,6 +1,5 @@
 // Label: help
 #include "Application/Help/HelpItemText.h"
-
 #include "Common/AppIdentity.h"
 #include "Common/Xml.h"
 

@@ -1,8 +1,7 @@
 // Label: help
-#include "Application/Help/HelpManager.h"
-
 #include "Application/Help/HelpContents.h"
 #include "Application/Help/HelpHistory.h"
+#include "Application/Help/HelpManager.h"
 #include "Application/Settings/AppConfig.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempHome.h"

@@ -34,7 +34,8 @@ protected:
         const wxString html = helpMarkupToHtml(markup);
         EXPECT_FALSE(html.Lower().Contains(">auto</a>")) << "a link has no name: " << where;
         for (const char* tag : {"table", "ul"})
-            EXPECT_EQ(textsAfter(html, wxString("<") + tag, '>').size(), textsAfter(html, wxString("</") + tag, '>').size())
+            EXPECT_EQ(textsAfter(html, wxString("<") + tag, '>').size(),
+                      textsAfter(html, wxString("</") + tag, '>').size())
                 << tag << " left open: " << where;
         for (const wxString& image : textsAfter(html, "<img src=\"", '"'))
             EXPECT_TRUE(wxFileExists(g_helpManager.imagesFolder() + '/' + image)) << image << " in " << where;

@@ -1,6 +1,5 @@
 // Label: help
 #include "Application/Help/TrackdownDocument.h"
-
 #include "Common/Text.h"
 #include "support/ShippedDefinitions.h"
 
@@ -26,8 +25,8 @@ const auto kHead = R"(<th><font color="white">)"s;
 
 std::string picture(const std::string& attributes)
 {
-    return R"(<table width = "100%" height = "100%"><tr><td align = "center" valign = "middle"><img src=)" + attributes +
-           "></td></tr></table>";
+    return R"(<table width = "100%" height = "100%"><tr><td align = "center" valign = "middle"><img src=)" +
+           attributes + "></td></tr></table>";
 }
 
 TEST(TrackdownDocument, ConvertsEveryConstruct)
@@ -42,8 +41,8 @@ TEST(TrackdownDocument, ConvertsEveryConstruct)
         {"* one\n* two\nend", "<ul>\n<li>one</li><li>two</li>\n</ul>end"},
         {"2 * 3", "2 <ul>\n<li>3"},
         {"a*", "a<ul>\n<li>"},
-        {"|A|B|\n|1|^|\nx", kTable + "<tr bgcolor=\"#000000\">" + kHead + "A</font></th>" + kHead + "B</font></th></tr>" +
-                                kRow + "<td>1</td><td>^</td></tr></table><br>\r\nx"},
+        {"|A|B|\n|1|^|\nx", kTable + "<tr bgcolor=\"#000000\">" + kHead + "A</font></th>" + kHead +
+                                "B</font></th></tr>" + kRow + "<td>1</td><td>^</td></tr></table><br>\r\nx"},
         {"||1|2|\n", kTable + kRow + "<td>1</td><td>2</td></tr></table><br>\r\n"},
         {"^A|\r\n", kTable + "<tr bgcolor=\"#3963bf\">" + kHead + "A</font></th>" + kHead},
         {"[Text](help://scope/item).", "<a href=\"help://scope/item\">Text</a>."},
@@ -107,9 +106,9 @@ TEST(TrackdownDocument, AutomaticLinksTakeTheNameFromTheTree)
 {
     ASSERT_TRUE(loadProjectDefinition(3073, true));
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Auto", "Timers/Timer1", "Timer #"},           {"auto", "timers/Timer1", "timer #"},
-        {"AUTO", "Timers/Timers", "Timers"},            {"auto", "MiscElements/log_TuneDisplay", "tune Display"},
-        {"Auto", "MiscElements/log_nothing", "Auto"},   {"auto", "Nowhere/Timer1", "auto"},
+        {"Auto", "Timers/Timer1", "Timer #"},         {"auto", "timers/Timer1", "timer #"},
+        {"AUTO", "Timers/Timers", "Timers"},          {"auto", "MiscElements/log_TuneDisplay", "tune Display"},
+        {"Auto", "MiscElements/log_nothing", "Auto"}, {"auto", "Nowhere/Timer1", "auto"},
     };
     for (const auto& [typed, target, shown] : cases) {
         EXPECT_EQ(bodyOf("["s + typed + "](help://" + target + ")"),

@@ -1,9 +1,10 @@
 // Label: help
-#include "UI/Help/HelpFeature.h"
-
+#include "Application/Help/HelpManager.h"
 #include "Application/Settings/AppConfig.h"
+#include "Platform/Files.h"
 #include "UI/Help/CustomHelpWindow.h"
 #include "UI/Help/HelpBookWindow.h"
+#include "UI/Help/HelpFeature.h"
 #include "UI/Help/HelpPageView.h"
 #include "UI/Help/HelpSidePanel.h"
 #include "UI/Help/HelpViewer.h"
@@ -93,6 +94,20 @@ TEST_F(HelpFeature, DraggingStopsShortOfTheTreeAndOfTheCollapsedWidth)
     EXPECT_EQ(panel().GetSize().x, 31);
 }
 
+TEST_F(HelpFeature, PicturesComeFromTheImagesFolder)
+{
+    ASSERT_TRUE(start());
+    g_helpManager.beginAuthoring(home.path("my help #1"));
+    ASSERT_TRUE(createFolder(g_helpManager.imagesFolder() + "/wiring"));
+    wxImage green(200, 100);
+    green.SetRGB(wxRect(green.GetSize()), 0, 255, 0);
+    ASSERT_TRUE(green.SaveFile(g_helpManager.imagesFolder() + "/wiring/x.png", wxBITMAP_TYPE_PNG));
+
+    sidePanelHelpViewer()->showPage("![](wiring/x.png)");
+    settle();
+    EXPECT_EQ(pixelAt(page(), {page().GetSize().x / 2, 70}), *wxGREEN);
+}
+
 TEST_F(HelpFeature, CopiesThePage)
 {
     ASSERT_TRUE(start());
@@ -147,7 +162,11 @@ TEST_F(HelpFeature, AWindowsHelpToolOpensThePanelOnItsPage)
 TEST_F(HelpFeature, F1InAnEditorOpensTheBook)
 {
     ASSERT_TRUE(start());
-    ASSERT_TRUE(openFromTree("Timers|Timer 1"));
+    eChildFrame* table = openFromTree("Timers|Fuel correction");
+    ASSERT_TRUE(table);
+    clickTool(*table, "Help");
+    EXPECT_TRUE(comesToShow(page(), "Fuel correction"));
+
     press("F1");
     auto& book = find<wxHtmlHelpWindow>(window<eHelpBookWindow>());
     wxHtmlWindow& bookPage = *book.GetHtmlWindow();
@@ -156,6 +175,11 @@ TEST_F(HelpFeature, F1InAnEditorOpensTheBook)
     clickLink(bookPage, "help://GeneralHelp/tableKeys");
     EXPECT_TRUE(comesToShow(bookPage, "Interpolate diagonally"));
     screenshot(window<eHelpBookWindow>(), "help-book");
+
+    wxHtmlSearchStatus search(book.GetData(), "full screen", false, false);
+    while (search.IsActive() && !search.Search()) {
+    }
+    EXPECT_EQ(search.GetName(), "Windows and desktops");
 
     EXPECT_TRUE(book.Display("Timer 1"));
     EXPECT_TRUE(comesToShow(bookPage, "Started by"));
