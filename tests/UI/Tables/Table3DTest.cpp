@@ -318,8 +318,10 @@ TEST_P(GridOnEcu, ARandomSessionKeepsTheEcuInStepAndCanBeUndone)
     g_appConfig.loadOnYAxis = GetParam();
     startConnected();
     const eImageCopy start = g_memoryMap.copyImages();
-    eTable3DCfg view = viewOfTable(tables::veTable);
-    eTable3D& grid = show(new eTable3D(&host(), view));
+    openFromTree("Fueling|VE table 1");
+    eTable3D& grid = window<eTable3D>();
+    const eTable3DCfg& view = grid.getCfg();
+    ASSERT_EQ(view.transposed, GetParam());
 
     std::mt19937 random(GetParam() ? 7 : 11);
     const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
@@ -345,7 +347,6 @@ TEST_P(GridOnEcu, ARandomSessionKeepsTheEcuInStepAndCanBeUndone)
         g_memoryMap.undoList.undo();
     EXPECT_TRUE(g_memoryMap.tablesImage == start.tables);
     EXPECT_TRUE(ecuHoldsProject());
-    grid.Destroy();
 }
 
 } // namespace
