@@ -5,6 +5,7 @@
 #include "UI/Help/HelpFeature.h"
 #include "UI/LogGraph/LogGraphFeature.h"
 #include "UI/Parameters/PinsFeature.h"
+#include "UI/Projects/ProjectImporter.h"
 #include "UI/Projects/ProjectsFeature.h"
 #include "UI/Settings/StrategiesDialog.h"
 #include "UI/Shell/BasicCommands.h"
@@ -19,6 +20,7 @@ void installFeatures()
     installProjectsFeature();
     installTablesFeature();
     installLogGraphFeature();
+    installV2ImportFeature();
     installPinsFeature();
     installDisplaysFeature();
     installDeveloperFeature();

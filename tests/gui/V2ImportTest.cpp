@@ -1,0 +1,59 @@
+// Label: import
+#include "Application/Parameters/MemoryMap.h"
+#include "support/TestFiles.h"
+#include "support/gui/AppFixture.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class V2ImportCommand : public eAppFixture {
+protected:
+    void import(const wxString& path)
+    {
+        user.willAnswer(eAnswer::Yes);
+        user.willChoose(path);
+        user.willAnswer(eAnswer::Yes);
+        choose(eCommandId::ImportV2Project);
+    }
+};
+
+} // namespace
+
+TEST_F(V2ImportCommand, TheTuneReachesTheEcuAndSurvivesSavingAndOpening)
+{
+    startConnected();
+    user.willHandle([&](wxDialog& dialog) {
+        screenshot(dialog, "v2-import-log");
+        user.willChoose(home.path("import.txt"));
+        clickButton(dialog, "Save log...");
+        clickButton(dialog, "OK");
+    });
+    import(fixturePath("v2/turbo.qyxg"));
+    EXPECT_THAT(user.takeMessages(), HasSubstr("File saved"));
+    EXPECT_THAT(readTestFile(home.path("import.txt")), HasSubstr("\nBoost\nWARNING: V3 firmware uses Boost target"));
+    EXPECT_EQ(g_memoryMap.getVariableValue("engineDisplacement"), 1781);
+    EXPECT_TRUE(ecuHoldsProject());
+    EXPECT_FALSE(g_memoryMap.undoList.canUndo());
+
+    const eTablesImage imported = g_memoryMap.tablesImage;
+    user.willChoose(home.path("imported.qyxg3"));
+    choose(eCommandId::SaveProjectAs);
+    g_memoryMap.resetToDefaults();
+    user.willChoose(home.path("imported.qyxg3"));
+    user.willAnswer(eAnswer::Yes);
+    choose(eCommandId::OpenProject);
+    EXPECT_TRUE(g_memoryMap.tablesImage == imported);
+    EXPECT_TRUE(ecuHoldsProject());
+}
+
+TEST_F(V2ImportCommand, AnotherFileLeavesTheEcuAlone)
+{
+    startConnected();
+    const eImageCopy before = g_memoryMap.copyImages();
+    writeTestFile(home.path("notes.qyxg"), "not a project");
+    import(home.path("notes.qyxg"));
+    EXPECT_THAT(user.takeMessages(), HasSubstr("Cannot load selected project"));
+    EXPECT_TRUE(g_memoryMap.tablesImage == before.tables);
+    EXPECT_TRUE(ecuHoldsProject());
+}
