@@ -20,7 +20,8 @@ eMeasurement repaint(int frames, int step)
         const eTempHome home;
         if (const eStatus loaded = loadProjectDefinition(newestShippedVersion(), true); !loaded)
             return state.SkipWithError(loaded.reason().utf8_str());
-        recordSampleDrive(frames);
+        if (std::ssize(g_frameStore) != frames)
+            recordSampleDrive(frames);
         g_logRunning = false;
 
         eBenchFrame frame(kSize);
@@ -37,7 +38,6 @@ eMeasurement repaint(int frames, int step)
             graph->view.markerA = graph->view.markerB = position;
             repaintNow(*graph);
         }
-        g_frameStore.clear();
     };
 }
 

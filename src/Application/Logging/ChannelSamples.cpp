@@ -13,8 +13,11 @@ bool decodeDirectly(std::span<const eLogFrame> frames, const eLogMapEntry& chann
     const int valueOffset = channel.valueOffset;
     if (channel.isBitField() || offset + count * sizeof(Number) > eLogFrame::kPayloadSize)
         return false;
-    for (const eLogFrame& frame : frames) {
-        const std::uint8_t* bytes = &frame.payload[offset];
+    // Each frame costs a miss of the cache, so ask for it well ahead.
+    constexpr std::size_t kFramesAhead = 24;
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        __builtin_prefetch(&frames[std::min(frame + kFramesAhead, frames.size() - 1)].payload[offset]);
+        const std::uint8_t* bytes = &frames[frame].payload[offset];
         for (std::size_t sample = 0; sample < count; ++sample, bytes += sizeof(Number)) {
             const int stored = sizeof(Number) == 1 ? bytes[0] : bytes[0] | bytes[1] << 8;
             *samples++ = static_cast<int>(std::int64_t{static_cast<Number>(stored)} + valueOffset);
@@ -64,22 +67,27 @@ std::span<const int> eChannelSamples::read(const eFrameStore& store, const eLogM
     const eSource source{&store,           store.revision(), channel.byteOffset,  static_cast<int>(channel.storageKind),
                          channel.bitShift, channel.bitCount, channel.valueOffset, channel.elementCount};
     // The last frame that was read may have been the newest, which is replaced without a new revision.
-    const std::size_t validEnd = source == m_source && m_end > m_first ? m_end - 1 : m_first;
-    const std::size_t keptFirst = std::clamp(m_first, first, end);
-    const std::size_t keptEnd = std::clamp(validEnd, keptFirst, end);
-    const auto positionOf = [&](std::size_t frame) {
-        return m_samples.begin() + static_cast<std::ptrdiff_t>(frame - m_first) * channel.elementCount;
-    };
+    std::size_t validEnd = source == m_source && m_end > m_first ? m_end - 1 : m_first;
+    const auto perFrame = static_cast<std::size_t>(channel.elementCount);
 
-    m_spare.clear();
-    appendDecoded(store, channel, first, keptFirst, m_spare);
-    if (keptFirst < keptEnd)
-        m_spare.insert(m_spare.end(), positionOf(keptFirst), positionOf(keptEnd));
-    appendDecoded(store, channel, keptEnd, end, m_spare);
-
-    m_samples.swap(m_spare);
+    // Frames that have scrolled out are dropped only once they outnumber those in view.
+    if (first < m_first || first > validEnd || first - m_first > end - first) {
+        const std::size_t keptFirst = std::clamp(m_first, first, end);
+        const std::size_t keptEnd = std::clamp(validEnd, keptFirst, end);
+        m_spare.clear();
+        appendDecoded(store, channel, first, keptFirst, m_spare);
+        if (keptFirst < keptEnd) {
+            const auto kept = std::span(m_samples).subspan((keptFirst - m_first) * perFrame, (keptEnd - keptFirst) * perFrame);
+            m_spare.insert(m_spare.end(), kept.begin(), kept.end());
+        }
+        m_samples.swap(m_spare);
+        m_first = first;
+        validEnd = keptEnd;
+    }
+    validEnd = std::min(validEnd, end);
+    m_samples.resize((validEnd - m_first) * perFrame);
+    appendDecoded(store, channel, validEnd, end, m_samples);
     m_source = source;
-    m_first = first;
     m_end = end;
-    return m_samples;
+    return std::span(m_samples).subspan((first - m_first) * perFrame);
 }

@@ -61,33 +61,47 @@ std::vector<eTracePoint> everySample(std::span<const int> samples, const eSample
 template <class Visitor>
 void forEachColumn(std::span<const int> samples, const eSampleAxis& axis, Visitor visit)
 {
-    for (int first = 0; first < axis.count();) {
-        const int x = axis.xOf(first);
+    for (int first = 0, x = axis.xOf(0); first < axis.count();) {
         const int end = std::clamp(axis.firstSampleAt(x + 1), first + 1, axis.count());
-        visit(x, samples.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first)),
-              axis.xOf(end));
+        const int nextX = end - first > 1 ? x + 1 : axis.xOf(end);
+        visit(x, samples.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first)), nextX);
         first = end;
+        x = nextX;
     }
 }
 
-std::vector<eTracePoint> columnExtremes(std::span<const int> samples, const eSampleAxis& axis)
+/// In lanes that do not wait for each other, which the compiler turns into vector instructions.
+std::pair<int, int> extremesOf(std::span<const int> samples)
 {
-    std::vector<eTracePoint> points;
-    points.reserve(2 * static_cast<std::size_t>(axis.xOf(axis.count()) - axis.xOf(0) + 1));
-    forEachColumn(samples, axis, [&](int x, std::span<const int> column, int /*nextX*/) {
-        int near = column.front();
-        int far = near;
-        for (const int raw : column) {
-            near = std::min(near, raw);
-            far = std::max(far, raw);
+    constexpr std::size_t kLanes = 4;
+    std::array<int, kLanes> lowest{};
+    lowest.fill(samples.front());
+    std::array<int, kLanes> highest = lowest;
+    for (; samples.size() >= kLanes; samples = samples.subspan(kLanes)) {
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            const int raw = samples[lane];
+            lowest[lane] = raw < lowest[lane] ? raw : lowest[lane];
+            highest[lane] = raw > highest[lane] ? raw : highest[lane];
         }
-        if (!points.empty() && std::int64_t{near} + far < 2 * std::int64_t{points.back().raw})
-            std::swap(near, far);
-        points.push_back({x, near});
-        if (far != near)
-            points.push_back({x, far});
+    }
+    std::pair extremes{std::ranges::min(lowest), std::ranges::max(highest)};
+    for (const int raw : samples)
+        extremes = {std::min(extremes.first, raw), std::max(extremes.second, raw)};
+    return extremes;
+}
+
+void traceColumns(std::span<const int> samples, const eSampleAxis& axis, eChannelTrace& trace)
+{
+    trace.lowest = trace.highest = {axis.xOf(0), samples.front()};
+    trace.columns.reserve(static_cast<std::size_t>(axis.xOf(axis.count()) - axis.xOf(0) + 1));
+    forEachColumn(samples, axis, [&](int x, std::span<const int> column, int /*nextX*/) {
+        const auto [lowest, highest] = extremesOf(column);
+        trace.columns.push_back({x, lowest, highest});
+        if (lowest < trace.lowest.raw)
+            trace.lowest = {x, lowest};
+        if (highest > trace.highest.raw)
+            trace.highest = {x, highest};
     });
-    return points;
 }
 
 /// A bit counts from its sample up to the next one, so that one that is set for a single frame is seen too.
@@ -132,7 +146,11 @@ eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel
         return trace;
     }
     trace.isDense = axis.count() > 2 * view.width();
-    trace.points = trace.isDense && view.pixelsPerFrame() < 1 ? columnExtremes(shown, axis) : everySample(shown, axis);
+    if (trace.isDense && view.pixelsPerFrame() < 1) {
+        traceColumns(shown, axis, trace);
+        return trace;
+    }
+    trace.points = everySample(shown, axis);
     trace.lowest = *std::ranges::min_element(trace.points, {}, &eTracePoint::raw);
     trace.highest = *std::ranges::max_element(trace.points, {}, &eTracePoint::raw);
     return trace;

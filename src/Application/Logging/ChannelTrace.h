@@ -13,6 +13,12 @@ struct eTracePoint {
     bool operator==(const eTracePoint&) const = default;
 };
 
+struct eTraceColumn {
+    int x = 0;
+    int lowest = 0;
+    int highest = 0;
+};
+
 /// The columns, both included, over which one bit of a bit-field channel is set.
 struct eBitRun {
     int bit = 0;
@@ -24,8 +30,11 @@ struct eBitRun {
 
 /// What a view shows of one channel.
 struct eChannelTrace {
-    /// Every sample, or in a wide view the lowest and the highest of each column. Empty for a bit field.
+    bool hasValues() const { return !points.empty() || !columns.empty(); }
+
+    /// One of the three is filled: every sample, the extremes of each column in a wide view, or a bit field's runs.
     std::vector<eTracePoint> points;
+    std::vector<eTraceColumn> columns;
     std::vector<eBitRun> bitRuns;
     eTracePoint lowest;
     eTracePoint highest;

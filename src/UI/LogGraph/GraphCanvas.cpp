@@ -36,23 +36,30 @@ void eGraphCanvas::fill(int left, int top, int right, int bottom, ePixel colour)
 
     ePixel* const first = m_surface.row(top).data() + left;
     const std::ptrdiff_t stride = m_surface.width();
-    if (width < height) {
-        for (int x = 0; x < width; ++x) {
-            for (int y = 0; y < height; ++y)
-                first[y * stride + x] = colour;
-        }
-        return;
-    }
     std::fill_n(first, width, colour);
     for (int y = 1; y < height; ++y)
         std::copy_n(first, width, first + y * stride);
 }
 
+inline void eGraphCanvas::fillColumn(int x, int top, int bottom, ePixel colour)
+{
+    if (m_scale != 1)
+        return fill(x, top, x + 1, bottom, colour);
+    if (x < m_left || x >= m_right)
+        return;
+    ePixel* const column = m_surface.row(0).data() + x;
+    const std::ptrdiff_t stride = m_surface.width();
+    for (int y = std::max(top, m_top), end = std::min(bottom, m_bottom); y < end; ++y)
+        column[y * stride] = colour;
+}
+
 void eGraphCanvas::drawRun(int x, int y0, int y1, const eGraphPen& pen)
 {
-    const auto [top, bottom] = std::minmax(y0, y1);
+    const int top = std::min(y0, y1);
+    const int bottom = std::max(y0, y1);
     if (!pen.isDotted) {
-        fill(x, top, x + pen.tip.x, bottom + pen.tip.y, pen.colour);
+        for (int column = x; column < x + pen.tip.x; ++column)
+            fillColumn(column, top, bottom + pen.tip.y, pen.colour);
         return;
     }
     for (int y = top; y <= bottom; ++y) {
@@ -87,14 +94,14 @@ void eGraphCanvas::drawDisc(wxPoint centre, int radius, ePixel colour)
 void eGraphCanvas::drawDottedRow(int y, ePixel colour)
 {
     for (int x = m_left; x < m_right; x += kGridDotPeriod)
-        fill(x, y, x + 1, y + 1, colour);
+        fillColumn(x, y, y + 1, colour);
 }
 
 void eGraphCanvas::drawDottedColumns(std::span<const std::pair<int, ePixel>> columns)
 {
     for (int y = m_top; y < m_bottom; y += kGridDotPeriod) {
         for (const auto& [x, colour] : columns)
-            fill(x, y, x + 1, y + 1, colour);
+            fillColumn(x, y, y + 1, colour);
     }
 }
 

@@ -16,6 +16,8 @@ public:
 
     void fill(const wxRect& rect, ePixel colour);
     void drawLine(wxPoint from, wxPoint to, const eGraphPen& pen);
+    /// A vertical line, both ends included.
+    void drawRun(int x, int y0, int y1, const eGraphPen& pen);
     void drawDisc(wxPoint centre, int radius, ePixel colour);
     /// Across the whole area.
     void drawDottedRow(int y, ePixel colour);
@@ -27,7 +29,8 @@ public:
 private:
     /// `right` and `bottom` lie just outside.
     void fill(int left, int top, int right, int bottom, ePixel colour);
-    void drawRun(int x, int y0, int y1, const eGraphPen& pen);
+    /// Nearly all that a graph draws, and so worth a short cut.
+    void fillColumn(int x, int top, int bottom, ePixel colour);
 
     ePixelSurface& m_surface;
     int m_scale;

@@ -42,7 +42,7 @@ eChannelTrace eSlotPainter::traceSlot(eChannelSamples& samples) const
     if (!m_scene.tracedChannel(m_slot))
         return {};
     eChannelTrace trace = traceChannel(g_frameStore, m_channel, m_scene.view, samples);
-    if (!trace.points.empty())
+    if (trace.hasValues())
         growAutoscaleRange(m_scene.slot(m_slot).channel, trace.highest.raw);
     return trace;
 }
@@ -69,7 +69,7 @@ void eSlotPainter::drawTrace() const
             m_canvas.fill({run.firstX, top, run.lastX - run.firstX + 1, bitHeight}, m_colour);
         }
     }
-    if (m_trace.points.size() < 2)
+    if (m_trace.points.size() < 2 && m_trace.columns.empty())
         return;
 
     switch (m_scene.lineStyle) {
@@ -90,11 +90,24 @@ void eSlotPainter::drawTrace() const
 void eSlotPainter::drawPolyline(const eGraphPen& pen) const
 {
     const wxPoint centring(0, (pen.tip.y - 1) / 2);
+    if (!m_trace.columns.empty())
+        return drawColumns(pen, m_pane.top - centring.y);
     wxPoint from = positionOf(m_trace.points.front()) - centring;
     for (const eTracePoint& point : m_trace.points) {
         const wxPoint to = positionOf(point) - centring;
         m_canvas.drawLine(from, to, pen);
         from = to;
+    }
+}
+
+void eSlotPainter::drawColumns(const eGraphPen& pen, int originY) const
+{
+    eTraceColumn before = m_trace.columns.front();
+    for (const eTraceColumn& column : m_trace.columns) {
+        // Each column reaches to the one before it, so that the trace has no gap.
+        m_canvas.drawRun(column.x, originY + m_axis.yOf(std::max(column.highest, before.lowest)),
+                         originY + m_axis.yOf(std::min(column.lowest, before.highest)), pen);
+        before = column;
     }
 }
 
@@ -106,7 +119,7 @@ void eSlotPainter::drawDots(int radius) const
 
 void eSlotPainter::drawMarks(std::vector<wxRect>& taken) const
 {
-    if (m_trace.points.empty() || m_channel.type == eEntryType::Bool || m_channel.type == eEntryType::Struct)
+    if (!m_trace.hasValues() || m_channel.type == eEntryType::Bool || m_channel.type == eEntryType::Struct)
         return;
     const int width = m_scene.view.width();
     eTracePoint lowest = m_trace.lowest;

@@ -23,6 +23,7 @@ private:
     eChannelTrace traceSlot(eChannelSamples& samples) const;
     wxPoint positionOf(const eTracePoint& point) const;
     void drawPolyline(const eGraphPen& pen) const;
+    void drawColumns(const eGraphPen& pen, int originY) const;
     void drawDots(int radius) const;
     void drawCallout(eTracePoint point, bool toTheRight, std::vector<wxRect>& taken) const;
 

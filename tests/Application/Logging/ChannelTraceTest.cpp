@@ -52,7 +52,7 @@ TEST_F(ChannelTrace, OneSampleInAnHourIsSeenAtEveryZoom)
         const eChannelTrace trace = traceChannel(store, channel(channels::RPM), view, samples);
         EXPECT_EQ(trace.highest.raw, 7000) << level;
         EXPECT_NEAR(trace.highest.x, view.xOf(kSpikeFrame - 0.5), 1) << level;
-        EXPECT_LT(trace.points.size(), 4U * 800 + 256);
+        EXPECT_LT(trace.points.size() + trace.columns.size(), 4U * 800 + 256);
 
         const std::vector<eBitRun> runs = traceChannel(store, channel(channels::cel), view, samples).bitRuns;
         ASSERT_EQ(runs.size(), 1U) << level;
