@@ -77,7 +77,8 @@ std::span<const int> eChannelSamples::read(const eFrameStore& store, const eLogM
         m_spare.clear();
         appendDecoded(store, channel, first, keptFirst, m_spare);
         if (keptFirst < keptEnd) {
-            const auto kept = std::span(m_samples).subspan((keptFirst - m_first) * perFrame, (keptEnd - keptFirst) * perFrame);
+            const auto kept =
+                std::span(m_samples).subspan((keptFirst - m_first) * perFrame, (keptEnd - keptFirst) * perFrame);
             m_spare.insert(m_spare.end(), kept.begin(), kept.end());
         }
         m_samples.swap(m_spare);

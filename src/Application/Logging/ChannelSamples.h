@@ -12,14 +12,16 @@ class eLogMapEntry;
 /// and when it moves only the frames that are new to it are decoded.
 class eChannelSamples {
 public:
+    /// What samples were decoded from: the store, its revision, and where the channel lies in a frame.
+    using eSource = std::tuple<const eFrameStore*, std::uint64_t, int, int, int, int, int, int>;
+
     /// `elementCount` samples for each frame from `first` up to `end`, which must be stored. Valid until the next call.
     std::span<const int> read(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first,
                               std::size_t end);
 
-private:
-    /// What the samples were decoded from: the store's revision and where the channel lies in a frame.
-    using eSource = std::tuple<const eFrameStore*, std::uint64_t, int, int, int, int, int, int>;
+    const eSource& source() const { return m_source; }
 
+private:
     eSource m_source;
     std::size_t m_first = 0;
     std::size_t m_end = 0;

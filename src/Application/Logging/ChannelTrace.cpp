@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,9 @@ public:
 
     int perFrame() const { return m_perFrame; }
     int count() const { return m_count; }
+    double zoom() const { return m_zoom; }
+    /// The column of the whole log that lies at `x`.
+    int logColumnAt(int x) const { return x + static_cast<int>(m_originX); }
 
     int xOf(int sample) const
     {
@@ -90,18 +94,31 @@ std::pair<int, int> extremesOf(std::span<const int> samples)
     return extremes;
 }
 
-void traceColumns(std::span<const int> samples, const eSampleAxis& axis, eChannelTrace& trace)
+void traceColumns(std::span<const int> samples, const eSampleAxis& axis, eTraceCache& cache, eChannelTrace& trace)
 {
+    if (const std::pair key(cache.samples.source(), axis.zoom()); std::exchange(cache.columnsSourceAndZoom, key) != key)
+        cache.columns.clear();
     trace.lowest = trace.highest = {axis.xOf(0), samples.front()};
     trace.columns.reserve(static_cast<std::size_t>(axis.xOf(axis.count()) - axis.xOf(0) + 1));
     forEachColumn(samples, axis, [&](int x, std::span<const int> column, int /*nextX*/) {
-        const auto [lowest, highest] = extremesOf(column);
+        const auto known = static_cast<std::size_t>(axis.logColumnAt(x) - cache.firstColumn);
+        const bool isAtAnEnd = trace.columns.empty() || &column.back() == &samples.back();
+        const auto [lowest, highest] = known < cache.columns.size() && !isAtAnEnd
+                                           ? std::pair(cache.columns[known].lowest, cache.columns[known].highest)
+                                           : extremesOf(column);
         trace.columns.push_back({x, lowest, highest});
         if (lowest < trace.lowest.raw)
             trace.lowest = {x, lowest};
         if (highest > trace.highest.raw)
             trace.highest = {x, highest};
     });
+
+    // The first column may lack samples, and so may the last two, in which the newest frame can also be replaced.
+    constexpr int kOpenColumns = 2;
+    cache.columns.clear();
+    if (std::ssize(trace.columns) > 1 + kOpenColumns)
+        cache.columns.assign(trace.columns.begin() + 1, trace.columns.end() - kOpenColumns);
+    cache.firstColumn = axis.logColumnAt(trace.columns.front().x + 1);
 }
 
 /// A bit counts from its sample up to the next one, so that one that is set for a single frame is seen too.
@@ -131,14 +148,14 @@ std::vector<eBitRun> bitRuns(std::span<const int> samples, const eSampleAxis& ax
 } // namespace
 
 eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel, const eLogView& view,
-                           eChannelSamples& samples)
+                           eTraceCache& cache)
 {
     const eSampleAxis axis(store, channel, view);
     if (axis.count() == 0 || channel.elementCount < 1)
         return {};
     const auto first = static_cast<std::size_t>(view.firstFrame());
     const auto frames = static_cast<std::size_t>((axis.count() + axis.perFrame() - 1) / axis.perFrame());
-    const auto shown = samples.read(store, channel, first, first + frames).first(std::size_t(axis.count()));
+    const auto shown = cache.samples.read(store, channel, first, first + frames).first(std::size_t(axis.count()));
 
     eChannelTrace trace;
     if (channel.paramList.bitFlags) {
@@ -147,7 +164,7 @@ eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel
     }
     trace.isDense = axis.count() > 2 * view.width();
     if (trace.isDense && view.pixelsPerFrame() < 1) {
-        traceColumns(shown, axis, trace);
+        traceColumns(shown, axis, cache, trace);
         return trace;
     }
     trace.points = everySample(shown, axis);

@@ -17,6 +17,8 @@ struct eTraceColumn {
     int x = 0;
     int lowest = 0;
     int highest = 0;
+
+    bool operator==(const eTraceColumn&) const = default;
 };
 
 /// The columns, both included, over which one bit of a bit-field channel is set.
@@ -42,9 +44,19 @@ struct eChannelTrace {
     bool isDense = false;
 };
 
-/// Costs by the view's width, not by the log's length. `samples` remembers what was decoded for the last call.
+/// What tracing a channel keeps for the next time, so that a view that scrolls only works out what is new to it.
+struct eTraceCache {
+    eChannelSamples samples;
+
+    /// The columns that later frames cannot change, from `firstColumn` of the whole log on.
+    std::vector<eTraceColumn> columns;
+    int firstColumn = 0;
+    std::pair<eChannelSamples::eSource, double> columnsSourceAndZoom;
+};
+
+/// Costs by the view's width, not by the log's length.
 eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel, const eLogView& view,
-                           eChannelSamples& samples);
+                           eTraceCache& cache);
 
 struct eCursorReading {
     /// The stored frame of the last sample that is not right of the cursor.

@@ -101,7 +101,7 @@ void eGraphPicture::drawPane(const ePane& pane)
     painters.reserve(kSlotsPerPane);
     for (const int slot : {pane.firstSlot(), pane.firstSlot() + 1}) {
         if (m_scene.slot(slot).channel >= 0)
-            painters.emplace_back(m_scene, pane, slot, canvas, m_sprites, m_samples.at(std::size_t(slot)));
+            painters.emplace_back(m_scene, pane, slot, canvas, m_sprites, m_traceCaches.at(std::size_t(slot)));
     }
     std::ranges::for_each(painters, &eSlotPainter::drawGrid);
     std::ranges::for_each(painters, &eSlotPainter::drawTrace);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Application/Logging/ChannelSamples.h"
+#include "Application/Logging/ChannelTrace.h"
 #include "UI/LogGraph/GraphScene.h"
 #include "UI/LogGraph/TextSprites.h"
 
@@ -26,5 +26,5 @@ private:
     eGraphScene m_scene;
     ePixelSurface m_surface;
     eTextSprites m_sprites;
-    std::array<eChannelSamples, kLogPageSlots> m_samples;
+    std::array<eTraceCache, kLogPageSlots> m_traceCaches;
 };

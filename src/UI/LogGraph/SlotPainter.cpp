@@ -24,7 +24,7 @@ int areaOf(const wxRect& rect)
 } // namespace
 
 eSlotPainter::eSlotPainter(const eGraphScene& scene, const ePane& pane, int slot, eGraphCanvas& canvas,
-                           eTextSprites& sprites, eChannelSamples& samples)
+                           eTextSprites& sprites, eTraceCache& cache)
     : m_scene(scene),
       m_pane(pane),
       m_slot(slot),
@@ -32,16 +32,16 @@ eSlotPainter::eSlotPainter(const eGraphScene& scene, const ePane& pane, int slot
       m_sprites(sprites),
       m_channel(g_logMap.getEntry(scene.slot(slot).channel)),
       m_colour(scene.tracedChannel(slot) ? graphPalette().traces.at(std::size_t(slot)) : graphPalette().absentChannel),
-      m_trace(traceSlot(samples)),
+      m_trace(traceSlot(cache)),
       m_axis(m_channel, shownRange(scene.slot(slot).channel), pane.height, scene.metrics)
 {
 }
 
-eChannelTrace eSlotPainter::traceSlot(eChannelSamples& samples) const
+eChannelTrace eSlotPainter::traceSlot(eTraceCache& cache) const
 {
     if (!m_scene.tracedChannel(m_slot))
         return {};
-    eChannelTrace trace = traceChannel(g_frameStore, m_channel, m_scene.view, samples);
+    eChannelTrace trace = traceChannel(g_frameStore, m_channel, m_scene.view, cache);
     if (trace.hasValues())
         growAutoscaleRange(m_scene.slot(m_slot).channel, trace.highest.raw);
     return trace;

@@ -11,7 +11,7 @@ class eSlotPainter {
 public:
     /// The slot must have a channel. Its autoscaled range grows to hold the trace.
     eSlotPainter(const eGraphScene& scene, const ePane& pane, int slot, eGraphCanvas& canvas, eTextSprites& sprites,
-                 eChannelSamples& samples);
+                 eTraceCache& cache);
 
     void drawGrid() const;
     void drawTrace() const;
@@ -20,7 +20,7 @@ public:
     void drawMarks(std::vector<wxRect>& taken) const;
 
 private:
-    eChannelTrace traceSlot(eChannelSamples& samples) const;
+    eChannelTrace traceSlot(eTraceCache& cache) const;
     wxPoint positionOf(const eTracePoint& point) const;
     void drawPolyline(const eGraphPen& pen) const;
     void drawColumns(const eGraphPen& pen, int originY) const;

@@ -36,7 +36,7 @@ protected:
     eTempHome home;
     eFrameStore store;
     eLogView view;
-    eChannelSamples samples;
+    eTraceCache cache;
 };
 
 TEST_F(ChannelTrace, OneSampleInAnHourIsSeenAtEveryZoom)
@@ -49,12 +49,12 @@ TEST_F(ChannelTrace, OneSampleInAnHourIsSeenAtEveryZoom)
     for (int level = 0; level < eLogView::kZoomLevelCount; ++level) {
         view.setZoomLevel(level);
         view.scrollTo(kSpikeFrame + static_cast<int>(400 / view.pixelsPerFrame()));
-        const eChannelTrace trace = traceChannel(store, channel(channels::RPM), view, samples);
+        const eChannelTrace trace = traceChannel(store, channel(channels::RPM), view, cache);
         EXPECT_EQ(trace.highest.raw, 7000) << level;
         EXPECT_NEAR(trace.highest.x, view.xOf(kSpikeFrame - 0.5), 1) << level;
         EXPECT_LT(trace.points.size() + trace.columns.size(), 4U * 800 + 256);
 
-        const std::vector<eBitRun> runs = traceChannel(store, channel(channels::cel), view, samples).bitRuns;
+        const std::vector<eBitRun> runs = traceChannel(store, channel(channels::cel), view, cache).bitRuns;
         ASSERT_EQ(runs.size(), 1U) << level;
         EXPECT_EQ(runs[0].bit, 2);
         EXPECT_NEAR(runs[0].firstX, view.xOf(kSpikeFrame), 1) << level;
@@ -79,8 +79,36 @@ TEST_F(ChannelTrace, KeptSamplesAreAlwaysThoseOfTheStore)
                 for (int sample = 0; sample < entry.elementCount; ++sample)
                     expected.push_back(entry.getValue(store[frame], sample));
             }
-            ASSERT_TRUE(std::ranges::equal(samples.read(store, entry, first, end), expected)) << entry.name << step;
+            ASSERT_TRUE(std::ranges::equal(cache.samples.read(store, entry, first, end), expected))
+                << entry.name << step;
         }
+    }
+}
+
+TEST_F(ChannelTrace, KeptColumnsAreAlwaysThoseOfAFreshTrace)
+{
+    std::minstd_rand random;
+    const eLogMapEntry& rpm = channel(channels::RPM);
+    int number = 0;
+    const auto receive = [&](bool keep) {
+        eLogFrame frame{{static_cast<std::uint8_t>(++number)}};
+        for (int sample = 0; sample < rpm.elementCount; ++sample)
+            rpm.setValueIn(frame.payload, static_cast<int>(random() % 9000), sample);
+        store.add(frame, keep);
+    };
+    while (number < 4000)
+        receive(true);
+
+    for (int step = 0; step < 500; ++step) {
+        receive(random() % 2 == 0);
+        view.fit(static_cast<int>(store.size()), 100, step % 100 < 50);
+        view.setZoomLevel(step / 100);
+        if (step % 100 >= 50)
+            view.scrollBy(static_cast<int>(random() % 200) - 110);
+        eTraceCache fresh;
+        const std::vector<eTraceColumn> columns = traceChannel(store, rpm, view, fresh).columns;
+        ASSERT_FALSE(columns.empty());
+        ASSERT_TRUE(traceChannel(store, rpm, view, cache).columns == columns) << step;
     }
 }
 
@@ -90,7 +118,7 @@ TEST_F(ChannelTrace, EndsWithTheLogAndIsReadBetweenSamples)
     const eLogMapEntry& coolant = channel(channels::CLT);
     coolant.setValue(store.modify(3), 80);
     coolant.setValue(store.modify(4), 90);
-    EXPECT_EQ(traceChannel(store, coolant, view, samples).points.back().x, 90);
+    EXPECT_EQ(traceChannel(store, coolant, view, cache).points.back().x, 90);
 
     view.mouseX = 37;
     const eCursorReading reading = readAtCursor(store, coolant, view).value_or(eCursorReading{});
