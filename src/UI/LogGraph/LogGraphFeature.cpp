@@ -1,6 +1,8 @@
 #include "UI/LogGraph/LogGraphFeature.h"
 
+#include "Application/Definitions/ChannelRanges.h"
 #include "Application/Logging/LogLoading.h"
+#include "Application/Settings/AppConfig.h"
 #include "Core/Link/Communication.h"
 #include "Core/Link/RecordingSwitch.h"
 #include "UI/LogGraph/GraphLogWindow.h"
@@ -9,6 +11,8 @@
 #include "UI/Workspace/FileTypes.h"
 #include "UI/Workspace/QyxFrame.h"
 #include "UI/Workspace/WindowRegistry.h"
+
+#include <utility>
 
 namespace {
 
@@ -30,4 +34,8 @@ void installLogGraphFeature()
     g_fileTypes.install({kLogFileExtension, kLoggerFileExtension}, openAndShowLog);
     // Recording must resume with the ECU even when no log graph is shown.
     g_mainFrame->subscribe(eAppEvent::LinkStatusChanged, [] { followConnection(g_communication.isConnected()); });
+    g_mainFrame->subscribe(eAppEvent::OptionsChanged, [imperial = g_appConfig.isImperialUnits()]() mutable {
+        if (std::exchange(imperial, g_appConfig.isImperialUnits()) != g_appConfig.isImperialUnits())
+            fillLogChannelRanges();
+    });
 }
