@@ -8,6 +8,7 @@
 #include "UI/Projects/ProjectImporter.h"
 #include "UI/Projects/ProjectsFeature.h"
 #include "UI/Settings/StrategiesDialog.h"
+#include "UI/Parameters/VariablesFeature.h"
 #include "UI/Shell/BasicCommands.h"
 #include "UI/Tables/TablesFeature.h"
 #include "UI/Workspace/DesktopsFeature.h"
@@ -19,6 +20,7 @@ void installFeatures()
     installDesktopsFeature();
     installProjectsFeature();
     installTablesFeature();
+    installVariablesFeature();
     installLogGraphFeature();
     installV2ImportFeature();
     installPinsFeature();

@@ -97,7 +97,7 @@ bool eNumberProperty::StringToValue(wxVariant& value, const wxString& text, int)
 
 wxString eNumberProperty::stepped(const wxString& text, int steps) const
 {
-    return format(range.clamp(parse(text) + steps * range.step));
+    return format(stepFrom(parse(text), steps));
 }
 
 void eNumberProperty::OnSetValue()

@@ -22,6 +22,8 @@ public:
     bool hexadecimal = false;
 
 protected:
+    virtual double stepFrom(double number, int steps) const { return range.clamp(number + steps * range.step); }
+
     void OnSetValue() override;
     const wxPGEditor* DoGetEditorClass() const override;
 

@@ -1,0 +1,214 @@
+// Label: variables
+#include "Application/Definitions/ConfigTreeStructure.h"
+#include "Application/Parameters/ModelEdit.h"
+#include "Application/Settings/AppConfig.h"
+#include "UI/Workspace/ChildrenManager.h"
+#include "UI/Workspace/WindowRegistry.h"
+#include "support/gui/VariablesFixture.h"
+
+#include <wx/app.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+class VariablesWindow : public eVariablesFixture {
+protected:
+    /// The edit is one undo step that the ECU follows both ways; it stays in force.
+    void expectEdit(const std::function<void()>& edit, const char* variable, int value)
+    {
+        SCOPED_TRACE(variable);
+        const int before = inEcu(variable);
+        const int steps = g_memoryMap.undoList.position();
+        const std::size_t masks = ecu()->initMasks().size();
+        edit();
+        EXPECT_EQ(inEcu(variable), value);
+        EXPECT_EQ(g_memoryMap.undoList.position(), steps + 1);
+        EXPECT_TRUE(waitUntil([&] { return ecu()->initMasks().size() > masks; }));
+        choose(eCommandId::Undo);
+        EXPECT_EQ(inEcu(variable), before);
+        choose(eCommandId::Redo);
+        EXPECT_TRUE(ecuHoldsProject());
+    }
+
+    void pick(const wxString& label, const wxString& keys)
+    {
+        select(label);
+        press("Enter");
+        press(keys);
+    }
+
+    bool isRed(const wxString& label) { return grid().GetPropertyTextColour(&row(label)) == wxColour(255, 32, 32); }
+
+    void expectErrorWindow(const std::string& text)
+    {
+        user.willHandle([text](wxDialog& dialog) {
+            EXPECT_THAT(find<wxTextCtrl>(dialog).GetValue().utf8_string(), HasSubstr(text));
+            clickButton(dialog, "OK");
+        });
+    }
+};
+
+TEST_F(VariablesWindow, EachKindOfRowReachesTheEcuAndIsUndone)
+{
+    startConnected();
+    open("Outputs|Coolant fan");
+    expectEdit([&] { enter("Activation temperature", "88"); }, "coolantFanActTemp", 88);
+    expectEdit([&] { enter("Activation temperature", "999"); }, "coolantFanActTemp", 130);
+    EXPECT_EQ(shown("Activation temperature"), "130");
+    expectEdit([&] { enter("Time to engage", ",74"); }, "coolantFanTimeToEngage", 7);
+    EXPECT_EQ(shown("Time to engage"), "0.70");
+    expectEdit([&] { pick("Hysteresis", "Up"); }, "coolantFanHyst", 5);
+    select("Invert output");
+    expectEdit([&] { press("Space"); }, "coolantFanInvOutput", 1);
+    EXPECT_EQ(grid().GetSelection(), &row("Invert output"));
+    const wxPoint box(grid().GetSplitterPosition() + 12, row("On with the AC").GetY() + grid().GetRowHeight() / 2);
+    expectEdit([&] { click(grid(), box); }, "coolantFanTurnOnWhenAC", 0);
+    select("Time to engage");
+    screenshot(frame(), "variables");
+
+    open("Fueling|General");
+    expectEdit([&] { pick("Fuel rail type", "Down"); }, "fuelRailType", 2);
+
+    open("CAN bus|Bus parameters");
+    if (!row("Base ID (hex)").IsEnabled()) {
+        select("Send the standard stream");
+        press("Space");
+    }
+    expectEdit([&] { enter("Base ID (hex)", "b7"); }, "canStreamBaseID", 0xB7);
+    EXPECT_EQ(shown("Base ID (hex)"), "B7");
+}
+
+TEST_F(VariablesWindow, ATextRowShowsWhatWasStored)
+{
+    startConnected();
+    open("Other|Vehicle");
+    select("Engine code");
+    type("\nA\"4 turbo, long\n");
+    EXPECT_EQ(shown("Engine code"), "A 4 turb");
+    EXPECT_TRUE(ecuHoldsProject());
+    choose(eCommandId::Undo);
+    EXPECT_TRUE(waitUntil([&] { return shown("Engine code").empty(); }));
+    EXPECT_TRUE(ecuHoldsProject());
+}
+
+TEST_F(VariablesWindow, KeysThatCannotStartTheNumberDoNothing)
+{
+    start();
+    open("Outputs|Coolant fan");
+    select("Hysteresis");
+    type("-b.");
+    EXPECT_FALSE(grid().hasPendingEdit());
+    type("7");
+    press("Escape");
+    EXPECT_EQ(g_memoryMap.undoList.count(), 0);
+}
+
+TEST_F(VariablesWindow, ImperialRowsConvertAndStep)
+{
+    g_appConfig.setOption(eOption::UsedUnits, 1);
+    start();
+    open("Outputs|Coolant fan");
+    enter("Activation temperature", "200");
+    EXPECT_EQ(g_memoryMap.getVariableValue("coolantFanActTemp"), 93);
+    EXPECT_EQ(shown("Activation temperature"), "199");
+    pick("Activation temperature", "Up");
+    EXPECT_EQ(shown("Activation temperature"), "201");
+}
+
+TEST_F(VariablesWindow, AVetoUploadsNothing)
+{
+    startConnected();
+    open("Knock sensors|Action");
+    if (!row("Minimum RPM").IsEnabled()) {
+        select("Enable");
+        press("Space");
+    }
+    const eImageCopy before = ecu()->memory.copyImages();
+    const int steps = g_memoryMap.undoList.count();
+    const wxString minimum = shown("Minimum RPM");
+    enter("Minimum RPM", "14000");
+    EXPECT_EQ(shown("Minimum RPM"), minimum);
+    EXPECT_EQ(grid().GetEditorTextCtrl()->GetValue(), minimum);
+    EXPECT_EQ(g_memoryMap.undoList.count(), steps);
+    EXPECT_TRUE(ecu()->memory.copyImages() == before);
+}
+
+TEST_F(VariablesWindow, AConflictIsExplainedAndKeptAndColoursBothRows)
+{
+    startConnected();
+    eVariablesWindow& fan = open("Outputs|Coolant fan");
+    wxPGProperty* fanOutput = &row("Output");
+    open("Outputs|Fuel pump");
+    expectErrorWindow("- Outputs/Coolant fan/Output");
+    pick("Output", "Down");
+    ASSERT_TRUE(waitUntil([&] { return user.isDone() && isRed("Output"); }));
+    EXPECT_EQ(inEcu("fuelPumpOutput"), 2);
+    EXPECT_EQ(fan.grid().GetPropertyTextColour(fanOutput), wxColour(255, 32, 32));
+    select("Priming time");
+    screenshot(frame(), "variables-conflict");
+
+    user.willAnswer(eAnswer::Yes);
+    clickTool(*g_childrenManager.activeChild(), "Restore to defaults");
+    EXPECT_THAT(user.takeMessages(), HasSubstr("restoring all parameters"));
+    EXPECT_EQ(inEcu("fuelPumpOutput"), 1);
+    EXPECT_TRUE(waitUntil([&] { return !isRed("Output"); }));
+    EXPECT_NE(fan.grid().GetPropertyTextColour(fanOutput), wxColour(255, 32, 32));
+}
+
+TEST_F(VariablesWindow, CruiseControlWarnsOnceAndFreesItsRows)
+{
+    start();
+    open("Cruise control");
+    EXPECT_FALSE(row("Set button").IsEnabled());
+    screenshot(frame(), "variables-greyed");
+    select("Enable");
+    press("Space");
+    ASSERT_TRUE(waitUntil([&] { return user.hasMessages(); }));
+    EXPECT_THAT(user.takeMessages(), HasSubstr("Cruise control strategy has been activated."));
+    EXPECT_TRUE(row("Set button").IsEnabled());
+    press("Space");
+    runFor(std::chrono::milliseconds(150));
+    EXPECT_FALSE(row("Set button").IsEnabled());
+}
+
+TEST_F(VariablesWindow, AChangeFromElsewhereSparesWhatIsBeingTyped)
+{
+    start();
+    open("Outputs|Coolant fan");
+    select("Hysteresis");
+    type("1");
+    eModelEdit edit(g_memoryMap, "Elsewhere");
+    g_memoryMap.setVariableValue("coolantFanActTemp", 70);
+    g_memoryMap.userNames.setUserName(7, "Fan");
+    edit.commit();
+    ASSERT_TRUE(waitUntil([&] { return shown("Activation temperature") == "70"; }));
+    EXPECT_EQ(shown("Output"), "Fan, Aux 2 (5A, G13)");
+    EXPECT_TRUE(grid().hasPendingEdit());
+    EXPECT_EQ(g_memoryMap.undoList.count(), 1);
+    type("2\n");
+    EXPECT_EQ(g_memoryMap.getVariableValue("coolantFanHyst"), 12);
+}
+
+class EveryBlock : public eAppFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryBlock, OpensWithoutAMessageOrAChange)
+{
+    ASSERT_TRUE(start({GetParam()}));
+    const eImageCopy before = g_memoryMap.copyImages();
+    g_configTree.forEachBlock([](const eParamBlock& block) {
+        if (block.kind != eNodeKind::ParamBlock || !block.existsOnRunningModel())
+            return;
+        eChildFrame* window = g_windowRegistry.openConfigItem(block, g_configTree.findTopItem(block)->name, false);
+        ASSERT_NE(window, nullptr) << block.name;
+        wxTheApp->ProcessPendingEvents();
+        window->Close();
+    });
+    settle();
+    EXPECT_TRUE(g_memoryMap.copyImages() == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBlock, testing::Values("-glorn", "-fernlow"));
+
+} // namespace
