@@ -21,6 +21,7 @@ constexpr int kMargin = 12;
 constexpr int kGap = 8;
 constexpr int kLabelWidth = 150;
 constexpr int kFieldWidth = 220;
+constexpr int kFieldHeight = 28;
 constexpr int kCommentHeight = 60;
 constexpr int kCommentPadding = 4;
 constexpr long kCommentLength = std::tuple_size_v<eEepromPage>;
@@ -37,7 +38,8 @@ wxStaticText* addLabel(wxWindow* dialog, wxSizer& rows, const wxString& text, in
 
 wxTextCtrl* makePasswordField(wxWindow* dialog, const wxString& name, long style)
 {
-    auto* field = new wxTextCtrl(dialog, wxID_ANY, {}, wxDefaultPosition, {scaled(kFieldWidth), -1}, style);
+    auto* field =
+        new wxTextCtrl(dialog, wxID_ANY, {}, wxDefaultPosition, scaled(wxSize(kFieldWidth, kFieldHeight)), style);
     field->SetName(name);
     field->SetMaxLength(kPasswordSize);
     return field;
@@ -86,7 +88,8 @@ wxSizer* eSetPasswordDialog::createPasswordRows()
     m_confirmationLabel = addLabel(this, *rows, kConfirmationLabel);
     m_confirmation = makePasswordField(this, "confirmation", wxTE_PASSWORD);
     // The buttons must not move from under the mouse when the row goes.
-    rows->Add(m_confirmation, m_mode == ePasswordMode::Set ? wxSizerFlags().ReserveSpaceEvenIfHidden() : wxSizerFlags());
+    rows->Add(m_confirmation,
+              m_mode == ePasswordMode::Set ? wxSizerFlags().ReserveSpaceEvenIfHidden() : wxSizerFlags());
 
     rows->AddSpacer(0);
     m_showPassword = new wxCheckBox(this, wxID_ANY, "&Show password");

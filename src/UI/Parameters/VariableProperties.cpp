@@ -85,11 +85,11 @@ void showVariable(ePropertyGrid& grid, wxPGProperty& row, const eMemoryMap& map,
         number->range = displayRange(variable);
         number->decimals = displayDecimals(variable);
         number->hexadecimal = kind == eValueKind::Hexadecimal;
-        row.SetAttribute(wxPG_ATTR_UNITS, variable.getUnit());
+        // Setting an attribute resets the row's editor.
+        if (row.GetAttribute(wxPG_ATTR_UNITS, wxString()) != variable.getUnit())
+            row.SetAttribute(wxPG_ATTR_UNITS, variable.getUnit());
     }
-    const wxVariant value = rowValueOf(variable);
-    const bool isBeingTyped = &row == grid.GetSelection() && grid.hasPendingEdit();
-    if (!isBeingTyped || row.GetValue() != value)
+    if (const wxVariant value = rowValueOf(variable); row.IsValueUnspecified() || row.GetValue() != value)
         grid.showValue(&row, value);
 }
 

@@ -32,7 +32,8 @@ constexpr eColour kDarkConflictBackground{72, 16, 16};
 } // namespace
 
 eVariablesWindow::eVariablesWindow(const eParamBlock& block)
-    : m_block(block), m_editor(g_memoryMap, block, static_cast<eChildFrame*>(this)),
+    : m_block(block),
+      m_editor(g_memoryMap, block, static_cast<eChildFrame*>(this)),
       m_grid(new ePropertyGrid(body(), wxBORDER_NONE))
 {
     setIcon("listView");
@@ -104,7 +105,7 @@ void eVariablesWindow::prepareShow()
     // Hidden rows count too: ticking a box may show them.
     const int rowsHeight = static_cast<int>(m_rows.size() + 1) * m_grid->GetRowHeight();
     wxSize size(std::max(scaled(kUsualWidth), m_labelWidth + m_valueWidth),
-                rowsHeight + m_grid->GetWindowBorderSize().y + 1);
+                rowsHeight + m_grid->GetWindowBorderSize().y);
     const int room = g_childrenManager.client()->GetClientSize().y - decorationSize().y;
     if (room > 0 && room < size.y)
         size = {size.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_grid), room};
@@ -146,7 +147,7 @@ void eVariablesWindow::showRow(const eRow& row)
     showVariable(*m_grid, *property, g_memoryMap, *row.variable);
     if (property->IsEnabled() != row.isEnabled)
         m_grid->EnableProperty(property, row.isEnabled);
-    if (property->HasFlag(wxPG_PROP_HIDDEN) == row.isShown)
+    if (const bool isShown = !property->HasFlag(wxPG_PROP_HIDDEN); isShown != row.isShown)
         m_grid->HideProperty(property, !row.isShown);
 
     const eColour tint = g_appConfig.getTintColour(row.param->color);

@@ -67,6 +67,8 @@ void eVariablesWindow::OnUpdateValue(wxPropertyGridEvent& event)
     if (!outcome.isVetoed)
         raiseSafetyNotice(*row.variable);
     showVariable(*m_grid, *row.property, g_memoryMap, *row.variable);
+    // A change that did not come from the editor, as with Space, leaves it behind.
+    m_grid->discardPendingEdit();
 
     // The grid is still at work on its editor.
     CallAfter(&eVariablesWindow::showRows);

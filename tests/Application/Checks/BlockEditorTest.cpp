@@ -1,6 +1,5 @@
 // Label: variables
 #include "Application/Checks/BlockEditor.h"
-
 #include "Application/Checks/ChoiceLabels.h"
 #include "Application/Checks/VariableValues.h"
 #include "Application/Definitions/Names.h"

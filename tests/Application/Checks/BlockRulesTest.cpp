@@ -1,7 +1,6 @@
 // Label: variables
-#include "Application/Checks/BlockRules.h"
-
 #include "Application/Checks/BlockEditor.h"
+#include "Application/Checks/BlockRules.h"
 #include "Application/Definitions/TreeNode.h"
 #include "Application/Settings/AppConfig.h"
 #include "support/RecordingLink.h"
@@ -47,7 +46,10 @@ protected:
         return text;
     }
 
-    bool accepts(int param, double number) { return !eBlockEditor(map, block).setNumber(block.params[param], number).isVetoed; }
+    bool accepts(int param, double number)
+    {
+        return !eBlockEditor(map, block).setNumber(block.params[param], number).isVetoed;
+    }
 
     eTempHome home;
     eMemoryMap map;
@@ -62,8 +64,9 @@ TEST_F(BlockRules, ActionsFollowAWatchedRowOrVariable)
         const char* whenOff;
         const char* whenOn;
     } cases[] = {
-        {True, Disable, "++++", "+-+-"}, {False, Disable, "+-+-", "++++"}, {True, Gray, "++++", "+g+g"},
-        {False, Gray, "++++", "+g+g"},   {True, Control, "+-+-", "++++"},  {False, Control, "+-+-", "++++"},
+        {True, Disable, "++++", "+-+-"},    {False, Disable, "+-+-", "++++"},
+        {True, Gray, "++++", "+g+g"},       {False, Gray, "++++", "+g+g"},
+        {True, Control, "+-+-", "++++"},    {False, Control, "+-+-", "++++"},
         {Greater, Disable, "++++", "++++"}, {True, eRuleAction::Unknown, "++++", "++++"},
     };
     for (const auto& each : cases) {
@@ -89,14 +92,16 @@ TEST_F(BlockRules, EnableActsOnlyWhenItFires)
 TEST_F(BlockRules, EveryComparisonGreysAndVetoesAlike)
 {
     const std::pair<eRuleCondition, std::string> cases[] = {
-        {Greater, "001"}, {Less, "100"}, {Equal, "010"}, {NotEqual, "101"}, {GreaterOrEqual, "011"}, {LessOrEqual, "110"},
+        {Greater, "001"},  {Less, "100"},           {Equal, "010"},
+        {NotEqual, "101"}, {GreaterOrEqual, "011"}, {LessOrEqual, "110"},
     };
     for (const auto& [condition, holds] : cases) {
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(holds + " at " + std::to_string(i));
             block.rules = {{{"Low", "200"}, {condition}, Veto}};
             EXPECT_EQ(accepts(1, 199 + i), holds[i] == '0');
-            block.rules = {{{"Low", "High"}, {condition}, Gray, {"On"}}, {{"Low", "High"}, {condition}, Control, {"Gain"}}};
+            block.rules = {{{"Low", "High"}, {condition}, Gray, {"On"}},
+                           {{"Low", "High"}, {condition}, Control, {"Gain"}}};
             map.setVariableValue("low", 199 + i);
             EXPECT_EQ(states(), holds[i] == '1' ? "g+++" : "+++-");
         }

@@ -1,8 +1,7 @@
 // Label: variables
-#include "Application/Checks/ConfigChecks.h"
-
 #include "Application/Checks/BlockEditor.h"
 #include "Application/Checks/BlockRules.h"
+#include "Application/Checks/ConfigChecks.h"
 #include "support/ShippedDefinitions.h"
 #include "support/TempHome.h"
 #include "support/TestModel.h"
@@ -67,7 +66,8 @@ TEST_F(ConfigChecks, EachFaultIsNamed)
         {{{"ignCyl3", 3}, {"fuelPumpOutput", 19}}, "Fuel pump/Output \n"},
         {{{"fuelPumpOutput", 8}}, "2 \n"},
         {{{"injCyl1", 7}}, "Fuel pump/Output \n"},
-        {{{"fuelPumpOutput", 14}, {"idleValveType", 3}}, "- H-Bridge output is used by Idle control (stepper motor!) \n"},
+        {{{"fuelPumpOutput", 14}, {"idleValveType", 3}},
+         "- H-Bridge output is used by Idle control (stepper motor!) \n"},
         {{{"idleValveType", 5}, {"fuelPumpOutput", 16}}, "Fuel pump/Output \n"},
         {{{"fuelPumpOutput", 13}, {"dbwMode", 1}}, "- H-Bridge output is used by  electronic throttle (DBW)! \n"},
     };
@@ -106,7 +106,8 @@ TEST_P(ShippedBlocks, AreCompleteAndTheirDefaultsPassEveryCheck)
         EXPECT_THAT(missingRows(g_memoryMap, block), testing::IsEmpty());
         EXPECT_EQ(validateRules(g_memoryMap, block), "");
         for (const eBlockRow& row : blockRows(g_memoryMap, block))
-            EXPECT_FALSE(processRules(g_memoryMap, block, *row.param, row.variable->getFloatValue())) << row.param->name;
+            EXPECT_FALSE(processRules(g_memoryMap, block, *row.param, row.variable->getFloatValue()))
+                << row.param->name;
         eBlockEditor(g_memoryMap, block).updateDependents();
         EXPECT_TRUE(g_memoryMap.copyImages() == defaults) << "opening the block changes the project";
     });

@@ -7,6 +7,7 @@
 #include "support/gui/VariablesFixture.h"
 
 #include <wx/app.h>
+#include <wx/odcombo.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -185,10 +186,50 @@ TEST_F(VariablesWindow, AChangeFromElsewhereSparesWhatIsBeingTyped)
     edit.commit();
     ASSERT_TRUE(waitUntil([&] { return shown("Activation temperature") == "70"; }));
     EXPECT_EQ(shown("Output"), "Fan, Aux 2 (5A, G13)");
-    EXPECT_TRUE(grid().hasPendingEdit());
-    EXPECT_EQ(g_memoryMap.undoList.count(), 1);
     type("2\n");
     EXPECT_EQ(g_memoryMap.getVariableValue("coolantFanHyst"), 12);
+}
+
+TEST_F(VariablesWindow, RulesShowRowsAndASmallWindowKeepsItsScrollPosition)
+{
+    start();
+    eVariablesWindow& window = open("Outputs|Coolant fan");
+    EXPECT_FALSE(row("Minimum DC").IsVisible());
+    select("PWM control");
+    press("Space");
+    ASSERT_TRUE(row("Minimum DC").IsVisible());
+
+    window.setBodySize({400, 150});
+    settle();
+    grid().SelectProperty(&row("Proportional gain"));
+    grid().EnsureVisible(&row("Proportional gain"));
+    settle();
+    const wxPoint scrolled = grid().GetViewStart();
+    ASSERT_GT(scrolled.y, 0);
+    type("2\n");
+    EXPECT_EQ(g_memoryMap.undoList.count(), 2);
+    EXPECT_EQ(grid().GetViewStart(), scrolled);
+    screenshot(window, "variables-scrolled");
+
+    choose(eCommandId::Undo);
+    choose(eCommandId::Undo);
+    EXPECT_TRUE(waitUntil([&] { return !row("Proportional gain").IsVisible(); }));
+    EXPECT_NE(grid().GetSelection(), &row("Proportional gain"));
+}
+
+TEST_F(VariablesWindow, AChoiceIsPickedFromItsListWithTheMouse)
+{
+    startConnected();
+    open("Outputs|Fuel pump");
+    click(grid(), wxPoint(grid().GetSplitterPosition() + 60, row("Output").GetY() + grid().GetRowHeight() / 2));
+    auto& list = dynamic_cast<wxOwnerDrawnComboBox&>(*grid().GetEditorControl());
+    if (!list.IsPopupShown())
+        click(list, wxPoint(list.GetSize().x - 8, 10));
+    ASSERT_TRUE(waitUntil([&] { return list.IsPopupShown(); }));
+    screenshot(frame(), "variables-list");
+    click(*list.GetPopupControl()->GetControl(), wxPoint(30, 6));
+    EXPECT_TRUE(waitUntil([&] { return inEcu("fuelPumpOutput") == 0; }));
+    EXPECT_EQ(shown("Output"), "None");
 }
 
 class EveryBlock : public eAppFixture, public testing::WithParamInterface<const char*> {};
