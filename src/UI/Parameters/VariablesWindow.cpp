@@ -13,6 +13,7 @@
 #include "UI/Workspace/ChildrenManager.h"
 
 #include <wx/app.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 
