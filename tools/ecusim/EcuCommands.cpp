@@ -150,6 +150,8 @@ eEcuSimulator::eReply eEcuSimulator::runCustomCommand(const eBytes& block)
     if (!command)
         return std::nullopt;
     customCommands.push_back(*command);
+    if (command->id == eCustomCommand::Id::CalibrateWbo)
+        logbook.wboCalibration = 307; // 1.5 V on a 10-bit scale: what the circuit gives without a sensor
     return kDone;
 }
 

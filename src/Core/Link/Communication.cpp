@@ -197,6 +197,12 @@ bool eCommunication::sendOutputTestCommand(int output, int cycles, int onTimeMs,
                                      versionInfo().firmwareVersion, output, cycles, onTimeMs, offTimeMs));
 }
 
+bool eCommunication::sendCalibrateWbo()
+{
+    eEcuSession* session = writableSession();
+    return session != nullptr && session->writeCustomCommand({eCustomCommand::Id::CalibrateWbo});
+}
+
 bool eCommunication::sendDiffOilBleedCommand(int onTime, int offTime, int cycles, bool start)
 {
     eEcuSession* session = m_connection->session();

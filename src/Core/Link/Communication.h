@@ -70,6 +70,8 @@ public:
     const eLogbook& logbook() const { return m_logbook; }
     bool sendResetLogbook();
     bool sendClearErrorCodes();
+    /// The result appears in the logbook.
+    bool sendCalibrateWbo();
     std::optional<eImageChecksums> receiveCRC();
 
     /// Output 0 ends a running test.

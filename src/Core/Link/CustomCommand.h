@@ -7,7 +7,7 @@
 
 /// A request that makes the ECU do something other than store bytes.
 struct eCustomCommand {
-    enum class Id : std::uint8_t { InitMask = 1, OutputTest = 4, DiffOilBleed = 8 };
+    enum class Id : std::uint8_t { InitMask = 1, OutputTest = 4, DiffOilBleed = 8, CalibrateWbo = 9 };
 
     Id id = Id::InitMask;
     std::array<std::uint8_t, 16> parameters{};

@@ -77,6 +77,13 @@ int ePackedTime::second() const
     return kSecond.read(bits);
 }
 
+wxString ePackedTime::text() const
+{
+    if (!isRecorded())
+        return "Not available";
+    return wxString::Format("%02d.%02d.%d, %02d:%02d:%02d", day(), month(), year(), hour(), minute(), second());
+}
+
 eBytes eLogbook::encode() const
 {
     eBytes record(kRecordSize);

@@ -2,6 +2,8 @@
 
 #include "Core/Link/Protocol.h"
 
+#include <wx/string.h>
+
 #include <optional>
 #include <span>
 
@@ -20,6 +22,8 @@ struct ePackedTime {
     int hour() const;
     int minute() const;
     int second() const;
+    /// "05.03.2021, 14:07:09" or "Not available".
+    wxString text() const;
 
     bool operator==(const ePackedTime&) const = default;
 };

@@ -3,8 +3,6 @@
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/Strategies.h"
 #include "UI/Widgets/PropertyWindow.h"
-#include "UI/Workspace/Commands.h"
-#include "UI/Workspace/MainTreeView.h"
 #include "UI/Workspace/QyxFrame.h"
 
 #include <map>
@@ -13,14 +11,6 @@ namespace {
 
 constexpr int kDialogWidth = 240;
 constexpr int kLabelWidth = 160;
-
-void chooseStrategies()
-{
-    if (!showAvailableStrategiesDialog())
-        return;
-    g_projectTree->rebuildProjectTree();
-    g_mainFrame->publish(eAppEvent::OptionsChanged);
-}
 
 } // namespace
 
@@ -39,9 +29,4 @@ bool showAvailableStrategiesDialog()
         g_appConfig.setOption(option, isShown ? 1 : 0);
     g_appConfig.save();
     return true;
-}
-
-void installStrategiesFeature()
-{
-    g_commands.install(eCommandId::AvailableStrategies, {chooseStrategies});
 }

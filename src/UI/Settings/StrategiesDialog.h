@@ -2,6 +2,3 @@
 
 /// Lets the user choose the strategies that the project tree shows. True after OK, which has saved the options.
 bool showAvailableStrategiesDialog();
-
-/// Adds the command "Available strategies".
-void installStrategiesFeature();

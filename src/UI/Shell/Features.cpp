@@ -8,7 +8,7 @@
 #include "UI/Parameters/VariablesFeature.h"
 #include "UI/Projects/ProjectImporter.h"
 #include "UI/Projects/ProjectsFeature.h"
-#include "UI/Settings/StrategiesDialog.h"
+#include "UI/Settings/SettingsFeature.h"
 #include "UI/Shell/BasicCommands.h"
 #include "UI/Tables/TablesFeature.h"
 #include "UI/Workspace/DesktopsFeature.h"
@@ -28,5 +28,5 @@ void installFeatures()
     installDeveloperFeature();
     installProjectTreeFeature();
     installHelpFeature();
-    installStrategiesFeature();
+    installSettingsFeature();
 }
