@@ -18,7 +18,9 @@ wxString valueOf(wxDialog& dialog, const wxString& label)
 TEST_F(Logbook, ShowsTheEcusRecordAndResetsIt)
 {
     startConnected();
-    ecu()->logbook = {.maxRpm = 7350, .maxIat = -10, .errorBits = 3,
+    ecu()->logbook = {.maxRpm = 7350,
+                      .maxIat = -10,
+                      .errorBits = 3,
                       .lastMakePermanent = ePackedTime::from({5, wxDateTime::Mar, 2021, 14, 7, 9})};
     user.willHandle([&](wxDialog& dialog) {
         EXPECT_EQ(valueOf(dialog, "Maximum RPM"), "7350");

@@ -29,7 +29,7 @@ struct eLogbookWord {
 };
 
 constexpr eLogbookWord kWords[] = {
-    {0, &eLogbook::maxRpm},          {2, &eLogbook::maxIat},
+    {0, &eLogbook::maxRpm},          {2, &eLogbook::maxIat, true},
     {4, &eLogbook::maxClt, true},    {6, &eLogbook::fullThrottleSeconds, true},
     {8, &eLogbook::maxMap},          {10, &eLogbook::errorBits},
     {12, &eLogbook::maxEgt},         {14, &eLogbook::maxVss},

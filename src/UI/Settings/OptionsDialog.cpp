@@ -143,7 +143,8 @@ void showOptionsDialog()
     if (!needsRestart)
         return;
 
-    if (localizedMessageBox(eText::AskRestartForSettings, eText::RestartApplication, wxYES_NO | wxICON_QUESTION) == wxYES)
+    if (localizedMessageBox(eText::AskRestartForSettings, eText::RestartApplication, wxYES_NO | wxICON_QUESTION) ==
+        wxYES)
         restartApplication();
     else
         localizedMessageBox(eText::RestartRequired, eText::Information, wxOK | wxICON_WARNING);

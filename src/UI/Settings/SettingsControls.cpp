@@ -55,8 +55,8 @@ wxCoord eSettingsNavigation::OnMeasureItem(std::size_t) const
 
 SettingsSpinCtrl::SettingsSpinCtrl(wxWindow* parent, int value, int minimum, int maximum, int increment)
     : wxPanel(parent),
-      m_field(new wxTextCtrl(this, wxID_ANY, wxString::Format("%d", value), wxDefaultPosition, wxDefaultSize,
-                             wxTE_CENTRE)),
+      m_field(
+          new wxTextCtrl(this, wxID_ANY, wxString::Format("%d", value), wxDefaultPosition, wxDefaultSize, wxTE_CENTRE)),
       m_minimum(minimum),
       m_maximum(maximum),
       m_increment(increment)
