@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (map.tables.empty())
         defineModel(map, kVariables, kTables);
     wxXmlDocument document;
-    if (!readProjectDocument({data, size}, document))
+    if (!readProjectDocument(std::span(data, size), document))
         return 0;
 
     const eImageCopy before = map.copyImages();

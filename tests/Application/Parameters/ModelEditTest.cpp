@@ -205,7 +205,7 @@ TEST_F(ModelEdit, UndoAndRedoWalkTheHistoryAndANewStepCutsItOff)
     std::vector<int> seen;
     for (const auto step : {&eUndoList::redo, &eUndoList::undo, &eUndoList::undo, &eUndoList::undo, &eUndoList::redo,
                             &eUndoList::redo, &eUndoList::undo}) {
-        (history.*step)();
+        std::invoke(step, history);
         seen.push_back(limit());
     }
     EXPECT_THAT(seen, ElementsAre(2, 1, 0, 0, 1, 2, 1));
