@@ -46,17 +46,16 @@ eGaugeView eGaugeView::of(eGaugeType type, const eChannelReading& reading)
 {
     eGaugeView view{type, eGaugeScale::of(reading.channel()), eReadout::of(reading), reading.unit(),
                     g_appConfig.getOption(eOption::GaugesStyle)};
-    std::optional<float> value = reading.value();
-    if (value && !std::isfinite(*value))
-        value.reset();
+    const float value = reading.value().value_or(NAN);
+    const bool haveValue = std::isfinite(value);
 
     if (type == eGaugeType::Round) {
-        view.readout.text = value ? formatGaugeNumber(*value, view.scale.decimals) : wxString(kNoValueText);
-        view.readout.alarmLit = value && reading.isAlarmLit(eBlinkPhase::Dial);
-        view.fraction = view.scale.fractionOf(value.value_or(0));
+        view.readout.text = haveValue ? formatGaugeNumber(value, view.scale.decimals) : wxString(kNoValueText);
+        view.readout.alarmLit = haveValue && reading.isAlarmLit(eBlinkPhase::Dial);
+        view.fraction = view.scale.fractionOf(haveValue ? value : 0);
     } else if (type == eGaugeType::Bar) {
         view.readout.text = reading.numberText();
-        view.fraction = value ? view.scale.fractionOf(*value) : 0;
+        view.fraction = haveValue ? view.scale.fractionOf(value) : 0;
         view.beyondRedline = reading.isBeyondRedline();
     }
     return view;

@@ -142,6 +142,16 @@ void drawScaleArc(wxGraphicsContext& gc, const eGaugeScale& scale, eColour colou
         strokeDialArc(gc, 0, redline, kScaleRadius, kGaugeRed, 3);
 }
 
+/// A wide label at the side of the dial moves inward until it clears its tick.
+void drawTickLabel(eInstrumentPainter& painter, const eDialTick& tick, const eLettering& style)
+{
+    constexpr double kClearance = 3;
+    const double width = std::min(painter.textWidth(tick.label, style), kLabelWidth);
+    const double reach = width / 2 * std::abs(std::cos(angleOf(tick.fraction)));
+    const double radius = std::min(kLabelRadius, kMajorTickRadius - kClearance - reach);
+    painter.drawSqueezed(tick.label, dialPoint(tick.fraction, radius), kLabelWidth, style);
+}
+
 void drawRoundGaugeFace(wxDC& dc, wxSize size, const eRoundGaugeParams& params)
 {
     eInstrumentPainter painter(dc);
@@ -160,9 +170,7 @@ void drawRoundGaugeFace(wxDC& dc, wxSize size, const eRoundGaugeParams& params)
     for (const eDialTick& tick : marks.major) {
         const eColour colour = tick.isRed ? kGaugeRed : palette.primary;
         strokeTick(gc, tick.fraction, kMajorTickRadius, colour, 2);
-        painter.drawSqueezed(
-            tick.label, dialPoint(tick.fraction, kLabelRadius), kLabelWidth,
-            {.size = std::clamp(legible, 18.0, 28.0), .colour = colour, .italic = true, .face = kFace});
+        drawTickLabel(painter, tick, {.size = std::clamp(legible, 18.0, 28.0), .colour = colour, .italic = true, .face = kFace});
     }
     drawLine(painter, params.name, kNameLine, {std::clamp(legible, 14.0, 24.0), palette.secondary});
     drawLine(painter, params.unit, kUnitLine, {std::clamp(legible, 16.0, 24.0), palette.secondary});
