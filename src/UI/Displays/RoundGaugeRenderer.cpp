@@ -170,7 +170,8 @@ void drawRoundGaugeFace(wxDC& dc, wxSize size, const eRoundGaugeParams& params)
     for (const eDialTick& tick : marks.major) {
         const eColour colour = tick.isRed ? kGaugeRed : palette.primary;
         strokeTick(gc, tick.fraction, kMajorTickRadius, colour, 2);
-        drawTickLabel(painter, tick, {.size = std::clamp(legible, 18.0, 28.0), .colour = colour, .italic = true, .face = kFace});
+        drawTickLabel(painter, tick,
+                      {.size = std::clamp(legible, 18.0, 28.0), .colour = colour, .italic = true, .face = kFace});
     }
     drawLine(painter, params.name, kNameLine, {std::clamp(legible, 14.0, 24.0), palette.secondary});
     drawLine(painter, params.unit, kUnitLine, {std::clamp(legible, 16.0, 24.0), palette.secondary});
