@@ -54,7 +54,10 @@ constexpr std::string_view kConfigurableAxes[] = {tables::customIXBins8,
                                                   tables::boostDCCCBins,
                                                   tables::freqCustomXAxis,
                                                   tables::nitrousS1Xaxis,
-                                                  tables::nitrousS2Xaxis};
+                                                  tables::nitrousS2Xaxis,
+                                                  tables::diffCtrlTPSBin,
+                                                  tables::lcLoadBins,
+                                                  tables::dsgReductionLoadBins};
 
 float versionNumberOf(const wxXmlDocument& document)
 {

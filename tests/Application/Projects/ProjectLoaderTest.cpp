@@ -190,6 +190,17 @@ TEST_F(ProjectLoader, NewItemsAreFilledFromWhatAnOldProjectUsed)
     EXPECT_EQ(map.getVariableValue(vars::dbwMode), 0) << "the switches of the load before have survived";
 }
 
+TEST_F(ProjectLoader, AnAxisLoadsAsStoredWhateverQuantityItShowedBefore)
+{
+    useShipped(map, 3073);
+    const wxXmlDocument document = buildProjectXML(map);
+    const eTablesImage saved = map.tablesImage;
+    for (const std::string_view axis : {tables::pwmXAxis, tables::diffCtrlTPSBin, tables::lcLoadBins})
+        map.findTable(axis)->maxValue = 1;
+    load(document);
+    EXPECT_TRUE(map.tablesImage == saved);
+}
+
 TEST_F(ProjectLoader, TheOldDefaultsConvertToTheNewOnes)
 {
     eMemoryMap old;
