@@ -298,18 +298,27 @@ TEST_F(TableWindows, ToolsSwitchTheGridsModes)
 
 TEST_F(TableWindows, WithoutOpenGLTablesOpenAsGridsAndSaySoOnce)
 {
+    const auto scenario = [this] {
+        ASSERT_TRUE(start());
+        eChildTable3D& window = openVeTable();
+        EXPECT_THAT(user.takeMessages(), testing::HasSubstr("OpenGL"));
+        EXPECT_FALSE(window.tools().runTool("Split vertically"));
+        EXPECT_EQ(window.grid().GetSize(), window.bodySize());
+        EXPECT_EQ(openFromTree<eChildTable3D>("Ignition table 1").viewMode(), eViewMode::GridOnly);
+        EXPECT_FALSE(user.hasMessages());
+    };
+    // The driver is loaded when the toolkit starts, so it takes a new process to go without.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     wxSetEnv("__GLX_VENDOR_LIBRARY_NAME", "absent");
     wxSetEnv("LIBGL_DRIVERS_PATH", "/absent");
-    ASSERT_TRUE(start());
-    eChildTable3D& window = openVeTable();
+    EXPECT_EXIT(
+        {
+            scenario();
+            std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
     wxUnsetEnv("__GLX_VENDOR_LIBRARY_NAME");
     wxUnsetEnv("LIBGL_DRIVERS_PATH");
-    if (window.graph())
-        GTEST_SKIP() << "this process has loaded its OpenGL driver already";
-    EXPECT_THAT(user.takeMessages(), testing::HasSubstr("OpenGL"));
-    EXPECT_FALSE(window.tools().runTool("Split vertically"));
-    EXPECT_EQ(window.grid().GetSize(), window.bodySize());
-    EXPECT_EQ(openFromTree<eChildTable3D>("Ignition table 1").viewMode(), eViewMode::GridOnly);
 }
 
 } // namespace

@@ -76,6 +76,8 @@ void eChildTable3D::switchView(eViewMode mode)
     const eSize size = bodyAfterSwitch(fromWx(bodySize()), m_viewMode, mode);
     arrangePanes(mode);
     setBodySize(toWx(size));
+    if (!wxRect(GetParent()->GetClientSize()).Contains(GetRect()) && !g_childrenManager.isActiveDesktopLocked())
+        g_childrenManager.placeInFreeArea(*this);
     if (splitter().IsSplit())
         splitter().SetSashPosition((mode == eViewMode::SideBySide ? bodySize().x : bodySize().y) / 2);
     else

@@ -17,6 +17,8 @@ using eLightValue = std::array<GLfloat, 4>;
 constexpr double kLargeTextFrom = 1.2;
 constexpr int kSmallTextPixels = 12;
 constexpr int kLargeTextPixels = 18;
+/// Of the black plate that keeps a text readable on any colour of the surface.
+constexpr int kPlateOpacity = 130;
 constexpr std::size_t kMaxKeptTexts = 64;
 
 std::unique_ptr<eGLContext> g_context;
@@ -115,8 +117,12 @@ const eGLContext::eTextPicture& eGLContext::pictureOf(const wxString& text, int 
         dc.DrawText(padded, 0, 0);
     });
     for (int y = glyphs.height() - 1; y >= 0; --y) {
-        for (const ePixel pixel : glyphs.row(y))
-            picture.pixels.insert(picture.pixels.end(), {255, 255, 255, static_cast<std::uint8_t>(pixel >> 8)});
+        for (const ePixel pixel : glyphs.row(y)) {
+            const int ink = static_cast<int>(pixel >> 8 & 0xFF);
+            const auto alpha = static_cast<std::uint8_t>(ink + (255 - ink) * kPlateOpacity / 255);
+            const auto level = static_cast<std::uint8_t>(ink * 255 / alpha);
+            picture.pixels.insert(picture.pixels.end(), {level, level, level, alpha});
+        }
     }
     return picture;
 }

@@ -24,7 +24,7 @@ public:
 private:
     struct eTextPicture {
         wxSize size;
-        /// White, with the glyphs in the alpha channel; the bottom row comes first.
+        /// RGBA; the bottom row comes first.
         std::vector<std::uint8_t> pixels;
     };
 

@@ -18,6 +18,8 @@ constexpr float kFloor = 0.501F;
 constexpr float kLineLift = 0.001F;
 constexpr float kPointLift = 0.002F;
 constexpr float kArrowDistance = 0.54F;
+/// Below the floor, clear of the arrows.
+constexpr float kLabelHeight = -0.57F;
 
 constexpr eColour kWhite{255, 255, 255};
 constexpr eColour kRed{255, 0, 0};
@@ -229,8 +231,8 @@ void drawAxes(const eSurfaceScene& scene, eGLContext& context)
         if (bins)
             context.drawBitmapText(position, bins->desc, toTheLeft ? eTextAlign::Right : eTextAlign::Left, textSize);
     };
-    label(scene.view.xBins, {kHigh, kLow, distance * zSide}, xSide != zSide);
-    label(scene.view.yBins, {distance * xSide, kLow, kHigh}, xSide == zSide);
+    label(scene.view.xBins, {kHigh, kLabelHeight, distance * zSide}, xSide != zSide);
+    label(scene.view.yBins, {distance * xSide, kLabelHeight, kHigh}, xSide == zSide);
 }
 
 void drawValueReadout(const eSurfaceScene& scene, eGLContext& context)
