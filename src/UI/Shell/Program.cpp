@@ -93,6 +93,7 @@ bool eProgram::start(const std::vector<wxString>& arguments)
     g_mainFrame->buildCommandBars();
     if (!loadNewestDefinitions())
         return false;
+    g_memoryMap.storeFlashCopy();
     g_deviceManager.initialize();
     g_mainFrame->updateTitle();
     g_mainFrame->Show();
