@@ -253,6 +253,7 @@ TEST_F(TableWindows, OpenWindowsFollowTheVariablesAndTheOptions)
     auto& custom = openFromTree<eChildTable3D>("Custom fuel correction 1");
     eChildTable3D& ve = openVeTable();
     EXPECT_EQ(ve.viewMode(), eViewMode::GridOnly);
+    EXPECT_EQ(ve.view().compareWithFlash(0, 0), 0) << "nothing is marked as changed after start-up";
     setVariable(vars::fuelingType, 1);
     setVariable(vars::fuelCustomCorrXAxisType, 115);
     EXPECT_EQ(ve.view().xBins->name, "tpsBins");
@@ -311,14 +312,15 @@ TEST_F(TableWindows, WithoutOpenGLTablesOpenAsGridsAndSaySoOnce)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     wxSetEnv("__GLX_VENDOR_LIBRARY_NAME", "absent");
     wxSetEnv("LIBGL_DRIVERS_PATH", "/absent");
+    wxSetEnv("TMPDIR", home.path());
     EXPECT_EXIT(
         {
             scenario();
             std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
         },
         testing::ExitedWithCode(EXIT_SUCCESS), "");
-    wxUnsetEnv("__GLX_VENDOR_LIBRARY_NAME");
-    wxUnsetEnv("LIBGL_DRIVERS_PATH");
+    for (const char* name : {"__GLX_VENDOR_LIBRARY_NAME", "LIBGL_DRIVERS_PATH", "TMPDIR"})
+        wxUnsetEnv(name);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "UI/Tables/Graph3D.h"
 
+#include "UI/Native/OpenGLSupport.h"
 #include "UI/Tables/GLContext.h"
 #include "UI/Tables/SurfaceScene.h"
 #include "UI/Tables/Table3D.h"
@@ -15,6 +16,8 @@ constexpr int kTurnPaceMs = 20;
 
 eGraph3D* eGraph3D::create(wxWindow* parent, eTable3D& grid)
 {
+    if (!displayOffersOpenGL())
+        return nullptr;
     wxGLAttributes attributes;
     attributes.PlatformDefaults().RGBA().DoubleBuffer().Depth(kDepthBits).EndList();
     if (!IsDisplaySupported(attributes))
