@@ -73,12 +73,10 @@ eTableClass tableClassOf(const eParamBlock& block, bool hasOneRow)
     return (shapeOf(named) == eShape::OneAxis) == hasOneRow ? named : None;
 }
 
-eTableClass recogniseTableClass(const eParamBlock& block, bool hasOneRow)
+void reportUnknownTableClass(const eParamBlock& block, bool hasOneRow)
 {
-    const eTableClass tableClass = tableClassOf(block, hasOneRow);
-    if (tableClass == None && block.wndClass != kUndefinedWindowClass)
+    if (tableClassOf(block, hasOneRow) == None && block.wndClass != kUndefinedWindowClass)
         localizedMessageBox(formatText(eText::UnknownWindowClass, block.wndClass), getText(eText::LoadingXmlFile));
-    return tableClass;
 }
 
 bool followsLoadOnYAxis(eTableClass tableClass)

@@ -46,8 +46,8 @@ enum class eTableClass {
 eTableClass tableClassNamed(const wxString& wndClass);
 /// `None` too for a class that is meant for the other number of axes.
 eTableClass tableClassOf(const eParamBlock& block, bool hasOneRow);
-/// The same for a window that is being opened: tells the user of a class that is named but not known.
-eTableClass recogniseTableClass(const eParamBlock& block, bool hasOneRow);
+/// Tells the user when the block names a class that such a table cannot have.
+void reportUnknownTableClass(const eParamBlock& block, bool hasOneRow);
 
 /// "Load on Y axis" exchanges the displayed axes of these classes.
 bool followsLoadOnYAxis(eTableClass tableClass);

@@ -10,7 +10,7 @@
 
 eChildTable::eChildTable(const eParamBlock& block, double sashGravity, int minimumPaneSize)
     : m_block(block),
-      m_class(recogniseTableClass(block, g_memoryMap.findTable(block.variable)->height == 1)),
+      m_class(tableClassOf(block, g_memoryMap.findTable(block.variable)->height == 1)),
       m_splitter(new eThinTableSplitter(body(), sashGravity, minimumPaneSize))
 {
     m_view.tableClass = block.wndClass;

@@ -19,7 +19,9 @@ constexpr int kConfigureDialogWidth = 450;
 eChildFrame* openTableWindow(const eWindowRequest& request)
 {
     const eParamBlock& block = *request.block;
-    if (g_memoryMap.findTable(block.variable)->height == 1)
+    const bool hasOneRow = g_memoryMap.findTable(block.variable)->height == 1;
+    reportUnknownTableClass(block, hasOneRow);
+    if (hasOneRow)
         return new eChildTable2D(block);
     return new eChildTable3D(block);
 }

@@ -152,11 +152,11 @@ TEST(TableClass, OnlyAClassThatIsNamedButUnknownIsReported)
     const eRecordingPrompts prompts;
     eParamBlock block;
     block.wndClass = kUndefinedWindowClass;
-    EXPECT_EQ(recogniseTableClass(block, false), eTableClass::None);
+    reportUnknownTableClass(block, false);
     block.wndClass = "eNitrousTable";
-    EXPECT_EQ(recogniseTableClass(block, true), eTableClass::Nitrous);
+    reportUnknownTableClass(block, true);
     EXPECT_EQ(prompts.shown(), "");
-    EXPECT_EQ(recogniseTableClass(block, false), eTableClass::None);
+    reportUnknownTableClass(block, false);
     EXPECT_THAT(prompts.shown(), testing::HasSubstr("Unknown wnd class type 'eNitrousTable'"));
 }
 
