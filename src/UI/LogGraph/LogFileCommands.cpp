@@ -7,9 +7,9 @@
 #include "Core/Link/Communication.h"
 #include "Platform/Clock.h"
 #include "UI/LogGraph/CsvDialogs.h"
+#include "UI/Widgets/FileChooser.h"
 
 #include <wx/datetime.h>
-#include <wx/filename.h>
 
 namespace {
 
@@ -17,21 +17,10 @@ constexpr const char* kOpenFilter = "V3 Log files (*.qyxglog3;*.gq3)|*.qyxglog3;
                                     "QYX Glorn V3 log files (*.qyxglog3)|*.qyxglog3|"
                                     "QYX Glorn ZK1 V3 log files (*.gq3)|*.gq3";
 
-/// Starts in the current folder, and makes the chosen file's folder the current one.
-std::optional<wxString> askFile(eFileRequest request)
-{
-    request.folder = wxGetCwd();
-    if (request.purpose == eFileRequest::Purpose::Save)
-        request.name = wxDateTime(std::chrono::system_clock::to_time_t(wallClockNow())).Format("%Y%m%d_%H%M");
-    std::optional<wxString> path = userPrompts().askFile(request);
-    if (path)
-        wxSetWorkingDirectory(wxFileName(*path).GetPath());
-    return path;
-}
-
 std::optional<wxString> askFileToSave(const wxString& title, const wxString& filter)
 {
-    return askFile({eFileRequest::Purpose::Save, title, {}, {}, filter});
+    const wxString name = wxDateTime(std::chrono::system_clock::to_time_t(wallClockNow())).Format("%Y%m%d_%H%M");
+    return askFileInWorkingFolder({eFileRequest::Purpose::Save, title, {}, name, filter});
 }
 
 void report(const eStatus& status)
@@ -51,7 +40,7 @@ bool openLogFile(const wxString& path, bool append)
 bool chooseAndOpenLog(bool append)
 {
     const std::optional<wxString> path =
-        askFile({eFileRequest::Purpose::Open, append ? "Append data log" : "Open data log", {}, {}, kOpenFilter});
+        askFileInWorkingFolder({eFileRequest::Purpose::Open, append ? "Append data log" : "Open data log", {}, {}, kOpenFilter});
     if (path)
         openLogFile(*path, append);
     return path.has_value();

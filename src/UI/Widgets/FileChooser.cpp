@@ -61,6 +61,15 @@ std::optional<wxString> chooseFile(const eFileRequest& request, wxWindow* parent
     return {};
 }
 
+std::optional<wxString> askFileInWorkingFolder(eFileRequest request)
+{
+    request.folder = wxGetCwd();
+    std::optional<wxString> path = userPrompts().askFile(request);
+    if (path)
+        wxSetWorkingDirectory(wxFileName(*path).GetPath());
+    return path;
+}
+
 void replaceFileDialog(eFileDialogFunction function)
 {
     g_replacement = std::move(function);

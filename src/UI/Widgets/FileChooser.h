@@ -9,6 +9,9 @@ class wxWindow;
 /// Behind `userPrompts().askFile`, which is what windows should call.
 std::optional<wxString> chooseFile(const eFileRequest& request, wxWindow* parent);
 
+/// Starts in the working folder, and makes the chosen file's folder the working one.
+std::optional<wxString> askFileInWorkingFolder(eFileRequest request);
+
 struct eChosenFile {
     wxString path;
     int filterIndex = 0;
