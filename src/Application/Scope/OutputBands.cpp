@@ -114,7 +114,8 @@ void labelPulse(eScopeSketch& sketch, const eOutputEvent& end, int laneTop, cons
         sketch.place(label, x, laneTop + kLabelBottom - label.rect.height);
     };
 
-    const eScopeLabel duration = makeLabel(end.durationMs() > 0 ? formatFixed(end.durationMs(), 1) + " ms" : noDuration);
+    const eScopeLabel duration =
+        makeLabel(end.durationMs() > 0 ? formatFixed(end.durationMs(), 1) + " ms" : noDuration);
     constexpr int kClearance = eScopeSketch::kMarkerSize / 2 + 1;
     if (duration.rect.width + 2 * kClearance <= right - left)
         place(duration, (left + right) / 2 - duration.rect.centre().x);

@@ -29,7 +29,8 @@ void eScopeSketch::fill(const eRect& rect, eColour colour, eScopeStroke stroke)
 {
     const int left = std::max(rect.x, 0);
     const int top = std::max(rect.y, 0);
-    const eRect visible{left, top, std::min(rect.right(), view.width()) - left, std::min(rect.bottom(), m_height) - top};
+    const eRect visible{left, top, std::min(rect.right(), view.width()) - left,
+                        std::min(rect.bottom(), m_height) - top};
     if (!visible.isEmpty())
         scene.boxes.push_back({visible, colour, stroke});
 }

@@ -39,8 +39,8 @@ bool openLogFile(const wxString& path, bool append)
 
 bool chooseAndOpenLog(bool append)
 {
-    const std::optional<wxString> path =
-        askFileInWorkingFolder({eFileRequest::Purpose::Open, append ? "Append data log" : "Open data log", {}, {}, kOpenFilter});
+    const std::optional<wxString> path = askFileInWorkingFolder(
+        {eFileRequest::Purpose::Open, append ? "Append data log" : "Open data log", {}, {}, kOpenFilter});
     if (path)
         openLogFile(*path, append);
     return path.has_value();

@@ -8,7 +8,9 @@
 #include "UI/Parameters/VariablesFeature.h"
 #include "UI/Projects/ProjectImporter.h"
 #include "UI/Projects/ProjectsFeature.h"
+#include "UI/Scope/ScopeFeature.h"
 #include "UI/Settings/SettingsFeature.h"
+#include "UI/Settings/StrategiesDialog.h"
 #include "UI/Shell/BasicCommands.h"
 #include "UI/Tables/TablesFeature.h"
 #include "UI/Workspace/DesktopsFeature.h"
@@ -23,6 +25,7 @@ void installFeatures()
     installVariablesFeature();
     installLogGraphFeature();
     installV2ImportFeature();
+    installScopeFeature();
     installPinsFeature();
     installDisplaysFeature();
     installDeveloperFeature();

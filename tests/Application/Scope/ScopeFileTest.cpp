@@ -1,7 +1,6 @@
 // Label: scope
-#include "Application/Scope/ScopeFile.h"
-
 #include "Application/Scope/ScopeDocument.h"
+#include "Application/Scope/ScopeFile.h"
 #include "Common/Bytes.h"
 #include "support/FileFaults.h"
 #include "support/TempHome.h"

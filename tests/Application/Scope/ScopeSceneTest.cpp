@@ -1,7 +1,6 @@
 // Label: scope
-#include "Application/Scope/ScopeScene.h"
-
 #include "Application/Scope/ScopePalette.h"
+#include "Application/Scope/ScopeScene.h"
 #include "Application/Scope/ScopeTrace.h"
 
 #include <gmock/gmock.h>
@@ -75,7 +74,8 @@ TEST(ScopeScene, TitlesNameTheEdgesInBothLayoutsOfTheFlags)
         {0x92, "PRIM TRIGGER, FALLING", "CAM#1,RISING", "CAM#2,BOTH"},
     };
     for (const auto& [flags, primary, cam1, cam2] : cases)
-        EXPECT_THAT(textsOf(sceneOf({.edgeFlags = flags})), IsSupersetOf({primary, cam1, cam2, "Ignition", "Injection"}));
+        EXPECT_THAT(textsOf(sceneOf({.edgeFlags = flags})),
+                    IsSupersetOf({primary, cam1, cam2, "Ignition", "Injection"}));
 }
 
 TEST(ScopeScene, TheTimeAxisStaysUnderTheTraceAtAnyZoom)

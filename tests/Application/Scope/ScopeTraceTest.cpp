@@ -150,7 +150,8 @@ TEST(ScopeTrace, EveryCylinderIsMarkedOnceACycleEvenOnATooth)
 
 TEST(ScopeTrace, ImpossibleEnginesGiveNoAngles)
 {
-    const eScopeData sound = wheel({{40, CoilCharge, 3}, {75, Spark, 3}, {100, InjectorOpen, 0}, {170, InjectorClose, 0}});
+    const eScopeData sound =
+        wheel({{40, CoilCharge, 3}, {75, Spark, 3}, {100, InjectorOpen, 0}, {170, InjectorClose, 0}});
     for (const auto count : {&eScopeData::numTeeth, &eScopeData::numCylinders}) {
         eScopeData data = sound;
         data.*count = 0;

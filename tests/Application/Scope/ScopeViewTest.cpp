@@ -1,7 +1,6 @@
 // Label: scope
-#include "Application/Scope/ScopeView.h"
-
 #include "Application/Scope/ScopeTrace.h"
+#include "Application/Scope/ScopeView.h"
 
 #include <gmock/gmock.h>
 

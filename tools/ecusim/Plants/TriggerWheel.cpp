@@ -149,7 +149,9 @@ std::uint8_t toByte(double value)
 eScopeData beginCapture(const ePlantContext& context, double degreesPerMs)
 {
     const auto setting = [&](std::string_view name) { return context.memory.getVariableValue(name); };
-    const auto ifRising = [&](std::string_view name, std::uint8_t flag) { return setting(name) == kRisingEdge ? flag : 0; };
+    const auto ifRising = [&](std::string_view name, std::uint8_t flag) {
+        return setting(name) == kRisingEdge ? flag : 0;
+    };
 
     eScopeData data;
     data.divider = toByte(std::ceil(kTurn / degreesPerMs * kTicksPerMs / eScopeData::kLongestStep));
