@@ -32,6 +32,7 @@ using testing::Not;
 
 class LogGraph : public eAppFixture {
 protected:
+    void SetUp() override { g_appConfig.helpPanelShow = false; } // the graph needs the room
     void TearDown() override { g_frameStore.clear(); }
 
     /// Without an ECU, so that it stands still.

@@ -13,6 +13,7 @@
 #include "UI/Settings/StrategiesDialog.h"
 #include "UI/Shell/BasicCommands.h"
 #include "UI/Tables/TablesFeature.h"
+#include "UI/Wizards/WizardsFeature.h"
 #include "UI/Workspace/DesktopsFeature.h"
 #include "UI/Workspace/MainTreeView.h"
 
@@ -24,6 +25,7 @@ void installFeatures()
     installTablesFeature();
     installVariablesFeature();
     installLogGraphFeature();
+    installWizardsFeature();
     installV2ImportFeature();
     installScopeFeature();
     installPinsFeature();

@@ -1,16 +1,12 @@
 #include "Application/Projects/V2Import/ProjectImporterBase.h"
 
+#include "Application/Parameters/CurvePoints.h"
 #include "Application/Parameters/MemoryMap.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-struct eCurvePoint {
-    float x;
-    float y;
-};
 
 struct eBinPlace {
     int index;
@@ -67,20 +63,6 @@ std::vector<eCurvePoint> traceCurve(const eMemoryMapTblEntry& bins, const eMemor
             {x, between(valueAt(values, index), valueAt(values, index + 1), std::clamp(fraction, 0.F, 1.F))});
     }
     return points;
-}
-
-/// Drops the inner points around which the curve changes least.
-void reducePoints(std::vector<eCurvePoint>& points, int count)
-{
-    while (std::ssize(points) > std::max(count, 2)) {
-        const auto change = [&](std::size_t k) {
-            return std::abs(points[k].y - points[k - 1].y) + std::abs(points[k].y - points[k + 1].y);
-        };
-        std::size_t least = 1;
-        for (std::size_t k = 2; k + 1 < points.size(); ++k)
-            least = change(k) < change(least) ? k : least;
-        points.erase(points.begin() + static_cast<std::ptrdiff_t>(least));
-    }
 }
 
 void spreadAxis(const eMemoryMapTblEntry& from, eMemoryMapTblEntry& to)

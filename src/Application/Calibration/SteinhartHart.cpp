@@ -1,0 +1,100 @@
+#include "Application/Calibration/SteinhartHart.h"
+
+#include "Application/Parameters/CurvePoints.h"
+#include "Application/Parameters/MemoryMapTblEntry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kZeroCelsius = 273.15;
+constexpr double kReferenceVolts = 5;
+constexpr double kLeastResistance = 10;
+/// The ECU's converter has 255 steps over the reference voltage.
+constexpr int kVoltageSteps = 255;
+constexpr float kLeastSpacing = 0.5F;
+
+float temperatureAt(const eSteinhartHart& curve, int pullup, float volts)
+{
+    const double resistance = pullup * volts / (kReferenceVolts - volts);
+    return static_cast<float>(curve.temperatureOf(std::max(resistance, kLeastResistance)));
+}
+
+std::vector<eCurvePoint> candidatePoints(const eSteinhartHart& curve, const eNtcCircuit& circuit,
+                                         const eMemoryMapTblEntry& table)
+{
+    const float lowest = std::max(circuit.temperatureMin, table.getMinValue());
+    const float highest = std::min(circuit.temperatureMax, table.getMaxValue());
+    std::vector<eCurvePoint> points;
+    for (int step = 0; step < kVoltageSteps; ++step) {
+        const float volts = static_cast<float>(step) * (1.0F / 51);
+        const float temperature = temperatureAt(curve, circuit.pullup, volts);
+        if (volts >= circuit.voltageMin && volts <= circuit.voltageMax && temperature >= lowest &&
+            temperature <= highest && (points.empty() || std::abs(temperature - points.back().y) > kLeastSpacing))
+            points.push_back({volts, temperature});
+    }
+    return points;
+}
+
+} // namespace
+
+bool eSteinhartHart::isNtc() const
+{
+    return std::isfinite(a + b + c) && a >= 0 && b >= 0 && c >= 0 && b + c > 0;
+}
+
+double eSteinhartHart::temperatureOf(double resistance) const
+{
+    const double logarithm = std::log(resistance);
+    const double inverse = a + b * logarithm + c * std::pow(logarithm, 3);
+    return (inverse == 0 ? 0 : 1 / inverse) - kZeroCelsius;
+}
+
+wxString eSteinhartHart::toString() const
+{
+    return wxString::Format(L"Calculated Steinhart\u2013Hart coefficients:\n\ta=%.2e,\n\tb=%.2e,\n\tc=%.2e", a, b, c);
+}
+
+eSteinhartHart calcSteinhartHart(const eNtcPoints& points)
+{
+    std::array<double, 3> logs{};
+    std::array<double, 3> inverses{};
+    for (std::size_t k = 0; k < logs.size(); ++k) {
+        logs[k] = std::log(points.resistance[k]);
+        inverses[k] = 1 / (points.temperature[k] + kZeroCelsius);
+    }
+    const auto cubeDifference = [&](std::size_t k) { return std::pow(logs[0], 3) - std::pow(logs[k], 3); };
+    const double ratio = (logs[0] - logs[1]) / (logs[0] - logs[2]);
+
+    eSteinhartHart curve;
+    curve.c = (inverses[0] - inverses[1] - (inverses[0] - inverses[2]) * ratio) /
+              (cubeDifference(1) - cubeDifference(2) * ratio);
+    curve.b = (inverses[0] - inverses[1] - curve.c * cubeDifference(1)) / (logs[0] - logs[1]);
+    curve.a = inverses[0] - logs[0] * (curve.b + curve.c * logs[0] * logs[0]);
+    return curve;
+}
+
+bool generateNtcTable(const eSteinhartHart& curve, const eNtcCircuit& circuit, eMemoryMapTblEntry& table,
+                      eMemoryMapTblEntry& axis)
+{
+    if (!curve.isNtc())
+        return false;
+    if (table.width != 10 && table.width != 14) {
+        for (int x = 0; x < table.width; ++x) {
+            const float volts = std::clamp(axis.getCellDisplayValue(x, 0, false), 0.01F, 4.99F);
+            table.setCellFloat(x, 0, std::trunc(temperatureAt(curve, circuit.pullup, volts)));
+        }
+        return true;
+    }
+
+    std::vector<eCurvePoint> points = candidatePoints(curve, circuit, table);
+    if (std::ssize(points) < table.width)
+        return false;
+    reducePoints(points, table.width);
+    for (int x = 0; x < table.width; ++x) {
+        axis.setCellFloat(x, 0, points[x].x);
+        table.setCellFloat(x, 0, points[x].y);
+    }
+    return true;
+}

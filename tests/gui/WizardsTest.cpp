@@ -1,0 +1,79 @@
+// Label: wizards
+#include "Application/Parameters/MemoryMap.h"
+#include "support/gui/AppFixture.h"
+#include "support/gui/PropertyRows.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class WizardsInTheTree : public eAppFixture {
+protected:
+    void run(const wxString& node, const std::function<void(wxDialog&)>& script, const wxString& button)
+    {
+        user.willHandle([&](wxDialog& dialog) {
+            script(dialog);
+            screenshot(dialog, node);
+            if (button == "OK" && node.Contains("CLT")) {
+                user.willHandle([](wxDialog& ranges) {
+                    screenshot(ranges, "Ranges");
+                    clickButton(ranges, "OK");
+                });
+            }
+            clickButton(dialog, button);
+        });
+        openFromTree(node);
+        ASSERT_TRUE(waitUntil([&] { return user.isDone() && !frontModalDialog(); }));
+    }
+
+    /// Cancel changes nothing; OK reaches the ECU and is one undo step.
+    void expectOneStep(const wxString& node, const std::function<void(wxDialog&)>& script)
+    {
+        const eImageCopy before = g_memoryMap.copyImages();
+        const auto isUnchanged = [&] {
+            return g_memoryMap.variablesImage == before.variables && g_memoryMap.tablesImage == before.tables;
+        };
+        run(node, script, "Cancel");
+        EXPECT_TRUE(isUnchanged() && !g_memoryMap.undoList.canUndo());
+        run(node, script, "OK");
+        EXPECT_TRUE(!isUnchanged() && ecuHoldsProject());
+        choose(eCommandId::Undo);
+        EXPECT_TRUE(isUnchanged() && ecuHoldsProject());
+    }
+};
+
+} // namespace
+
+TEST_F(WizardsInTheTree, CoilsAndInjectors)
+{
+    startConnected();
+    expectOneStep("Coils wizard", [](wxDialog& dialog) { chooseInRow(dialog, "Predefined coils", "High energy"); });
+    expectOneStep("Injectors wizard", [](wxDialog& dialog) { chooseInRow(dialog, "Predefined injectors", "14.5"); });
+}
+
+TEST_F(WizardsInTheTree, TypedPressurePointsAreRemembered)
+{
+    startConnected();
+    expectOneStep("Pressure sensor wizard", [](wxDialog& dialog) {
+        chooseInRow(dialog, "Predefined sensors", "5 bar");
+        typeIntoRow(dialog, "Voltage 0 [V]", "0.25");
+    });
+    choose(eCommandId::Redo);
+    run("Pressure sensor wizard", [](wxDialog& dialog) {
+        EXPECT_EQ(rowText(dialog, "Predefined sensors"), "User defined");
+        EXPECT_EQ(rowText(dialog, "Voltage 0 [V]"), "0.25");
+    }, "Cancel");
+}
+
+TEST_F(WizardsInTheTree, Temperature)
+{
+    startConnected();
+    expectOneStep("CLT sensor wizard", [](wxDialog& dialog) { chooseInRow(dialog, "Predefined sensors", "NTC 5"); });
+}
+
+TEST_F(WizardsInTheTree, Trigger)
+{
+    startConnected();
+    expectOneStep("Trigger wizard", [](wxDialog& dialog) { chooseInRow(dialog, "Predefined triggers", "36-1, 6"); });
+    EXPECT_THAT(user.takeMessages(), HasSubstr("1 -5 -3 -6 -2 -4"));
+}
