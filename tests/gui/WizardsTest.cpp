@@ -59,10 +59,13 @@ TEST_F(WizardsInTheTree, TypedPressurePointsAreRemembered)
         typeIntoRow(dialog, "Voltage 0 [V]", "0.25");
     });
     choose(eCommandId::Redo);
-    run("Pressure sensor wizard", [](wxDialog& dialog) {
-        EXPECT_EQ(rowText(dialog, "Predefined sensors"), "User defined");
-        EXPECT_EQ(rowText(dialog, "Voltage 0 [V]"), "0.25");
-    }, "Cancel");
+    run(
+        "Pressure sensor wizard",
+        [](wxDialog& dialog) {
+            EXPECT_EQ(rowText(dialog, "Predefined sensors"), "User defined");
+            EXPECT_EQ(rowText(dialog, "Voltage 0 [V]"), "0.25");
+        },
+        "Cancel");
 }
 
 TEST_F(WizardsInTheTree, Temperature)

@@ -178,7 +178,8 @@ eStatus applyTemperatureSensor(eMemoryMap& map, const eParamBlock& block, const 
     eModelEdit edit(map, block.name);
     if (!generateNtcTable(curve, choice.circuit, *entries.table, *entries.axis)) {
         return eStatus::failure("Calculator is for NTC sensors only.\nCannot generate sensor calibration.\n"
-                                "Please check entered values!\n" + curve.toString());
+                                "Please check entered values!\n" +
+                                curve.toString());
     }
     entries.state[0] = static_cast<std::uint8_t>(choice.presetIndex);
     for (std::size_t k = 0; k < choice.points.temperature.size(); ++k) {

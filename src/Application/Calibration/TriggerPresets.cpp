@@ -28,33 +28,41 @@ const std::vector<eGroupContents>& groupContents()
 {
     static const std::vector<eGroupContents> groups{
         {"-Ignition/Triggers/Primary trigger\n"
-"-Sensor and inputs/Digital inputs/Primary trigger\n",
-         {vars::primTrigSensorType, vars::primTrigAdaptive, vars::primTrigPullup, vars::primTrigInputFilter, vars::primTrigerType, vars::primTrigEdge, vars::numTeeth, vars::firstTriggerTooth, vars::triggerAngle, vars::gapDetectionScaleCranking, vars::ignSyncCrankWithCam, vars::ignCAMToothMin, vars::ignCAMToothMax, vars::primTrigInputDelay},
+         "-Sensor and inputs/Digital inputs/Primary trigger\n",
+         {vars::primTrigSensorType, vars::primTrigAdaptive, vars::primTrigPullup, vars::primTrigInputFilter,
+          vars::primTrigerType, vars::primTrigEdge, vars::numTeeth, vars::firstTriggerTooth, vars::triggerAngle,
+          vars::gapDetectionScaleCranking, vars::ignSyncCrankWithCam, vars::ignCAMToothMin, vars::ignCAMToothMax,
+          vars::primTrigInputDelay},
          {}},
         {"-Ignition/Triggers/Secondary trigger\n"
-"-Sensor and inputs/Digital inputs/CAM #1\n"
-"-Sensor and inputs/Digital inputs/CAM #1 sensitivity table\n",
-         {vars::secTrigSensorType, vars::secTrigPullup, vars::secTrigInputFilter, vars::secTrigerPattern, vars::secTrigerEdge, vars::disableCamSyncOver, vars::nissanCamSyncWindowWidth, vars::camLongerFactor, vars::camShorterFactor, vars::cam1ToothMin, vars::cam1ToothMax, vars::camSequenceInRange1Min, vars::camSequenceInRange1Max, vars::camSequenceInRange2Min, vars::camSequenceInRange2Max},
+         "-Sensor and inputs/Digital inputs/CAM #1\n"
+         "-Sensor and inputs/Digital inputs/CAM #1 sensitivity table\n",
+         {vars::secTrigSensorType, vars::secTrigPullup, vars::secTrigInputFilter, vars::secTrigerPattern,
+          vars::secTrigerEdge, vars::disableCamSyncOver, vars::nissanCamSyncWindowWidth, vars::camLongerFactor,
+          vars::camShorterFactor, vars::cam1ToothMin, vars::cam1ToothMax, vars::camSequenceInRange1Min,
+          vars::camSequenceInRange1Max, vars::camSequenceInRange2Min, vars::camSequenceInRange2Max},
          {tables::secTriggerSensitivity}},
         {"-Ignition/Triggers/CAM #2\n"
-"-Sensor and inputs/Digital inputs/CAM #2\n"
-"-Sensor and inputs/Digital inputs/CAM #2 sensitivity table\n",
-         {vars::cam2SensorType, vars::cam2Pullup, vars::cam2InputFilter, vars::cam2Pattern, vars::cam2Edge, vars::cam2ToothRangeMin, vars::cam2ToothRangeMax},
+         "-Sensor and inputs/Digital inputs/CAM #2\n"
+         "-Sensor and inputs/Digital inputs/CAM #2 sensitivity table\n",
+         {vars::cam2SensorType, vars::cam2Pullup, vars::cam2InputFilter, vars::cam2Pattern, vars::cam2Edge,
+          vars::cam2ToothRangeMin, vars::cam2ToothRangeMax},
          {tables::cam2Sensitivity}},
         {"-Ignition/Firing order\n",
-         {vars::numCylinders, vars::firingOrder1, vars::firingOrder2, vars::firingOrder3, vars::firingOrder4, vars::firingOrder5, vars::firingOrder6, vars::firingOrder7, vars::firingOrder8, vars::ignInvertPhase},
+         {vars::numCylinders, vars::firingOrder1, vars::firingOrder2, vars::firingOrder3, vars::firingOrder4,
+          vars::firingOrder5, vars::firingOrder6, vars::firingOrder7, vars::firingOrder8, vars::ignInvertPhase},
          {}},
         {"-Ignition/Coils/Ignition outputs\n",
-         {vars::sparkDistribution, vars::coilsType, vars::ignOutputsMode, vars::ignCyl1, vars::ignCyl2, vars::ignCyl3, vars::ignCyl4, vars::ignCyl5, vars::ignCyl6, vars::ignCyl7, vars::ignCyl8},
+         {vars::sparkDistribution, vars::coilsType, vars::ignOutputsMode, vars::ignCyl1, vars::ignCyl2, vars::ignCyl3,
+          vars::ignCyl4, vars::ignCyl5, vars::ignCyl6, vars::ignCyl7, vars::ignCyl8},
          {}},
-        {"-Ignition/Coils/Coil dwell table\n",
-         {},
-         {tables::vbattVBins, tables::dwellTime}},
+        {"-Ignition/Coils/Coil dwell table\n", {}, {tables::vbattVBins, tables::dwellTime}},
         {"-Fueling/Injectors/Injectors phase\n",
-         {vars::injAngleCtrl, vars::injCyl1, vars::injCyl2, vars::injCyl3, vars::injCyl4, vars::injCyl5, vars::injCyl6, vars::injCyl7, vars::injCyl8, vars::fireInjectorTwicePerCycle},
+         {vars::injAngleCtrl, vars::injCyl1, vars::injCyl2, vars::injCyl3, vars::injCyl4, vars::injCyl5, vars::injCyl6,
+          vars::injCyl7, vars::injCyl8, vars::fireInjectorTwicePerCycle},
          {}},
         {"-VVTi/CAM#1/Parameters/CAM offset\n"
-"-VVTi/CAM#2/Parameters/CAM offset\n",
+         "-VVTi/CAM#2/Parameters/CAM offset\n",
          {vars::vvtCam1TriggerOffset, vars::vvtCam2TriggerOffset},
          {}},
     };

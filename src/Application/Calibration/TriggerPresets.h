@@ -30,7 +30,16 @@ struct eTriggerSettings {
 };
 
 /// In the order of the summary.
-enum class eTriggerGroup { Primary, Secondary, Cam2, FiringOrder, IgnitionOutputs, CoilDwell, InjectorPhase, VvtiOffsets };
+enum class eTriggerGroup {
+    Primary,
+    Secondary,
+    Cam2,
+    FiringOrder,
+    IgnitionOutputs,
+    CoilDwell,
+    InjectorPhase,
+    VvtiOffsets
+};
 
 /// Which groups of settings to take from a preset.
 struct eTriggerGroups {

@@ -68,7 +68,8 @@ ePressureWizard::ePressureWizard(const eParamBlock& block)
         addTargetRow(*this, pressureTargets(), m_choice.tableChoice);
     for (int k = 0; k < 2; ++k) {
         addItem({wxString::Format("Voltage %1d [V]", k), &m_choice.points.voltage[k], 0, 5, 0.01}, kPointColours[k]);
-        addItem({wxString::Format("Pressure %1d [bar]", k), &m_choice.points.pressure[k], 0, 100, 0.1}, kPointColours[k]);
+        addItem({wxString::Format("Pressure %1d [bar]", k), &m_choice.points.pressure[k], 0, 100, 0.1},
+                kPointColours[k]);
     }
 }
 

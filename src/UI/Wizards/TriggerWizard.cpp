@@ -12,10 +12,14 @@ namespace {
 using enum eTriggerGroup;
 
 constexpr std::pair<eTriggerGroup, const char*> kGroupRows[] = {
-    {Primary, "Apply to primary trigger"},          {Secondary, "Apply to secondary trigger"},
-    {Cam2, "Apply to CAM#2 trigger"},               {FiringOrder, "Apply to firing order"},
-    {IgnitionOutputs, "Apply to ignition outputs"}, {InjectorPhase, "Apply to injector phase"},
-    {CoilDwell, "Apply to coil dwell time"},        {VvtiOffsets, "Apply to VVTi CAMs offsets"},
+    {Primary, "Apply to primary trigger"},
+    {Secondary, "Apply to secondary trigger"},
+    {Cam2, "Apply to CAM#2 trigger"},
+    {FiringOrder, "Apply to firing order"},
+    {IgnitionOutputs, "Apply to ignition outputs"},
+    {InjectorPhase, "Apply to injector phase"},
+    {CoilDwell, "Apply to coil dwell time"},
+    {VvtiOffsets, "Apply to VVTi CAMs offsets"},
 };
 
 } // namespace

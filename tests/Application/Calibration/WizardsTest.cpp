@@ -162,9 +162,10 @@ TEST_F(Wizards, ATickedGroupTakesThePresetOrTheDefaultsAndOthersStay)
     EXPECT_THAT((std::array{value(vars::numTeeth), value(vars::triggerAngle), value(vars::cam2Pattern),
                             value(vars::vvtCam1TriggerOffset), value("triggerWizard")}),
                 ElementsAre(36, 60, 0, 3, 2));
-    EXPECT_THAT(summary, testing::AllOf(HasSubstr("Firing order:  1 -3 -4 -2 \n"), HasSubstr("Cylinder 3 - Unassigned\n"),
-                                        HasSubstr("-Ignition/Triggers/CAM #2\n"), Not(HasSubstr("-VVTi")),
-                                        testing::EndsWith("\nHi\n")));
+    EXPECT_THAT(summary,
+                testing::AllOf(HasSubstr("Firing order:  1 -3 -4 -2 \n"), HasSubstr("Cylinder 3 - Unassigned\n"),
+                               HasSubstr("-Ignition/Triggers/CAM #2\n"), Not(HasSubstr("-VVTi")),
+                               testing::EndsWith("\nHi\n")));
     EXPECT_EQ(map.undoList.count(), 1);
 }
 

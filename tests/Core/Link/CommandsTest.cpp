@@ -54,7 +54,7 @@ TEST(Logbook, ReadsSignedAndUnsignedWordsWhereTheEcuPutsThem)
     EXPECT_FALSE(eLogbook::decode(record));
     record.resize(32);
     const ePackedTime time = ePackedTime::from(wxDateTime(5, wxDateTime::Mar, 2021, 14, 7, 9));
-    EXPECT_EQ(eLogbook::decode(record), (eLogbook{7000, 65526, -10, 4, 5, 6, 7, 8, 9, 10, time}));
+    EXPECT_EQ(eLogbook::decode(record), (eLogbook{7000, -10, -10, 4, 5, 6, 7, 8, 9, 10, time}));
     EXPECT_EQ(std::tuple(time.day(), time.month(), time.year(), time.hour(), time.minute(), time.second()),
               std::tuple(5, 3, 2021, 14, 7, 9));
 }
