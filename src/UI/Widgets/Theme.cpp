@@ -67,6 +67,8 @@ toolbar toolbutton button:checked { background: @qyx_selection; border-color: tr
 entry, spinbutton:not(.vertical) { min-height: 26px; }
 button { min-height: 20px; }
 scrollbar { background-color: @qyx_surface_alt; border-color: transparent; }
+tooltip.background { background-color: @qyx_surface; border: 1px solid @qyx_border; border-radius: 0; }
+tooltip * { color: @qyx_text; text-shadow: none; }
 )";
 
 wxString styleSheet()
