@@ -77,7 +77,8 @@ void eScopeGraph::OnMouse(wxMouseEvent& event)
         m_isSelecting = true;
     } else if (m_isSelecting) {
         m_isSelecting = event.LeftIsDown();
-        if (m_isSelecting)
+        // The toolkit may swallow the last motion before the release.
+        if (m_isSelecting || event.LeftUp())
             view.extendSelection(event.GetX());
     }
     Refresh();
