@@ -213,6 +213,7 @@ TEST_F(Projects, ANewProjectHasTheChosenFirmwareOrThatOfTheEcu)
     answering({Yes}, NewProject);
     EXPECT_EQ(loadedDefinitionVersion(), 3016);
     EXPECT_EQ(title(), "QYX GLORN V3");
+    EXPECT_TRUE(g_memoryMap.flashTables == g_memoryMap.tablesImage) << "no cell is marked as changed";
 
     plugIn();
     waitForConnection();

@@ -21,9 +21,14 @@ eStatus definitionFailure(eText text, const eStatus& cause)
 
 eStatus loadOpenProject(const wxXmlDocument& document, int version)
 {
+    const bool changesLayout = version != loadedDefinitionVersion();
     if (const eStatus status = loadProjectDefinition(version); !status)
         return definitionFailure(eText::DefinitionUnavailable, status);
-    return applyProjectXML(g_memoryMap, document).status;
+    eStatus status = applyProjectXML(g_memoryMap, document).status;
+    // Cells would otherwise be marked against the bytes of other tables.
+    if (changesLayout)
+        g_memoryMap.storeFlashCopy();
+    return status;
 }
 
 /// `path` is the file that saving may replace without a question, if there is one.
@@ -70,6 +75,7 @@ eStatus startNewProject(int version)
     if (const eStatus status = loadProjectDefinition(version); !status)
         return definitionFailure(eText::DefinitionLoadFailed, status);
     g_memoryMap.resetToDefaults();
+    g_memoryMap.storeFlashCopy();
     g_memoryMap.projectFileName.clear();
     beginProject({});
     return {};
