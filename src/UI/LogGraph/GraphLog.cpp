@@ -172,6 +172,9 @@ void eGraphLog::OnLeftDown(wxMouseEvent& event)
 
 void eGraphLog::OnLeftUp(wxMouseEvent& event)
 {
+    // The toolkit may drop the last motions of a quick drag. A plain click selects nothing, even on a moving log.
+    if (m_borderDrag || (m_isSelecting && view.mouseX != event.GetX()))
+        followMouse(event);
     endBorderDrag();
     m_isSelecting = false;
     if (!GetClientRect().Contains(event.GetPosition()))
@@ -182,6 +185,12 @@ void eGraphLog::OnLeftUp(wxMouseEvent& event)
 void eGraphLog::OnMotion(wxMouseEvent& event)
 {
     m_isSelecting = m_isSelecting && event.LeftIsDown();
+    followMouse(event);
+    update();
+}
+
+void eGraphLog::followMouse(const wxMouseEvent& event)
+{
     if (m_borderDrag) {
         moveBorder(m_borderDrag->panes, m_borderDrag->upper, event.GetY() - m_borderDrag->startY, weights());
     } else {
@@ -192,7 +201,6 @@ void eGraphLog::OnMotion(wxMouseEvent& event)
         if (m_isSelecting)
             view.markerB = view.cursor().value_or(view.markerB);
     }
-    update();
 }
 
 void eGraphLog::OnWheel(wxMouseEvent& event)

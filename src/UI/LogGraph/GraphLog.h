@@ -51,6 +51,7 @@ private:
     void fitView();
     eGraphScene captureScene();
     void pointAt(const wxMouseEvent& event);
+    void followMouse(const wxMouseEvent& event);
     void publishCursor() const;
     ePaneWeights& weights();
 
