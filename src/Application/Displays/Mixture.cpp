@@ -30,8 +30,8 @@ std::optional<float> afrTarget(const eMixtureInputs& inputs)
     if (!inputs.afr || !inputs.lambda || !inputs.lambdaTarget || *inputs.lambda <= kLeastLambda)
         return std::nullopt;
     const float ratio = *inputs.afr / *inputs.lambda;
-    const bool isPlausible = ratio > 1 && ratio<kLargestStoichiometricRatio&& * inputs.lambdaTarget> 0;
-    return isPlausible ? std::optional(ratio * *inputs.lambdaTarget) : std::nullopt;
+    const bool isPlausible = ratio > 1 && ratio < kLargestStoichiometricRatio;
+    return isPlausible && *inputs.lambdaTarget > 0 ? std::optional(ratio * *inputs.lambdaTarget) : std::nullopt;
 }
 
 eMixturePointer pointerFor(std::optional<float> value, const eMixtureScale& scale)
