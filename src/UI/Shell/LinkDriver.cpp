@@ -59,7 +59,8 @@ void eLinkDriver::OnTimer(wxTimerEvent&)
 
 bool eLinkDriver::isBusy() const
 {
-    return isInputGrabbed();
+    // A progress window takes no grab, but disables the other windows.
+    return isInputGrabbed() || !g_mainFrame->IsEnabled();
 }
 
 bool eLinkDriver::convertProject(int firmwareVersion)
