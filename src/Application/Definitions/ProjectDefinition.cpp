@@ -5,6 +5,7 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/EcuLink.h"
 #include "Application/Logging/ChannelSettings.h"
+#include "Application/Logging/LogLoading.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/WorkspaceListener.h"
 #include "Common/Numbers.h"
@@ -16,6 +17,8 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
+
+#include <tuple>
 
 namespace {
 
@@ -68,6 +71,8 @@ eStatus replaceModelAndLogMaps(const wxXmlNode& projectRoot, int version, eLogMa
         return status;
     g_logMap = std::move(maps.current);
     g_logMapV2 = std::move(maps.previousGeneration);
+    // This fails only when the log's own map has gone from the disk, which the recorder reports with the next frame.
+    std::ignore = adaptFramesToMap(g_frameStore, g_logMap);
     g_logMap.alignAnalogInputAlarms();
     loadLogChannelsConfig();
     fillLogChannelRanges();

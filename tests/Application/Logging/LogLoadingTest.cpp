@@ -84,6 +84,21 @@ TEST_F(LogFiles, ALogOfAnotherFirmwareKeepsEveryChannelsValue)
     }
 }
 
+TEST_F(LogFiles, TheOpenLogFollowsTheDefinitionsToAnotherFirmware)
+{
+    ASSERT_TRUE(loadProjectDefinition(3073, true));
+    g_frameStore = numberedFrames(3, 3073);
+    const eLogFrame recorded = g_frameStore[2];
+
+    ASSERT_TRUE(loadProjectDefinition(3016));
+    for (const eLogMapEntry& channel : g_logMap.channels) {
+        if (const eLogMapEntry* written = map.findEntry(channel.name)) {
+            EXPECT_EQ(channel.getFloatValue(g_frameStore[2]), written->getFloatValue(recorded)) << channel.name;
+        }
+    }
+    g_frameStore.clear();
+}
+
 TEST_F(LogFiles, ARefusedFileSaysWhyAndChangesNothing)
 {
     auto damaged = encodeLog(numberedFrames(20));
