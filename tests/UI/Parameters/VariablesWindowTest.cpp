@@ -24,7 +24,7 @@ protected:
         const int steps = g_memoryMap.undoList.position();
         const std::size_t masks = ecu()->initMasks().size();
         edit();
-        EXPECT_EQ(inEcu(variable), value);
+        EXPECT_TRUE(waitUntil([&] { return inEcu(variable) == value; })) << inEcu(variable);
         EXPECT_EQ(g_memoryMap.undoList.position(), steps + 1);
         EXPECT_TRUE(waitUntil([&] { return ecu()->initMasks().size() > masks; }));
         choose(eCommandId::Undo);
