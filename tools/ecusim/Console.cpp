@@ -65,6 +65,7 @@ bool runConsoleCommand(eSimulatorPort& port, const std::string& line)
 {
     static const std::map<std::string, eAction> kActions = {
         {"pedal", pressPedal},
+        {"pull", plain([](eSimulatorPort& target) { target->driver.makesPull = true; })},
         {"start", plain([](eSimulatorPort& target) { target->driver.runsEngine = true; })},
         {"stop", plain([](eSimulatorPort& target) { target->driver.runsEngine = false; })},
         {"hold", hold},

@@ -7,6 +7,7 @@ class eSimulatorPort;
 
 inline constexpr std::string_view kConsoleHelp =
     R"(  pedal PERCENT           press the pedal, and stop revving by itself
+  pull                    make a full-throttle pull for the dyno
   start, stop             start or stop the engine
   hold CHANNEL VALUE      report a log channel with that value
   release CHANNEL

@@ -17,6 +17,8 @@ struct eDriver {
     bool runsEngine = true;
     /// Works the pedal unasked, so that there is something to look at.
     bool blipsThrottle = false;
+    /// Holds full throttle in one gear; it ends by itself near the top of the engine's range.
+    bool makesPull = false;
 };
 
 /// The scope's side of the ECU. The plant that models the trigger fills the capture while it is running.

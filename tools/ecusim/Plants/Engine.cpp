@@ -41,7 +41,8 @@ void eEnginePlant::step(const ePlantContext& context)
 void eEnginePlant::moveThrottle(const ePlantContext& context)
 {
     eSignals& signals = context.signals;
-    signals.set(channels::PPS, context.driver.blipsThrottle ? blippedPedal(m_runtime) : context.driver.pedal);
+    const float pedal = context.driver.blipsThrottle ? blippedPedal(m_runtime) : context.driver.pedal;
+    signals.set(channels::PPS, context.driver.makesPull ? 100 : pedal);
     const float before = signals.get(channels::TPS);
     signals.set(channels::TPS, approach(before, signals.get(channels::PPS), 0.08F));
     signals.set(channels::TPSRate, (signals.get(channels::TPS) - before) / kFrameTime);
