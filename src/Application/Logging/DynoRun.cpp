@@ -44,6 +44,11 @@ eDynoSample sampleOf(const eLogMap& map, const eLogFrame& before, const eLogFram
 
 } // namespace
 
+float speedAtRpm(float rpm, float speedAt3000)
+{
+    return speedAt3000 / kReferenceRpm * rpm * kMetresPerSecondPerKmh;
+}
+
 std::vector<eDynoSample> sampleDynoRun(const eFrameStore& store, const eLogMap& map, int markerA, int markerB,
                                        float speedAt3000)
 {
@@ -58,7 +63,7 @@ std::vector<eDynoSample> sampleDynoRun(const eFrameStore& store, const eLogMap& 
             continue;
         eDynoSample& sample = run.emplace_back(sampleOf(map, store[index - 1], store[index]));
         sample.time = static_cast<float>(elapsedFrames) / eLogFrame::kPerSecond;
-        sample.rpmSpeed = speedAt3000 / kReferenceRpm * sample.rpm * kMetresPerSecondPerKmh;
+        sample.rpmSpeed = speedAtRpm(sample.rpm, speedAt3000);
         elapsedFrames += advance;
     }
     return run;

@@ -25,6 +25,9 @@ extern std::vector<eDynoSample> g_dynoSamples;
 /// The run or the vehicle data have changed; the dyno computation clears it.
 extern bool g_dynoNewRun;
 
+/// The road speed in m/s, in the gear that gives `speedAt3000` km/h at 3000 rpm.
+float speedAtRpm(float rpm, float speedAt3000);
+
 /// The distinct frames between two markers, which may come in either order. `speedAt3000` is in km/h at 3000 rpm.
 std::vector<eDynoSample> sampleDynoRun(const eFrameStore& store, const eLogMap& map, int markerA, int markerB,
                                        float speedAt3000);

@@ -6,6 +6,7 @@
 #include "UI/LogGraph/LogGraphFeature.h"
 #include "UI/Parameters/PinsFeature.h"
 #include "UI/Parameters/VariablesFeature.h"
+#include "UI/Plots/PlotsFeature.h"
 #include "UI/Projects/ProjectImporter.h"
 #include "UI/Projects/ProjectsFeature.h"
 #include "UI/Scope/ScopeFeature.h"
@@ -25,6 +26,7 @@ void installFeatures()
     installTablesFeature();
     installVariablesFeature();
     installLogGraphFeature();
+    installPlotsFeature();
     installWizardsFeature();
     installV2ImportFeature();
     installScopeFeature();

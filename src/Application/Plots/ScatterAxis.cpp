@@ -1,0 +1,80 @@
+#include "Application/Plots/ScatterAxis.h"
+
+#include "Application/Definitions/LogMap.h"
+#include "Application/Logging/FrameStore.h"
+#include "Application/Settings/AppConfig.h"
+
+namespace {
+
+std::pair<float, float> limitsOf(const eLogMapEntry& channel)
+{
+    return std::minmax({channel.getGaugeMin(true), channel.getGaugeMax(true)});
+}
+
+wxString titleOf(const eLogMapEntry& channel)
+{
+    return channel.userName + " [" + channel.getUnit() + "]";
+}
+
+int decimalsOf(const eLogMapEntry& channel)
+{
+    if (channel.isPressureInPsi())
+        return 1;
+    if (channel.divider == 1)
+        return 0;
+    return channel.divider > 10 ? 2 : 1;
+}
+
+} // namespace
+
+std::uint8_t eScatterAxis::eJitter::nextJitterByte()
+{
+    x = static_cast<std::uint8_t>(x + 51);
+    a = static_cast<std::uint8_t>(a ^ c ^ x);
+    b = static_cast<std::uint8_t>(b + a);
+    c = static_cast<std::uint8_t>(((b >> 1) + c) ^ a);
+    return c;
+}
+
+void eScatterAxis::setup(const eLogMapEntry& channel, std::uint8_t seed)
+{
+    std::tie(m_minimum, m_maximum) = limitsOf(channel);
+    m_decimals = decimalsOf(channel);
+    m_title = titleOf(channel);
+
+    const auto b = static_cast<std::uint8_t>(seed + 126);
+    m_jitter = {.a = 126, .b = b, .c = static_cast<std::uint8_t>(((b >> 1) + 201) ^ 126), .x = 17};
+    m_values.clear();
+    m_prefixSums.assign(1, 0.0);
+}
+
+bool eScatterAxis::isStillValid(const eLogMapEntry& channel) const
+{
+    // The title holds the unit.
+    return limitsOf(channel) == std::pair(m_minimum, m_maximum) && titleOf(channel) == m_title;
+}
+
+void eScatterAxis::appendSamples(const eLogMapEntry& channel, const eFrameStore& store, std::size_t first,
+                                 std::size_t end)
+{
+    if (!isValid())
+        return;
+
+    const eChannelScale scale = channel.getScale(g_appConfig.isImperialUnits());
+    const float step = 1 / static_cast<float>(channel.divider);
+    const float span = m_maximum - m_minimum;
+    store.forEachRun(first, end - first, [&](std::span<const eLogFrame> frames) {
+        for (const eLogFrame& frame : frames) {
+            const float value = scale.apply(channel.getValue(frame));
+            const float moved = value + step * (static_cast<float>(m_jitter.nextJitterByte()) / 255 - 0.5F);
+            m_values.push_back(((moved >= m_minimum && moved <= m_maximum ? moved : value) - m_minimum) / span);
+            m_prefixSums.push_back(m_prefixSums.back() + m_values.back());
+        }
+    });
+}
+
+wxString eScatterAxis::formatValue(float value) const
+{
+    return m_decimals == 0 ? wxString::Format("%d", static_cast<int>(value))
+                           : wxString::Format("%.*f", m_decimals, value);
+}

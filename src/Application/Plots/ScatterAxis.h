@@ -1,0 +1,66 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+class eFrameStore;
+class eLogMapEntry;
+
+/// One channel of a scatter plot: its values over a stretch of the log, mapped from the gauge limits onto 0..1.
+/// Each is moved by up to half a raw step, so that coarse channels do not pile their points onto a grid.
+class eScatterAxis {
+public:
+    /// Binds the axis and empties it. The same `seed` always gives the same jitter.
+    void setup(const eLogMapEntry& channel, std::uint8_t seed);
+    /// False once the channel's limits or the units have changed.
+    bool isStillValid(const eLogMapEntry& channel) const;
+    /// Adds the frames from `first` up to, but without, `end`.
+    void appendSamples(const eLogMapEntry& channel, const eFrameStore& store, std::size_t first, std::size_t end);
+
+    /// An axis whose limits are equal is invalid, and has no samples.
+    bool isValid() const { return m_maximum - m_minimum >= kLeastSpan; }
+    bool isPlottable(std::size_t index) const
+    {
+        return index < m_values.size() && m_values[index] >= 0 && m_values[index] <= 1;
+    }
+    /// The mean of the `window` samples that end at `index`; 0 where there is no sample.
+    float average(std::size_t index, int window) const
+    {
+        if (index >= m_values.size())
+            return 0;
+        const std::size_t count = std::min(static_cast<std::size_t>(std::max(window, 1)), index + 1);
+        return static_cast<float>((m_prefixSums[index + 1] - m_prefixSums[index + 1 - count]) /
+                                  static_cast<double>(count));
+    }
+
+    /// The label at this fraction of the axis.
+    wxString labelAt(float fraction) const { return formatValue(m_minimum + (m_maximum - m_minimum) * fraction); }
+    wxString formatValue(float value) const;
+    const wxString& title() const { return m_title; }
+
+    bool operator==(const eScatterAxis&) const = default;
+
+private:
+    static constexpr float kLeastSpan = 0.0001F;
+
+    struct eJitter {
+        std::uint8_t a = 0;
+        std::uint8_t b = 0;
+        std::uint8_t c = 0;
+        std::uint8_t x = 0;
+
+        std::uint8_t nextJitterByte();
+        bool operator==(const eJitter&) const = default;
+    };
+
+    float m_minimum = 0;
+    float m_maximum = 1;
+    int m_decimals = 0;
+    wxString m_title;
+    eJitter m_jitter;
+    std::vector<float> m_values;
+    std::vector<double> m_prefixSums{0.0};
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Application/Plots/ScatterAxis.h"
+
+#include <array>
+#include <optional>
+
+class eLogMap;
+
+/// What a scatter window keeps for a desktop. The arrays hold X, Y and Z, which is the colour.
+struct eScatterConfig {
+    static constexpr int kLongestFilter = 25;
+    static constexpr int kLargestPoint = 4;
+
+    std::array<int, 3> channels{-1, -1, -1};
+    std::array<int, 3> filters{2, 2, 2};
+    int pointSize = 2;
+
+    /// Manifold pressure across, engine speed upwards, lambda as the colour.
+    static eScatterConfig standard(const eLogMap& map);
+    /// With every number in its range; a channel that the map lacks becomes the standard one.
+    eScatterConfig limited(const eLogMap& map) const;
+
+    bool operator==(const eScatterConfig&) const = default;
+};
+
+/// Each from 0 to 1.
+struct eScatterPoint {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+};
+
+/// The points of a scatter plot, kept in step with a log that grows.
+class eScatterSamples {
+public:
+    enum class Change { None, Appended, Rebuilt };
+
+    /// The next `update` rebuilds.
+    void setConfiguration(const eScatterConfig& config);
+    const eScatterConfig& configuration() const { return m_config; }
+
+    /// Follows the frames between the markers, or the whole log when they are equal.
+    Change update(const eFrameStore& store, const eLogMap& map, int markerA, int markerB);
+
+    std::size_t size() const { return m_end - m_first; }
+    /// Nothing for a sample outside the limits of X or Y.
+    std::optional<eScatterPoint> point(std::size_t index) const;
+    /// Where a stored frame lies without the filters, brought inside the limits; nothing when it is not plotted.
+    std::optional<eScatterPoint> positionOfFrame(int frame) const;
+
+    const eScatterAxis& x() const { return m_axes[0]; }
+    const eScatterAxis& y() const { return m_axes[1]; }
+    const eScatterAxis& z() const { return m_axes[2]; }
+
+private:
+    eScatterConfig m_config;
+    std::array<eScatterAxis, 3> m_axes;
+    std::size_t m_first = 0;
+    std::size_t m_end = 0;
+    /// Of the store that the samples were read from.
+    std::optional<std::uint64_t> m_revision;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The scatter plots and the dyno.
+void installPlotsFeature();

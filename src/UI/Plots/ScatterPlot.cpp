@@ -1,0 +1,232 @@
+#include "UI/Plots/ScatterPlot.h"
+
+#include "Application/Definitions/LogMap.h"
+#include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogCursor.h"
+#include "Common/Texts.h"
+#include "UI/Widgets/Theme.h"
+
+#include <wx/dcclient.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kLeftMargin = 60;
+constexpr int kRightMargin = 80;
+constexpr int kTopMargin = 16;
+constexpr int kBottomMargin = 40;
+constexpr int kTickLength = 8;
+constexpr int kDivisions = 9;
+constexpr int kScaleBoxes = 16;
+constexpr int kBlueHue = 240;
+constexpr ePixel kBackground = toPixel(32, 32, 32);
+
+/// From the centre outwards: each point size is a beginning of this list.
+const std::array<wxPoint, 13> kPointPixels{
+    {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-2, 0}, {2, 0}, {0, -2}, {0, 2}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+
+std::span<const wxPoint> pixelsOfPoint(int size)
+{
+    if (size > 2)
+        return kPointPixels;
+    return std::span(kPointPixels).first(size == 2 ? 5 : 1);
+}
+
+wxColour hueColour(int hue)
+{
+    const std::array<wxColour, 7> stops{
+        {{255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255}, {0, 0, 255}, {255, 0, 255}, {255, 0, 0}}};
+    const auto stop = static_cast<std::size_t>(hue / 60);
+    return blend(stops[stop], stops[stop + 1], hue % 60 / 60.0);
+}
+
+/// Blue at 0, red at 1.
+ePixel scatterColour(float value)
+{
+    static const auto colours = [] {
+        std::array<ePixel, kBlueHue> table{};
+        int hue = kBlueHue;
+        for (ePixel& colour : table)
+            colour = toPixel(hueColour(hue--));
+        return table;
+    }();
+    return colours[static_cast<std::size_t>(value * (kBlueHue - 1))];
+}
+
+void stampPoint(ePixelSurface& picture, wxPoint centre, std::span<const wxPoint> pixels, ePixel colour)
+{
+    const int dot = static_cast<int>(picture.scale());
+    for (const wxPoint offset : pixels) {
+        const wxPoint at = centre + offset;
+        if (dot == 1)
+            picture.setPixel(at.x, at.y, colour);
+        else
+            picture.fillRect({at.x * dot, at.y * dot, dot, dot}, colour);
+    }
+}
+
+void drawGridLine(wxDC& dc, wxPoint from, wxPoint to)
+{
+    const wxDCPenChanger dotted(dc, wxPen(wxColour(96, 96, 96), 1, wxPENSTYLE_DOT));
+    dc.DrawLine(from, to);
+}
+
+void drawUpwards(wxDC& dc, const wxString& text, int x, int middle)
+{
+    dc.DrawRotatedText(text, x, middle + dc.GetTextExtent(text).x / 2, 90);
+}
+
+/// The text ends at `at`, halfway up.
+void drawLeftOf(wxDC& dc, const wxString& text, wxPoint at)
+{
+    const wxSize extent = dc.GetTextExtent(text);
+    dc.DrawText(text, at.x - extent.x, at.y - extent.y / 2);
+}
+
+void drawBelow(wxDC& dc, const wxString& text, wxPoint at)
+{
+    dc.DrawText(text, at.x - dc.GetTextExtent(text).x / 2, at.y);
+}
+
+} // namespace
+
+eScatterPlot::eScatterPlot(wxWindow* parent) : wxWindow(parent, wxID_ANY, {}, {}, wxFULL_REPAINT_ON_RESIZE)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &eScatterPlot::OnPaint, this);
+}
+
+void eScatterPlot::setConfiguration(const eScatterConfig& config)
+{
+    m_samples.setConfiguration(config);
+    Refresh();
+}
+
+void eScatterPlot::followLog()
+{
+    if (updateSamples() || crossPosition() != m_cross)
+        Refresh();
+}
+
+wxPoint eScatterPlot::positionOf(const eScatterPoint& point) const
+{
+    return {m_plotArea.x + static_cast<int>(static_cast<float>(m_plotArea.width) * point.x),
+            m_plotArea.y + m_plotArea.height - static_cast<int>(static_cast<float>(m_plotArea.height) * point.y)};
+}
+
+void eScatterPlot::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    updateSamples();
+    if (m_samples.size() == 0)
+        drawNoData(dc);
+    else
+        drawPlot(dc);
+}
+
+bool eScatterPlot::updateSamples()
+{
+    const auto change = m_samples.update(g_frameStore, g_logMap, g_logMarkerAFrame, g_logMarkerBFrame);
+    if (change == eScatterSamples::Change::Rebuilt)
+        m_stamped.reset();
+    return change != eScatterSamples::Change::None;
+}
+
+std::optional<wxPoint> eScatterPlot::crossPosition() const
+{
+    const auto point = g_logGraphHasMouse ? m_samples.positionOfFrame(g_logCursorTimeFrame) : std::nullopt;
+    return point ? std::optional(positionOf(*point)) : std::nullopt;
+}
+
+void eScatterPlot::drawPlot(wxDC& dc)
+{
+    const wxSize size = GetClientSize();
+    if (m_picture.resize(size, GetContentScaleFactor()) || !m_stamped) {
+        m_plotArea = wxRect(wxPoint(scaled(kLeftMargin), scaled(kTopMargin)),
+                            size - scaled(wxSize(kLeftMargin + kRightMargin, kTopMargin + kBottomMargin)));
+        m_picture.fill(kBackground);
+        m_picture.draw([this](wxDC& picture) {
+            picture.SetFont(themeFont(eFontRole::Small));
+            picture.SetTextForeground(*wxWHITE);
+            picture.SetPen(*wxWHITE_PEN);
+            drawXAxis(picture);
+            drawYAxis(picture);
+            drawColourScale(picture);
+        });
+        m_stamped = 0;
+    }
+    stampNewPoints();
+    m_picture.blit(dc);
+
+    m_cross = crossPosition();
+    if (m_cross) {
+        dc.SetPen(*wxWHITE_PEN);
+        dc.DrawLine(positionOf({0, 0}).x, m_cross->y, positionOf({1, 1}).x, m_cross->y);
+        dc.DrawLine(m_cross->x, positionOf({0, 0}).y, m_cross->x, positionOf({1, 1}).y);
+    }
+}
+
+void eScatterPlot::drawNoData(wxDC& dc) const
+{
+    dc.SetBackground(wxColour(32, 32, 32));
+    dc.Clear();
+    dc.SetFont(wxFontInfo(20));
+    dc.SetTextForeground(*wxRED);
+    dc.DrawLabel(getUiLanguage() == kLanguagePolish ? "Brak logowanych danych" : "Loginng data unavailable",
+                 GetClientRect(), wxALIGN_CENTRE);
+}
+
+void eScatterPlot::drawXAxis(wxDC& dc) const
+{
+    for (int division = 0; division <= kDivisions; ++division) {
+        const float fraction = static_cast<float>(division) / kDivisions;
+        const wxPoint foot = positionOf({fraction, 0});
+        const wxPoint tickEnd = foot + wxSize(0, scaled(kTickLength));
+        drawGridLine(dc, foot, positionOf({fraction, 1}));
+        dc.DrawLine(foot, tickEnd);
+        drawBelow(dc, m_samples.x().labelAt(fraction), tickEnd);
+    }
+    dc.DrawLine(positionOf({0, 0}), positionOf({1, 0}));
+    drawBelow(dc, m_samples.x().title(), {GetClientSize().x / 2, GetClientSize().y - scaled(18)});
+}
+
+void eScatterPlot::drawYAxis(wxDC& dc) const
+{
+    for (int division = 0; division <= kDivisions; ++division) {
+        const float fraction = static_cast<float>(division) / kDivisions;
+        const wxPoint foot = positionOf({0, fraction});
+        const wxPoint tickEnd = foot - wxSize(scaled(kTickLength), 0);
+        if (division > 0)
+            drawGridLine(dc, foot, positionOf({1, fraction}));
+        dc.DrawLine(foot, tickEnd);
+        drawLeftOf(dc, m_samples.y().labelAt(fraction), tickEnd - wxSize(1, 0));
+    }
+    dc.DrawLine(positionOf({0, 0}), positionOf({0, 1}));
+    drawUpwards(dc, m_samples.y().title(), scaled(4), GetClientSize().y / 2);
+}
+
+void eScatterPlot::drawColourScale(wxDC& dc) const
+{
+    const int height = (m_plotArea.height - scaled(kTopMargin)) / kScaleBoxes;
+    wxRect box(GetClientSize().x - scaled(44), positionOf({0, 0}).y, scaled(20), height);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    for (int index = 0; index < kScaleBoxes; ++index) {
+        box.y -= height;
+        dc.SetBrush(hueColour(kBlueHue - kBlueHue / (kScaleBoxes - 1) * index));
+        dc.DrawRectangle(box);
+        drawLeftOf(dc, m_samples.z().labelAt(static_cast<float>(index) / (kScaleBoxes - 1)),
+                   {box.x - 2, box.y + height / 2});
+    }
+    drawUpwards(dc, m_samples.z().title(), GetClientSize().x - scaled(20), GetClientSize().y / 2);
+}
+
+void eScatterPlot::stampNewPoints()
+{
+    const std::span<const wxPoint> pixels = pixelsOfPoint(m_samples.configuration().pointSize);
+    for (std::size_t index = m_stamped.value_or(0); index < m_samples.size(); ++index) {
+        if (const std::optional<eScatterPoint> point = m_samples.point(index))
+            stampPoint(m_picture, positionOf(*point), pixels, scatterColour(point->z));
+    }
+    m_stamped = m_samples.size();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Application/Plots/ScatterSamples.h"
+#include "UI/Native/PixelSurface.h"
+
+#include <wx/window.h>
+
+/// The log as a cloud of points. It keeps its picture, and writes only the points of new frames into it.
+class eScatterPlot : public wxWindow {
+public:
+    explicit eScatterPlot(wxWindow* parent);
+
+    void setConfiguration(const eScatterConfig& config);
+    const eScatterSamples& samples() const { return m_samples; }
+
+    /// Catches up with the log and its cursor, and repaints if that shows.
+    void followLog();
+
+    wxPoint positionOf(const eScatterPoint& point) const;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    /// False when nothing has changed.
+    bool updateSamples();
+    std::optional<wxPoint> crossPosition() const;
+
+    void drawPlot(wxDC& dc);
+    void drawNoData(wxDC& dc) const;
+    void drawXAxis(wxDC& dc) const;
+    void drawYAxis(wxDC& dc) const;
+    void drawColourScale(wxDC& dc) const;
+    void stampNewPoints();
+
+    eScatterSamples m_samples;
+    ePixelSurface m_picture;
+    wxRect m_plotArea;
+    /// The samples in the picture; nothing when it has to be drawn anew.
+    std::optional<std::size_t> m_stamped;
+    std::optional<wxPoint> m_cross;
+};

@@ -1,0 +1,127 @@
+// Label: plots
+#include "Application/Definitions/LogMap.h"
+#include "Application/Definitions/Names.h"
+#include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Logging/FrameStore.h"
+#include "Application/Plots/CurveMath.h"
+#include "Application/Plots/DynoCalc.h"
+#include "Application/Plots/ScatterSamples.h"
+#include "support/SampleDrive.h"
+#include "support/TempHome.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace {
+
+using Change = eScatterSamples::Change;
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
+
+class ScatterSamples : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(loadProjectDefinition(newestShippedVersion(), true));
+        recordSampleDrive(1500);
+        samples.setConfiguration(eScatterConfig::standard(g_logMap));
+    }
+    void TearDown() override { g_frameStore.clear(); }
+
+    Change update(int markerA = 0, int markerB = 0) { return samples.update(g_frameStore, g_logMap, markerA, markerB); }
+    eLogMapEntry& channel(std::size_t axis) const
+    {
+        return g_logMap.channels[static_cast<std::size_t>(samples.configuration().channels[axis])];
+    }
+
+    eTempHome home;
+    eScatterSamples samples;
+};
+
+TEST_F(ScatterSamples, AppendingGivesWhatARebuildGives)
+{
+    EXPECT_EQ(update(700, 200), Change::Rebuilt);
+    EXPECT_EQ(samples.size(), 500U);
+    EXPECT_EQ(update(200, 700), Change::None);
+    EXPECT_EQ(update(200, 99999), Change::Appended);
+    EXPECT_EQ(samples.size(), 1300U);
+
+    const eScatterSamples appended = samples;
+    samples.setConfiguration(appended.configuration());
+    EXPECT_EQ(update(200, 1500), Change::Rebuilt);
+    EXPECT_TRUE(samples.x() == appended.x() && samples.y() == appended.y() && samples.z() == appended.z());
+
+    const float rpm = channel(1).getFloatValue(g_frameStore[900]);
+    EXPECT_NEAR(samples.positionOfFrame(900).value().y * channel(1).gaugeMax, rpm, 0.51);
+    EXPECT_FALSE(samples.positionOfFrame(199) || samples.positionOfFrame(1500) || samples.positionOfFrame(-1));
+}
+
+TEST_F(ScatterSamples, FollowAnotherLogAndOtherLimits)
+{
+    update();
+    recordSampleDrive(1500);
+    EXPECT_EQ(update(), Change::Rebuilt);
+
+    channel(2).gaugeMax = channel(2).gaugeMin;
+    EXPECT_EQ(update(), Change::Rebuilt);
+    EXPECT_EQ(samples.point(100).value().z, 0);
+
+    channel(1).gaugeMax = 1;
+    update();
+    EXPECT_FALSE(samples.point(100));
+    EXPECT_EQ(samples.positionOfFrame(100).value().y, 1);
+
+    channel(0).gaugeMax = channel(0).gaugeMin;
+    update();
+    EXPECT_FALSE(samples.positionOfFrame(100));
+}
+
+TEST_F(ScatterSamples, DamagedSettingsAreBroughtIntoRange)
+{
+    const eScatterConfig standard = eScatterConfig::standard(g_logMap);
+    EXPECT_EQ((eScatterConfig{{-7, 3, 9999}, {0, 26, 5}, 9}.limited(g_logMap)),
+              (eScatterConfig{{standard.channels[0], 3, standard.channels[2]}, {1, 25, 5}, 4}));
+}
+
+TEST(CurveMath, SmoothsSelectsAndFillsGaps)
+{
+    std::vector<float> weights = savitzkyGolayCoefficients(11, 3).value();
+    for (float& weight : weights)
+        weight *= 429;
+    EXPECT_THAT(weights, Pointwise(FloatNear(1e-3F), std::vector<float>{-36, 9, 44, 69, 84, 89, 84, 69, 44, 9, -36}));
+    EXPECT_FALSE(solveGaussJordan({{1, 2}, {2, 4}}, {1, 0}));
+    EXPECT_THAT(movingAverage(std::vector<float>{3, 0, 0, 6}, 2), ElementsAre(2, 1, 2, 4));
+    EXPECT_EQ(selectPercentile({3, 9, 1, 7, 5}, 0.95F), 9);
+
+    std::vector<float> gaps{NAN, 2, NAN, NAN, NAN, 6, NAN};
+    fillNanGaps(gaps);
+    EXPECT_THAT(gaps, ElementsAre(2, 2, 3, 4, 5, 6, 6));
+    gaps = {NAN, NAN};
+    fillNanGaps(gaps);
+    EXPECT_THAT(gaps, ElementsAre(0, 0));
+}
+
+TEST(DynoCalc, ASteadyAccelerationGivesItsTorqueAndAShortRunNothing)
+{
+    // 1 m/s2 with 1000 kg, in a gear of 0.01 m/s per rpm.
+    std::vector<eDynoSample> run;
+    for (float frame = 0; frame < 500; ++frame)
+        run.push_back({.rpm = 2000 + 4 * frame});
+    eDynoVehicle vehicle{.mass = 1000, .driveTrainEfficiency = 1, .speedAt3000 = 108, .takesSpeedFromRpm = true};
+    eDynoCalc dyno;
+    dyno.computeCurves(run, vehicle);
+    EXPECT_NEAR(dyno.sampleAtRpm(3000).value().torque, 1117.7 * 0.01 * 60 / (2 * M_PI), 0.1);
+    EXPECT_NEAR(dyno.sampleAtRpm(3000).value().power, 1117.7 * 30 / 1000, 0.6);
+    EXPECT_FALSE(dyno.sampleAtRpm(1999) || dyno.sampleAtRpm(4000));
+
+    dyno.computeCurves(std::span(run).first(24), vehicle);
+    EXPECT_EQ(dyno.maxPower().value, 0);
+
+    vehicle.takesSpeedFromRpm = false;
+    dyno.computeCurves(run, vehicle);
+    EXPECT_EQ(dyno.maxTorque().value, 0) << "the speed sensor reads nothing";
+}
+
+} // namespace
