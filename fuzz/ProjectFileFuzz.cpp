@@ -1,4 +1,5 @@
 #include "Application/Projects/ElementLoaders.h"
+#include "Application/Projects/PartialProject.h"
 #include "Application/Projects/ProjectFile.h"
 #include "Application/Projects/ProjectLoader.h"
 #include "Application/Projects/ProjectWriter.h"
@@ -38,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     loadVariablesXML(map, document, false);
     loadTablesXML(map, document, false);
+    if (eImportSource source; source.load(document, map) && source.importInto(map, source.contents()))
+        map.undoList.clear();
 
     // Whatever the model has come to hold, it can be saved and opened again.
     if (!loadXml(document, xmlToBytes(buildProjectXML(map))) || !applyProjectXML(map, document).status)

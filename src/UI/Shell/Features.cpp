@@ -7,6 +7,7 @@
 #include "UI/Parameters/PinsFeature.h"
 #include "UI/Parameters/VariablesFeature.h"
 #include "UI/Plots/PlotsFeature.h"
+#include "UI/Projects/CompareFeature.h"
 #include "UI/Projects/ProjectImporter.h"
 #include "UI/Projects/ProjectsFeature.h"
 #include "UI/Scope/ScopeFeature.h"
@@ -23,6 +24,7 @@ void installFeatures()
     installBasicCommands();
     installDesktopsFeature();
     installProjectsFeature();
+    installCompareFeature();
     installTablesFeature();
     installVariablesFeature();
     installLogGraphFeature();

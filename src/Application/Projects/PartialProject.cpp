@@ -1,0 +1,221 @@
+#include "Application/Projects/PartialProject.h"
+
+#include "Application/Definitions/ConfigTreeStructure.h"
+#include "Application/Parameters/ModelEdit.h"
+#include "Application/Parameters/ProjectData.h"
+#include "Application/Projects/ProjectLoader.h"
+#include "Application/Projects/ProjectWriter.h"
+#include "Application/Settings/DeviceManager.h"
+#include "Application/Tables/TableAxes.h"
+#include "Application/UserLogic/UserFunctions.h"
+#include "Common/Numbers.h"
+#include "Common/Text.h"
+#include "Common/Texts.h"
+#include "Common/Xml.h"
+#include "Platform/Files.h"
+
+#include <algorithm>
+
+namespace {
+
+/// From a table's name to the names of axes.
+using eAxisLinks = std::multimap<wxString, wxString>;
+
+/// A partial file may lack the variables that choose a table's axes, so it names those that the definition does not.
+constexpr const char* kUsedAxesAttribute = "usedAxes";
+
+/// The axes that the model's variables put in the place of those in the definition.
+eAxisLinks findUsedAxes(const eMemoryMap& map)
+{
+    eAxisLinks links;
+    for (const eParamBlock* block : g_configTree.collectParamBlocks()) {
+        const eMemoryMapTblEntry* table = map.findTable(block->variable);
+        if (!table)
+            continue;
+        const eTableAxes axes = tableAxes(map, *block);
+        for (const wxString& axis : {axes.xBins, axes.yBins}) {
+            if (axis != table->xBins && axis != table->yBins && map.findTable(axis))
+                links.emplace(table->name, axis);
+        }
+    }
+    return links;
+}
+
+std::vector<wxString> axesOf(const eAxisLinks& links, const wxString& table)
+{
+    std::vector<wxString> axes;
+    for (auto [link, end] = links.equal_range(table); link != end; ++link)
+        axes.push_back(link->second);
+    return axes;
+}
+
+std::set<wxString> withAxes(const eMemoryMap& map, const eAxisLinks& usedAxes, const std::set<wxString>& tables)
+{
+    std::set<wxString> closed;
+    std::vector<wxString> pending(tables.begin(), tables.end());
+    while (!pending.empty()) {
+        const eMemoryMapTblEntry* table = map.findTable(pending.back());
+        pending.pop_back();
+        if (!table || !closed.insert(table->name).second)
+            continue;
+        pending.insert(pending.end(), {table->xBins, table->yBins});
+        std::ranges::copy(axesOf(usedAxes, table->name), std::back_inserter(pending));
+    }
+    return closed;
+}
+
+void writeTables(wxXmlNode* parent, const eMemoryMap& map, const std::set<wxString>& chosen)
+{
+    const eAxisLinks usedAxes = findUsedAxes(map);
+    const std::set<wxString> names = withAxes(map, usedAxes, chosen);
+    for (const eMemoryMapTblEntry& table : map.tables) {
+        if (names.contains(table.name))
+            writeTablesXML(parent, &table);
+    }
+    for (wxXmlNode* symbol = parent->GetChildren(); symbol; symbol = symbol->GetNext()) {
+        if (const auto axes = axesOf(usedAxes, getXmlAttribute(symbol, "name")); !axes.empty())
+            setXmlAttribute(symbol, kUsedAxesAttribute, joinStrings(axes, " "));
+    }
+}
+
+} // namespace
+
+eDataSelection selectionOf(const eParamBlock& block)
+{
+    eDataSelection selection;
+    if (block.kind == eNodeKind::Table)
+        selection.tables.insert(block.variable);
+    if (block.kind == eNodeKind::ParamBlock) {
+        for (const eParamBlockParam& param : block.params)
+            selection.variables.insert(param.variable);
+    }
+    return selection;
+}
+
+wxString partialProjectExtension()
+{
+    return wxString(eDeviceManager::getProjectExtension()) + "part";
+}
+
+wxXmlDocument buildPartialProjectXML(const eMemoryMap& map, const eDataSelection& selection)
+{
+    wxXmlDocument document;
+    wxXmlNode* root = createProjectRoot(document, map);
+    wxXmlNode* variables = addXmlChild(root, "variables");
+    for (const eMemoryMapEntry& variable : map.variables) {
+        if (selection.variables.contains(variable.name) && !isPasswordVariable(variable))
+            writeVariablesXML(variables, &variable);
+    }
+    writeTables(addXmlChild(root, "tables"), map, selection.tables);
+    // The view can also edit, which saving does not.
+    eUserFunctions(const_cast<eMemoryMap&>(map)).saveXML(root, selection.functions);
+    if (!findXmlChild(root, "userFunctions"))
+        addXmlChild(root, "userFunctions");
+    return document;
+}
+
+eStatus savePartialProject(const eMemoryMap& map, const wxString& path, const eDataSelection& selection)
+{
+    const std::vector<std::uint8_t> file = xmlToBytes(buildPartialProjectXML(map, selection));
+    const eStatus status = file.empty() ? eStatus::failure("The data is not valid XML.") : safeReplace(path, file);
+    return status ? status : eStatus::failure(formatText(eText::ExportSelectedFailed, path) + "\n\n" + status.reason());
+}
+
+void copyVariable(const eMemoryMapEntry& from, eMemoryMapEntry& to)
+{
+    if (from.isString() || from.isStruct())
+        std::ranges::copy(from.bytes(), to.bytes().begin());
+    else
+        to.setValue(from.getValue());
+}
+
+eStatus eImportSource::load(const wxXmlDocument& document, const eMemoryMap& target)
+{
+    m_contents = {};
+    m_usedAxes.clear();
+    const wxXmlNode* root = document.GetRoot();
+    if (!findXmlChild(root, "variables") || !findXmlChild(root, "tables"))
+        return eStatus::failure(getText(eText::NotAProjectOrPartial));
+    m_model.copyFrom(target);
+    if (const eStatus status = loadProjectXML(m_model, document); !status)
+        return eStatus::failure(getText(eText::ImportLoadFailed) + "\n\n" + status.reason());
+
+    // Only a whole project has user names, and with them all the variables that choose axes.
+    if (findXmlChild(root, "userNames"))
+        m_usedAxes = findUsedAxes(m_model);
+    listContents(*root);
+    return {};
+}
+
+void eImportSource::listContents(const wxXmlNode& root)
+{
+    for (const wxXmlNode* symbol : xmlChildren(findXmlChild(&root, "variables"), "symbol")) {
+        const eMemoryMapEntry* variable = m_model.findVariable(getXmlAttribute(symbol, "name"));
+        if (variable && !isPasswordVariable(*variable))
+            m_contents.variables.insert(variable->name);
+    }
+    for (const wxXmlNode* symbol : xmlChildren(findXmlChild(&root, "tables"), "symbol")) {
+        const wxString name = currentTableName(getXmlAttribute(symbol, "name"));
+        const eMemoryMapTblEntry* table = m_model.findTable(name);
+        if (!table || table->name != name)
+            continue;
+        m_contents.tables.insert(name);
+        for (const wxString& axis : splitString(getXmlAttribute(symbol, kUsedAxesAttribute), ' ')) {
+            if (const eMemoryMapTblEntry* bins = m_model.findTable(axis); bins && bins->bins)
+                m_usedAxes.emplace(name, axis);
+        }
+    }
+    if (!eUserFunctions(m_model).hasBlock())
+        return;
+    for (const wxXmlNode* function : xmlChildren(findXmlChild(&root, "userFunctions"), "function")) {
+        const int id = textToInt(getXmlAttribute(function, "id"), -1);
+        if (id >= 0 && id < eUserFunctions::kFunctionCount)
+            m_contents.functions.insert(id);
+    }
+}
+
+eStatus eImportSource::importInto(eMemoryMap& target, const eDataSelection& selection)
+{
+    // An ECU with other firmware may have connected while the user was choosing.
+    if (target.definitionId() != m_model.definitionId())
+        return eStatus::failure(getText(eText::ImportLoadFailed) + "\n\nThe firmware version has changed.");
+
+    eModelEdit edit(target, "Import selected data");
+    if (eStatus status = importFunctions(target, selection.functions); !status)
+        return status;
+    for (const wxString& name : selection.variables) {
+        if (m_contents.variables.contains(name))
+            copyVariable(*m_model.findVariable(name), *target.findVariable(name));
+    }
+    // As bytes: the limits of an axis follow variables that may be arriving with it.
+    for (const wxString& name : withAxes(m_model, m_usedAxes, selection.tables)) {
+        if (m_contents.tables.contains(name))
+            std::ranges::copy(m_model.findTable(name)->bytes(), target.findTable(name)->bytes().begin());
+    }
+    edit.commit();
+    return {};
+}
+
+eStatus eImportSource::importFunctions(eMemoryMap& target, const std::set<int>& functions)
+{
+    const eUserFunctions from(m_model);
+    eUserFunctions to(target);
+    std::vector<int> chosen;
+    std::ranges::set_intersection(functions, m_contents.functions, std::back_inserter(chosen));
+
+    int free = to.countFreeOperators();
+    for (const int function : chosen)
+        free += to.getNumOps(function) - from.getNumOps(function);
+    if (free < 0)
+        return eStatus::failure(getText(eText::ImportNeedsMoreOperators));
+
+    // All are emptied first, so that the pool has room at every step.
+    for (const int function : chosen)
+        to.removeAllOperators(function);
+    for (const int function : chosen) {
+        to.setFunction(function, from.getFunction(function));
+        for (const eUserFunctionOperator& record : from.getOperators(function))
+            to.insertOperator(function, record.orGroup, record);
+    }
+    return {};
+}

@@ -1,0 +1,178 @@
+#include "Application/Projects/ProjectComparison.h"
+
+#include "Application/Definitions/ConfigTreeStructure.h"
+#include "Application/Definitions/Names.h"
+#include "Application/Parameters/ModelEdit.h"
+#include "Application/Parameters/UserComment.h"
+#include "Application/Projects/PartialProject.h"
+#include "Application/Projects/ProjectFile.h"
+#include "Application/Projects/ProjectLoader.h"
+#include "Application/Projects/ProjectWriter.h"
+#include "Application/UserLogic/UserFunctions.h"
+#include "Common/Numbers.h"
+#include "Common/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum eDifference::Kind;
+
+bool isInTree(const wxString& path)
+{
+    return !path.Contains("not found");
+}
+
+bool isCompared(const eMemoryMapEntry& variable)
+{
+    return !variable.name.Contains("tablesChecksum") && !variable.name.Contains("variablesChecksum") &&
+           !isPasswordVariable(variable);
+}
+
+bool valuesDiffer(const eMemoryMapEntry& a, const eMemoryMapEntry& b)
+{
+    return a.isString() ? a.getStringValue() != b.getStringValue() : a.getValue() != b.getValue();
+}
+
+wxString formatCompareValue(const eMemoryMapEntry& variable)
+{
+    if (variable.isString())
+        return variable.getStringValue();
+    if (variable.type == eEntryType::Bool)
+        return variable.getValue() != 0 ? "Yes" : "No";
+    if (variable.type == eEntryType::ParamList)
+        return variable.getListValueLabel();
+    if (variable.divider > 1)
+        return formatFixed(variable.getDisplayValue(), 3);
+    return std::to_string(variable.getDisplayIntValue());
+}
+
+/// 0 when either model lacks the table.
+int countDifferentCells(const eMemoryMap& project, const eMemoryMap& file, const eNameRef& name)
+{
+    const eMemoryMapTblEntry* a = project.findTable(name);
+    const eMemoryMapTblEntry* b = file.findTable(name);
+    if (!a || !b || std::ranges::equal(a->bytes(), b->bytes()))
+        return 0;
+    int count = 0;
+    for (int y = 0; y < a->height; ++y)
+        for (int x = 0; x < a->width; ++x)
+            count += a->getRawCell(x, y) != b->getRawCell(x, y) ? 1 : 0;
+    return count;
+}
+
+/// Empty when the table and its axes agree.
+wxString describeTableChange(const eMemoryMap& project, const eMemoryMap& file, const eMemoryMapTblEntry& table)
+{
+    const int cells = countDifferentCells(project, file, table.name);
+    const bool xDiffers = !table.bins && countDifferentCells(project, file, table.xBins) > 0;
+    const bool yDiffers = !table.bins && table.height > 1 && countDifferentCells(project, file, table.yBins) > 0;
+    if (cells == 0 && !xDiffers && !yDiffers)
+        return {};
+    return wxString::Format("Cell values %d%s%s", cells, xDiffers ? " , X Axis" : "", yDiffers ? " , Y Axis" : "");
+}
+
+void addFunctionRows(std::vector<eDifference>& rows, const eUserFunctions& project, const eUserFunctions& file)
+{
+    for (int function = 0; function < eUserFunctions::kFunctionCount; ++function) {
+        if (project.getFunction(function) != file.getFunction(function) ||
+            project.getOperators(function) != file.getOperators(function))
+            rows.push_back(
+                {Function, {}, {wxString::Format("FN %d (%s)", function + 1, file.getFunctionName(function))}});
+    }
+}
+
+std::vector<eDifference> sortedByLabel(std::vector<eDifference> rows)
+{
+    std::ranges::stable_sort(rows, std::less{}, &eDifference::label);
+    return rows;
+}
+
+} // namespace
+
+eStatus eProjectComparison::open(const wxString& path)
+{
+    wxXmlDocument document;
+    if (eStatus status = readProjectDocument(path, document); !status)
+        return status;
+    eMemoryMap loaded(m_project);
+    if (eStatus status = loadProjectXML(loaded, document); !status)
+        return status;
+    m_file.copyFrom(loaded);
+    m_document = document;
+    m_path = path;
+    return {};
+}
+
+/// False while there is nothing to compare with.
+bool eProjectComparison::followDefinition()
+{
+    if (m_path.empty())
+        return false;
+    if (m_file.definitionId() == m_project.definitionId())
+        return true;
+    eMemoryMap loaded(m_project);
+    if (!applyProjectXML(loaded, m_document).status) {
+        m_path.clear();
+        return false;
+    }
+    m_file.copyFrom(loaded);
+    return true;
+}
+
+std::vector<eDifference> eProjectComparison::parameterDifferences()
+{
+    if (!followDefinition())
+        return {};
+    std::vector<eDifference> rows;
+    if (countDifferentCells(m_project, m_file, tables::userCANStream) > 0)
+        rows.push_back({CanStream, fromUtf8(tables::userCANStream), {"User defined CAN stream"}});
+    for (const eMemoryMapEntry& current : m_project.variables) {
+        const eMemoryMapEntry* other = m_file.findVariable(current.name);
+        if (!other || !valuesDiffer(current, *other) || !isCompared(current))
+            continue;
+        if (const wxString path = g_configTree.getVariablePath(current.name); isInTree(path))
+            rows.push_back({Variable,
+                            current.name,
+                            {path, current.getUnit(), formatCompareValue(current), formatCompareValue(*other)}});
+    }
+    addFunctionRows(rows, eUserFunctions(m_project), eUserFunctions(m_file));
+    return sortedByLabel(std::move(rows));
+}
+
+std::vector<eDifference> eProjectComparison::tableDifferences()
+{
+    if (!followDefinition())
+        return {};
+    std::vector<eDifference> rows;
+    for (const eMemoryMapTblEntry& table : m_project.tables) {
+        const wxString change = describeTableChange(m_project, m_file, table);
+        if (change.empty())
+            continue;
+        if (table.name == fromUtf8(tables::commentData)) {
+            const wxString comment = readUserComment(m_project).value_or(wxString());
+            rows.push_back({Table, table.name, {"User comment", table.getUnit(), wxString(), comment}});
+        } else if (const wxString path = g_configTree.getTablePath(table.name, "/"); isInTree(path)) {
+            const wxString type = wxString::Format("%dD, %dx%d", table.height < 2 ? 2 : 3, table.width, table.height);
+            rows.push_back({Table, table.name, {path, table.getUnit(), type, change}});
+        }
+    }
+    return sortedByLabel(std::move(rows));
+}
+
+void eProjectComparison::takeOver(const eDifference& difference)
+{
+    if (!followDefinition())
+        return;
+    if (difference.kind == Variable && m_project.findVariable(difference.name)) {
+        eModelEdit edit(m_project, "Value from file: " + difference.label());
+        copyVariable(*m_file.findVariable(difference.name), *m_project.findVariable(difference.name));
+        edit.commit();
+    } else if (difference.kind == CanStream && m_project.findTable(difference.name)) {
+        eModelEdit edit(m_project, "User CAN stream copied from file");
+        eMemoryMapTblEntry& stream = *m_project.findTable(difference.name);
+        std::ranges::copy(m_file.findTable(difference.name)->bytes(), stream.bytes().begin());
+        edit.sendWhole(stream);
+        edit.commit();
+    }
+}

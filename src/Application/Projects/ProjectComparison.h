@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Platform/Status.h"
+
+#include <wx/xml/xml.h>
+
+#include <vector>
+
+class eMemoryMap;
+
+/// One row of the comparator.
+struct eDifference {
+    enum class Kind { Variable, CanStream, Function, Table };
+
+    Kind kind = Kind::Variable;
+    /// Of the variable or table.
+    wxString name;
+    /// The label; then unit, current and file value of a variable, or unit, type and change of a table.
+    std::vector<wxString> cells;
+
+    const wxString& label() const { return cells.front(); }
+    bool canBeTakenOver() const { return kind == Kind::Variable || kind == Kind::CanStream; }
+    bool operator==(const eDifference&) const = default;
+};
+
+/// Compares a project with a file, whatever becomes of the project and its definition.
+class eProjectComparison {
+public:
+    /// `file` is the model that will hold the file's values.
+    eProjectComparison(eMemoryMap& project, eMemoryMap& file) : m_project(project), m_file(file) {}
+
+    /// A failure changes nothing.
+    eStatus open(const wxString& path);
+    /// Empty until a file is open.
+    const wxString& filePath() const { return m_path; }
+
+    /// Sorted by label. What has no place in the project tree is left out.
+    std::vector<eDifference> parameterDifferences();
+    std::vector<eDifference> tableDifferences();
+
+    /// Gives the project the file's value, as one undo step.
+    void takeOver(const eDifference& difference);
+
+private:
+    bool followDefinition();
+
+    eMemoryMap& m_project;
+    eMemoryMap& m_file;
+    wxString m_path;
+    /// Kept, to be converted anew for each definition.
+    wxXmlDocument m_document;
+};

@@ -1,0 +1,163 @@
+// Label: compare
+#include "Application/Definitions/Names.h"
+#include "Application/Parameters/UserComment.h"
+#include "Application/Projects/ProjectComparison.h"
+#include "Application/Projects/ProjectFile.h"
+#include "Application/Projects/SelectionTree.h"
+#include "Application/UserLogic/UserFunctions.h"
+#include "Common/Xml.h"
+#include "support/ShippedDefinitions.h"
+#include "support/TempHome.h"
+#include "support/TestFiles.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+void nudge(std::string_view name)
+{
+    eMemoryMapTblEntry& table = *g_memoryMap.findTable(name);
+    const int before = table.getRawCell(0);
+    table.setCell(0, 0, before + 1);
+    if (table.getRawCell(0) == before)
+        table.setCell(0, 0, before - 1);
+}
+
+void addOperators(int function, int count)
+{
+    for (int i = 0; i < count; ++i)
+        g_userFunctions.insertOperator(function, i % 2, {.code = eUserOperatorCode::Greater, .value = i});
+}
+
+class PartialProject : public eShippedDefinitionsTest {
+protected:
+    static eStatus importAll(const wxXmlDocument& document)
+    {
+        eImportSource source;
+        const eStatus status = source.load(document, g_memoryMap);
+        return status ? source.importInto(g_memoryMap, source.contents()) : status;
+    }
+
+    eTempHome m_home;
+};
+
+TEST_P(PartialProject, ATableTravelsWithTheAxisItReallyUses)
+{
+    g_memoryMap.setVariableValue(vars::fuelingType, 1);
+    const wxXmlDocument document = buildPartialProjectXML(g_memoryMap, {{"password"}, {"ignTable"}, {}});
+    EXPECT_EQ(findXmlChild(document.GetRoot(), "variables")->GetChildren(), nullptr);
+
+    g_memoryMap.setVariableValue(vars::fuelingType, 0);
+    nudge(tables::veTable);
+    const eImageCopy expected = g_memoryMap.copyImages();
+    for (const std::string_view table : {tables::ignTable, tables::tpsBins})
+        nudge(table);
+    nudge(g_memoryMap.findTable(tables::ignTable)->yBins.utf8_string());
+
+    eImportSource source;
+    ASSERT_TRUE(source.load(document, g_memoryMap));
+    ASSERT_TRUE(source.importInto(g_memoryMap, {{"rpmLimit"}, {"ignTable", "veTable"}, {}}));
+    EXPECT_TRUE(g_memoryMap.copyImages() == expected);
+}
+
+TEST_P(PartialProject, FunctionsThatDoNotFitChangeNothing)
+{
+    addOperators(0, 20);
+    const wxXmlDocument document = buildPartialProjectXML(g_memoryMap, {{"rpmLimit"}, {}, {0}});
+    g_userFunctions.removeAllOperators(0);
+    addOperators(1, 13);
+    g_memoryMap.setVariableValue(vars::rpmLimit, 5000);
+    const eImageCopy before = g_memoryMap.copyImages();
+    EXPECT_FALSE(importAll(document));
+    EXPECT_TRUE(g_memoryMap.copyImages() == before);
+
+    g_userFunctions.removeOperator(1, 0);
+    EXPECT_TRUE(importAll(document));
+    EXPECT_EQ(g_userFunctions.getNumOps(0), 20);
+    EXPECT_EQ(g_userFunctions.getNumOps(1), 12);
+}
+
+TEST_P(PartialProject, AnOlderFileIsConvertedAndChangesNothingElse)
+{
+    const wxString path = m_home.path("old.qyxg3part");
+    wxXmlDocument document;
+    writeTestFile(path, "<project version='3.016'><variables/></project>");
+    ASSERT_TRUE(readProjectDocument(path, document));
+    EXPECT_FALSE(importAll(document));
+
+    writeTestFile(path, "<project version='3.016'><variables><symbol name='lambdaTrimKP' value='80'/></variables>"
+                        "<tables/></project>");
+    ASSERT_TRUE(readProjectDocument(path, document));
+    nudge(tables::rpmBins);
+    g_memoryMap.setVariableValue(vars::lambdaTrimKP, version() == 3016 ? 80 : 10);
+    const eImageCopy expected = g_memoryMap.copyImages();
+    g_memoryMap.setVariableValue(vars::lambdaTrimKP, 1);
+    ASSERT_TRUE(importAll(document));
+    EXPECT_TRUE(g_memoryMap.copyImages() == expected);
+}
+
+TEST_P(PartialProject, CheckMarksSpreadDownAndUp)
+{
+    eSelectionTree tree(g_memoryMap);
+    EXPECT_TRUE(tree.selection().empty());
+    const eDataSelection one{{}, {"veTable"}, {}};
+    const int leaf = tree.select(one).value();
+    EXPECT_EQ(tree.selection(), one);
+    EXPECT_EQ(tree.items()[tree.items()[leaf].parent].state, eCheckState::Partly);
+
+    tree.toggle(0);
+    EXPECT_EQ(tree.selection().functions.size(), 12U);
+    EXPECT_FALSE(tree.selection().variables.contains("password"));
+    tree.toggle(leaf);
+    EXPECT_EQ(tree.items()[0].state, eCheckState::Partly);
+
+    const eSelectionTree offered(g_memoryMap, &one);
+    EXPECT_EQ(offered.items()[0].state, eCheckState::Checked);
+    EXPECT_EQ(offered.items().back().name, "veTable");
+}
+
+TEST_P(PartialProject, TheComparisonListsOneRowForEachChange)
+{
+    const wxString path = m_home.path("a.qyxg3");
+    ASSERT_TRUE(writeProjectFile(g_memoryMap, path, eProjectForm::Archive));
+    eMemoryMap file(eModelRole::Comparison);
+    eProjectComparison comparison(g_memoryMap, file);
+    ASSERT_TRUE(comparison.open(path));
+    EXPECT_THAT(comparison.parameterDifferences(), IsEmpty());
+    EXPECT_THAT(comparison.tableDifferences(), IsEmpty());
+
+    g_memoryMap.setVariableValue(vars::rpmLimit, 5000);
+    g_memoryMap.findVariable("vehicleName")->setStringValue("Coupe");
+    g_memoryMap.findVariable(vars::password)->setStringValue("secret");
+    g_userFunctions.setFunction(2, {.invert = true});
+    nudge(tables::userCANStream);
+    nudge(tables::veTable);
+    writeUserComment(g_memoryMap, "Dyno day");
+    EXPECT_FALSE(comparison.open(m_home.path("missing.qyxg3")));
+    EXPECT_EQ(comparison.filePath(), path);
+    EXPECT_EQ(comparison.parameterDifferences().size(), 4U);
+    const bool hasComment = readUserComment(g_memoryMap).has_value();
+    ASSERT_EQ(comparison.tableDifferences().size(), hasComment ? 2U : 1U);
+    EXPECT_EQ(comparison.tableDifferences()[0].cells[3], "Cell values 1");
+    EXPECT_EQ(comparison.tableDifferences().back().cells[3], hasComment ? "Dyno day" : "Cell values 1");
+
+    for (const eDifference& row : comparison.parameterDifferences())
+        comparison.takeOver(row);
+    ASSERT_EQ(comparison.parameterDifferences().size(), 1U);
+    EXPECT_EQ(comparison.parameterDifferences()[0].label(), "FN 3 ()");
+
+    nudge(g_memoryMap.findTable(tables::ignTable)->xBins.utf8_string());
+    EXPECT_THAT(comparison.tableDifferences(),
+                Contains(testing::Field(&eDifference::cells, Contains("Cell values 0 , X Axis"))));
+
+    ASSERT_TRUE(loadProjectDefinition(version() == 3016 ? 3073 : 3016, true));
+    g_memoryMap.setVariableValue(vars::rpmLimit, 5000);
+    EXPECT_THAT(comparison.parameterDifferences(), Contains(testing::Field(&eDifference::name, "rpmLimit")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, PartialProject, eShippedDefinitionsTest::everyOne(), eShippedDefinitionsTest::nameOf);
+
+} // namespace
