@@ -13,6 +13,7 @@ namespace preferences {
 constexpr const char* kStartupDeviceType = "startupDeviceType";
 constexpr const char* kDocumentsPath = "DocumentsPath";
 constexpr const char* kConfigLocation = "KeepConfigInDefalutDocumentDirectory";
+constexpr const char* kHelpAuthoringFolder = "HelpAuthoringFolder";
 } // namespace preferences
 
 struct ePreference {

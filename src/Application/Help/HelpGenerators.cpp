@@ -139,6 +139,12 @@ wxString logGroupChannelList(int group, const eLogMap& logMap)
     return list;
 }
 
+void removeNode(wxXmlNode* node)
+{
+    node->GetParent()->RemoveChild(node);
+    delete node;
+}
+
 wxString escapeControlCharacters(const wxString& text)
 {
     wxString escaped;

@@ -30,6 +30,9 @@ wxString axesDescription(const eParamBlock& tableNode, const eMemoryMap& model);
 /// Empty when there is no group of that number.
 wxString logGroupChannelList(int group, const eLogMap& logMap);
 
+/// Takes a node out of its parent and deletes it with all that it holds.
+void removeNode(wxXmlNode* node);
+
 /// Writes the control characters that XML does not keep as character references.
 wxString escapeControlCharacters(const wxString& text);
 

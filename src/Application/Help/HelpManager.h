@@ -5,6 +5,9 @@
 
 #include <span>
 
+/// What an author's copy of the help calls its English folder.
+inline constexpr const char* kAuthoringEnglishFolder = "ROOT";
+
 struct eHelpLanguage {
     const wchar_t* name;
     const char* folder;

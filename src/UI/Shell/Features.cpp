@@ -2,6 +2,7 @@
 
 #include "UI/Developer/DeveloperFeature.h"
 #include "UI/Displays/DisplaysFeature.h"
+#include "UI/Help/HelpEditorFeature.h"
 #include "UI/Help/HelpFeature.h"
 #include "UI/LogGraph/LogGraphFeature.h"
 #include "UI/Parameters/PinsFeature.h"
@@ -37,5 +38,6 @@ void installFeatures()
     installDeveloperFeature();
     installProjectTreeFeature();
     installHelpFeature();
+    installHelpEditorFeature();
     installSettingsFeature();
 }
