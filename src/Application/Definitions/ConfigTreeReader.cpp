@@ -80,9 +80,13 @@ public:
         readChildren(element, *item);
 
         const bool isForOtherModel = g_fernlowModel && getXmlAttributeInt(&element, "glornOnly", 0) != 0;
-        return item->matchesEcuFeatures() && !isForOtherModel ? std::move(item) : nullptr;
+        if (item->matchesEcuFeatures() && !isForOtherModel)
+            return item;
+        m_leftOut.push_back(item->helpPath);
+        return nullptr;
     }
 
+    std::vector<wxString> takeLeftOut() { return std::move(m_leftOut); }
     std::vector<wxString> takeErrors() { return std::move(m_errors); }
 
 private:
@@ -231,6 +235,7 @@ private:
     eMemoryMap& m_model;
     const eMemoryMapEntry* m_initMask;
     wxString m_helpScope;
+    std::vector<wxString> m_leftOut;
     /// The help names of the groups around the element being read.
     std::vector<wxString> m_nameStack;
     std::vector<wxString> m_errors;
@@ -250,5 +255,6 @@ std::vector<wxString> eConfigTreeStructure::read(const wxXmlNode& root, eMemoryM
                 items.push_back(std::move(item));
         }
     }
+    leftOutHelpPaths = reader.takeLeftOut();
     return reader.takeErrors();
 }

@@ -40,6 +40,8 @@ public:
     eStatus dump(const wxString& path, const eMemoryMap& model) const;
 
     std::vector<std::unique_ptr<eItem>> items;
+    /// The help paths of the items that the last `read` left out: their help is still needed.
+    std::vector<wxString> leftOutHelpPaths;
 };
 
 extern eConfigTreeStructure g_configTree;

@@ -27,7 +27,7 @@ bool isKept(const wxString& scopeFile)
 {
     const wxString id = topItemIdOf(scopeFile);
     const auto isSame = [&](const wxString& other) { return id.IsSameAs(other, false); };
-    return std::ranges::any_of(kSpecialScopes, isSame) ||
+    return std::ranges::any_of(kSpecialScopes, isSame) || std::ranges::any_of(g_configTree.leftOutHelpPaths, isSame) ||
            std::ranges::any_of(g_configTree.items, [&](const auto& item) { return isSame(item->helpPath); });
 }
 
