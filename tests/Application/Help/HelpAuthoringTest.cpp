@@ -115,7 +115,13 @@ TEST_P(HelpAuthoring, RowsFollowTheDefinitionAndUpgradeOnce)
 
 TEST_P(HelpAuthoring, OnlyWhatNoNodeUsesIsDead)
 {
-    ASSERT_EQ(deadLabels(), "");
+    // The shipped help is the newest firmware's. With an older one, the author decides about the nodes that it lacks.
+    const std::vector<eDeadHelpItem> newer = findDeadItems();
+    EXPECT_EQ(newer.empty(), version() == eHelpManager::kProjectVersion) << deadLabels();
+    for (const eDeadHelpItem& item : newer)
+        EXPECT_TRUE(item.needsDecision() && !item.isWholeFile) << item.label();
+    ASSERT_TRUE(removeDeadItems(newer));
+
     write("Broken.xml", "<content");
     write("Old.xml", "<content/>");
     write("Timers.xml", R"(<content><items><item id="Timer1"/><item id="A" edited="1"/><item id="B"/></items></content>)");

@@ -11,6 +11,7 @@
 #include "support/gui/AppFixture.h"
 
 #include <wx/checklst.h>
+#include <wx/listctrl.h>
 
 namespace {
 
@@ -67,13 +68,34 @@ TEST_F(HelpEditor, MovesDeadTextIntoACurrentItem)
             clickButton(overview, "OK");
         });
         clickTool(editor, "Remove dead items");
-        clickTool(editor, "Insert symbol");
-        screenshot(find<wxFrame>(editor), "help-symbols");
         editor.Close();
     });
     choose(eCommandId::HelpEditor);
     EXPECT_FALSE(wxFileExists(dead));
     EXPECT_TRUE(readHelpDraft(kTimer).body.Contains("Rescued"));
+}
+
+TEST_F(HelpEditor, TheSymbolPickerWorksOverTheModalEditor)
+{
+    ASSERT_TRUE(start({"-glorn", "-dev", "-help"}));
+    user.willHandle([&](wxDialog& editor) {
+        find<eHelpOutlineTree>(editor).select(kTimer);
+        clickTool(editor, "Insert symbol");
+        auto& picker = find<wxFrame>(editor);
+        screenshot(picker, "help-symbols");
+        doubleClick(find<wxListCtrl>(picker), wxPoint(30, 10));
+        auto& text = find<eHelpMarkupText>(editor, "text");
+        EXPECT_TRUE(waitUntil([&] { return text.GetText().StartsWith("&#xb0;"); }));
+
+        picker.Close();
+        text.SetSelection(0, 6);
+        clickTool(editor, "Bold (Ctrl + B)");
+        EXPECT_TRUE(text.GetText().StartsWith("**&#xb0;**"));
+        user.willAnswer(eAnswer::Ok);
+        editor.Close();
+    });
+    choose(eCommandId::HelpEditor);
+    EXPECT_TRUE(readHelpDraft(kTimer).body.StartsWith("**&#xb0;**"));
 }
 
 } // namespace
