@@ -222,7 +222,8 @@ wxString defaultTextOf(const eTreeHelpRef& help)
 {
     if (help.subject == eTreeHelpRef::Subject::LogGroup)
         return logGroupChannelList(help.number, g_logMap);
-    return help.subject == eTreeHelpRef::Subject::Gauge ? g_logMap.getEntry(help.number).userName : wxString(kWindowText);
+    return help.subject == eTreeHelpRef::Subject::Gauge ? g_logMap.getEntry(help.number).userName
+                                                        : wxString(kWindowText);
 }
 
 } // namespace

@@ -31,9 +31,8 @@ void setText(wxXmlNode* element, const wxString& text)
     removeChildren(element);
     // The XML reader drops white space that leads a text and ends at a line's end or an entity, but not in CDATA.
     const std::size_t firstInk = text.find_first_not_of(" \t");
-    const bool wouldBeDropped =
-        !text.empty() && (firstInk == wxString::npos || text[firstInk] == '\n' ||
-                          (firstInk > 0 && wxString("<>&").Contains(text[firstInk])));
+    const bool wouldBeDropped = !text.empty() && (firstInk == wxString::npos || text[firstInk] == '\n' ||
+                                                  (firstInk > 0 && wxString("<>&").Contains(text[firstInk])));
     if (wouldBeDropped && !text.Contains("]]>"))
         element->AddChild(new wxXmlNode(wxXML_CDATA_SECTION_NODE, wxString(), text));
     else

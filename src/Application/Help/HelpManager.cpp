@@ -94,7 +94,8 @@ wxString eHelpManager::folderOf(int language) const
 {
     if (m_authoringRoot.empty())
         return dataPath("Resources/Help") + '/' + kLanguages[language].folder;
-    return m_authoringRoot + '/' + (language == kLanguageEnglish ? kAuthoringEnglishFolder : kLanguages[language].folder);
+    return m_authoringRoot + '/' +
+           (language == kLanguageEnglish ? kAuthoringEnglishFolder : kLanguages[language].folder);
 }
 
 wxString eHelpManager::languageFolder() const

@@ -70,8 +70,8 @@ void eHelpMarkupText::insertText(const wxString& text)
 
 void eHelpMarkupText::toggleMarker(const wxString& marker)
 {
-    const eMarkupEdit edit =
-        ::toggleMarker(GetText(), CountCharacters(0, GetSelectionStart()), CountCharacters(0, GetSelectionEnd()), marker);
+    const eMarkupEdit edit = ::toggleMarker(GetText(), CountCharacters(0, GetSelectionStart()),
+                                            CountCharacters(0, GetSelectionEnd()), marker);
     Replace(positionOf(edit.start), positionOf(edit.end), edit.text);
     SetSelection(positionOf(edit.selectionStart), positionOf(edit.selectionEnd));
 }

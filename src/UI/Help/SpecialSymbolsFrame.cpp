@@ -1,6 +1,7 @@
 #include "UI/Help/SpecialSymbolsFrame.h"
 
 #include "Application/Help/HelpEditing.h"
+#include "UI/Native/Toolkit.h"
 #include "UI/Widgets/Theme.h"
 
 #include <wx/listctrl.h>
@@ -31,4 +32,5 @@ eSpecialSymbolsFrame::eSpecialSymbolsFrame(wxWindow* editor, std::function<void(
     layout->Add(list, 1, wxEXPAND | wxALL, scaled(5));
     SetSizer(layout);
     CentreOnParent();
+    exemptFromModality(*this);
 }

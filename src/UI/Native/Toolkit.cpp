@@ -46,3 +46,11 @@ void setTextMargins(wxWindow& multiLineField, int pixels)
     g_object_set(gtk_bin_get_child(GTK_BIN(multiLineField.GetHandle())), "left-margin", pixels, "right-margin", pixels,
                  "top-margin", pixels, "bottom-margin", pixels, nullptr);
 }
+
+void exemptFromModality(wxWindow& topLevelWindow)
+{
+    // A modal dialog only blocks the windows of its own group.
+    GtkWindowGroup* group = gtk_window_group_new();
+    gtk_window_group_add_window(group, GTK_WINDOW(topLevelWindow.GetHandle()));
+    g_object_unref(group);
+}

@@ -18,3 +18,6 @@ double textResolution();
 
 /// Keeps the text of a multi-line field away from its frame.
 void setTextMargins(wxWindow& multiLineField, int pixels);
+
+/// Lets a floating window take input while a modal dialog blocks all the others.
+void exemptFromModality(wxWindow& topLevelWindow);

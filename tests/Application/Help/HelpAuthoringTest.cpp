@@ -124,7 +124,8 @@ TEST_P(HelpAuthoring, OnlyWhatNoNodeUsesIsDead)
 
     write("Broken.xml", "<content");
     write("Old.xml", "<content/>");
-    write("Timers.xml", R"(<content><items><item id="Timer1"/><item id="A" edited="1"/><item id="B"/></items></content>)");
+    write("Timers.xml",
+          R"(<content><items><item id="Timer1"/><item id="A" edited="1"/><item id="B"/></items></content>)");
     ASSERT_EQ(deadLabels(), "OLD.XML?;Timers A?;Timers B;");
     EXPECT_TRUE(removeDeadItems(findDeadItems()));
     EXPECT_EQ(deadLabels(), "");
