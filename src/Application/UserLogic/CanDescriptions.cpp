@@ -11,13 +11,30 @@ namespace {
 constexpr const char* kRates[] = {"10 ms", "20 ms", "50 ms", "100 ms", "500 ms"};
 
 constexpr const char* kDataTypeNames[] = {
-    "CONST", "8bits unsigned", "8bits signed", "16bits signed big endian", "16bits signed little endian",
-    "16bits unsigned big endian", "16bits unsigned little endian", "",
+    "CONST",
+    "8bits unsigned",
+    "8bits signed",
+    "16bits signed big endian",
+    "16bits signed little endian",
+    "16bits unsigned big endian",
+    "16bits unsigned little endian",
+    "",
 };
 
 constexpr const char* kRxChannelPrefixes[] = {
-    "gpsSpeed", "wheelSpeed", "canSwitch", "CANain", "drivenSpeed", "undrivenSpeed", "vssSpeed",
-    "canBusRevLimiterTarget", "rotarySwitchCAN", "wboLambda", "lateralG", "CLT", "IAT",
+    "gpsSpeed",
+    "wheelSpeed",
+    "canSwitch",
+    "CANain",
+    "drivenSpeed",
+    "undrivenSpeed",
+    "vssSpeed",
+    "canBusRevLimiterTarget",
+    "rotarySwitchCAN",
+    "wboLambda",
+    "lateralG",
+    "CLT",
+    "IAT",
 };
 
 bool canBeReceived(const eLogMapEntry& channel)
@@ -50,9 +67,13 @@ ePropertyChoices canTimeoutChoices()
 
 ePropertyChoices canDataTypeChoices()
 {
-    return {{"8 bits unsigned", 1}, {"8 bits signed", 2}, {"16 bits signed big endian", 3},
-            {"16 bits signed little endian", 4}, {"16 bits unsigned big endian", 5},
-            {"16 bits unsigned little endian", 6}, {"Bitfield", 7}};
+    return {{"8 bits unsigned", 1},
+            {"8 bits signed", 2},
+            {"16 bits signed big endian", 3},
+            {"16 bits signed little endian", 4},
+            {"16 bits unsigned big endian", 5},
+            {"16 bits unsigned little endian", 6},
+            {"Bitfield", 7}};
 }
 
 ePropertyChoices canRxChannelChoices(const eLogMap& map)
@@ -76,15 +97,21 @@ std::vector<wxString> describeCanMessage(const eUserCANMessage& message)
     wxString data;
     for (int index = 0; index < message.dlc; ++index)
         data += wxString::Format("%02X  ", message.defaultData[index]);
-    return {canIdentifierText(message), decimal(message.dlc), data,
+    return {canIdentifierText(message),
+            decimal(message.dlc),
+            data,
             message.rateCode < std::ssize(kRates) ? kRates[message.rateCode] : "",
-            message.extended ? "Yes" : "No", message.isRx ? "RX" : "TX"};
+            message.extended ? "Yes" : "No",
+            message.isRx ? "RX" : "TX"};
 }
 
 std::vector<wxString> describeCanItem(const eUserCANChannel& item)
 {
-    return {g_logMap.getEntry(g_logMap.getIndexByGuid(item.guid)).userName, kDataTypeNames[static_cast<int>(item.type)],
-            decimal(item.bytePosition), decimal(item.multiplier), decimal(item.divider),
+    return {g_logMap.getEntry(g_logMap.getIndexByGuid(item.guid)).userName,
+            kDataTypeNames[static_cast<int>(item.type)],
+            decimal(item.bytePosition),
+            decimal(item.multiplier),
+            decimal(item.divider),
             item.isBitField() ? wxString("NA") : decimal(item.offset)};
 }
 

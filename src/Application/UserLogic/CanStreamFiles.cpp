@@ -34,7 +34,8 @@ bool holdsWholeTable(const wxXmlNode* root, const wxString& name)
         const wxString data = getXmlAttribute(symbol, "data");
         const int width = getXmlAttributeInt(symbol, "width", 0);
         const std::int64_t cells = std::int64_t{width} * getXmlAttributeInt(symbol, "height", 1);
-        if (width < 1 || cells < eUserCanStream::kBlockSize || std::cmp_greater(cells, data.length()) || !parseExactHexCells(data, cells))
+        if (width < 1 || cells < eUserCanStream::kBlockSize || std::cmp_greater(cells, data.length()) ||
+            !parseExactHexCells(data, cells))
             return false;
         found = true;
     }
@@ -113,9 +114,11 @@ eStatus exportCanx(const eUserCanStream& stream, int messageIndex, const wxStrin
     const eUserCANMessage message = stream.message(messageIndex);
     const wxString identifier = wxString::Format("%X", message.identifier);
     wxXmlDocument document;
-    wxXmlNode* mob = addXmlChild(
-        createXmlRoot(document, "CANbuseXport"), "mob",
-        {{"id", "m_" + identifier}, {"canbusID", identifier}, {"isExtMsg", message.extended ? "1" : "0"}, {"width", "1"}});
+    wxXmlNode* mob = addXmlChild(createXmlRoot(document, "CANbuseXport"), "mob",
+                                 {{"id", "m_" + identifier},
+                                  {"canbusID", identifier},
+                                  {"isExtMsg", message.extended ? "1" : "0"},
+                                  {"width", "1"}});
     wxXmlNode* frame = addXmlChild(mob, "frame", {{"frequency", kCanxFrequencies[message.rateCode]}});
     for (int index = message.first; index < message.end(); ++index) {
         if (const eUserCANChannel item = stream.item(index); item.multiplier != 0 && item.divider != 0)

@@ -70,7 +70,7 @@ void storeHysteresis(const eOperatorSettings& settings, eUserFunctionOperator& r
 {
     const eLogMapEntry& channel = channelOf(settings.channel1);
     const int upper = isSigned(channel) ? toRawValue(channel, settings.upperValue)
-                                         : toRawValue(channel, settings.upperValue, 0, UINT16_MAX);
+                                        : toRawValue(channel, settings.upperValue, 0, UINT16_MAX);
     record.value = toRawValue(channel, settings.lowerValue);
     record.timeOn = upper & kFieldMask;
     record.timeOff = (record.timeOff & kHysteresisSpareMask) | settings.polarity << kPolarityBit |

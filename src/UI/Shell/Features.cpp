@@ -16,6 +16,7 @@
 #include "UI/Settings/StrategiesDialog.h"
 #include "UI/Shell/BasicCommands.h"
 #include "UI/Tables/TablesFeature.h"
+#include "UI/UserLogic/UserLogicFeature.h"
 #include "UI/Wizards/WizardsFeature.h"
 #include "UI/Workspace/DesktopsFeature.h"
 #include "UI/Workspace/MainTreeView.h"
@@ -31,6 +32,7 @@ void installFeatures()
     installLogGraphFeature();
     installPlotsFeature();
     installWizardsFeature();
+    installUserLogicFeature();
     installV2ImportFeature();
     installScopeFeature();
     installPinsFeature();

@@ -7,7 +7,6 @@ eReportList::eReportList(wxWindow* parent)
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxBORDER_NONE)
 {
     SetBackgroundColour(themeColour(eTone::Surface));
-    m_look.SetTextColour(themeColour(eTone::Text));
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         CallAfter(&eReportList::stretchLastColumn);
@@ -60,5 +59,6 @@ wxItemAttr* eReportList::OnGetItemAttr(long row) const
 {
     const wxColour& own = m_rows[row].background;
     m_look.SetBackgroundColour(own.IsOk() ? own : themeColour(row % 2 == 0 ? eTone::Surface : eTone::SurfaceAlt));
+    m_look.SetTextColour(m_rows[row].text.IsOk() ? m_rows[row].text : themeColour(eTone::Text));
     return &m_look;
 }

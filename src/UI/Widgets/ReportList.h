@@ -18,6 +18,8 @@ public:
         std::vector<wxString> cells;
         /// Not set: rows alternate between two tints.
         wxColour background;
+        /// Not set: the theme's.
+        wxColour text = {};
     };
 
     explicit eReportList(wxWindow* parent);

@@ -1,11 +1,10 @@
 // Label: userlogic
-#include "Application/UserLogic/OperatorSettings.h"
-
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
+#include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/UserLogic/FunctionOutline.h"
-#include "Application/Parameters/MemoryMap.h"
+#include "Application/UserLogic/OperatorSettings.h"
 #include "Application/UserLogic/UserFunctionRecords.h"
 #include "support/ShippedDefinitions.h"
 
@@ -52,8 +51,9 @@ TEST_P(Operators, TheOutlineReadsAsGroupsOfConditions)
     wxString text;
     for (const eFunctionLine& line : outlineFunction(g_userFunctions, 0))
         text += line.text + '\n';
-    EXPECT_EQ(text, "Value =\n    pulse " + rpm.userName + ".falling :0.7s|1.0s, (3x,retrigger)\n    and ...\nor\n    " +
-                        rpm.userName + " and 65535   ,Delay T= 0.5s\n    and ...\nor\n    ...\n");
+    EXPECT_EQ(text, "Value =\n    pulse " + rpm.userName +
+                        ".falling :0.7s|1.0s, (3x,retrigger)\n    and ...\nor\n    " + rpm.userName +
+                        " and 65535   ,Delay T= 0.5s\n    and ...\nor\n    ...\n");
     EXPECT_TRUE(canMoveOperatorDown(g_userFunctions, 0, 0));
     EXPECT_FALSE(canMoveOperatorDown(g_userFunctions, 0, 1));
 }

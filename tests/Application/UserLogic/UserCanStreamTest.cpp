@@ -1,11 +1,10 @@
 // Label: userlogic
-#include "Application/UserLogic/UserCanStream.h"
-
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Projects/ProjectWriter.h"
 #include "Application/UserLogic/CanStreamFiles.h"
+#include "Application/UserLogic/UserCanStream.h"
 #include "Common/Xml.h"
 #include "support/ShippedDefinitions.h"
 #include "support/TempHome.h"
