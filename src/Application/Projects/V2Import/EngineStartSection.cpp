@@ -31,6 +31,8 @@ void importAfterstart(eProjectImporterBase& io)
 {
     io.importCurve({"cltBins", "aseTbl"}, {tables::aseCltBins, tables::aseTbl}, "ASE table 1", kFrom100Percent);
     io.importCurve({"cltBins", "aseTbl2"}, {tables::aseCltBins, tables::aseTbl2}, "ASE table 2", kFrom100Percent);
+    // Both share their bins, which the second has just chosen anew.
+    io.fitCurveToBins({"cltBins", "aseTbl"}, {tables::aseCltBins, tables::aseTbl}, kFrom100Percent);
     convertAseTable(io, tables::aseTbl);
     convertAseTable(io, tables::aseTbl2);
     io.logWarning("ASE strategy has changed. Check the ASE 1 and ASE 2 tables.\n");
@@ -54,11 +56,14 @@ void importEngineStart(eProjectImporterBase& io)
     if (io.v2("batchInjectors"))
         io.logWarning("In V3, there is no option to batch all injectors during cranking.\n");
 
-    if (io.v2("enablePrimePulse"))
+    const bool hasPrimePulse = io.v2("enablePrimePulse") != 0;
+    if (hasPrimePulse)
         io.importCurve({"cltBins", "primePulseTable"}, {tables::cltBinsCranking, tables::primePulseTable},
                        "Prime pulse", 0, true);
     io.importCurve({"cltBins", "engineStartDelay"}, {tables::cltBinsCranking, tables::engineStartDelay}, "Start delay",
                    0, true);
+    if (hasPrimePulse) // the start delay has moved the bins that they share
+        io.fitCurveToBins({"cltBins", "primePulseTable"}, {tables::cltBinsCranking, tables::primePulseTable});
     io.importCurve({"tpsBins", "TPSScaleTbl"}, {tables::tpsCrankingBins, tables::TPSScaleTbl}, "Fuel TPS correction",
                    kFrom100Percent);
     if (io.v2("etcEnable"))

@@ -52,15 +52,20 @@ bool isFlat(const eMemoryMapTblEntry& curve)
     return true;
 }
 
+/// Level beyond the bins.
+float curveAt(const eMemoryMapTblEntry& bins, const eMemoryMapTblEntry& values, float x)
+{
+    const auto [index, fraction] = findBinFraction(x, bins);
+    return between(valueAt(values, index), valueAt(values, index + 1), std::clamp(fraction, 0.F, 1.F));
+}
+
 std::vector<eCurvePoint> traceCurve(const eMemoryMapTblEntry& bins, const eMemoryMapTblEntry& values)
 {
     constexpr int kPoints = 255;
     std::vector<eCurvePoint> points;
     for (int k = 0; k < kPoints; ++k) {
         const float x = between(valueAt(bins, 0), valueAt(bins, bins.width - 1), static_cast<float>(k) / kPoints);
-        const auto [index, fraction] = findBinFraction(x, bins);
-        points.push_back(
-            {x, between(valueAt(values, index), valueAt(values, index + 1), std::clamp(fraction, 0.F, 1.F))});
+        points.push_back({x, curveAt(bins, values, x)});
     }
     return points;
 }
@@ -225,6 +230,16 @@ void eProjectImporterBase::importCurve(const eCurve& from, const eCurve& to, con
         bins->setCellFloat(x, 0, points[x].x);
         values->setCellFloat(x, 0, points[x].y);
     }
+}
+
+void eProjectImporterBase::fitCurveToBins(const eCurve& from, const eCurve& to, int offset)
+{
+    const eMemoryMapTblEntry* oldBins = v2Table(from.bins);
+    const eMemoryMapTblEntry* oldValues = v2Table(from.values);
+    const eMemoryMapTblEntry* bins = v3Table(to.bins);
+    eMemoryMapTblEntry* values = v3Table(to.values);
+    for (int x = 0; oldBins && oldValues && bins && values && x < bins->width; ++x)
+        values->setCellFloat(x, 0, curveAt(*oldBins, *oldValues, valueAt(*bins, x)) + static_cast<float>(offset));
 }
 
 void eProjectImporterBase::importMap(const wxString& label, const eSurface& from, const eSurface& to, int offset,

@@ -57,6 +57,8 @@ public:
     /// Copies the curve, or reduces it to the V3 table's number of points if that differs or `resample` is set.
     void importCurve(const eCurve& from, const eCurve& to, const wxString& label, int offset = 0,
                      bool resample = false);
+    /// Reads a V2 curve at the V3 bins as they are: for a curve whose bins another one has moved since it was imported.
+    void fitCurveToBins(const eCurve& from, const eCurve& to, int offset = 0);
     /// Spreads the V3 axes over the V2 ones and interpolates the raw cells: raw x factor + offset.
     void importMap(const wxString& label, const eSurface& from, const eSurface& to, int offset = 0, float factor = 1);
 

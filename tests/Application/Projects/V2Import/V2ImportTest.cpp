@@ -142,6 +142,25 @@ TEST_F(V2Import, SingleSettingsBecomeTables)
     EXPECT_THAT(rampRow, ElementsAre(90, 60, 30, 0));
 }
 
+TEST_F(V2Import, CurvesThatShareTheirBinsKeepTheirTemperatures)
+{
+    // The first of each pair is a straight line; the second has a step, which draws the shared bins to itself.
+    v2.setVariableValue("enablePrimePulse", 1);
+    for (int x = 0; x < 16; ++x) {
+        v2.findTable("cltBins")->setCell(x, 0, 10 * x);
+        v2.findTable("aseTbl")->setCell(x, 0, 250 - 10 * x);
+        v2.findTable("aseTbl2")->setCell(x, 0, x < 2 ? 200 : 100);
+        v2.findTable("primePulseTable")->setCell(x, 0, 150 - 10 * x);
+        v2.findTable("engineStartDelay")->setCell(x, 0, x < 2 ? 500 : 0);
+    }
+    eImportLog log;
+    convertV2Project(v2, v3, log);
+    for (int point = 0; point < 8; ++point) {
+        EXPECT_EQ(v3.findTable("aseTbl")->getRawCell(0, point), 150 - cells("aseCltBins")[point]);
+        EXPECT_EQ(cells("primePulseTable")[point], 150 - cells("cltBinsCranking")[point]);
+    }
+}
+
 TEST_F(V2Import, OnlyEightCylindersAreTaken)
 {
     EXPECT_THAT(convert({{"numCylinders", 12}}), HasSubstr("Num cylinders: 12\n"));
