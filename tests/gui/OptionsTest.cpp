@@ -3,8 +3,10 @@
 #include "Application/Settings/AppConfig.h"
 #include "Common/Texts.h"
 #include "Platform/Preferences.h"
+#include "Platform/SerialPort.h"
 #include "UI/Settings/SettingsControls.h"
 #include "UI/Settings/SettingsDialog.h"
+#include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildFrame.h"
 #include "support/gui/AppFixture.h"
 
@@ -165,4 +167,29 @@ TEST_F(Options, ANewLanguageOffersARestartUnlessItIsTheOneInForce)
         press("Up");
     });
     EXPECT_EQ(g_appConfig.getOption(eOption::UiLanguage), kLanguageEnglish);
+}
+
+TEST_F(Options, ThePanelSizeChangesAtOnce)
+{
+    start();
+    const int before = frame().treePanelWidth();
+    edit([&] { enter("general.Parameters panel size", wxString::Format("%d", g_appConfig.panelSize + 100)); });
+    EXPECT_EQ(frame().treePanelWidth(), before + scaled(100));
+}
+
+TEST_F(Options, ARestartReleasesThePortFirstAndAFailedOneConnectsAgain)
+{
+    startConnected();
+    // No instance can start in a folder that has gone.
+    const_cast<eCommandLine&>(frame().commandLine()).workingFolder = home.path("gone");
+    bool wasPortFree = false;
+    frame().subscribe(eAppEvent::Restarting,
+                      [&] { wasPortFree = openSerialPort(wxGetenv("QYX_PORT")).error == ePortError::None; });
+
+    user.willAnswer(eAnswer::Yes);
+    edit([&] { chooseNext("general.Language"); });
+    EXPECT_THAT(user.takeMessages(), HasSubstr("could not be restarted"));
+    EXPECT_TRUE(wasPortFree);
+    waitForConnection();
+    EXPECT_TRUE(ecuHoldsProject());
 }

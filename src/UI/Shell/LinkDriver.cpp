@@ -33,6 +33,7 @@ wxString namedPort()
 eLinkDriver::eLinkDriver()
 {
     g_communication.start(*this, {.portName = namedPort()});
+    g_mainFrame->subscribe(eAppEvent::Restarting, [this] { releasePort(); });
     g_mainFrame->subscribe(eAppEvent::Closing, [this] { stop(); });
     m_timer.Bind(wxEVT_TIMER, &eLinkDriver::OnTimer, this);
     m_timer.StartOnce(kFirstPollMilliseconds);
@@ -41,6 +42,12 @@ eLinkDriver::eLinkDriver()
 eLinkDriver::~eLinkDriver()
 {
     stop();
+}
+
+void eLinkDriver::releasePort()
+{
+    g_communication.start(*this, {.portName = namedPort()});
+    linkStatusChanged();
 }
 
 void eLinkDriver::stop()

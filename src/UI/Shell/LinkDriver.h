@@ -21,6 +21,8 @@ public:
 
 private:
     void OnTimer(wxTimerEvent& event);
+    /// Disconnects; the next poll begins to connect again.
+    void releasePort();
     void stop();
 
     wxTimer m_timer;

@@ -57,7 +57,7 @@ QyxFrame::QyxFrame(eCommandLine commandLine)
     SetSizer(rows);
 
     m_treePanel->onWidthChanged = [this] { relayout(); };
-    subscribe(eAppEvent::OptionsChanged, [this] { relayout(); });
+    subscribe(eAppEvent::OptionsChanged, [this] { m_treePanel->applyWidth(); }); // and with it relayout()
     Bind(wxEVT_CLOSE_WINDOW, &QyxFrame::OnClose, this);
     Bind(wxEVT_MENU, &QyxFrame::OnMenu, this);
     Bind(wxEVT_CHAR_HOOK, &QyxFrame::OnCharHook, this);
@@ -196,9 +196,10 @@ eStatus QyxFrame::restart(eDeviceModel model)
         return {};
     // The new instance may read these before closing has written them.
     g_appConfig.save();
-    eStatus status = storeDesktops();
-    if (status)
-        status = startNewInstance(m_commandLine.restartArguments(model), m_commandLine.workingFolder);
+    if (eStatus stored = storeDesktops(); !stored)
+        return stored;
+    publish(eAppEvent::Restarting);
+    eStatus status = startNewInstance(m_commandLine.restartArguments(model), m_commandLine.workingFolder);
     if (status)
         Close(true);
     return status;

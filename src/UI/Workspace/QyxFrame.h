@@ -25,6 +25,7 @@ enum class eAppEvent {
     TreeLabelsChanged,
     LinkStatusChanged, ///< see `g_communication.status()`
     OptionsChanged,    ///< raised by whoever changes options or strategies
+    Restarting,        ///< let go of what the new instance needs; if it fails to start, this one runs on
     Closing,           ///< the last moment to save something
 };
 

@@ -25,6 +25,8 @@ public:
     void focusSearchBox();
     wxString searchText() const;
 
+    /// Takes the width from the settings.
+    void applyWidth();
     /// Called when the panel needs another width.
     std::function<void()> onWidthChanged;
 
@@ -37,7 +39,6 @@ private:
     void createSearchBox();
     void createEdge();
     void searchNow();
-    void applyWidth();
 
     wxPanel* m_content;
     wxWindow* m_edge = nullptr;
