@@ -1,5 +1,6 @@
 // Label: settings
 #include "UI/Widgets/PropertyGrid.h"
+#include "UI/Widgets/Theme.h"
 #include "support/gui/AppFixture.h"
 
 using testing::HasSubstr;
@@ -68,7 +69,8 @@ TEST_F(Logbook, ShowsTheValueOfACalibrationInGreen)
     user.willAnswer(eAnswer::Ok);
     user.willHandle([&](wxDialog& dialog) {
         auto& grid = find<ePropertyGrid>(dialog);
-        const wxColour colour = grid.GetPropertyBackgroundColour(grid.GetPropertyByLabel("WBO cal"));
+        wxPGProperty* row = grid.GetPropertyByLabel("WBO cal");
+        const wxColour colour = g_darkMode ? grid.GetPropertyTextColour(row) : grid.GetPropertyBackgroundColour(row);
         EXPECT_GT(colour.Green(), colour.Red() + 30);
         EXPECT_EQ(valueOf(dialog, "WBO cal"), "307");
         screenshot(dialog, "logbook-calibration");
