@@ -4,6 +4,7 @@
 #include "ecusim/Plants/Engine.h"
 #include "ecusim/Plants/Fluids.h"
 #include "ecusim/Plants/Road.h"
+#include "ecusim/Plants/Throttle.h"
 #include "ecusim/Plants/TriggerWheel.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ std::vector<std::unique_ptr<ePlant>> makePlants()
     std::vector<std::unique_ptr<ePlant>> plants;
     plants.push_back(std::make_unique<eEnginePlant>());
     plants.push_back(std::make_unique<eRoadPlant>());
+    plants.push_back(std::make_unique<eThrottlePlant>());
     plants.push_back(std::make_unique<eCombustionPlant>());
     plants.push_back(std::make_unique<eFluidsPlant>());
     plants.push_back(std::make_unique<eTriggerWheelPlant>());
