@@ -2,6 +2,7 @@
 
 #include "UI/Developer/DeveloperFeature.h"
 #include "UI/Displays/DisplaysFeature.h"
+#include "UI/HardwareTools/HardwareToolsFeature.h"
 #include "UI/Help/HelpEditorFeature.h"
 #include "UI/Help/HelpFeature.h"
 #include "UI/LogGraph/LogGraphFeature.h"
@@ -32,6 +33,7 @@ void installFeatures()
     installLogGraphFeature();
     installPlotsFeature();
     installWizardsFeature();
+    installHardwareToolsFeature();
     installUserLogicFeature();
     installV2ImportFeature();
     installScopeFeature();

@@ -1,0 +1,53 @@
+#include "UI/HardwareTools/HardwareToolsFeature.h"
+
+#include "Application/Definitions/LogMap.h"
+#include "Application/Definitions/Names.h"
+#include "Application/Parameters/MemoryMap.h"
+#include "Core/Link/Communication.h"
+#include "UI/HardwareTools/ETCTunerDialog.h"
+#include "UI/HardwareTools/OutputTests.h"
+#include "UI/Workspace/Commands.h"
+#include "UI/Workspace/QyxFrame.h"
+#include "UI/Workspace/WindowRegistry.h"
+
+namespace {
+
+bool isEngineRunning()
+{
+    const eLogMapEntry* rpm = g_logMap.findEntry(channels::RPM);
+    return rpm && rpm->getValue(g_frameStore.newest()) > 0;
+}
+
+template <class Dialog>
+void showWithEngineStopped()
+{
+    if (!g_communication.isConnected())
+        localizedMessageBox(eText::NotConnected, eText::Message);
+    else if (isEngineRunning())
+        localizedMessageBox(eText::TurnOffEngineFirst, eText::Message);
+    else
+        Dialog(g_mainFrame).fitToContent(350, 200);
+}
+
+} // namespace
+
+void installHardwareToolsFeature()
+{
+    const auto mayBeOverridden = std::make_shared<bool>(false);
+    const auto calibrateThrottle = [mayBeOverridden] {
+        eETCTunerDialog dialog(g_mainFrame);
+        dialog.ShowModal();
+        if (dialog.lostTheEcu())
+            *mayBeOverridden = !restoreOverrides(g_memoryMap);
+    };
+    // Whichever data the user keeps on connecting, the throttle must be the ECU's own again.
+    g_mainFrame->subscribe(eAppEvent::LinkStatusChanged, [mayBeOverridden] {
+        if (g_communication.isWritable() && std::exchange(*mayBeOverridden, false))
+            *mayBeOverridden = !restoreOverrides(g_memoryMap);
+    });
+
+    g_commands.install(eCommandId::DbwCalibration, {calibrateThrottle});
+    g_windowRegistry.registerWizard("eDBWWizard", [calibrateThrottle](const eParamBlock&) { calibrateThrottle(); });
+    g_commands.install(eCommandId::TestOutputs, {showWithEngineStopped<eOutputTest>});
+    g_commands.install(eCommandId::DiffOilBleed, {showWithEngineStopped<eDiffOilBleed>});
+}

@@ -1,0 +1,114 @@
+#include "UI/HardwareTools/OutputTests.h"
+
+#include "Common/AppIdentity.h"
+#include "Common/UserPrompts.h"
+#include "Core/Link/Communication.h"
+#include "Platform/Clock.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// In the order of their numbers in the command.
+constexpr const char* kOutputs[] = {
+    "None",
+    "Aux 1 (5A, G21)",
+    "Aux 2 (5A, G13)",
+    "Aux 3 (5A, G5)",
+    "Aux 4 (5A, G20)",
+    "Aux 5 (5A, G12)",
+    "Aux 6 (5A, G4)",
+    "Injector 1 (5A, G7)",
+    "Injector 2 (5A, G15)",
+    "Injector 3 (5A, G23)",
+    "Injector 4 (5A, G6)",
+    "Injector 5 (5A, G14)",
+    "Injector 6 (5A, G22)",
+    "HBRIDGE1 A (6A, G2)",
+    "HBRIDGE1 B (6A, G10)",
+    "HBRIDGE2 A (6A, G3)",
+    "HBRIDGE2 B (6A, G11)",
+    "Ignition out 1 (15A, G8)  (limited to 20ms)",
+    "Ignition out 2 (15A, G16) (limited to 20ms)",
+    "Ignition out 3 (15A, G9)  (limited to 20ms)",
+    "Ignition out 4 (15A, B14) (limited to 20ms)",
+    "Ignition out 5 (15A, B1)  (limited to 20ms)",
+    "Ignition out 6 (15A, G1)  (limited to 20ms)",
+};
+
+ePropertyChoices outputChoices()
+{
+    ePropertyChoices choices;
+    for (wxString label : kOutputs) {
+        if (g_fernlowModel) {
+            label.Replace("B14)", "B16)");
+            label.Replace("B1)", "B8)");
+        }
+        choices.push_back({label, static_cast<int>(choices.size())});
+    }
+    return choices;
+}
+
+void afterStart(bool wasSent)
+{
+    if (wasSent)
+        sleepFor(500ms);
+    else
+        showError("The command could not be sent to the ECU.");
+}
+
+void afterStop(bool wasSent)
+{
+    if (wasSent)
+        sleepFor(100ms);
+    else
+        showError("The stop command could not be sent to the ECU. If the output is still running, switch the ECU off.");
+}
+
+int toTenths(double seconds)
+{
+    return static_cast<int>(std::lround(seconds * 10));
+}
+
+} // namespace
+
+eOutputTest::eOutputTest(wxWindow* parent) : ePropertyWindow(parent, "Output test")
+{
+    addItem({"Output", outputChoices(), &selectedOutput}, {254, 236, 226});
+    addItem({"Num cycles", &numCycles, 10, 2000, 10}, {226, 247, 254});
+    addItem({"Cycle on time  (ms) ", &onTimeMs, 1, 500, 1}, {233, 255, 164});
+    addItem({"Cycle off time (ms) ", &offTimeMs, 1, 1000, 50}, {233, 255, 164});
+    setButtonLabel(wxID_OK, "Test");
+}
+
+void eOutputTest::OnOK()
+{
+    afterStart(g_communication.sendOutputTestCommand(selectedOutput, numCycles, onTimeMs, offTimeMs));
+}
+
+void eOutputTest::OnCancel()
+{
+    afterStop(g_communication.sendOutputTestCommand(0, 1, 100, 100));
+    ePropertyWindow::OnCancel();
+}
+
+eDiffOilBleed::eDiffOilBleed(wxWindow* parent) : ePropertyWindow(parent, "Differential oil bleed")
+{
+    addItem({"Num cycles", &m_numCycles, 2, 10, 1}, {254, 236, 226});
+    addItem({"Cycle on time  (s) ", &m_onTime, 0.5, 5, 0.1}, {234, 254, 226});
+    addItem({"Cycle off time (s) ", &m_offTime, 1, 10, 0.1}, {234, 254, 226});
+    setButtonLabel(wxID_OK, "Bleed");
+}
+
+void eDiffOilBleed::OnOK()
+{
+    afterStart(g_communication.sendDiffOilBleedCommand(toTenths(m_onTime), toTenths(m_offTime), m_numCycles, true));
+}
+
+void eDiffOilBleed::OnCancel()
+{
+    afterStop(g_communication.sendDiffOilBleedCommand(10, 10, 1, false));
+    ePropertyWindow::OnCancel();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "UI/Widgets/PropertyWindow.h"
+
+/// Pulses one of the ECU's outputs. Every way out of the dialog ends the test.
+class eOutputTest : public ePropertyWindow {
+public:
+    explicit eOutputTest(wxWindow* parent);
+
+protected:
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    // They last from one dialog to the next.
+    static inline int selectedOutput = 0;
+    static inline int numCycles = 10;
+    static inline int onTimeMs = 10;
+    static inline int offTimeMs = 200;
+};
+
+/// Has the ECU cycle the differential's oil pump. Every way out of the dialog stops it.
+class eDiffOilBleed : public ePropertyWindow {
+public:
+    explicit eDiffOilBleed(wxWindow* parent);
+
+protected:
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    int m_numCycles = 5;
+    double m_onTime = 1;
+    double m_offTime = 2;
+};

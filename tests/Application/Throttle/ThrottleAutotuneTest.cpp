@@ -1,0 +1,112 @@
+// Label: throttle
+#include "Application/Throttle/ThrottleAutotune.h"
+#include "Common/Xml.h"
+#include "Platform/Paths.h"
+#include "ecusim/Plants/Throttle.h"
+#include "support/ConnectedEcu.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using State = eThrottleAutotune::State;
+using testing::HasSubstr;
+
+class ThrottleAutotune : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ecu->driver.runsEngine = false;
+        ecu.run(2);
+        ASSERT_TRUE(loadXmlFile(definition, dataPath("XML/dbw/autotune.definition")));
+    }
+    void TearDown() override { g_throttleBody = {}; }
+
+    void start(eThrottleType type = eThrottleType::Standard)
+    {
+        before = g_memoryMap.copyImages();
+        run.emplace(g_memoryMap, definition, type);
+    }
+
+    void runUntil(const wxString& logLine = "FINISHED!")
+    {
+        for (int frame = 0; frame < 2000 && run->state() == State::Running && !run->logText().Contains(logLine);
+             ++frame) {
+            ecu.run(1);
+            run->step(g_frameStore.newest());
+        }
+    }
+
+    int inEcu(std::string_view name) { return ecu->memory.getVariableValue(name); }
+    bool isAsBefore() const
+    {
+        return g_memoryMap.imagesEqual(before.variables, before.tables, g_memoryMap.variablesImage,
+                                       g_memoryMap.tablesImage);
+    }
+
+    eConnectedEcu ecu;
+    wxXmlDocument definition;
+    eImageCopy before;
+    std::optional<eThrottleAutotune> run;
+};
+
+TEST_F(ThrottleAutotune, FindsTheEndPointsOfEveryKindOfThrottleAsOneUndoStep)
+{
+    const struct {
+        eThrottleBody body;
+        eThrottleType type;
+        std::array<int, 4> closedOpenLimpInverted;
+    } cases[] = {
+        {{.closed = 220, .open = 30, .isMotorInverted = true}, eThrottleType::Standard, {219, 35, 201, 1}},
+        {{}, eThrottleType::Standard, {31, 215, 49, 0}},
+        {{.limp = 0}, eThrottleType::Standard, {31, 215, 31, 0}},
+        {{.limp = 0}, eThrottleType::BmwItb, {32, 205, 32, 0}},
+    };
+    for (const auto& [body, type, expected] : cases) {
+        g_throttleBody = body;
+        start(type);
+        runUntil();
+        ASSERT_EQ(run->state(), State::Finished) << run->failure() << run->logText();
+        EXPECT_EQ((std::array{inEcu(vars::tpsMin), inEcu(vars::tpsMax), inEcu(vars::dbwLimpPosVoltage) / 4,
+                              inEcu(vars::dbwInvertMotor)}),
+                  expected);
+        EXPECT_THAT(run->logText().utf8_string(), HasSubstr("kP= 3.06, kI= 40.74, kD= 0.057"));
+        EXPECT_EQ(inEcu(vars::dbwUnderLimpkP), 779);
+        EXPECT_EQ(inEcu(vars::dbwOverrideDC) + inEcu(vars::dbwOverrideTarget) + inEcu(vars::dbwPIDTuning), 0);
+        EXPECT_TRUE(ecu.isInStep());
+
+        g_memoryMap.undoList.undo();
+        EXPECT_TRUE(isAsBefore());
+    }
+}
+
+TEST_F(ThrottleAutotune, EveryFailureLetsGoOfTheThrottleAndTakesEverythingBack)
+{
+    const auto jam = [] { g_throttleBody.isStuck = true; };
+    const struct {
+        const char* after;
+        std::function<void()> fault;
+        const char* message;
+    } cases[] = {
+        {"1. Cal", jam, "doesn't move. Please"},
+        {"1. Cal", [&] { ecu->hold(channels::tpsStatusMain, 3); }, "main signal as it is shorted to +5V"},
+        {"2. Cal", jam, "from the limp position"},
+        {"DC for 90", jam, "doesn't return to limp home position -"},
+        {"3. PID", jam, "did not oscillate"},
+        {"3. PID", [&] { run->abort("Exit"); }, "Exit"},
+        {"", [&] { ecu->hold(channels::RPM, 800); }, "engine is not running"},
+    };
+    for (const auto& [after, fault, message] : cases) {
+        start();
+        runUntil(after);
+        fault();
+        runUntil();
+        EXPECT_THAT(run->failure().utf8_string(), HasSubstr(message));
+        EXPECT_TRUE(isAsBefore() && ecu.isInStep()) << message;
+        EXPECT_FALSE(g_memoryMap.undoList.canUndo());
+        g_throttleBody = {};
+        ecu->hold(channels::tpsStatusMain, 1);
+    }
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// Label: throttle
+#include "Application/Definitions/Names.h"
+#include "Core/Link/Communication.h"
+#include "support/gui/AppFixture.h"
+#include "support/gui/PropertyRows.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class HardwareTools : public eAppFixture {
+protected:
+    void startWithEngineStopped()
+    {
+        startConnected();
+        ecu()->driver.runsEngine = false;
+        runFrames(2);
+    }
+
+    void driveTheThrottle(wxDialog& dialog)
+    {
+        clickButton(dialog, "START");
+        EXPECT_TRUE(waitUntil([&] {
+            runFrames(1);
+            return ecu()->memory.getVariableValue(vars::dbwOverridedDC) > 0;
+        }));
+    }
+};
+
+TEST_F(HardwareTools, TheCloseBoxAsksAndThenLetsGoOfTheThrottle)
+{
+    startWithEngineStopped();
+    const int maxDuty = g_memoryMap.getVariableValue(vars::dbwMaxDC);
+    user.willHandle([&](wxDialog& dialog) {
+        driveTheThrottle(dialog);
+        user.willAnswer(eAnswer::No);
+        dialog.Close();
+        EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 1);
+        runFrames(1);
+        screenshot(dialog, "DBW calibration tool");
+        user.willAnswer(eAnswer::Yes);
+        dialog.Close();
+    });
+    choose(eCommandId::DbwCalibration);
+    EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 0);
+    EXPECT_EQ(g_memoryMap.getVariableValue(vars::dbwMaxDC), maxDuty);
+    EXPECT_TRUE(ecuHoldsProject());
+    user.takeMessages();
+}
+
+TEST_F(HardwareTools, ARunWithoutFramesIsStopped)
+{
+    startWithEngineStopped();
+    user.willHandle([&](wxDialog& dialog) {
+        driveTheThrottle(dialog);
+        EXPECT_TRUE(waitUntil([&] { return !dialog.IsModal(); }));
+    });
+    choose(eCommandId::DbwCalibration);
+    EXPECT_THAT(user.takeMessages(), HasSubstr("stopped sending"));
+    EXPECT_EQ(g_memoryMap.getVariableValue(vars::dbwOverrideDC), 0);
+    EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 0);
+}
+
+TEST_F(HardwareTools, EveryWayOutOfATestSendsItsStopCommand)
+{
+    startWithEngineStopped();
+    ecu()->customCommands.clear();
+    user.willHandle([](wxDialog& dialog) {
+        chooseInRow(dialog, "Output", "Injector 1");
+        screenshot(dialog, "Output test");
+        clickButton(dialog, "Test");
+        dialog.Close();
+    });
+    choose(eCommandId::TestOutputs);
+    user.willHandle([](wxDialog& dialog) {
+        typeIntoRow(dialog, "Cycle on time  (s) ", "0.7");
+        screenshot(dialog, "Oil bleed");
+        clickButton(dialog, "Bleed");
+        clickButton(dialog, "Cancel");
+    });
+    choose(eCommandId::DiffOilBleed);
+    const int firmware = g_communication.versionInfo().firmwareVersion;
+    const std::vector<eCustomCommand> sent = ecu()->customCommands;
+    EXPECT_THAT(sent, ElementsAre(eCustomCommand::outputTest(firmware, 7, 10, 10, 200),
+                                  eCustomCommand::outputTest(firmware, 0, 1, 100, 100),
+                                  eCustomCommand::diffOilBleed(7, 20, 5, true),
+                                  eCustomCommand::diffOilBleed(10, 10, 1, false)));
+
+    ecu()->hold(channels::RPM, 900);
+    runFrames(2);
+    choose(eCommandId::TestOutputs);
+    EXPECT_THAT(user.takeMessages(), HasSubstr("Turn off the engine first!"));
+}
+
+} // namespace
