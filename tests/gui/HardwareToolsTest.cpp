@@ -62,6 +62,26 @@ TEST_F(HardwareTools, ARunWithoutFramesIsStopped)
     EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 0);
 }
 
+TEST_F(HardwareTools, AfterAPulledCableTheThrottleIsReleasedEvenIfTheEcusDataAreKept)
+{
+    startWithEngineStopped();
+    user.willHandle([&](wxDialog& dialog) {
+        driveTheThrottle(dialog);
+        ecu().unplug();
+        EXPECT_TRUE(waitUntil([&] { return !dialog.IsModal(); }));
+    });
+    choose(eCommandId::DbwCalibration);
+    EXPECT_THAT(user.takeMessages(), HasSubstr("may still drive the throttle"));
+    EXPECT_EQ(g_memoryMap.getVariableValue(vars::dbwOverrideDC), 0);
+
+    user.willAnswer(eAnswer::No);
+    ecu().plugIn();
+    waitForConnection();
+    EXPECT_TRUE(waitUntil([&] { return ecu()->memory.getVariableValue(vars::dbwOverrideDC) == 0; }));
+    EXPECT_TRUE(ecuHoldsProject());
+    user.takeMessages();
+}
+
 TEST_F(HardwareTools, EveryWayOutOfATestSendsItsStopCommand)
 {
     startWithEngineStopped();
