@@ -246,6 +246,21 @@ TEST_F(TableWindows, ViewModesKeepThePaneSizeAndAreStoredForEachDesktop)
     EXPECT_EQ(restored.viewMode(), eViewMode::Stacked);
 }
 
+TEST_F(TableWindows, AWideTableStaysWithinTheDesktop)
+{
+    g_appConfig.tablesDefaultSize = 2;
+    ASSERT_TRUE(start());
+    eChildTable3D& window = openVeTable();
+    const int room = g_childrenManager.client()->GetClientSize().x;
+    EXPECT_EQ(window.GetSize().x, room);
+    EXPECT_GT(window.grid().GetSize().x, window.graph()->GetSize().x);
+
+    window.switchView(eViewMode::GridOnly);
+    window.setBodySize({room - 100, 400});
+    window.switchView(eViewMode::SideBySide);
+    EXPECT_EQ(window.GetSize().x, room);
+}
+
 TEST_F(TableWindows, OpenWindowsFollowTheVariablesAndTheOptions)
 {
     g_appConfig.tablesApperance = 1;

@@ -8,12 +8,14 @@
 #include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildrenManager.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace {
 
 constexpr double kEvenShare = 0.5;
+constexpr double kLargestGridShare = 2.0 / 3;
 constexpr int kMinimumPaneSize = 1;
 constexpr int kGridPaceMs = 40;
 constexpr int kSurfacePaceMs = 20;
@@ -36,6 +38,12 @@ constexpr auto kViewTools = std::to_array<eViewTool>({
     {eViewMode::SideBySide, "Split vertically", "splitHorizontal"},
     {eViewMode::Stacked, "Split horizontally", "splitVertical"},
 });
+
+/// A window wider than the desktop would have its buttons and part of its surface out of reach.
+int widestBody(const eChildFrame& window)
+{
+    return window.GetParent()->GetClientSize().x - window.decorationSize().x;
+}
 
 void explainMissingOpenGLOnce()
 {
@@ -73,7 +81,8 @@ void eChildTable3D::switchView(eViewMode mode)
 {
     if (mode == m_viewMode || !m_graph)
         return;
-    const eSize size = bodyAfterSwitch(fromWx(bodySize()), m_viewMode, mode);
+    eSize size = bodyAfterSwitch(fromWx(bodySize()), m_viewMode, mode);
+    size.width = std::min(size.width, widestBody(*this));
     arrangePanes(mode);
     setBodySize(toWx(size));
     if (!wxRect(GetParent()->GetClientSize()).Contains(GetRect()) && !g_childrenManager.isActiveDesktopLocked())
@@ -112,8 +121,14 @@ void eChildTable3D::updateLive()
 void eChildTable3D::prepareShow()
 {
     followModel();
-    applySize(surfaceWindowSize(view().columnCount(), view().rowCount(), preferredCellSize(), g_appConfig.squareTables,
-                                m_viewMode));
+    eTableWindowSize size = surfaceWindowSize(view().columnCount(), view().rowCount(), preferredCellSize(),
+                                              g_appConfig.squareTables, m_viewMode);
+    // A window that is being loaded gets its stored size, and the desktop may not have its own yet.
+    if (!g_childrenManager.isLoadingDesktops())
+        size.body.width = std::min(size.body.width, widestBody(*this));
+    if (m_viewMode == eViewMode::SideBySide)
+        size.sash = std::min(size.sash, static_cast<int>(size.body.width * kLargestGridShare));
+    applySize(size);
 }
 
 void eChildTable3D::toggleFollowCursor()

@@ -9,6 +9,7 @@
 #include "UI/Widgets/WindowPrompts.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/Commands.h"
+#include "UI/Workspace/QyxFrame.h"
 #include "UI/Workspace/WindowRegistry.h"
 
 namespace {
@@ -44,6 +45,7 @@ void configure3DTables()
     g_appConfig.squareTables = squareTables;
     g_childrenManager.refreshAllChildren(true);
     g_appConfig.save();
+    g_mainFrame->publish(eAppEvent::OptionsChanged);
 }
 
 } // namespace
