@@ -193,4 +193,18 @@ TEST_F(MainWindow, DesktopsHaveShortcutsAndEachDeviceKeepsItsOwn)
     EXPECT_EQ(tabs().tabs()[0].name, "No & ECU");
 }
 
+TEST_F(MainWindow, AnOlderEcuTakesNoWindowFromTheDesktopsThatItsOwnReplace)
+{
+    start();
+    const wxString title = openFromTree("Inactive airflow")->title();
+    plugIn({.firmwareVersion = 3016});
+    waitForConnection();
+    EXPECT_FALSE(g_childrenManager.findChildByTitle(title));
+
+    ecu().unplug();
+    quit();
+    start();
+    EXPECT_TRUE(g_childrenManager.findChildByTitle(title));
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "UI/Shell/LinkDriver.h"
 
+#include "Application/Parameters/MemoryMap.h"
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Core/Link/Communication.h"
@@ -59,6 +60,7 @@ void eLinkDriver::stop()
 
 void eLinkDriver::OnTimer(wxTimerEvent&)
 {
+    m_definitionBeforePoll = g_memoryMap.definitionId();
     const auto delay = static_cast<int>(g_communication.poll().count());
     if (!m_isStopped)
         m_timer.StartOnce(std::max(1, delay));
@@ -119,7 +121,9 @@ void eLinkDriver::restartForOtherModel()
 
 void eLinkDriver::deviceIdentified()
 {
-    followDeviceWithDesktops();
+    // If this ECU brought other definitions, the desktops were stored just before. Those shown now lack the windows
+    // that its firmware does not have, and must not replace them.
+    followDeviceWithDesktops(g_memoryMap.definitionId() == m_definitionBeforePoll);
 }
 
 void eLinkDriver::linkStatusChanged()

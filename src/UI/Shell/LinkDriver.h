@@ -26,5 +26,6 @@ private:
     void stop();
 
     wxTimer m_timer;
+    unsigned m_definitionBeforePoll = 0;
     bool m_isStopped = false;
 };

@@ -132,11 +132,12 @@ void restoreDesktops()
     g_childrenManager.closeAllChildren(false);
 }
 
-void followDeviceWithDesktops()
+void followDeviceWithDesktops(bool storeCurrent)
 {
     if (g_restoredFolder == currentFolder())
         return;
-    report(storeIn(g_restoredFolder));
+    if (storeCurrent)
+        report(storeIn(g_restoredFolder));
     restoreDesktops();
 }
 

@@ -10,7 +10,7 @@ void installDesktopsFeature();
 void restoreDesktops();
 
 /// Call it when an ECU has been identified. If its desktops are not those in use, they take their place.
-void followDeviceWithDesktops();
+void followDeviceWithDesktops(bool storeCurrent);
 
 /// Saves the desktops for the current device. Call it before the windows are closed for a change of definitions.
 eStatus storeDesktops();
