@@ -24,7 +24,7 @@ constexpr std::pair<char, eEntryMode> kOperators[] = {
 
 int cellDecimals(const eTable3DCfg& view)
 {
-    if ((view.displayDivisor == 1 || view.table->divider <= 1) && !view.table->isPressureInPsi())
+    if (view.table->divider <= 1 && !view.table->isPressureInPsi())
         return 0;
     const int precision = view.precision();
     return precision == 1 || precision == 3 ? precision : 2;

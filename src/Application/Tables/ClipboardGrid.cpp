@@ -14,7 +14,7 @@ namespace {
 
 int copiedDecimals(const eTable3DCfg& view)
 {
-    if (view.displayDivisor == 1 || view.table->divider <= 1)
+    if (view.table->divider <= 1)
         return 0;
     const int precision = view.precision();
     const int shown = precision == 1 || precision == 3 ? precision : 2;

@@ -69,8 +69,6 @@ void eTable3DCfg::setTable(eMemoryMapTblEntry& entry, const wxString& xBinsName,
     table = &entry;
     xChannelOverride = nullptr;
     markedCells = dimmedCells = {};
-    displayDivisor = 0;
-    precisionOverride.reset();
 
     xBins = xBinsName.empty() ? nullptr : m_model->findTable(xBinsName);
     yBins = yBinsName.empty() ? nullptr : m_model->findTable(yBinsName);
@@ -129,18 +127,18 @@ void eTable3DCfg::updateValueRange()
 
 float eTable3DCfg::divisor() const
 {
-    return displayDivisor != 0 ? displayDivisor : table->divider;
+    return table->divider;
 }
 
 int eTable3DCfg::precision() const
 {
-    return precisionOverride.value_or(table->prec);
+    return table->prec;
 }
 
 wxString eTable3DCfg::formatCellValue(float value) const
 {
     const int decimals = precision();
-    if (decimals == 0 && (displayDivisor == 1 || table->divider <= 1))
+    if (decimals == 0 && table->divider <= 1)
         return wxString() << truncateToInt(value);
     return formatFixed(value, decimals == 1 || decimals == 3 ? decimals : 2);
 }
@@ -201,10 +199,10 @@ float eTable3DCfg::yCursorPosition(const eLogFrame* frame) const
     return axisPosition(*this, eAxis::Y, yChannel, frame);
 }
 
-std::optional<eCell> eTable3DCfg::liveCell() const
+std::optional<eCell> eTable3DCfg::liveCell(const eLogFrame* frame) const
 {
-    const float x = xCursorPosition();
-    const float y = rowCount() > 1 ? yCursorPosition() : 0;
+    const float x = xCursorPosition(frame);
+    const float y = rowCount() > 1 ? yCursorPosition(frame) : 0;
     if (x == kNoPosition || y == kNoPosition)
         return {};
     return eCell{nearestBin(x, columnCount()), nearestBin(y, rowCount())};

@@ -27,7 +27,7 @@ public:
     explicit eTable3DCfg(eMemoryMap& model) : m_model(&model) {}
 
     /// Binds the view to an entry, which must outlive it, over the bins tables that the entry names. Resets the
-    /// channel override, the markers, the divisor and the precision, and updates the value range.
+    /// channel override and the markers, and updates the value range.
     void setTable(eMemoryMapTblEntry& entry);
     /// The same over other bins tables, named for the table's own axes.
     void setTable(eMemoryMapTblEntry& entry, const wxString& xBinsName, const wxString& yBinsName);
@@ -79,7 +79,7 @@ public:
     float xCursorPosition(const eLogFrame* frame = nullptr) const;
     float yCursorPosition(const eLogFrame* frame = nullptr) const;
     /// The cell nearest to the operating point; none while an axis has no position.
-    std::optional<eCell> liveCell() const;
+    std::optional<eCell> liveCell(const eLogFrame* frame = nullptr) const;
 
     /// The cell's place in the colour gradient, from 0 to 1. For one row: its place between the table's limits.
     float colourValue(int column, int row, float offset = 0) const;
@@ -106,9 +106,6 @@ public:
     /// Markers in the table's own order, x + y * width; non-zero is set.
     std::span<const int> markedCells;
     std::span<const int> dimmedCells;
-    std::optional<int> precisionOverride;
-    /// Unless 0, replaces the table's divider when cells are read.
-    float displayDivisor = 0;
 
 private:
     bool hasMarker(std::span<const int> markers, int column, int row) const;

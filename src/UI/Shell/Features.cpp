@@ -16,6 +16,7 @@
 #include "UI/Settings/SettingsFeature.h"
 #include "UI/Settings/StrategiesDialog.h"
 #include "UI/Shell/BasicCommands.h"
+#include "UI/Tables/AutotuneFeature.h"
 #include "UI/Tables/TablesFeature.h"
 #include "UI/UserLogic/UserLogicFeature.h"
 #include "UI/Wizards/WizardsFeature.h"
@@ -29,6 +30,7 @@ void installFeatures()
     installProjectsFeature();
     installCompareFeature();
     installTablesFeature();
+    installAutotuneFeature();
     installVariablesFeature();
     installLogGraphFeature();
     installPlotsFeature();

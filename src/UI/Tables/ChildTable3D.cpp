@@ -1,5 +1,10 @@
 #include "UI/Tables/ChildTable3D.h"
 
+#include "Application/Definitions/Names.h"
+#include "Application/Definitions/TreeNode.h"
+#include "Application/Logging/FrameStore.h"
+#include "Application/Parameters/NameIndex.h"
+#include "Application/Tables/Autotune.h"
 #include "Application/Tables/CellLocks.h"
 #include "Common/Texts.h"
 #include "UI/Tables/Graph3D.h"
@@ -111,7 +116,11 @@ void eChildTable3D::setDesktopState(const eDesktopState& state)
 void eChildTable3D::updateLive()
 {
     followModel();
+    if (mirrorsAutotune())
+        grid().setSelection(*g_autotune.autotuneSelection);
     grid().followEngine();
+    if (m_realTimeAutotune)
+        stepRealTimeAutotune();
     if (!grid().paintedWithin(kGridPaceMs))
         grid().Refresh(false);
     if (m_graph && !m_graph->paintedWithin(kSurfacePaceMs))
@@ -129,6 +138,55 @@ void eChildTable3D::prepareShow()
     if (m_viewMode == eViewMode::SideBySide)
         size.sash = std::min(size.sash, static_cast<int>(size.body.width * kLargestGridShare));
     applySize(size);
+}
+
+void eChildTable3D::prepareHide()
+{
+    stopRealTimeAutotune();
+    eChildTable::prepareHide();
+}
+
+void eChildTable3D::activationChanged(bool active)
+{
+    stopRealTimeAutotune();
+    eChildTable::activationChanged(active);
+}
+
+void eChildTable3D::toggleRealTimeAutotune()
+{
+    if (m_realTimeAutotune || !isVeTable(*view().table)) {
+        stopRealTimeAutotune();
+        return;
+    }
+    m_realTimeAutotune.emplace(view());
+    grid().setCellGrades([this](eCell cell) { return m_realTimeAutotune->grade(cell); });
+}
+
+void eChildTable3D::stepRealTimeAutotune()
+{
+    const eLogFrame& frame = g_frameStore.newest();
+    if (const std::optional<eText> obstacle = m_realTimeAutotune->obstacle(frame)) {
+        stopRealTimeAutotune();
+        // Later, for the other windows are waiting for their live update.
+        CallAfter([text = *obstacle] { localizedMessageBox(text, eText::RealTimeAutotune, wxOK | wxICON_WARNING); });
+    } else if (const auto step = m_realTimeAutotune->step(frame)) {
+        grid().moveCursor(step->cell);
+        grid().setSelection(step->block);
+    }
+}
+
+void eChildTable3D::stopRealTimeAutotune()
+{
+    if (!m_realTimeAutotune)
+        return;
+    grid().setCellGrades({});
+    m_realTimeAutotune.reset();
+}
+
+bool eChildTable3D::mirrorsAutotune() const
+{
+    return g_autotune.autotuneSelection && !isAutotuneView() && tableClass() == eTableClass::WithLoad &&
+           eNameRef(block().variable).view() == tables::veTable;
 }
 
 void eChildTable3D::toggleFollowCursor()

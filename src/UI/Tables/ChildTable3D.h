@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Application/Tables/RealTimeAutotune.h"
 #include "Application/Tables/TableWindowSizes.h"
 #include "UI/Tables/ChildTable.h"
 
@@ -20,6 +21,13 @@ public:
     void setDesktopState(const eDesktopState& state) override;
     void updateLive() override;
     void prepareShow() override;
+    void prepareHide() override;
+    void activationChanged(bool active) override;
+
+    bool showsSelection() const override { return isHostActive() || mirrorsAutotune(); }
+    /// Only a VE table can be tuned.
+    void toggleRealTimeAutotune() override;
+    bool isRealTimeAutotuneOn() const { return m_realTimeAutotune.has_value(); }
 
     /// The two modes exclude each other.
     void toggleFollowCursor() override;
@@ -37,9 +45,13 @@ private:
     void addViewTools();
     void addEditingTools();
     void arrangePanes(eViewMode mode);
+    bool mirrorsAutotune() const;
+    void stepRealTimeAutotune();
+    void stopRealTimeAutotune();
 
     eGraph3D* m_graph = nullptr;
     eViewMode m_viewMode = eViewMode::GridOnly;
+    std::optional<eRealTimeAutotune> m_realTimeAutotune;
 };
 
 /// Shows or hides the trail of the operating point in every table, and saves the choice.

@@ -7,6 +7,8 @@ constexpr float kStoichiometricAfr = 14.7F;
 constexpr float kRichestReading = 0.5F;
 constexpr float kLeanestReading = 2;
 constexpr float kSensorReady = 2;
+constexpr float kHealthySensorVs = 2.77F;
+constexpr float kHealthySensorRi = 0.75F;
 
 /// Grams in a litre, for each kPa.
 constexpr float kAirDensity = 0.0117F;
@@ -62,6 +64,6 @@ void eCombustionPlant::measureExhaust(const ePlantContext& context) const
     signals.set(channels::wboLambda, std::clamp(reading, kRichestReading, kLeanestReading));
     signals.set(channels::wboAFR, signals.get(channels::wboLambda) * kStoichiometricAfr);
     signals.set(channels::wboState, kSensorReady);
-    signals.set(channels::wboVS, 0.45F);
-    signals.set(channels::wboRI, 1);
+    signals.set(channels::wboVS, kHealthySensorVs);
+    signals.set(channels::wboRI, kHealthySensorRi);
 }

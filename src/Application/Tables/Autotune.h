@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Application/Tables/AutotuneSamples.h"
+#include "Application/Tables/Cell.h"
+
+#include <optional>
+
+class eMemoryMap;
+class eTable3DCfg;
+
+/// What a run found for one cell. VE is in tenths of a percent, lambda in thousandths.
+struct eAutotuneCell {
+    int proposedVe = 0;
+    int veDifference = 0;
+    int actualLambda = 0;
+    /// Target minus measured.
+    int lambdaDifference = 0;
+    int sampleCount = 0;
+    bool hasResult = false;
+    bool applied = false;
+
+    bool operator==(const eAutotuneCell&) const = default;
+};
+
+/// Proposes a corrected VE table from a log. Only `applyProposedVe` changes the model.
+class eAutotune {
+public:
+    /// A refused run keeps the results of the one before.
+    eStatus run(const eMemoryMap& model, eFrameStore& log, const eLogMap& logMap);
+
+    /// By the table's own x and y. A cell that no run has covered has no result.
+    eAutotuneCell cell(int x, int y) const;
+
+    /// Moves the cells that are selected in `view` by `percent` of the way to their proposals, as one undo step, in the
+    /// table that these were computed for. Cells without a result stay.
+    eStatus applyProposedVe(const eTable3DCfg& view, const eCellRange& selection, int percent);
+
+    eAutotuneSettings settings;
+    /// Set by a run, cleared by the window that shows it.
+    bool resultsReady = false;
+    /// The selection of the autotune window while that is the active one, for the VE table's window to mirror.
+    std::optional<eCellRange> autotuneSelection;
+
+private:
+    std::string_view m_tableName;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<eAutotuneCell> m_cells;
+};
+
+/// The bins table of the load that the fuelling strategy goes by.
+std::string_view autotuneLoadBins(const eMemoryMap& model);
+
+extern eAutotune g_autotune;

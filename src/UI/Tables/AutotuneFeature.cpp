@@ -1,0 +1,56 @@
+#include "UI/Tables/AutotuneFeature.h"
+
+#include "Application/Definitions/LogMap.h"
+#include "Application/Logging/FrameStore.h"
+#include "Application/Parameters/MemoryMap.h"
+#include "Common/Texts.h"
+#include "UI/Tables/ChildTable3DAutoTune.h"
+#include "UI/Widgets/PropertyWindow.h"
+#include "UI/Widgets/WindowPrompts.h"
+#include "UI/Workspace/Commands.h"
+#include "UI/Workspace/WindowRegistry.h"
+
+namespace {
+
+constexpr int kDialogWidth = 340;
+
+bool editSettings(eAutotuneSettings& settings)
+{
+    ePropertyWindow dialog(dialogParent(), "Autotune");
+    dialog.addItem({"Minimum RPM", &settings.minRpm, 500, 14900, 10});
+    dialog.addItem({"Maximum RPM", &settings.maxRpm, 1000, 15000, 10});
+    dialog.addItem({"Minimum TPS(%)", &settings.minTps, 0, 99});
+    dialog.addItem({"Maximum TPS(%)", &settings.maxTps, 1, 100});
+    dialog.addItem({"Minimum MAP(kPa)", &settings.minMap, 20, 399});
+    dialog.addItem({"Maximum MAP(kPa)", &settings.maxMap, 21, 400});
+    dialog.addItem({"Transients delay(ms)", &settings.transientsDelay, 100, 1000});
+    dialog.addItem({"VE table", &settings.veTableNumber, 1, 2});
+    return dialog.fitToContent(kDialogWidth);
+}
+
+void runAndShowResults()
+{
+    if (runAutotuneDialog())
+        g_windowRegistry.open(eWindowId::autotune(), false);
+}
+
+} // namespace
+
+void installAutotuneFeature()
+{
+    g_windowRegistry.registerWindow(eWindowKind::Autotune, [](const eWindowRequest& request) -> eChildFrame* {
+        return new eChildTable3DAutoTune(*request.block);
+    });
+    g_windowRegistry.registerWizard("eAutotune", [](const eParamBlock&) { runAndShowResults(); });
+    g_commands.install(eCommandId::Autotune, {runAndShowResults});
+}
+
+bool runAutotuneDialog()
+{
+    if (!editSettings(g_autotune.settings))
+        return false;
+    const eStatus status = g_autotune.run(g_memoryMap, g_frameStore, g_logMap);
+    if (!status)
+        localizedMessageBox(status.reason(), getText(eText::Autotune), wxOK | wxICON_WARNING);
+    return static_cast<bool>(status);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Application/Tables/AutotuneTable.h"
+#include "UI/Tables/ChildTable3D.h"
+
+/// Shows the results of `g_autotune` in the layout of a VE table, and applies those that the user selects.
+class eChildTable3DAutoTune : public eChildTable3D {
+public:
+    explicit eChildTable3DAutoTune(const eParamBlock& block);
+    ~eChildTable3DAutoTune() override;
+
+    void updateLive() override;
+    void prepareShow() override;
+    void prepareHide() override;
+    void activationChanged(bool active) override;
+
+    bool isAutotuneView() const override { return true; }
+    bool appendCellMenuItems(wxMenu& menu) override;
+    void applyProposedVe(int percent) override;
+    bool showsModifiedCells() const override { return false; }
+
+private:
+    void setupAxes() final;
+    void showResults(const eAutotuneView& kind);
+
+    const eAutotuneView* m_shown = &kAutotuneViews.front();
+    eAutotuneTable m_results;
+};
