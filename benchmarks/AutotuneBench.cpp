@@ -41,9 +41,9 @@ void decode(benchmark::State& state)
     using namespace channels;
     const eFrameStore log = steadyHour();
     std::vector<const eLogMapEntry*> inputs;
-    for (const std::string_view name : {RPM, MAP, TPS, wboLambda, lambdaTarget, VE, accEnrich, fuelCut, TPSRate,
-                                        shorTermTrim, wboVS, wboRI, overrunFuelCorrection, fcProbability,
-                                        sparkCutPercent})
+    for (const std::string_view name :
+         {RPM, MAP, TPS, wboLambda, lambdaTarget, VE, accEnrich, fuelCut, TPSRate, shorTermTrim, wboVS, wboRI,
+          overrunFuelCorrection, fcProbability, sparkCutPercent})
         inputs.push_back(g_logMap.findEntry(name));
     for (auto _ : state) {
         for (std::size_t i = 0; i < log.size(); ++i) {

@@ -1,9 +1,8 @@
 // Label: autotune
-#include "Application/Tables/Autotune.h"
-
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
+#include "Application/Tables/Autotune.h"
 #include "Application/Tables/CellLocks.h"
 #include "UI/Tables/ChildTable3DAutoTune.h"
 #include "UI/Tables/Table3D.h"

@@ -80,7 +80,9 @@ eAutotuneCell tuneCell(const eSampleList& samples, const eBinReach& load, const 
         return {.proposedVe = truncateToInt(currentVe * kVeScale)};
 
     // Back to single precision before truncating, or a value that is exactly right would lose a digit.
-    const auto mean = [count](double sum) { return static_cast<float>(kLambdaScale * sum / static_cast<double>(count)); };
+    const auto mean = [count](double sum) {
+        return static_cast<float>(kLambdaScale * sum / static_cast<double>(count));
+    };
     const auto blend = static_cast<float>(kMeasuredShare * weightedVe / weights + kCurrentShare * currentVe);
     const int proposed = truncateToInt(blend * kVeScale);
     return {.proposedVe = proposed,

@@ -1,10 +1,9 @@
 // Label: autotune
-#include "Application/Tables/Autotune.h"
-
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Logging/FrameStore.h"
 #include "Application/Settings/AppConfig.h"
+#include "Application/Tables/Autotune.h"
 #include "Application/Tables/CellLocks.h"
 #include "Application/Tables/RealTimeAutotune.h"
 #include "Application/Tables/Table3DCfg.h"
