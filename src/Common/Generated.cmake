@@ -10,3 +10,5 @@ add_custom_command(OUTPUT ${generated}/Translations.inc
     VERBATIM)
 target_sources(qyx_common PRIVATE ${generated}/Translations.inc)
 target_include_directories(qyx_common PRIVATE ${generated})
+# Lets the lint build make the sources it reads without compiling anything.
+add_custom_target(qyx_generated DEPENDS ${generated}/Translations.inc)

@@ -2,6 +2,7 @@
 
 #include "Common/Texts.h"
 
+#include <wx/arrstr.h>
 #include <wx/translation.h>
 
 #include <array>

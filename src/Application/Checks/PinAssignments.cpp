@@ -5,6 +5,8 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/UserLogic/UserFunctions.h"
 
+#include <wx/crt.h>
+
 #include <algorithm>
 #include <functional>
 

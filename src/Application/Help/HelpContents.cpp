@@ -6,6 +6,8 @@
 #include "Application/ProjectTree/TreeIndex.h"
 #include "Common/Xml.h"
 
+#include <wx/filefn.h>
+
 #include <algorithm>
 
 namespace {

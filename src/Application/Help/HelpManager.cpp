@@ -9,6 +9,7 @@
 #include "Platform/Paths.h"
 
 #include <wx/dir.h>
+#include <wx/log.h>
 
 eHelpManager g_helpManager;
 

@@ -2,6 +2,8 @@
 
 #include "Application/Settings/Options.h"
 
+#include <wx/string.h>
+
 #include <span>
 
 /// An optional control strategy, whose branch of the project tree the user can hide.

@@ -6,6 +6,8 @@
 
 #include <wx/glcanvas.h>
 
+#include <optional>
+
 class eTable3D;
 
 /// A two-axis table as a surface in a box that the mouse turns. View, selection and keys are those of a grid.
