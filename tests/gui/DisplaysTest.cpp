@@ -261,9 +261,14 @@ TEST_F(Displays, TheShippedTemplateFillsAnyDesktop)
         runFrames(600);
 
         wxRect covered;
-        for (const eChildFrame* child : g_childrenManager.shownChildren())
+        const std::vector<eChildFrame*> shown = g_childrenManager.shownChildren();
+        for (const eChildFrame* child : shown) {
             covered.Union(child->GetRect());
-        EXPECT_EQ(g_childrenManager.shownChildren().size(), 6U);
+            for (const eChildFrame* other : shown)
+                EXPECT_TRUE(child == other || !child->GetRect().Intersects(other->GetRect()))
+                    << child->title() << " covers " << other->title() << " at " << size.x;
+        }
+        EXPECT_EQ(shown.size(), 6U);
         EXPECT_EQ(covered, g_childrenManager.client()->GetClientRect());
         screenshot(frame(), wxString::Format("template-%d", size.x));
     }

@@ -47,6 +47,16 @@ void eGaugeChild::setGaugeType(eGaugeType type)
         setBodySize(dialSize(std::min(bodySize().x, bodySize().y)));
 }
 
+void eGaugeChild::fitGaugeType(eGaugeType type)
+{
+    m_gauge->setGaugeType(type);
+    // A restored desktop gives the window its place among others: growing to the least dial would cover a neighbour.
+    if (type == eGaugeType::Round) {
+        const int side = std::min(bodySize().x, bodySize().y);
+        setBodySize({side, side});
+    }
+}
+
 void eGaugeChild::setGaugeSize(eGaugeSize size)
 {
     const eGaugeType type = m_gauge->gaugeType();
@@ -64,7 +74,7 @@ eDesktopState eGaugeChild::getDesktopState() const
 void eGaugeChild::setDesktopState(const eDesktopState& state)
 {
     eChildFrame::setDesktopState(state);
-    setGaugeType(toGaugeType(static_cast<std::uint8_t>(state.words[0])));
+    fitGaugeType(toGaugeType(static_cast<std::uint8_t>(state.words[0])));
 }
 
 void eGaugeChild::prepareShow()

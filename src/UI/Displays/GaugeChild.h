@@ -14,7 +14,7 @@ public:
 
     eDesktopState getDesktopState() const override;
     void setDesktopState(const eDesktopState& state) override;
-    void refreshData() override { setGaugeType(m_gauge->gaugeType()); }
+    void refreshData() override { fitGaugeType(m_gauge->gaugeType()); }
     void updateLive() override { m_gauge->updateLive(); }
     bool wantsFastUpdate() const override { return true; }
     /// Takes the type and the size that the options give to a new gauge.
@@ -22,6 +22,8 @@ public:
     wxSize constrainBodySize(wxSize proposed, wxSize start, eFramePart edge) const override;
 
 private:
+    /// As `setGaugeType`, but a round gauge becomes square within the window's size.
+    void fitGaugeType(eGaugeType type);
     void showContextMenu();
 
     eGauge* m_gauge;
