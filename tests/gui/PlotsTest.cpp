@@ -64,6 +64,17 @@ TEST_F(Plots, TheScatterPlotGrowsWithTheLogAndKeepsItsSettings)
     clearLogCursor();
 }
 
+/// The topmost row, or with `lowest` the bottom one, in the columns [left, right) that holds a pixel passing `test`.
+int rowOf(const wxImage& image, int left, int right, int rows, bool lowest, auto test)
+{
+    int found = lowest ? -1 : image.GetHeight();
+    for (int y = 0; y < rows; ++y)
+        for (int x = left; x < right; ++x)
+            if (test(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)))
+                found = lowest ? std::max(found, y) : std::min(found, y);
+    return found;
+}
+
 class DynoInUnits : public Plots, public testing::WithParamInterface<bool> {};
 
 TEST_P(DynoInUnits, FindsTheSimulatorsCurveInASelectedPull)
@@ -92,7 +103,16 @@ TEST_P(DynoInUnits, FindsTheSimulatorsCurveInASelectedPull)
     const wxString picture = home.path() + "/pull.png";
     user.willChoose(picture);
     clickTool(dyno, "Save dyno");
-    EXPECT_EQ(wxImage(picture).GetSize(), dyno.bodySize());
+    const wxImage chart(picture);
+    EXPECT_EQ(chart.GetSize(), dyno.bodySize());
+    // The maximum texts stand top left, and the torque curve peaks in the middle: it must pass below them.
+    const int width = chart.GetWidth();
+    const int height = chart.GetHeight();
+    const int textsBottom =
+        rowOf(chart, 0, width / 3, height / 3, true, [](int r, int g, int b) { return b > r + 80 && b > g + 50; });
+    const int torqueTop =
+        rowOf(chart, width / 2, width, height, false, [](int r, int g, int b) { return r > g + 100 && r > b + 100; });
+    EXPECT_LT(textsBottom, torqueTop);
     const eFileFault fullDisk(eFileOperation::Write);
     user.willChoose(home.path() + "/second.png");
     clickTool(dyno, "Save dyno");

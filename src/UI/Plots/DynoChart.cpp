@@ -21,6 +21,7 @@ constexpr int kCurveColumns = 200;
 constexpr int kLowerPanelLines = 10;
 constexpr float kPressureRange = 400;
 constexpr float kKmhPerMetrePerSecond = 3.6F;
+constexpr int kMaximaTop = 32;
 
 struct eDynoPalette {
     wxColour background{244, 254, 255};
@@ -78,7 +79,9 @@ public:
         while (peak / m_valueStep > 12)
             m_valueStep *= 2;
         m_valueLines = peak / m_valueStep;
-        m_values = {m_axis, 0, static_cast<float>(m_axis - scaled(45)) / static_cast<float>(peak)};
+        // The highest value stays below the maximum texts, so that no curve runs through them.
+        const int highest = std::max(scaled(45), maximaBottom() + scaled(6));
+        m_values = {m_axis, 0, static_cast<float>(std::max(m_axis - highest, 1)) / static_cast<float>(peak)};
     }
 
     void drawChart()
@@ -225,16 +228,27 @@ private:
         draw(&eDynoSample::torque, m_values, m_palette.torque, 2);
     }
 
+    wxFont maximaFont() const { return wxFontInfo(std::trunc(std::sqrt(m_size.x * m_size.y) / 200 + 8)); }
+    int maximaLineHeight() const { return m_dc.GetCharHeight() + scaled(4); }
+    int maximaBottom()
+    {
+        const wxFont font = m_dc.GetFont();
+        m_dc.SetFont(maximaFont());
+        const int bottom = scaled(kMaximaTop) + 2 * maximaLineHeight();
+        m_dc.SetFont(font);
+        return bottom;
+    }
+
     void drawMaxima()
     {
-        m_dc.SetFont(wxFontInfo(std::trunc(std::sqrt(m_size.x * m_size.y) / 200 + 8)));
+        m_dc.SetFont(maximaFont());
         m_dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
         m_dc.SetTextBackground(m_palette.background);
-        wxPoint at(scaled(50), scaled(32));
+        wxPoint at(scaled(50), scaled(kMaximaTop));
         const auto write = [&](const char* format, eDynoPeak peak, const wxColour& colour) {
             m_dc.SetTextForeground(colour);
             m_dc.DrawText(wxString::Format(format, static_cast<int>(peak.value), static_cast<int>(peak.rpm)), at);
-            at.y += m_dc.GetCharHeight() + scaled(4);
+            at.y += maximaLineHeight();
         };
         write("Max torque = %d@%d", m_curves.maxTorque(), m_palette.torque);
         write("Max power = %d@%d", m_curves.maxPower(), m_palette.power);
