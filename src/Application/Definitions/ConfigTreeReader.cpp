@@ -19,20 +19,11 @@ constexpr const char* kUndefinedVariable = "undefined variable";
 constexpr std::array kConditionWords{"false", "true", "gt", "lt", "eq", "neq", "gte", "lte"};
 constexpr std::array kActionWords{"disable", "enable", "veto", "gray", "control"};
 
-/// The items for which the older model has help files of its own.
-constexpr std::array kModelSpecificHelpScopes{"DBW"};
-
 /// -1 for another word.
 int positionOf(const wxString& word, std::span<const char* const> words)
 {
     const auto found = std::ranges::find_if(words, [&](const char* candidate) { return word == candidate; });
     return found == words.end() ? -1 : static_cast<int>(found - words.begin());
-}
-
-wxString helpScopeOf(const wxString& helpName)
-{
-    const bool isModelSpecific = g_fernlowModel && positionOf(helpName, kModelSpecificHelpScopes) >= 0;
-    return (isModelSpecific ? "\\fernlow_" : "\\") + helpName + ".xml";
 }
 
 void readFeatureMasks(const wxXmlNode& element, eFeature& feature)
@@ -75,7 +66,7 @@ public:
         item->name = element.GetAttribute("name", kUndefinedName);
         item->icon = element.GetAttribute("icon", "configuration");
         readFeatureMasks(element, *item);
-        m_helpScope = helpScopeOf(helpNameOf(*item));
+        m_helpScope = helpScopeFile(helpNameOf(*item));
         setHelpLocation(*item);
         readChildren(element, *item);
 

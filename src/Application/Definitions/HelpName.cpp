@@ -1,5 +1,8 @@
 #include "Application/Definitions/HelpName.h"
 
+#include "Common/AppIdentity.h"
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -8,6 +11,9 @@ struct eSeries {
     const char* stem;
     char lastNumber;
 };
+
+/// The items for which the older model has help files of its own.
+constexpr std::array kModelSpecificHelpScopes{"DBW"};
 
 constexpr std::array kSeries{eSeries{"output", '5'}, eSeries{"cyl", '8'}, eSeries{"_paramout", '3'}};
 
@@ -38,4 +44,12 @@ wxString normalizeItemName(const wxString& name, bool collapseNumbers)
     if (!collapseNumbers)
         foldSeries(key);
     return key;
+}
+
+wxString helpScopeFile(const wxString& helpName)
+{
+    const bool isModelSpecific =
+        g_fernlowModel &&
+        std::ranges::any_of(kModelSpecificHelpScopes, [&](const char* scope) { return helpName == scope; });
+    return (isModelSpecific ? "\\fernlow_" : "\\") + helpName + ".xml";
 }

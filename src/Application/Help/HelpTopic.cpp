@@ -1,5 +1,7 @@
 #include "Application/Help/HelpTopic.h"
 
+#include "Application/Definitions/HelpName.h"
+
 namespace {
 
 constexpr std::string_view kHelpScheme = "help://";
@@ -8,7 +10,7 @@ constexpr std::string_view kHelpScheme = "help://";
 
 eHelpTopic eHelpTopic::inScope(const wxString& scopeName, const wxString& item)
 {
-    return {'\\' + scopeName + ".xml", item};
+    return {helpScopeFile(scopeName), item};
 }
 
 wxString eHelpTopic::scopeName() const

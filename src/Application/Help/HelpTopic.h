@@ -16,6 +16,7 @@ struct eHelpTopic {
     wxString scopeFile;
     wxString item;
 
+    /// On the older model, a scope that it has a file of its own for leads to that file.
     static eHelpTopic inScope(const wxString& scopeName, const wxString& item);
     /// "Fueling"
     wxString scopeName() const;

@@ -3,6 +3,7 @@
 #include "Application/Help/HelpHistory.h"
 #include "Application/Help/HelpManager.h"
 #include "Application/Settings/AppConfig.h"
+#include "Common/AppIdentity.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempHome.h"
 #include "support/TestFiles.h"
@@ -59,6 +60,20 @@ TEST_F(HelpManager, MakesAPageAndFollowsOneInclude)
     EXPECT_TRUE(page("help://None/a").StartsWith("No help node found"));
     EXPECT_EQ(m_prompts.shown(), "");
     EXPECT_FALSE(parseHelpLink("help://nothing") || parseHelpLink("ftp://x/y"));
+}
+
+TEST_F(HelpManager, OnTheOlderModelALinkLeadsToItsOwnPage)
+{
+    writeScope("ROOT/DBW.xml", {{"PID", "newer"}});
+    writeScope("ROOT/fernlow_DBW.xml", {{"PID", "older"}});
+    writeScope("ROOT/Idle.xml", {{"PID", "idle"}});
+    for (const bool fernlow : {false, true}) {
+        g_fernlowModel = fernlow;
+        EXPECT_EQ(page("help://DBW/PID"), fernlow ? "PID--\nolder" : "PID--\nnewer");
+        EXPECT_EQ(page("help://fernlow_DBW/PID"), "PID--\nolder");
+        EXPECT_EQ(page("help://Idle/PID"), "PID--\nidle");
+    }
+    g_fernlowModel = false;
 }
 
 TEST_F(HelpManager, AScopeCannotLeaveTheFolder)
