@@ -45,6 +45,7 @@ TEST_F(Plots, TheScatterPlotGrowsWithTheLogAndKeepsItsSettings)
     const eDesktopState standard = scatter.getDesktopState();
 
     user.willHandle([](wxDialog& dialog) {
+        screenshot(dialog, "Scatter configuration");
         typeIntoRow(dialog, "Y Axis Filter Samples", "20");
         typeIntoRow(dialog, "Point size", "4");
         clickButton(dialog, "OK");

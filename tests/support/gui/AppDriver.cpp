@@ -53,6 +53,8 @@ void eAppDriver::storeSettings(bool forFernlow)
 {
     g_fernlowModel = forFernlow;
     g_appConfig.isDarkMode = eTestDisplay::isDark();
+    if (const std::optional<int> language = eTestDisplay::language())
+        g_appConfig.setOption(eOption::UiLanguage, *language);
     g_appConfig.save();
     g_appConfig = {};
 }

@@ -1,5 +1,6 @@
 #include "support/gui/Display.h"
 
+#include "Common/Texts.h"
 #include "UI/Native/Toolkit.h"
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/Theme.h"
@@ -98,6 +99,7 @@ eTestDisplay::eTestDisplay()
     g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, "gtk-cursor-blink", FALSE,
                  "gtk-double-click-time", 0, nullptr);
     applyTheme(isDark());
+    setUiLanguage(language().value_or(kLanguageEnglish));
 }
 
 eTestDisplay::~eTestDisplay()
@@ -106,6 +108,12 @@ eTestDisplay::~eTestDisplay()
     m_activator.reset();
     m_loop.reset();
     wxEntryCleanup();
+}
+
+std::optional<int> eTestDisplay::language()
+{
+    const char* value = std::getenv("QYX_TEST_LANGUAGE");
+    return value && *value ? std::optional(std::atoi(value)) : std::nullopt;
 }
 
 bool eTestDisplay::isDark()

@@ -3,13 +3,15 @@
 #include "support/TempHome.h"
 
 #include <memory>
+#include <optional>
 
 class wxEventLoop;
 class wxEventLoopActivator;
 
 /// An X server of this process's own, with the toolkit running on it. Made once, by main().
 ///
-/// QYX_TEST_DARK=1 selects the dark theme and GDK_SCALE=2 a screen of double resolution.
+/// QYX_TEST_DARK=1 selects the dark theme, GDK_SCALE=2 a screen of double resolution and QYX_TEST_LANGUAGE=4 the UI
+/// language of that index (4 German, 6 Japanese).
 class eTestDisplay {
 public:
     eTestDisplay();
@@ -18,6 +20,8 @@ public:
     eTestDisplay& operator=(const eTestDisplay&) = delete;
 
     static bool isDark();
+    /// Nothing leaves the language to the test.
+    static std::optional<int> language();
 
 private:
     eTempHome m_home;
