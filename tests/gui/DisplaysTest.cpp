@@ -191,7 +191,8 @@ TEST_F(Displays, UserGroupsAreFilledOrderedAndKept)
 TEST_F(Displays, TheTuneDisplayIsSetUpByMouseAndKept)
 {
     start();
-    auto& display = open<eQuickTuneDisplay>(eWindowId::tuneDisplay());
+    press("F7");
+    auto& display = window<eQuickTuneDisplay>();
     wxWindow& canvas = display.canvas();
     const wxPoint bar(100, 10);
     const wxPoint lastTile = canvas.GetClientRect().GetBottomRight();

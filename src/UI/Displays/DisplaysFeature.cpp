@@ -3,6 +3,7 @@
 #include "UI/Displays/GaugeChild.h"
 #include "UI/Displays/LogGroupWindow.h"
 #include "UI/Displays/QuickTuneDisplay.h"
+#include "UI/Workspace/Commands.h"
 #include "UI/Workspace/WindowRegistry.h"
 
 void installDisplaysFeature()
@@ -14,4 +15,5 @@ void installDisplaysFeature()
     });
     g_windowRegistry.registerWindow(eWindowKind::TuneDisplay,
                                     [](const eWindowRequest&) { return new eQuickTuneDisplay; });
+    g_commands.install(eCommandId::TuneDisplay, {[] { g_windowRegistry.open(eWindowId::tuneDisplay()); }});
 }
