@@ -84,7 +84,7 @@ constexpr eToolbarEntry kTools[] = {
     {OpenProject, 1}, {SaveProjectAs, 1}, {CompareProject, 1},
     {Undo, 2}, {Redo, 2}, {ShowUndoList, 2},
     {MakePermanent, 3, ""},
-    {GraphLog, 4, ""}, {TuneDisplay, 4, ""}, {Scope, 4, ""}, {Autotune, 4, ""},
+    {GraphLog, 4, ""}, {TuneDisplay, 4}, {Scope, 4, ""}, {Autotune, 4, ""},
     {ShowAssignedOutputs, 5}, {ShowAssignedInputs, 5}, {Logbook, 5},
     {GeneralOptions, 6}, {ToggleHelpPanel, 6},
     {BuildMemoryMap, 7, "Build "},
