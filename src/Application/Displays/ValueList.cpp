@@ -2,7 +2,6 @@
 
 #include "Application/Settings/AppConfig.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -76,13 +75,7 @@ eValueColumns eValueColumns::fittedTo(int width) const
     if (width > total())
         return {name, width - name - unit - 1, unit};
     const double factor = static_cast<double>(width) / std::max(total(), 1);
-    const eValueColumns shrunk{multiplied(name, factor), multiplied(value, factor), multiplied(unit, factor)};
-    // A unit is short and unreadable when cut, and the value is what the user looks for: the name gives way first.
-    const int rest = width - unit;
-    const int valueRoom = std::min(value, std::max(shrunk.value, rest / 2));
-    if (rest - valueRoom >= unit)
-        return {rest - valueRoom, valueRoom, unit};
-    return shrunk;
+    return {multiplied(name, factor), multiplied(value, factor), multiplied(unit, factor)};
 }
 
 bool eValueColumns::isUsable() const

@@ -91,17 +91,14 @@ TEST_F(ChannelReading, AlarmsBlinkOnlyWhileTheyAreOnAndHold)
     }
 }
 
-TEST(ValueColumns, ShrinkWithTheUnitKeptWhileThereIsRoomAndGrowInTheValueColumn)
+TEST(ValueColumns, ShrinkTogetherAndGrowInTheValueColumn)
 {
     EXPECT_EQ(eValueColumns::forTexts(120, 0, 1), (eValueColumns{150, 100, 0}));
     EXPECT_EQ(eValueColumns::forTexts(120, 30, 1).unit, 50);
     EXPECT_EQ(eValueColumns::forTexts(120, 60, 1).unit, 70);
     const eValueColumns columns{249, 100, 51};
-    EXPECT_EQ(columns.fittedTo(200), (eValueColumns{75, 74, 51}));
-    EXPECT_EQ(columns.fittedTo(160), (eValueColumns{55, 54, 51}));
-    EXPECT_EQ(columns.fittedTo(120), (eValueColumns{75, 30, 15}));
+    EXPECT_EQ(columns.fittedTo(200), (eValueColumns{125, 50, 26}));
     EXPECT_EQ(columns.fittedTo(600), (eValueColumns{249, 299, 51}));
-    EXPECT_EQ((eValueColumns{150, 100, 0}.fittedTo(125)), (eValueColumns{63, 62, 0}));
 }
 
 using ShippedChannels = eShippedDefinitionsTest;
