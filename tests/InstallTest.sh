@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# Label: whole
 # Installs the program into a temporary prefix, checks what lands where, and starts the installed copy from an empty
 # folder against the simulator: it must find its data beside itself, and neither in the build nor in the current folder.
 # Usage: InstallTest.sh <build folder>
@@ -68,12 +69,14 @@ program=$!
 # The title names the firmware once the definitions of the ECU's version have been loaded.
 window=$(timeout 60 xdotool search --sync --limit 1 --name 'Simulator \(FW 3\.073\)') ||
     fail "The installed program did not connect"
+# The simulator has written settings of its own: only a newer file shows that the program saved them.
+touch "$work/quitting"
 xdotool windowfocus --sync "$window" key alt+x
 question=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name 'Please confirm') ||
     fail "Quitting asked nothing"
 xdotool windowfocus --sync "$question" key Return
 wait $program || fail "The installed program ended with status $?"
 
-find "$HOME" -name config.xml | grep -q . || fail "The installed program saved no settings"
+find "$HOME" -name config.xml -newer "$work/quitting" | grep -q . || fail "The installed program saved no settings"
 [[ -z $(ls -A "$work/elsewhere") ]] || fail "The installed program wrote into the current folder"
 echo "The installed program found its data and connected."
