@@ -64,6 +64,7 @@ for _ in $(seq 600); do
 done
 [[ -e $work/ecu ]] || fail "The simulator did not start"
 
+touch "$work/starting"
 QYX_PORT=$work/ecu NO_AT_BRIDGE=1 timeout 120 "$prefix/bin/qyx" -glorn &
 program=$!
 # The title names the firmware once the definitions of the ECU's version have been loaded.
@@ -79,4 +80,6 @@ wait $program || fail "The installed program ended with status $?"
 
 find "$HOME" -name config.xml -newer "$work/quitting" | grep -q . || fail "The installed program saved no settings"
 [[ -z $(ls -A "$work/elsewhere") ]] || fail "The installed program wrote into the current folder"
+# Installed for everyone, its folders are read-only.
+[[ -z $(find "$prefix" -newer "$work/starting") ]] || fail "The installed program wrote into its own folders"
 echo "The installed program found its data and connected."
