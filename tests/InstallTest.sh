@@ -36,10 +36,12 @@ for file in "${expected[@]}"; do
     [[ -s $prefix/$file ]] || fail "The install lacks $file"
 done
 [[ -x $prefix/bin/qyx ]] || fail "bin/qyx is not executable"
-# Sources of the data are not data.
+# Neither the sources of the data nor what only tests use.
 for folder in desktop translations XML/source BaseMaps/source; do
     [[ ! -e $prefix/share/qyx/$folder ]] || fail "The install holds share/qyx/$folder"
 done
+[[ ! -e $prefix/share/fixtures ]] || fail "The install holds the test fixtures"
+[[ $(ls "$prefix/bin") == qyx ]] || fail "bin holds more than the program: $(ls "$prefix/bin")"
 
 entry=$prefix/share/applications/qyx.desktop
 desktop-file-validate "$entry" || fail "The desktop entry is not valid"
