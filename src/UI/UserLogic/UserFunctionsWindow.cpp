@@ -150,6 +150,10 @@ void eUserFunctionsWindow::OnOperatorActivated(wxListEvent& event)
 
 void eUserFunctionsWindow::OnOperatorRightClick(wxListEvent& event)
 {
+    // The list also reports a click on a row as one beside the rows, which would pop up a second menu.
+    const long row = event.GetIndex();
+    if (row < 0 || row >= std::ssize(m_lines))
+        return;
     wxMenu menu;
     const auto offer = [&](eText label, std::function<void()> change) {
         appendAction(menu, getText(label), [this, change = std::move(change)] {
@@ -158,7 +162,7 @@ void eUserFunctionsWindow::OnOperatorRightClick(wxListEvent& event)
             refreshOperatorList();
         });
     };
-    if (const long row = event.GetIndex(); row >= 0 && m_lines[row].operatorIndex) {
+    if (m_lines[row].operatorIndex) {
         const int index = *m_lines[row].operatorIndex;
         offer(eText::RemoveOperator, [this, index] { g_userFunctions.removeOperator(m_functionIndex, index); });
         if (canMoveOperatorDown(g_userFunctions, m_functionIndex, index))
