@@ -91,7 +91,10 @@ protected:
     /// Opens the operator's editor and presses OK in it without a change.
     void confirm(wxDialog& editor, int operatorIndex)
     {
-        user.willHandle([](wxDialog& dialog) { clickButton(dialog, "OK"); });
+        user.willHandle([operatorIndex](wxDialog& dialog) {
+            screenshot(dialog, wxString::Format("operator-%d", operatorIndex));
+            clickButton(dialog, "OK");
+        });
         doubleClick(find<eReportList>(editor), rowOf(editor, operatorIndex));
         ASSERT_TRUE(waitUntil([&] { return user.isDone() && frontModalDialog() == &editor; }));
     }
@@ -129,7 +132,8 @@ TEST_F(UserFunctionsWindow, EveryOperatorOpenedAndConfirmedKeepsItsBytesInEither
         EXPECT_EQ(block(g_memoryMap), before) << "imperial " << imperial;
     }
     EXPECT_TRUE(ecuHoldsProject());
-    EXPECT_EQ(ecu()->initMasks().back(), 0x4000U);
+    // The link sends it once the ECU has had the time to take the table in.
+    EXPECT_TRUE(waitUntil([&] { return ecu()->initMasks().back() == 0x4000; }));
 }
 
 TEST_F(UserFunctionsWindow, EveryOperatorRowCanBeMovedAndRemoved)

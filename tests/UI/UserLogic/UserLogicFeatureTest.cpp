@@ -6,6 +6,8 @@
 #include "support/gui/AppFixture.h"
 #include "support/gui/PropertyRows.h"
 
+#include <wx/choice.h>
+
 namespace {
 
 class UserLogicEditors : public eAppFixture {
@@ -83,4 +85,19 @@ TEST_F(UserLogicEditors, AMessageReachesTheEcuAtOnceAndCancelTakesItBack)
     EXPECT_TRUE(ecuHoldsProject());
     choose(eCommandId::Undo);
     EXPECT_TRUE(g_memoryMap.tablesImage == before && ecuHoldsProject());
+}
+
+TEST_F(UserLogicEditors, TheOlderModelNamesItsOwnPins)
+{
+    startConnected({.isFernlow = true});
+    run(
+        "Functions|Fn 1",
+        [](wxDialog& editor) {
+            const wxChoice& outputs = find<wxChoice>(editor, "output");
+            EXPECT_EQ(outputs.GetString(20), "Ignition output 4 (15A, B16)");
+            EXPECT_EQ(outputs.GetString(1), "Aux 1 (5A, G21)");
+        },
+        "OK");
+    EXPECT_EQ(g_userFunctions.getFunctionName(0), "Fn 1");
+    EXPECT_TRUE(ecuHoldsProject());
 }
