@@ -320,7 +320,8 @@ void eUserCanStreamWindow::OnMessageRightClick(wxListEvent& event)
 {
     if (event.GetIndex() < 0 || event.GetIndex() >= m_stream.messageCount())
         return;
-    selectMessage(static_cast<int>(event.GetIndex()));
+    // The row that the menu acts on is the one that the user sees selected.
+    m_messageList->SetItemState(event.GetIndex(), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     wxMenu menu;
     appendAction(menu, getText(eText::RemoveMessage), [this] { removeMessage(); });
     if (m_stream.messageCount() < eUserCanStream::kMaxMessages)
@@ -332,7 +333,7 @@ void eUserCanStreamWindow::OnChannelRightClick(wxListEvent& event)
 {
     if (event.GetIndex() < 0 || event.GetIndex() >= currentMessage().count)
         return;
-    m_currentItem = static_cast<int>(event.GetIndex());
+    m_channelList->SetItemState(event.GetIndex(), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     wxMenu menu;
     appendAction(menu, getText(eText::RemoveItem), [this] { removeChannel(); });
     if (currentMessage().count < eUserCanStream::kMaxItemsPerMessage)

@@ -8,6 +8,9 @@
 #include "Common/Xml.h"
 #include "support/ShippedDefinitions.h"
 #include "support/TempHome.h"
+#include "support/TestModel.h"
+
+#include <gmock/gmock.h>
 
 #include <random>
 
@@ -129,4 +132,15 @@ TEST_P(CanStreamFiles, TheExportUndoesTheScaling)
             found += getXmlAttribute(channel, name, "-") + ' ';
     }
     EXPECT_EQ(found, "2 10 200 - - - - - 4 3 ");
+}
+
+TEST(UserCanStream, AShortTableIsNoStream)
+{
+    eMemoryMap map;
+    defineModel(map, "", "<symbol name='userCANStream' storage='ubyte' width='313'/>");
+    EXPECT_TRUE(userCanBlock(map).empty());
+    wxXmlDocument document = parseTestXml("<UserCANStream version='3.0'><tables/></UserCANStream>");
+    bool converted = false;
+    const eStatus status = loadCanStream(map, document, converted);
+    EXPECT_THAT(status.reason().utf8_string(), testing::HasSubstr("firmware version 2.030 or higher"));
 }

@@ -128,9 +128,9 @@ TEST_F(UserCanStreamWindow, EveryWayOfAddingAMessageRestartsTheEcusStreams)
             EXPECT_FALSE(find<eToolStrip>(editor).runTool("Add new CAN message"));
 
             user.willAnswer(eAnswer::Yes);
-            focus(messages(editor));
-            press("Delete");
+            pick(messages(editor), 3, "Remove message");
             EXPECT_EQ(stream().messageCount(), 7);
+            EXPECT_EQ(stream().message(3).identifier, 0x104);
             accept(editor, [&] { clickTool(editor, "Add new CAN message"); },
                    [](wxDialog& dialog) { typeIntoRow(dialog, "Message ID(HEX)", "1FFFF"); });
             EXPECT_THAT(newInitMasks(), ElementsAre(kRestartEverything));
@@ -149,6 +149,7 @@ TEST_F(UserCanStreamWindow, OnlyADirectionChangeRestartsTheStreamsAndItTakesTheI
     given([](eUserCanStream& changed) {
         changed.addMessage({});
         changed.insertChannel(0, {});
+        changed.insertChannel(0, {.offset = 7});
         changed.addMessage({.identifier = 0x600});
         changed.insertChannel(1, {});
     });
@@ -160,7 +161,16 @@ TEST_F(UserCanStreamWindow, OnlyADirectionChangeRestartsTheStreamsAndItTakesTheI
                 typeIntoRow(dialog, "DLC", "2");
             });
             EXPECT_THAT(newInitMasks(), ElementsAre());
+            EXPECT_THAT(menuOf(channels(editor), 1), ElementsAre("Remove item", "Add new item"));
+            pick(channels(editor), 1, "Remove item");
             EXPECT_EQ(channels(editor).rows().size(), 2U);
+            EXPECT_EQ(stream().item(0).offset, 0);
+            EXPECT_EQ(stream().message(1).first, 1);
+            // Deleting a message asks first.
+            user.willAnswer(eAnswer::No);
+            focus(messages(editor));
+            press("Delete");
+            EXPECT_EQ(stream().messageCount(), 2);
             activateRow(editor, messages(editor), 0, [](wxDialog& dialog) { toggleRow(dialog, "RX msg"); });
             EXPECT_THAT(newInitMasks(), ElementsAre(kRestartEverything));
             EXPECT_THAT(channels(editor).rows().size(), 1U);
@@ -277,5 +287,22 @@ TEST_F(UserCanStreamWindow, TheOlderModelEditsItsStreamFromTheTree)
     openFromTree("CAN bus|User defined CAN stream");
     ASSERT_TRUE(waitUntil([&] { return user.isDone() && !frontModalDialog(); }));
     EXPECT_EQ(stream().item(0).type, eCanDataType::BitField);
+    EXPECT_TRUE(ecuHoldsProject());
+}
+
+TEST_F(UserCanStreamWindow, ADamagedStreamIsOfferedEmptyAndCancelKeepsIt)
+{
+    startConnected();
+    eModelEdit damage(g_memoryMap, "Damage");
+    userCanBlock(g_memoryMap)[1] = 9;
+    damage.commit();
+    const eBytes damaged = block(g_memoryMap);
+
+    user.willAnswer(eAnswer::No);
+    choose(eCommandId::UserCanStream);
+    EXPECT_THAT(user.takeMessages(), HasSubstr("damaged"));
+    user.willAnswer(eAnswer::Yes);
+    edit([](wxDialog& editor) { EXPECT_THAT(messages(editor).rows().size(), 1U); }, "Cancel");
+    EXPECT_EQ(block(g_memoryMap), damaged);
     EXPECT_TRUE(ecuHoldsProject());
 }
