@@ -88,7 +88,8 @@ protected:
 
     void activateRow(wxDialog& editor, eReportList& list, long row, const std::function<void(wxDialog&)>& script = {})
     {
-        accept(editor, [&] { doubleClick(list, rowOf(list, row)); }, script);
+        accept(
+            editor, [&] { doubleClick(list, rowOf(list, row)); }, script);
     }
 
     std::vector<std::uint32_t> initMasks() { return ecu()->initMasks(); }
@@ -98,7 +99,8 @@ protected:
     {
         (void)waitUntil([&] { return initMasks().size() > m_masksSeen; }, std::chrono::seconds(1));
         std::vector<std::uint32_t> masks = initMasks();
-        masks.erase(masks.begin(), masks.begin() + static_cast<std::ptrdiff_t>(std::exchange(m_masksSeen, masks.size())));
+        masks.erase(masks.begin(),
+                    masks.begin() + static_cast<std::ptrdiff_t>(std::exchange(m_masksSeen, masks.size())));
         return masks;
     }
 
@@ -119,8 +121,9 @@ TEST_F(UserCanStreamWindow, EveryWayOfAddingAMessageRestartsTheEcusStreams)
         [&](wxDialog& editor) {
             activateRow(editor, messages(editor), 6);
             EXPECT_THAT(newInitMasks(), ElementsAre(kRestartEverything));
-            accept(editor, [&] { pickFromPopup([&] { rightClick(messages(editor), rowOf(messages(editor), 0)); },
-                                               "Add new message"); });
+            accept(editor, [&] {
+                pickFromPopup([&] { rightClick(messages(editor), rowOf(messages(editor), 0)); }, "Add new message");
+            });
             EXPECT_THAT(newInitMasks(), ElementsAre(kRestartEverything));
             EXPECT_EQ(stream().messageCount(), 8);
             EXPECT_EQ(messages(editor).rows().size(), 8U);
@@ -131,8 +134,9 @@ TEST_F(UserCanStreamWindow, EveryWayOfAddingAMessageRestartsTheEcusStreams)
             pick(messages(editor), 3, "Remove message");
             EXPECT_EQ(stream().messageCount(), 7);
             EXPECT_EQ(stream().message(3).identifier, 0x104);
-            accept(editor, [&] { clickTool(editor, "Add new CAN message"); },
-                   [](wxDialog& dialog) { typeIntoRow(dialog, "Message ID(HEX)", "1FFFF"); });
+            accept(
+                editor, [&] { clickTool(editor, "Add new CAN message"); },
+                [](wxDialog& dialog) { typeIntoRow(dialog, "Message ID(HEX)", "1FFFF"); });
             EXPECT_THAT(newInitMasks(), ElementsAre(kRestartEverything));
             // A standard frame has an 11-bit identifier.
             EXPECT_EQ(stream().message(7).identifier, 0x7FF);
@@ -280,7 +284,8 @@ TEST_F(UserCanStreamWindow, TheOlderModelEditsItsStreamFromTheTree)
     startConnected({.isFernlow = true});
     user.willHandle([&](wxDialog& editor) {
         activateRow(editor, messages(editor), 0);
-        activateRow(editor, channels(editor), 0, [](wxDialog& dialog) { chooseInRow(dialog, "Data type", "Bitfield"); });
+        activateRow(editor, channels(editor), 0,
+                    [](wxDialog& dialog) { chooseInRow(dialog, "Data type", "Bitfield"); });
         screenshot(editor, "can-stream-fernlow");
         clickButton(editor, "OK");
     });

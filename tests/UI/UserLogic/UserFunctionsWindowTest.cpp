@@ -4,8 +4,8 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Settings/AppConfig.h"
-#include "Application/WorkspaceListener.h"
 #include "Application/UserLogic/FunctionOutline.h"
+#include "Application/WorkspaceListener.h"
 #include "UI/Widgets/NumberCtrl.h"
 #include "UI/Widgets/ReportList.h"
 #include "support/gui/AppFixture.h"
@@ -62,7 +62,8 @@ protected:
     {
         const std::vector<eFunctionLine> lines = outlineFunction(g_userFunctions, 0);
         if (operatorIndex)
-            row = static_cast<int>(std::ranges::find(lines, operatorIndex, &eFunctionLine::operatorIndex) - lines.begin());
+            row = static_cast<int>(std::ranges::find(lines, operatorIndex, &eFunctionLine::operatorIndex) -
+                                   lines.begin());
         eReportList& list = find<eReportList>(dialog);
         list.EnsureVisible(row);
         settle();
@@ -109,8 +110,8 @@ TEST_F(UserFunctionsWindow, EveryOperatorOpenedAndConfirmedKeepsItsBytesInEither
     const int clt = g_logMap.findEntry("CLT")->guid;
     std::vector<eUserFunctionOperator> operators;
     for (int code = 0; code < eUserFunctions::kOperatorCodeCount; ++code) {
-        eUserFunctionOperator record{static_cast<eUserOperatorCode>(code), code % 2 ? map : clt, -1237, 7, 933, 2,
-                                     code % 3};
+        eUserFunctionOperator record{
+            static_cast<eUserOperatorCode>(code), code % 2 ? map : clt, -1237, 7, 933, 2, code % 3};
         if (record.code == Pulse)
             record.value = 0x305;
         // Both polarities, spare bits and an upper value above the lower one.
@@ -185,8 +186,7 @@ TEST_F(UserFunctionsWindow, TheSettingsReachTheEcuWithOkAndTheTreeShowsTheName)
             press("Space");
         },
         "OK");
-    EXPECT_EQ(g_userFunctions.getFunction(0),
-              (eUserFunction{"Fan", 2, true, eUserFunctionAction::RevLimiter, 1000}));
+    EXPECT_EQ(g_userFunctions.getFunction(0), (eUserFunction{"Fan", 2, true, eUserFunctionAction::RevLimiter, 1000}));
     EXPECT_TRUE(ecuHoldsProject());
     EXPECT_EQ(findTreeItem("Functions|Fn 1 (Fan)"), findTreeItem("Fn 1 (fan)"));
 }
