@@ -261,6 +261,7 @@ TEST_F(UserCanStreamWindow, TheFilesKeepTheStreamAndSayWhatFails)
             open(home.path("version.canstr"), editor);
             EXPECT_THAT(user.takeMessages(), HasSubstr("Unknown file version !"));
             EXPECT_EQ(block(g_memoryMap), empty);
+            EXPECT_TRUE(ecuHoldsProject());
 
             std::string old = readTestFile(saved);
             old.replace(old.find("3.0"), 3, "2.9");
@@ -273,6 +274,9 @@ TEST_F(UserCanStreamWindow, TheFilesKeepTheStreamAndSayWhatFails)
             user.willChoose(home.path("missing/stream"));
             clickTool(editor, "Save user CAN stream");
             EXPECT_THAT(user.takeMessages(), HasSubstr("missing/stream.canstr"));
+            user.willChoose(home.path("missing/message"));
+            clickTool(editor, "Export message as .CANX");
+            EXPECT_THAT(user.takeMessages(), HasSubstr("missing/message.canx"));
         },
         "Cancel");
     EXPECT_EQ(block(g_memoryMap), original);
