@@ -62,9 +62,10 @@ TEST_F(HardwareTools, ARunWithoutFramesIsStopped)
     EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 0);
 }
 
-TEST_F(HardwareTools, AfterAPulledCableTheThrottleIsReleasedEvenIfTheEcusDataAreKept)
+TEST_F(HardwareTools, AfterAPulledCableTheEcuGetsBackWhatItHeldBeforeStartWithoutAQuestion)
 {
     startWithEngineStopped();
+    const eImageCopy before = g_memoryMap.copyImages();
     user.willHandle([&](wxDialog& dialog) {
         driveTheThrottle(dialog);
         ecu().unplug();
@@ -72,14 +73,35 @@ TEST_F(HardwareTools, AfterAPulledCableTheThrottleIsReleasedEvenIfTheEcusDataAre
     });
     choose(eCommandId::DbwCalibration);
     EXPECT_THAT(user.takeMessages(), HasSubstr("may still drive the throttle"));
-    EXPECT_EQ(g_memoryMap.getVariableValue(vars::dbwOverrideDC), 0);
+    EXPECT_TRUE(g_memoryMap.copyImages() == before);
+    EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 1);
 
-    user.willAnswer(eAnswer::No);
     ecu().plugIn();
     waitForConnection();
-    EXPECT_TRUE(waitUntil([&] { return ecu()->memory.getVariableValue(vars::dbwOverrideDC) == 0; }));
+    EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 0);
     EXPECT_TRUE(ecuHoldsProject());
-    user.takeMessages();
+    EXPECT_TRUE(g_memoryMap.copyImages() == before);
+    EXPECT_EQ(user.takeMessages(), "");
+}
+
+TEST_F(HardwareTools, ExitDuringARunWithTheEcuAwayWarnsAndGivesBackLater)
+{
+    startWithEngineStopped();
+    user.willHandle([&](wxDialog& dialog) {
+        driveTheThrottle(dialog);
+        ecu().setSilent(true);
+        ecu().unplug();
+        user.willAnswer(eAnswer::Yes);
+        clickButton(dialog, "Exit");
+    });
+    choose(eCommandId::DbwCalibration);
+    EXPECT_THAT(user.takeMessages(), HasSubstr("may still drive the throttle"));
+
+    ecu().setSilent(false);
+    ecu().plugIn();
+    waitForConnection();
+    EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 0);
+    EXPECT_TRUE(ecuHoldsProject());
 }
 
 TEST_F(HardwareTools, EveryWayOutOfATestSendsItsStopCommand)

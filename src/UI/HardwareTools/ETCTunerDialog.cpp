@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kLongestSilenceMs = 3000;
 
+constexpr const char* kStillDriven = "The ECU may still drive the throttle. Switch it off, or connect it again: it then "
+                                     "gets back what it held before START.";
+
 bool loadDefinition(wxXmlDocument& document)
 {
     const wxString path = dataPath("XML/dbw/autotune.definition");
@@ -94,7 +97,8 @@ void eETCTunerDialog::OnExit()
         return;
     if (isRunning()) {
         m_run->abort({});
-        m_lostTheEcu = !g_communication.isConnected();
+        if (handOverWhatIsOwed())
+            localizedMessageBox(kStillDriven, getText(eText::Warning), wxOK | wxICON_WARNING);
     }
     leave();
 }
@@ -122,10 +126,8 @@ void eETCTunerDialog::showRun()
         return;
 
     wxString message = m_run->failure();
-    m_lostTheEcu = !g_communication.isConnected();
-    if (m_lostTheEcu)
-        message << "\n\nThe ECU may still drive the throttle. Switch it off, or connect it again and write the project "
-                   "to it.";
+    if (handOverWhatIsOwed())
+        message << "\n\n" << kStillDriven;
     // Not from within the link's pass over the live data.
     CallAfter([this, message] { abortTuning(message); });
 }
@@ -135,6 +137,14 @@ void eETCTunerDialog::stopListening()
     m_watchdog.Stop();
     if (g_communication.logProcessor() == this)
         g_communication.setLogProcessor(nullptr);
+}
+
+bool eETCTunerDialog::handOverWhatIsOwed()
+{
+    if (m_run->owedToTheEcu().empty())
+        return false;
+    g_communication.giveBackOnReconnect(m_run->owedToTheEcu());
+    return true;
 }
 
 void eETCTunerDialog::abortTuning(const wxString& message)

@@ -33,18 +33,7 @@ void showWithEngineStopped()
 
 void installHardwareToolsFeature()
 {
-    const auto mayBeOverridden = std::make_shared<bool>(false);
-    const auto calibrateThrottle = [mayBeOverridden] {
-        eETCTunerDialog dialog(g_mainFrame);
-        dialog.ShowModal();
-        if (dialog.lostTheEcu())
-            *mayBeOverridden = !restoreOverrides(g_memoryMap);
-    };
-    // Whichever data the user keeps on connecting, the throttle must be the ECU's own again.
-    g_mainFrame->subscribe(eAppEvent::LinkStatusChanged, [mayBeOverridden] {
-        if (g_communication.isWritable() && std::exchange(*mayBeOverridden, false))
-            *mayBeOverridden = !restoreOverrides(g_memoryMap);
-    });
+    const auto calibrateThrottle = [] { eETCTunerDialog(g_mainFrame).ShowModal(); };
 
     g_commands.install(eCommandId::DbwCalibration, {calibrateThrottle});
     g_windowRegistry.registerWizard("eDBWWizard", [calibrateThrottle](const eParamBlock&) { calibrateThrottle(); });
