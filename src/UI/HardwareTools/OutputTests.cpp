@@ -1,6 +1,6 @@
 #include "UI/HardwareTools/OutputTests.h"
 
-#include "Common/AppIdentity.h"
+#include "Application/Checks/OutputDrivers.h"
 #include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
 #include "Platform/Clock.h"
@@ -11,43 +11,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// In the order of their numbers in the command.
-constexpr const char* kOutputs[] = {
-    "None",
-    "Aux 1 (5A, G21)",
-    "Aux 2 (5A, G13)",
-    "Aux 3 (5A, G5)",
-    "Aux 4 (5A, G20)",
-    "Aux 5 (5A, G12)",
-    "Aux 6 (5A, G4)",
-    "Injector 1 (5A, G7)",
-    "Injector 2 (5A, G15)",
-    "Injector 3 (5A, G23)",
-    "Injector 4 (5A, G6)",
-    "Injector 5 (5A, G14)",
-    "Injector 6 (5A, G22)",
-    "HBRIDGE1 A (6A, G2)",
-    "HBRIDGE1 B (6A, G10)",
-    "HBRIDGE2 A (6A, G3)",
-    "HBRIDGE2 B (6A, G11)",
-    "Ignition out 1 (15A, G8)  (limited to 20ms)",
-    "Ignition out 2 (15A, G16) (limited to 20ms)",
-    "Ignition out 3 (15A, G9)  (limited to 20ms)",
-    "Ignition out 4 (15A, B14) (limited to 20ms)",
-    "Ignition out 5 (15A, B1)  (limited to 20ms)",
-    "Ignition out 6 (15A, G1)  (limited to 20ms)",
-};
-
 ePropertyChoices outputChoices()
 {
-    ePropertyChoices choices;
-    for (wxString label : kOutputs) {
-        if (g_fernlowModel) {
-            label.Replace("B14)", "B16)");
-            label.Replace("B1)", "B8)");
-        }
-        choices.push_back({label, static_cast<int>(choices.size())});
-    }
+    ePropertyChoices choices{{"None", 0}};
+    for (const eOutputDriver& driver : outputDrivers())
+        choices.push_back({outputTestLabel(driver), static_cast<int>(choices.size())});
     return choices;
 }
 
