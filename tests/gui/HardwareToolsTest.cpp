@@ -135,4 +135,28 @@ TEST_F(HardwareTools, EveryWayOutOfATestSendsItsStopCommand)
     EXPECT_THAT(user.takeMessages(), HasSubstr("Turn off the engine first!"));
 }
 
+TEST_F(HardwareTools, ATestIsStartedOnlyWithTheEngineStoppedAndACommandNotSentIsReported)
+{
+    startWithEngineStopped();
+    ecu()->customCommands.clear();
+    user.willHandle([&](wxDialog& dialog) {
+        ecu()->hold(channels::RPM, 900);
+        runFrames(2);
+        clickButton(dialog, "Test");
+        EXPECT_THAT(user.takeMessages(), HasSubstr("Turn off the engine first!"));
+        EXPECT_TRUE(ecu()->customCommands.empty());
+
+        ecu()->hold(channels::RPM, 0);
+        runFrames(2);
+        ecu().unplug();
+        EXPECT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
+        clickButton(dialog, "Test");
+        EXPECT_THAT(user.takeMessages(), HasSubstr("could not be sent"));
+        dialog.Close();
+    });
+    choose(eCommandId::TestOutputs);
+    EXPECT_THAT(user.takeMessages(), HasSubstr("The stop command could not be sent"));
+    EXPECT_TRUE(ecu()->customCommands.empty());
+}
+
 } // namespace

@@ -1,8 +1,5 @@
 #include "UI/HardwareTools/HardwareToolsFeature.h"
 
-#include "Application/Definitions/LogMap.h"
-#include "Application/Definitions/Names.h"
-#include "Application/Parameters/MemoryMap.h"
 #include "Core/Link/Communication.h"
 #include "UI/HardwareTools/ETCTunerDialog.h"
 #include "UI/HardwareTools/OutputTests.h"
@@ -11,12 +8,6 @@
 #include "UI/Workspace/WindowRegistry.h"
 
 namespace {
-
-bool isEngineRunning()
-{
-    const eLogMapEntry* rpm = g_logMap.findEntry(channels::RPM);
-    return rpm && rpm->getValue(g_frameStore.newest()) > 0;
-}
 
 template <class Dialog>
 void showWithEngineStopped()

@@ -1,6 +1,10 @@
 #include "UI/HardwareTools/OutputTests.h"
 
 #include "Application/Checks/OutputDrivers.h"
+#include "Application/Definitions/LogMap.h"
+#include "Application/Definitions/Names.h"
+#include "Application/Logging/FrameStore.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
 #include "Platform/Clock.h"
@@ -17,6 +21,15 @@ ePropertyChoices outputChoices()
     for (const eOutputDriver& driver : outputDrivers())
         choices.push_back({outputTestLabel(driver), static_cast<int>(choices.size())});
     return choices;
+}
+
+/// The engine may have been started since the dialog opened.
+bool mayStart()
+{
+    if (!isEngineRunning())
+        return true;
+    localizedMessageBox(eText::TurnOffEngineFirst, eText::Message);
+    return false;
 }
 
 void afterStart(bool wasSent)
@@ -42,6 +55,12 @@ int toTenths(double seconds)
 
 } // namespace
 
+bool isEngineRunning()
+{
+    const eLogMapEntry* rpm = g_logMap.findEntry(channels::RPM);
+    return rpm && rpm->getValue(g_frameStore.newest()) > 0;
+}
+
 eOutputTest::eOutputTest(wxWindow* parent) : ePropertyWindow(parent, "Output test")
 {
     addItem({"Output", outputChoices(), &selectedOutput}, {254, 236, 226});
@@ -53,7 +72,8 @@ eOutputTest::eOutputTest(wxWindow* parent) : ePropertyWindow(parent, "Output tes
 
 void eOutputTest::OnOK()
 {
-    afterStart(g_communication.sendOutputTestCommand(selectedOutput, numCycles, onTimeMs, offTimeMs));
+    if (mayStart())
+        afterStart(g_communication.sendOutputTestCommand(selectedOutput, numCycles, onTimeMs, offTimeMs));
 }
 
 void eOutputTest::OnCancel()
@@ -72,7 +92,8 @@ eDiffOilBleed::eDiffOilBleed(wxWindow* parent) : ePropertyWindow(parent, "Differ
 
 void eDiffOilBleed::OnOK()
 {
-    afterStart(g_communication.sendDiffOilBleedCommand(toTenths(m_onTime), toTenths(m_offTime), m_numCycles, true));
+    if (mayStart())
+        afterStart(g_communication.sendDiffOilBleedCommand(toTenths(m_onTime), toTenths(m_offTime), m_numCycles, true));
 }
 
 void eDiffOilBleed::OnCancel()

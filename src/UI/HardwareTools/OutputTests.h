@@ -2,6 +2,9 @@
 
 #include "UI/Widgets/PropertyWindow.h"
 
+/// The newest live frame shows the engine turning.
+bool isEngineRunning();
+
 /// Pulses one of the ECU's outputs. Every way out of the dialog ends the test.
 class eOutputTest : public ePropertyWindow {
 public:
