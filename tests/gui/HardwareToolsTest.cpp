@@ -1,7 +1,9 @@
 // Label: throttle
 #include "Application/Definitions/Names.h"
+#include "Common/Texts.h"
 #include "Core/Link/Communication.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/ProjectTree.h"
 #include "support/gui/PropertyRows.h"
 
 namespace {
@@ -27,6 +29,23 @@ protected:
         }));
     }
 };
+
+TEST_F(HardwareTools, WithoutAnEcuStartSaysSoAndTheTestsStayShut)
+{
+    ASSERT_TRUE(start());
+    user.willHandle([&](wxDialog& dialog) {
+        screenshot(dialog, "DBW calibration tool, idle");
+        clickButton(dialog, "START");
+    });
+    openFromTree("DBW|DBW calibration tool");
+    EXPECT_THAT(user.takeMessages(), HasSubstr("Please connect"));
+    EXPECT_FALSE(g_memoryMap.undoList.canUndo());
+
+    choose(eCommandId::TestOutputs);
+    choose(eCommandId::DiffOilBleed);
+    const wxString notConnected = getText(eText::NotConnected);
+    EXPECT_EQ(user.takeMessages(), (notConnected + "\n" + notConnected + "\n").utf8_string());
+}
 
 TEST_F(HardwareTools, TheCloseBoxAsksAndThenLetsGoOfTheThrottle)
 {
@@ -89,15 +108,14 @@ TEST_F(HardwareTools, ExitDuringARunWithTheEcuAwayWarnsAndGivesBackLater)
     startWithEngineStopped();
     user.willHandle([&](wxDialog& dialog) {
         driveTheThrottle(dialog);
-        ecu().setSilent(true);
         ecu().unplug();
+        EXPECT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
         user.willAnswer(eAnswer::Yes);
         clickButton(dialog, "Exit");
     });
     choose(eCommandId::DbwCalibration);
     EXPECT_THAT(user.takeMessages(), HasSubstr("may still drive the throttle"));
 
-    ecu().setSilent(false);
     ecu().plugIn();
     waitForConnection();
     EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 0);
@@ -140,6 +158,8 @@ TEST_F(HardwareTools, ATestIsStartedOnlyWithTheEngineStoppedAndACommandNotSentIs
     startWithEngineStopped();
     ecu()->customCommands.clear();
     user.willHandle([&](wxDialog& dialog) {
+        chooseInRow(dialog, "Output", "Ignition out 4");
+        screenshot(dialog, "Output test, ignition");
         ecu()->hold(channels::RPM, 900);
         runFrames(2);
         clickButton(dialog, "Test");

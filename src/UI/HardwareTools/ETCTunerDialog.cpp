@@ -4,6 +4,7 @@
 #include "Common/Xml.h"
 #include "Core/Link/Communication.h"
 #include "Platform/Paths.h"
+#include "UI/Native/Toolkit.h"
 #include "UI/Widgets/Theme.h"
 
 #include <wx/button.h>
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int kLongestSilenceMs = 3000;
+constexpr const char* kRunningLabel = "Tuning in progress...";
 
 constexpr const char* kStillDriven = "The ECU may still drive the throttle. Switch it off, or connect it again: it then "
                                      "gets back what it held before START.";
@@ -39,6 +41,11 @@ eETCTunerDialog::eETCTunerDialog(wxWindow* parent)
     m_type->Append("Standard throttle");
     m_type->Append("BMW S54 ITB");
     m_type->SetSelection(eThrottleAutotune::isItbMode(g_memoryMap) ? 1 : 0);
+    // The row keeps its place when the label changes.
+    m_start->SetLabel(kRunningLabel);
+    m_start->SetMinSize(m_start->GetBestSize());
+    m_start->SetLabel("START");
+    setTextMargins(*m_log, scaled(6));
 
     const wxSizerFlags inRow = wxSizerFlags().CentreVertical().Border(wxALL, scaled(10));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -117,7 +124,7 @@ void eETCTunerDialog::showRun()
     if (m_start->IsEnabled() == isRunning()) {
         m_start->Enable(!isRunning());
         m_type->Enable(!isRunning());
-        m_start->SetLabel(isRunning() ? "Tuning in progress..." : "START");
+        m_start->SetLabel(isRunning() ? kRunningLabel : "START");
         Layout();
     }
     if (!isRunning())

@@ -13,11 +13,11 @@ template <class Dialog>
 void showWithEngineStopped()
 {
     if (!g_communication.isConnected())
-        localizedMessageBox(eText::NotConnected, eText::Message);
-    else if (isEngineRunning())
-        localizedMessageBox(eText::TurnOffEngineFirst, eText::Message);
-    else
-        Dialog(g_mainFrame).fitToContent(350, 200);
+        return (void)localizedMessageBox(eText::NotConnected, eText::Message);
+    if (isEngineRunning())
+        return (void)localizedMessageBox(eText::TurnOffEngineFirst, eText::Message);
+    Dialog dialog(g_mainFrame);
+    dialog.fitToContent(dialog.fittingWidth(), kTestLabelWidth);
 }
 
 } // namespace

@@ -8,12 +8,16 @@
 #include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
 #include "Platform/Clock.h"
+#include "UI/Widgets/Theme.h"
 
 #include <cmath>
 
 namespace {
 
 using namespace std::chrono_literals;
+
+/// Around a value: the cell's padding, the drop-down's button and the dialog's margins.
+constexpr int kValueRoom = 60;
 
 ePropertyChoices outputChoices()
 {
@@ -68,6 +72,15 @@ eOutputTest::eOutputTest(wxWindow* parent) : ePropertyWindow(parent, "Output tes
     addItem({"Cycle on time  (ms) ", &onTimeMs, 1, 500, 1}, {233, 255, 164});
     addItem({"Cycle off time (ms) ", &offTimeMs, 1, 1000, 50}, {233, 255, 164});
     setButtonLabel(wxID_OK, "Test");
+}
+
+int eOutputTest::fittingWidth()
+{
+    int widest = 0;
+    for (const eOutputDriver& driver : outputDrivers())
+        widest = std::max(widest, grid().GetTextExtent(outputTestLabel(driver)).x);
+    const auto unscaled = static_cast<int>(std::lround(widest / getDisplayScale()));
+    return std::max(kTestDialogWidth, kTestLabelWidth + unscaled + kValueRoom);
 }
 
 void eOutputTest::OnOK()

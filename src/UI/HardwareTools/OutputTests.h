@@ -2,6 +2,9 @@
 
 #include "UI/Widgets/PropertyWindow.h"
 
+inline constexpr int kTestDialogWidth = 350;
+inline constexpr int kTestLabelWidth = 200;
+
 /// The newest live frame shows the engine turning.
 bool isEngineRunning();
 
@@ -9,6 +12,9 @@ bool isEngineRunning();
 class eOutputTest : public ePropertyWindow {
 public:
     explicit eOutputTest(wxWindow* parent);
+
+    /// For `fitToContent`: wide enough for the longest output's name, which may be chosen once the dialog is open.
+    int fittingWidth();
 
 protected:
     void OnOK() override;
@@ -26,6 +32,8 @@ private:
 class eDiffOilBleed : public ePropertyWindow {
 public:
     explicit eDiffOilBleed(wxWindow* parent);
+
+    static int fittingWidth() { return kTestDialogWidth; }
 
 protected:
     void OnOK() override;
