@@ -42,9 +42,8 @@ eETCTunerDialog::eETCTunerDialog(wxWindow* parent)
     m_type->Append("BMW S54 ITB");
     m_type->SetSelection(eThrottleAutotune::isItbMode(g_memoryMap) ? 1 : 0);
     // The row keeps its place when the label changes.
-    m_start->SetLabel(kRunningLabel);
-    m_start->SetMinSize(m_start->GetBestSize());
-    m_start->SetLabel("START");
+    const int padding = m_start->GetBestSize().x - m_start->GetTextExtent("START").x;
+    m_start->SetMinSize({m_start->GetTextExtent(kRunningLabel).x + padding, -1});
     setTextMargins(*m_log, scaled(6));
 
     const wxSizerFlags inRow = wxSizerFlags().CentreVertical().Border(wxALL, scaled(10));
