@@ -254,9 +254,8 @@ eConnectionSequence::Outcome eConnectionSequence::giveBackOwedBytes()
         g_memoryMap.firmwareVersion == m_ecu.version.firmwareVersion) {
         const auto write = [&](eEcuCommand command, const std::vector<eByteRange>& ranges,
                                std::span<const std::uint8_t> image) {
-            return std::ranges::all_of(ranges, [&](eByteRange range) {
-                return m_session.writeRange(command, range.start, range.of(image));
-            });
+            return std::ranges::all_of(
+                ranges, [&](eByteRange range) { return m_session.writeRange(command, range.start, range.of(image)); });
         };
         if (!write(eEcuCommand::WriteTables, owed.tables, owed.values.tables) ||
             !write(eEcuCommand::WriteVariables, owed.variables, owed.values.variables) ||

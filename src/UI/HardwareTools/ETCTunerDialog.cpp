@@ -19,8 +19,9 @@ namespace {
 constexpr int kLongestSilenceMs = 3000;
 constexpr const char* kRunningLabel = "Tuning in progress...";
 
-constexpr const char* kStillDriven = "The ECU may still drive the throttle. Switch it off, or connect it again: it then "
-                                     "gets back what it held before START.";
+constexpr const char* kStillDriven =
+    "The ECU may still drive the throttle. Switch it off, or connect it again: it then "
+    "gets back what it held before START.";
 
 bool loadDefinition(wxXmlDocument& document)
 {

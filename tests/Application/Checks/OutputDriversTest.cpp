@@ -17,17 +17,14 @@ std::vector<std::string> testLabels()
 TEST(OutputDrivers, TheOutputTestListsThemByNumberWithTheirNotesLinedUp)
 {
     EXPECT_THAT(testLabels(),
-                testing::ElementsAre("Aux 1 (5A, G21)", "Aux 2 (5A, G13)", "Aux 3 (5A, G5)", "Aux 4 (5A, G20)",
-                                     "Aux 5 (5A, G12)", "Aux 6 (5A, G4)", "Injector 1 (5A, G7)", "Injector 2 (5A, G15)",
-                                     "Injector 3 (5A, G23)", "Injector 4 (5A, G6)", "Injector 5 (5A, G14)",
-                                     "Injector 6 (5A, G22)", "HBRIDGE1 A (6A, G2)", "HBRIDGE1 B (6A, G10)",
-                                     "HBRIDGE2 A (6A, G3)", "HBRIDGE2 B (6A, G11)",
-                                     "Ignition out 1 (15A, G8)  (limited to 20ms)",
-                                     "Ignition out 2 (15A, G16) (limited to 20ms)",
-                                     "Ignition out 3 (15A, G9)  (limited to 20ms)",
-                                     "Ignition out 4 (15A, B14) (limited to 20ms)",
-                                     "Ignition out 5 (15A, B1)  (limited to 20ms)",
-                                     "Ignition out 6 (15A, G1)  (limited to 20ms)"));
+                testing::ElementsAre(
+                    "Aux 1 (5A, G21)", "Aux 2 (5A, G13)", "Aux 3 (5A, G5)", "Aux 4 (5A, G20)", "Aux 5 (5A, G12)",
+                    "Aux 6 (5A, G4)", "Injector 1 (5A, G7)", "Injector 2 (5A, G15)", "Injector 3 (5A, G23)",
+                    "Injector 4 (5A, G6)", "Injector 5 (5A, G14)", "Injector 6 (5A, G22)", "HBRIDGE1 A (6A, G2)",
+                    "HBRIDGE1 B (6A, G10)", "HBRIDGE2 A (6A, G3)", "HBRIDGE2 B (6A, G11)",
+                    "Ignition out 1 (15A, G8)  (limited to 20ms)", "Ignition out 2 (15A, G16) (limited to 20ms)",
+                    "Ignition out 3 (15A, G9)  (limited to 20ms)", "Ignition out 4 (15A, B14) (limited to 20ms)",
+                    "Ignition out 5 (15A, B1)  (limited to 20ms)", "Ignition out 6 (15A, G1)  (limited to 20ms)"));
     EXPECT_EQ(outputLabel(outputDrivers()[19]), "Ignition output 4 (15A, B14)");
 }
 
