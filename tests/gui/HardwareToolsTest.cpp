@@ -147,6 +147,20 @@ TEST_F(HardwareTools, EveryWayOutOfATestSendsItsStopCommand)
                                   eCustomCommand::diffOilBleed(7, 20, 5, true),
                                   eCustomCommand::diffOilBleed(10, 10, 1, false)));
 
+    // The output test keeps its values from one opening to the next; the oil bleed starts afresh.
+    user.willHandle([](wxDialog& dialog) {
+        EXPECT_EQ(rowText(dialog, "Output"), "Injector 1 (5A, G7)");
+        dialog.Close();
+    });
+    choose(eCommandId::TestOutputs);
+    user.willHandle([](wxDialog& dialog) {
+        EXPECT_EQ((std::array{rowText(dialog, "Num cycles"), rowText(dialog, "Cycle on time  (s) "),
+                              rowText(dialog, "Cycle off time (s) ")}),
+                  (std::array<wxString, 3>{"5", "1.00", "2.00"}));
+        dialog.Close();
+    });
+    choose(eCommandId::DiffOilBleed);
+
     ecu()->hold(channels::RPM, 900);
     runFrames(2);
     choose(eCommandId::TestOutputs);

@@ -63,6 +63,7 @@ TEST_F(ThrottleAutotune, FindsTheEndPointsOfEveryKindOfThrottleAsOneUndoStep)
         std::array<int, 4> closedOpenLimpInverted;
     } cases[] = {
         {{.closed = 220, .open = 30, .isMotorInverted = true}, eThrottleType::Standard, {219, 35, 201, 1}},
+        {{.closed = 220, .open = 30}, eThrottleType::Standard, {219, 35, 201, 0}},
         {{}, eThrottleType::Standard, {31, 215, 49, 0}},
         {{.limp = 0}, eThrottleType::Standard, {31, 215, 31, 0}},
         {{.limp = 0}, eThrottleType::BmwItb, {32, 205, 32, 0}},
