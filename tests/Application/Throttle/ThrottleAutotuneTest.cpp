@@ -43,6 +43,12 @@ protected:
     }
 
     int inEcu(std::string_view name) { return ecu->memory.getVariableValue(name); }
+    static void setInProject(std::string_view name, int value)
+    {
+        eModelEdit edit(g_memoryMap, kWithoutUndo);
+        g_memoryMap.setVariableValue(name, value);
+        edit.commit();
+    }
     bool isAsBefore() const
     {
         return g_memoryMap.imagesEqual(before.variables, before.tables, g_memoryMap.variablesImage,
@@ -101,9 +107,7 @@ TEST_F(ThrottleAutotune, TheGainsFollowTheSwingTheModelAndTheMode)
         {50, true, true, "kP= 3.06, kI= 40.74, kD= 0.051", {779, 10675, 52}},
     };
     for (const auto& [halfPeriod, isFernlow, isItbMode, logLine, gains] : cases) {
-        eModelEdit mode(g_memoryMap, kWithoutUndo);
-        g_memoryMap.setVariableValue(vars::dbwMode, isItbMode ? 3 : 0);
-        mode.commit();
+        setInProject(vars::dbwMode, isItbMode ? 3 : 0);
         g_throttleBody = {.limp = isItbMode ? 0 : 0.1F, .halfPeriod = halfPeriod};
         g_fernlowModel = isFernlow;
         start(isItbMode ? eThrottleType::BmwItb : eThrottleType::Standard);
@@ -121,6 +125,22 @@ TEST_F(ThrottleAutotune, TheGainsFollowTheSwingTheModelAndTheMode)
             EXPECT_EQ(inEcu(vars::dbwMinDC), -100);
         }
     }
+}
+
+TEST_F(ThrottleAutotune, APositionSensorOnAnAnalogInputIsReadThereAndMustBeUnfiltered)
+{
+    setInProject(vars::tpsInputMain, 6);
+    setInProject("an2DigitalFilter", 1);
+    start();
+    EXPECT_EQ(run->failure(), "Please disable digital filter from the analog input 2");
+    EXPECT_TRUE(isAsBefore());
+
+    // The simulated throttle moves only the ECU's own sensor.
+    setInProject("an2DigitalFilter", 0);
+    start();
+    runUntil();
+    EXPECT_THAT(run->failure().utf8_string(), HasSubstr("doesn't move"));
+    EXPECT_TRUE(isAsBefore() && ecu.isInStep());
 }
 
 TEST_F(ThrottleAutotune, EveryFailureLetsGoOfTheThrottleAndTakesEverythingBack)
