@@ -1,7 +1,9 @@
 // Label: throttle
 #include "Application/Definitions/Names.h"
+#include "Common/Texts.h"
 #include "Core/Link/Communication.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/ProjectTree.h"
 #include "support/gui/PropertyRows.h"
 
 namespace {
@@ -27,6 +29,23 @@ protected:
         }));
     }
 };
+
+TEST_F(HardwareTools, WithoutAnEcuStartSaysSoAndTheTestsStayShut)
+{
+    ASSERT_TRUE(start());
+    user.willHandle([&](wxDialog& dialog) {
+        screenshot(dialog, "DBW calibration tool, idle");
+        clickButton(dialog, "START");
+    });
+    openFromTree("DBW|DBW calibration tool");
+    EXPECT_THAT(user.takeMessages(), HasSubstr("Please connect"));
+    EXPECT_FALSE(g_memoryMap.undoList.canUndo());
+
+    choose(eCommandId::TestOutputs);
+    choose(eCommandId::DiffOilBleed);
+    const wxString notConnected = getText(eText::NotConnected);
+    EXPECT_EQ(user.takeMessages(), (notConnected + "\n" + notConnected + "\n").utf8_string());
+}
 
 TEST_F(HardwareTools, TheCloseBoxAsksAndThenLetsGoOfTheThrottle)
 {
@@ -62,9 +81,10 @@ TEST_F(HardwareTools, ARunWithoutFramesIsStopped)
     EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 0);
 }
 
-TEST_F(HardwareTools, AfterAPulledCableTheThrottleIsReleasedEvenIfTheEcusDataAreKept)
+TEST_F(HardwareTools, AfterAPulledCableTheEcuGetsBackWhatItHeldBeforeStartWithoutAQuestion)
 {
     startWithEngineStopped();
+    const eImageCopy before = g_memoryMap.copyImages();
     user.willHandle([&](wxDialog& dialog) {
         driveTheThrottle(dialog);
         ecu().unplug();
@@ -72,14 +92,34 @@ TEST_F(HardwareTools, AfterAPulledCableTheThrottleIsReleasedEvenIfTheEcusDataAre
     });
     choose(eCommandId::DbwCalibration);
     EXPECT_THAT(user.takeMessages(), HasSubstr("may still drive the throttle"));
-    EXPECT_EQ(g_memoryMap.getVariableValue(vars::dbwOverrideDC), 0);
+    EXPECT_TRUE(g_memoryMap.copyImages() == before);
+    EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 1);
 
-    user.willAnswer(eAnswer::No);
     ecu().plugIn();
     waitForConnection();
-    EXPECT_TRUE(waitUntil([&] { return ecu()->memory.getVariableValue(vars::dbwOverrideDC) == 0; }));
+    EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 0);
     EXPECT_TRUE(ecuHoldsProject());
-    user.takeMessages();
+    EXPECT_TRUE(g_memoryMap.copyImages() == before);
+    EXPECT_EQ(user.takeMessages(), "");
+}
+
+TEST_F(HardwareTools, ExitDuringARunWithTheEcuAwayWarnsAndGivesBackLater)
+{
+    startWithEngineStopped();
+    user.willHandle([&](wxDialog& dialog) {
+        driveTheThrottle(dialog);
+        ecu().unplug();
+        EXPECT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
+        user.willAnswer(eAnswer::Yes);
+        clickButton(dialog, "Exit");
+    });
+    choose(eCommandId::DbwCalibration);
+    EXPECT_THAT(user.takeMessages(), HasSubstr("may still drive the throttle"));
+
+    ecu().plugIn();
+    waitForConnection();
+    EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 0);
+    EXPECT_TRUE(ecuHoldsProject());
 }
 
 TEST_F(HardwareTools, EveryWayOutOfATestSendsItsStopCommand)
@@ -107,10 +147,50 @@ TEST_F(HardwareTools, EveryWayOutOfATestSendsItsStopCommand)
                                   eCustomCommand::diffOilBleed(7, 20, 5, true),
                                   eCustomCommand::diffOilBleed(10, 10, 1, false)));
 
+    // The output test keeps its values from one opening to the next; the oil bleed starts afresh.
+    user.willHandle([](wxDialog& dialog) {
+        EXPECT_EQ(rowText(dialog, "Output"), "Injector 1 (5A, G7)");
+        dialog.Close();
+    });
+    choose(eCommandId::TestOutputs);
+    user.willHandle([](wxDialog& dialog) {
+        EXPECT_EQ((std::array{rowText(dialog, "Num cycles"), rowText(dialog, "Cycle on time  (s) "),
+                              rowText(dialog, "Cycle off time (s) ")}),
+                  (std::array<wxString, 3>{"5", "1.00", "2.00"}));
+        dialog.Close();
+    });
+    choose(eCommandId::DiffOilBleed);
+
     ecu()->hold(channels::RPM, 900);
     runFrames(2);
     choose(eCommandId::TestOutputs);
     EXPECT_THAT(user.takeMessages(), HasSubstr("Turn off the engine first!"));
+}
+
+TEST_F(HardwareTools, ATestIsStartedOnlyWithTheEngineStoppedAndACommandNotSentIsReported)
+{
+    startWithEngineStopped();
+    ecu()->customCommands.clear();
+    user.willHandle([&](wxDialog& dialog) {
+        chooseInRow(dialog, "Output", "Ignition out 4");
+        screenshot(dialog, "Output test, ignition");
+        ecu()->hold(channels::RPM, 900);
+        runFrames(2);
+        clickButton(dialog, "Test");
+        EXPECT_THAT(user.takeMessages(), HasSubstr("Turn off the engine first!"));
+        EXPECT_TRUE(ecu()->customCommands.empty());
+
+        ecu()->hold(channels::RPM, 0);
+        runFrames(2);
+        ecu().unplug();
+        EXPECT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
+        clickButton(dialog, "Test");
+        EXPECT_THAT(user.takeMessages(), HasSubstr("could not be sent"));
+        dialog.Close();
+    });
+    choose(eCommandId::TestOutputs);
+    EXPECT_THAT(user.takeMessages(), HasSubstr("The stop command could not be sent"));
+    EXPECT_TRUE(ecu()->customCommands.empty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 /// The room in each image. A definition uses the first `variableSize` and `tablesSize` bytes of it.
 inline constexpr int kVariablesImageSize = 4096;
@@ -41,3 +42,12 @@ struct eByteRange {
 
 /// From the first byte that differs to the last, in two runs of equal length; empty when they are equal.
 eByteRange differingRange(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);
+
+/// Values for some bytes of both images, such as those that an ECU out of reach must be given back.
+struct eImagePatch {
+    eImageCopy values;
+    std::vector<eByteRange> variables;
+    std::vector<eByteRange> tables;
+
+    bool empty() const { return variables.empty() && tables.empty(); }
+};

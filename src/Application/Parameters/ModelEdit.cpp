@@ -165,19 +165,20 @@ bool eModelEdit::commit(const void* origin)
     return uploaded;
 }
 
-void eModelEdit::cancel()
+bool eModelEdit::cancel()
 {
     if (!m_isOpen)
-        return;
+        return true;
     const eModelChange change = changeSince(*m_before, m_map);
     m_map.restoreImages(*m_before);
     m_extraInitMask = m_sentExtraInitMask;
-    upload();
+    const bool uploaded = upload();
     close();
     if (m_map.isLive() && (change.variables || change.tables)) {
         workspaceListener().modelChanged(change);
         workspaceListener().treeLabelsChanged();
     }
+    return uploaded;
 }
 
 void eModelEdit::open()

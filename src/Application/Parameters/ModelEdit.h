@@ -51,8 +51,9 @@ public:
     /// that of the upload: the model keeps the change either way.
     bool commit(const void* origin = nullptr);
 
-    /// Takes everything back, on the ECU too, and leaves the undo history as it was.
-    void cancel();
+    /// Takes everything back, on the ECU too, and leaves the undo history as it was. False when the ECU did not take
+    /// it back.
+    bool cancel();
 
 private:
     friend class eUndoList;

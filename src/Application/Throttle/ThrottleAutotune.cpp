@@ -14,6 +14,30 @@ constexpr int kItbMode = 3;
 
 enum eSensorStatus { kUnassigned, kGood, kShortedToGround, kShortedTo5V, kError };
 
+template <std::size_t Size>
+void noteDifferences(std::bitset<Size>& heard, const std::array<std::uint8_t, Size>& now,
+                     const std::array<std::uint8_t, Size>& before)
+{
+    for (std::size_t i = 0; i < Size; ++i) {
+        if (now[i] != before[i])
+            heard.set(i);
+    }
+}
+
+template <std::size_t Size>
+std::vector<eByteRange> rangesOf(const std::bitset<Size>& bytes)
+{
+    std::vector<eByteRange> ranges;
+    for (std::size_t i = 0; i < Size; ++i) {
+        if (!bytes[i])
+            continue;
+        if (ranges.empty() || ranges.back().end() != static_cast<int>(i))
+            ranges.push_back({static_cast<int>(i), 0});
+        ++ranges.back().size;
+    }
+    return ranges;
+}
+
 } // namespace
 
 bool restoreOverrides(eMemoryMap& map)
@@ -31,7 +55,7 @@ bool restoreOverrides(eMemoryMap& map)
 }
 
 eThrottleAutotune::eThrottleAutotune(eMemoryMap& map, const wxXmlDocument& definition, eThrottleType type)
-    : m_map(map), m_edit(map, "DBW autotune"), m_type(type)
+    : m_map(map), m_edit(map, "DBW autotune"), m_before(map.copyImages()), m_type(type)
 {
     try {
         checkPositionInput();
@@ -73,12 +97,15 @@ void eThrottleAutotune::abort(const wxString& reason)
     m_state = State::Failed;
     m_failure = reason;
     // Until the first frame has been checked the ECU has heard nothing, and its engine may be running.
+    bool isTakenBack = true;
     if (m_stage != Stage::Start) {
-        restoreOverrides(m_map);
+        isTakenBack = restoreOverrides(m_map);
         m_edit.addInitMask(kFullInitMask);
-        m_edit.upload();
+        isTakenBack = m_edit.upload() && isTakenBack;
     }
-    m_edit.cancel();
+    isTakenBack = m_edit.cancel() && isTakenBack;
+    if (!isTakenBack && (m_heardVariables.any() || m_heardTables.any()))
+        m_owed = {m_before, rangesOf(m_heardVariables), rangesOf(m_heardTables)};
 }
 
 wxString eThrottleAutotune::logText() const
@@ -181,9 +208,16 @@ void eThrottleAutotune::driveMotor(int duty)
 
 void eThrottleAutotune::upload(std::uint32_t initMask)
 {
+    noteWhatTheEcuHears();
     m_edit.addInitMask(initMask);
     if (!m_edit.upload())
         throw eAbort{"The ECU did not take a value. The calibration was stopped."};
+}
+
+void eThrottleAutotune::noteWhatTheEcuHears()
+{
+    noteDifferences(m_heardVariables, m_map.variablesImage, m_before.variables);
+    noteDifferences(m_heardTables, m_map.tablesImage, m_before.tables);
 }
 
 void eThrottleAutotune::checkSensorStatus() const

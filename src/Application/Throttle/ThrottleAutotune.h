@@ -5,6 +5,7 @@
 #include "Common/Texts.h"
 
 #include <array>
+#include <bitset>
 #include <chrono>
 
 class wxXmlDocument;
@@ -35,6 +36,9 @@ public:
     /// Ends in a spinner while the run waits for the throttle.
     wxString logText() const;
     int progress() const { return std::min(m_progress, kProgressRange); }
+    /// After a failure that did not reach the ECU: the bytes that it was sent, as they were before the run. Empty when
+    /// the ECU holds again what it held before.
+    const eImagePatch& owedToTheEcu() const { return m_owed; }
 
     static bool isItbMode(const eMemoryMap& map);
 
@@ -61,6 +65,7 @@ private:
     void setCalToolState(int state);
     void driveMotor(int duty);
     void upload(std::uint32_t initMask = 0);
+    void noteWhatTheEcuHears();
     void checkSensorStatus() const;
     void checkPositionInput();
 
@@ -79,6 +84,10 @@ private:
 
     eMemoryMap& m_map;
     eModelEdit m_edit;
+    const eImageCopy m_before;
+    std::bitset<kVariablesImageSize> m_heardVariables;
+    std::bitset<kTablesImageSize> m_heardTables;
+    eImagePatch m_owed;
     eThrottleType m_type;
     State m_state = State::Running;
     wxString m_failure;

@@ -1,6 +1,7 @@
 #include "Application/UserLogic/FunctionOutline.h"
 
 #include "Application/Checks/ChoiceLabels.h"
+#include "Application/Checks/OutputDrivers.h"
 #include "Application/Definitions/LogMap.h"
 #include "Application/UserLogic/OperatorSettings.h"
 #include "Common/Numbers.h"
@@ -14,31 +15,6 @@ constexpr int kLastGroup = eUserFunctions::kOrGroupCount - 1;
 /// By operator code, for those that have delays.
 constexpr const char* kRelations[] = {" is true ", " is false ", " == ", " != ",  " < ",   " <= ", " > ",
                                       " >= ",      " and ",      " or ", " xor ", " and ", " xor "};
-
-constexpr const char* kOutputs[] = {
-    "Aux 1 (5A, G21)",
-    "Aux 2 (5A, G13)",
-    "Aux 3 (5A, G5)",
-    "Aux 4 (5A, G20)",
-    "Aux 5 (5A, G12)",
-    "Aux 6 (5A, G4)",
-    "Injector 1 (5A, G7)",
-    "Injector 2 (5A, G15)",
-    "Injector 3 (5A, G23)",
-    "Injector 4 (5A, G6)",
-    "Injector 5 (5A, G14)",
-    "Injector 6 (5A, G22)",
-    "HBRIDGE1 A (6A, G2)",
-    "HBRIDGE1 B (6A, G10)",
-    "HBRIDGE2 A (6A, G3)",
-    "HBRIDGE2 B (6A, G11)",
-    "Ignition output 1 (15A, G8)",
-    "Ignition output 2 (15A, G16)",
-    "Ignition output 3 (15A, G9)",
-    "Ignition output 4 (15A, B14)",
-    "Ignition output 5 (15A, B1)",
-    "Ignition output 6 (15A, G1)",
-};
 
 wxString channelName(int guid)
 {
@@ -139,8 +115,8 @@ bool canMoveOperatorDown(const eUserFunctions& functions, int function, int inde
 std::vector<wxString> functionOutputLabels(const eMemoryMap& map)
 {
     std::vector<wxString> labels{"Virtual"};
-    for (const char* output : kOutputs)
-        labels.push_back(choiceLabel(map, "auxOutputs", output));
+    for (const eOutputDriver& driver : outputDrivers())
+        labels.push_back(choiceLabel(map, "auxOutputs", outputLabel(driver)));
     return labels;
 }
 

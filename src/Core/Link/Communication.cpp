@@ -147,6 +147,12 @@ bool eCommunication::uploadProject()
     return m_uploader->uploadAll(g_memoryMap);
 }
 
+void eCommunication::giveBackOnReconnect(eImagePatch patch)
+{
+    m_connection->ecu.owed = std::move(patch);
+    m_connection->ecu.owedFirmwareVersion = versionInfo().firmwareVersion;
+}
+
 eStatus eCommunication::makeMapsPermanent()
 {
     eEcuSession* session = writableSession();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/EcuLink.h"
+#include "Application/Parameters/Images.h"
 #include "Core/Link/EcuVersionInfo.h"
 #include "Core/Link/LinkStatus.h"
 #include "Core/Link/Logbook.h"
@@ -59,6 +60,9 @@ public:
     bool writeInitMask(std::uint32_t mask) override;
     /// Both images of `g_memoryMap` and a full init mask. Telling the user of a failure is the caller's job.
     bool uploadProject();
+    /// For a change that could not be taken back on the ECU: it gets those bytes when it is connected again, unless
+    /// another ECU answers first.
+    void giveBackOnReconnect(eImagePatch patch);
 
     /// Stores the ECU's working memory and the changed channel names for good.
     eStatus makeMapsPermanent();

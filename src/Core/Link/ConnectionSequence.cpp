@@ -213,6 +213,8 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
     if (m_ecu.isLoggingOnly())
         return Proceed;
 
+    if (const Outcome outcome = giveBackOwedBytes(); outcome != Proceed)
+        return outcome;
     eMemoryMap& map = g_memoryMap;
     const eReadOutcome read = readDeviceImages(m_session, map);
     if (read == eReadOutcome::Failed)
@@ -238,6 +240,29 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
     m_ecu.wasInStep = true;
     map.storeFlashCopy();
     announceNewProjectData();
+    return Proceed;
+}
+
+/// What the ECU holds there is left over from a change that has been taken back, so nobody needs to be asked.
+eConnectionSequence::Outcome eConnectionSequence::giveBackOwedBytes()
+{
+    eImagePatch& owed = m_ecu.owed;
+    if (owed.empty())
+        return Proceed;
+    // Under other definitions the bytes would land on other parameters.
+    if (m_ecu.owedFirmwareVersion == m_ecu.version.firmwareVersion &&
+        g_memoryMap.firmwareVersion == m_ecu.version.firmwareVersion) {
+        const auto write = [&](eEcuCommand command, const std::vector<eByteRange>& ranges,
+                               std::span<const std::uint8_t> image) {
+            return std::ranges::all_of(
+                ranges, [&](eByteRange range) { return m_session.writeRange(command, range.start, range.of(image)); });
+        };
+        if (!write(eEcuCommand::WriteTables, owed.tables, owed.values.tables) ||
+            !write(eEcuCommand::WriteVariables, owed.variables, owed.values.variables) ||
+            !m_session.writeCustomCommand(eCustomCommand::initMask(kInitEverything)))
+            return Interrupted;
+    }
+    owed = {};
     return Proceed;
 }
 

@@ -31,6 +31,7 @@ private:
     Outcome readEeprom();
     Outcome unlock();
     Outcome bringInStep();
+    Outcome giveBackOwedBytes();
     Outcome startLiveData();
 
     Outcome switchFirmware();

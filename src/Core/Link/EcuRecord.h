@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Application/Parameters/Images.h"
 #include "Core/Link/EcuVersionInfo.h"
 
 /// What the link knows of the ECU that answered last. It outlasts a disconnection.
@@ -13,6 +14,10 @@ struct eEcuRecord {
     std::optional<ePasswordBlock> acceptedPassword;
     /// The project has been in step with this ECU before.
     bool wasInStep = false;
+    /// Bytes that this ECU was sent by a change that was taken back while it was out of reach, with what they held
+    /// before, laid out for `owedFirmwareVersion`. Connecting gives them back before anything is compared.
+    eImagePatch owed;
+    int owedFirmwareVersion = 0;
 
     bool isLoggingOnly() const { return version.isLoggingOnly || isLoggingWithoutPassword; }
 };

@@ -4,6 +4,7 @@
 #include "Common/Xml.h"
 #include "Core/Link/Communication.h"
 #include "Platform/Paths.h"
+#include "UI/Native/Toolkit.h"
 #include "UI/Widgets/Theme.h"
 
 #include <wx/button.h>
@@ -16,6 +17,11 @@
 namespace {
 
 constexpr int kLongestSilenceMs = 3000;
+constexpr const char* kRunningLabel = "Tuning in progress...";
+
+constexpr const char* kStillDriven =
+    "The ECU may still drive the throttle. Switch it off, or connect it again: it then "
+    "gets back what it held before START.";
 
 bool loadDefinition(wxXmlDocument& document)
 {
@@ -36,6 +42,10 @@ eETCTunerDialog::eETCTunerDialog(wxWindow* parent)
     m_type->Append("Standard throttle");
     m_type->Append("BMW S54 ITB");
     m_type->SetSelection(eThrottleAutotune::isItbMode(g_memoryMap) ? 1 : 0);
+    // The row keeps its place when the label changes.
+    const int padding = m_start->GetBestSize().x - m_start->GetTextExtent("START").x;
+    m_start->SetMinSize({m_start->GetTextExtent(kRunningLabel).x + padding, -1});
+    setTextMargins(*m_log, scaled(6));
 
     const wxSizerFlags inRow = wxSizerFlags().CentreVertical().Border(wxALL, scaled(10));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -94,7 +104,8 @@ void eETCTunerDialog::OnExit()
         return;
     if (isRunning()) {
         m_run->abort({});
-        m_lostTheEcu = !g_communication.isConnected();
+        if (handOverWhatIsOwed())
+            localizedMessageBox(kStillDriven, getText(eText::Warning), wxOK | wxICON_WARNING);
     }
     leave();
 }
@@ -113,7 +124,7 @@ void eETCTunerDialog::showRun()
     if (m_start->IsEnabled() == isRunning()) {
         m_start->Enable(!isRunning());
         m_type->Enable(!isRunning());
-        m_start->SetLabel(isRunning() ? "Tuning in progress..." : "START");
+        m_start->SetLabel(isRunning() ? kRunningLabel : "START");
         Layout();
     }
     if (!isRunning())
@@ -122,10 +133,8 @@ void eETCTunerDialog::showRun()
         return;
 
     wxString message = m_run->failure();
-    m_lostTheEcu = !g_communication.isConnected();
-    if (m_lostTheEcu)
-        message << "\n\nThe ECU may still drive the throttle. Switch it off, or connect it again and write the project "
-                   "to it.";
+    if (handOverWhatIsOwed())
+        message << "\n\n" << kStillDriven;
     // Not from within the link's pass over the live data.
     CallAfter([this, message] { abortTuning(message); });
 }
@@ -135,6 +144,14 @@ void eETCTunerDialog::stopListening()
     m_watchdog.Stop();
     if (g_communication.logProcessor() == this)
         g_communication.setLogProcessor(nullptr);
+}
+
+bool eETCTunerDialog::handOverWhatIsOwed()
+{
+    if (m_run->owedToTheEcu().empty())
+        return false;
+    g_communication.giveBackOnReconnect(m_run->owedToTheEcu());
+    return true;
 }
 
 void eETCTunerDialog::abortTuning(const wxString& message)

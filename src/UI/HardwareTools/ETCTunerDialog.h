@@ -18,9 +18,6 @@ public:
 
     void processLogFrame(const eLogFrame& frame) override;
 
-    /// A run was cut short with the ECU out of reach, which may therefore still drive the throttle.
-    bool lostTheEcu() const { return m_lostTheEcu; }
-
 private:
     void OnStart();
     void OnExit();
@@ -28,6 +25,8 @@ private:
     bool isRunning() const { return m_run && m_run->state() == eThrottleAutotune::State::Running; }
     void showRun();
     void stopListening();
+    /// True when the ECU was out of reach, and may still drive the throttle until it is connected again.
+    bool handOverWhatIsOwed();
     void abortTuning(const wxString& message);
     void leave();
 
@@ -37,5 +36,4 @@ private:
     wxTextCtrl* m_log;
     wxTimer m_watchdog{this};
     std::optional<eThrottleAutotune> m_run;
-    bool m_lostTheEcu = false;
 };

@@ -1,8 +1,5 @@
 #include "UI/HardwareTools/HardwareToolsFeature.h"
 
-#include "Application/Definitions/LogMap.h"
-#include "Application/Definitions/Names.h"
-#include "Application/Parameters/MemoryMap.h"
 #include "Core/Link/Communication.h"
 #include "UI/HardwareTools/ETCTunerDialog.h"
 #include "UI/HardwareTools/OutputTests.h"
@@ -12,39 +9,22 @@
 
 namespace {
 
-bool isEngineRunning()
-{
-    const eLogMapEntry* rpm = g_logMap.findEntry(channels::RPM);
-    return rpm && rpm->getValue(g_frameStore.newest()) > 0;
-}
-
 template <class Dialog>
 void showWithEngineStopped()
 {
     if (!g_communication.isConnected())
-        localizedMessageBox(eText::NotConnected, eText::Message);
-    else if (isEngineRunning())
-        localizedMessageBox(eText::TurnOffEngineFirst, eText::Message);
-    else
-        Dialog(g_mainFrame).fitToContent(350, 200);
+        return (void)localizedMessageBox(eText::NotConnected, eText::Message);
+    if (isEngineRunning())
+        return (void)localizedMessageBox(eText::TurnOffEngineFirst, eText::Message);
+    Dialog dialog(g_mainFrame);
+    dialog.fitToContent(dialog.fittingWidth(), kTestLabelWidth);
 }
 
 } // namespace
 
 void installHardwareToolsFeature()
 {
-    const auto mayBeOverridden = std::make_shared<bool>(false);
-    const auto calibrateThrottle = [mayBeOverridden] {
-        eETCTunerDialog dialog(g_mainFrame);
-        dialog.ShowModal();
-        if (dialog.lostTheEcu())
-            *mayBeOverridden = !restoreOverrides(g_memoryMap);
-    };
-    // Whichever data the user keeps on connecting, the throttle must be the ECU's own again.
-    g_mainFrame->subscribe(eAppEvent::LinkStatusChanged, [mayBeOverridden] {
-        if (g_communication.isWritable() && std::exchange(*mayBeOverridden, false))
-            *mayBeOverridden = !restoreOverrides(g_memoryMap);
-    });
+    const auto calibrateThrottle = [] { eETCTunerDialog(g_mainFrame).ShowModal(); };
 
     g_commands.install(eCommandId::DbwCalibration, {calibrateThrottle});
     g_windowRegistry.registerWizard("eDBWWizard", [calibrateThrottle](const eParamBlock&) { calibrateThrottle(); });

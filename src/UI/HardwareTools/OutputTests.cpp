@@ -1,9 +1,14 @@
 #include "UI/HardwareTools/OutputTests.h"
 
-#include "Common/AppIdentity.h"
+#include "Application/Checks/OutputDrivers.h"
+#include "Application/Definitions/LogMap.h"
+#include "Application/Definitions/Names.h"
+#include "Application/Logging/FrameStore.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
 #include "Platform/Clock.h"
+#include "UI/Widgets/Theme.h"
 
 #include <cmath>
 
@@ -11,44 +16,24 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// In the order of their numbers in the command.
-constexpr const char* kOutputs[] = {
-    "None",
-    "Aux 1 (5A, G21)",
-    "Aux 2 (5A, G13)",
-    "Aux 3 (5A, G5)",
-    "Aux 4 (5A, G20)",
-    "Aux 5 (5A, G12)",
-    "Aux 6 (5A, G4)",
-    "Injector 1 (5A, G7)",
-    "Injector 2 (5A, G15)",
-    "Injector 3 (5A, G23)",
-    "Injector 4 (5A, G6)",
-    "Injector 5 (5A, G14)",
-    "Injector 6 (5A, G22)",
-    "HBRIDGE1 A (6A, G2)",
-    "HBRIDGE1 B (6A, G10)",
-    "HBRIDGE2 A (6A, G3)",
-    "HBRIDGE2 B (6A, G11)",
-    "Ignition out 1 (15A, G8)  (limited to 20ms)",
-    "Ignition out 2 (15A, G16) (limited to 20ms)",
-    "Ignition out 3 (15A, G9)  (limited to 20ms)",
-    "Ignition out 4 (15A, B14) (limited to 20ms)",
-    "Ignition out 5 (15A, B1)  (limited to 20ms)",
-    "Ignition out 6 (15A, G1)  (limited to 20ms)",
-};
+/// Around a value: the cell's padding, the drop-down's button and the dialog's margins.
+constexpr int kValueRoom = 60;
 
 ePropertyChoices outputChoices()
 {
-    ePropertyChoices choices;
-    for (wxString label : kOutputs) {
-        if (g_fernlowModel) {
-            label.Replace("B14)", "B16)");
-            label.Replace("B1)", "B8)");
-        }
-        choices.push_back({label, static_cast<int>(choices.size())});
-    }
+    ePropertyChoices choices{{"None", 0}};
+    for (const eOutputDriver& driver : outputDrivers())
+        choices.push_back({outputTestLabel(driver), static_cast<int>(choices.size())});
     return choices;
+}
+
+/// The engine may have been started since the dialog opened.
+bool mayStart()
+{
+    if (!isEngineRunning())
+        return true;
+    localizedMessageBox(eText::TurnOffEngineFirst, eText::Message);
+    return false;
 }
 
 void afterStart(bool wasSent)
@@ -74,6 +59,12 @@ int toTenths(double seconds)
 
 } // namespace
 
+bool isEngineRunning()
+{
+    const eLogMapEntry* rpm = g_logMap.findEntry(channels::RPM);
+    return rpm && rpm->getValue(g_frameStore.newest()) > 0;
+}
+
 eOutputTest::eOutputTest(wxWindow* parent) : ePropertyWindow(parent, "Output test")
 {
     addItem({"Output", outputChoices(), &selectedOutput}, {254, 236, 226});
@@ -83,9 +74,19 @@ eOutputTest::eOutputTest(wxWindow* parent) : ePropertyWindow(parent, "Output tes
     setButtonLabel(wxID_OK, "Test");
 }
 
+int eOutputTest::fittingWidth()
+{
+    int widest = 0;
+    for (const eOutputDriver& driver : outputDrivers())
+        widest = std::max(widest, grid().GetTextExtent(outputTestLabel(driver)).x);
+    const auto unscaled = static_cast<int>(std::lround(widest / getDisplayScale()));
+    return std::max(kTestDialogWidth, kTestLabelWidth + unscaled + kValueRoom);
+}
+
 void eOutputTest::OnOK()
 {
-    afterStart(g_communication.sendOutputTestCommand(selectedOutput, numCycles, onTimeMs, offTimeMs));
+    if (mayStart())
+        afterStart(g_communication.sendOutputTestCommand(selectedOutput, numCycles, onTimeMs, offTimeMs));
 }
 
 void eOutputTest::OnCancel()
@@ -104,7 +105,8 @@ eDiffOilBleed::eDiffOilBleed(wxWindow* parent) : ePropertyWindow(parent, "Differ
 
 void eDiffOilBleed::OnOK()
 {
-    afterStart(g_communication.sendDiffOilBleedCommand(toTenths(m_onTime), toTenths(m_offTime), m_numCycles, true));
+    if (mayStart())
+        afterStart(g_communication.sendDiffOilBleedCommand(toTenths(m_onTime), toTenths(m_offTime), m_numCycles, true));
 }
 
 void eDiffOilBleed::OnCancel()

@@ -2,10 +2,19 @@
 
 #include "UI/Widgets/PropertyWindow.h"
 
+inline constexpr int kTestDialogWidth = 350;
+inline constexpr int kTestLabelWidth = 200;
+
+/// The newest live frame shows the engine turning.
+bool isEngineRunning();
+
 /// Pulses one of the ECU's outputs. Every way out of the dialog ends the test.
 class eOutputTest : public ePropertyWindow {
 public:
     explicit eOutputTest(wxWindow* parent);
+
+    /// For `fitToContent`: wide enough for the longest output's name, which may be chosen once the dialog is open.
+    int fittingWidth();
 
 protected:
     void OnOK() override;
@@ -23,6 +32,8 @@ private:
 class eDiffOilBleed : public ePropertyWindow {
 public:
     explicit eDiffOilBleed(wxWindow* parent);
+
+    static int fittingWidth() { return kTestDialogWidth; }
 
 protected:
     void OnOK() override;

@@ -1,5 +1,6 @@
 // Label: throttle
 #include "Application/Throttle/ThrottleAutotune.h"
+#include "Common/AppIdentity.h"
 #include "Common/Xml.h"
 #include "Platform/Paths.h"
 #include "ecusim/Plants/Throttle.h"
@@ -20,7 +21,11 @@ protected:
         ecu.run(2);
         ASSERT_TRUE(loadXmlFile(definition, dataPath("XML/dbw/autotune.definition")));
     }
-    void TearDown() override { g_throttleBody = {}; }
+    void TearDown() override
+    {
+        g_throttleBody = {};
+        g_fernlowModel = false;
+    }
 
     void start(eThrottleType type = eThrottleType::Standard)
     {
@@ -38,6 +43,12 @@ protected:
     }
 
     int inEcu(std::string_view name) { return ecu->memory.getVariableValue(name); }
+    static void setInProject(std::string_view name, int value)
+    {
+        eModelEdit edit(g_memoryMap, kWithoutUndo);
+        g_memoryMap.setVariableValue(name, value);
+        edit.commit();
+    }
     bool isAsBefore() const
     {
         return g_memoryMap.imagesEqual(before.variables, before.tables, g_memoryMap.variablesImage,
@@ -58,6 +69,7 @@ TEST_F(ThrottleAutotune, FindsTheEndPointsOfEveryKindOfThrottleAsOneUndoStep)
         std::array<int, 4> closedOpenLimpInverted;
     } cases[] = {
         {{.closed = 220, .open = 30, .isMotorInverted = true}, eThrottleType::Standard, {219, 35, 201, 1}},
+        {{.closed = 220, .open = 30}, eThrottleType::Standard, {219, 35, 201, 0}},
         {{}, eThrottleType::Standard, {31, 215, 49, 0}},
         {{.limp = 0}, eThrottleType::Standard, {31, 215, 31, 0}},
         {{.limp = 0}, eThrottleType::BmwItb, {32, 205, 32, 0}},
@@ -78,6 +90,57 @@ TEST_F(ThrottleAutotune, FindsTheEndPointsOfEveryKindOfThrottleAsOneUndoStep)
         g_memoryMap.undoList.undo();
         EXPECT_TRUE(isAsBefore());
     }
+}
+
+TEST_F(ThrottleAutotune, TheGainsFollowTheSwingTheModelAndTheMode)
+{
+    const struct {
+        float halfPeriod;
+        bool isFernlow;
+        bool isItbMode;
+        const char* logLine;
+        std::array<int, 3> gains;
+    } cases[] = {
+        {50, false, false, "kP= 3.06, kI= 40.74, kD= 0.057", {779, 10675, 58}},
+        {20, false, false, "kP= 7.64, kI= 125.04, kD= 0.057", {1948, 32760, 58}},
+        {50, true, false, "kP= 3.36, kI= 48.89, kD= 0.046", {857, 12810, 46}},
+        {50, true, true, "kP= 3.06, kI= 40.74, kD= 0.051", {779, 10675, 52}},
+    };
+    for (const auto& [halfPeriod, isFernlow, isItbMode, logLine, gains] : cases) {
+        setInProject(vars::dbwMode, isItbMode ? 3 : 0);
+        g_throttleBody = {.limp = isItbMode ? 0 : 0.1F, .halfPeriod = halfPeriod};
+        g_fernlowModel = isFernlow;
+        start(isItbMode ? eThrottleType::BmwItb : eThrottleType::Standard);
+        runUntil();
+        g_fernlowModel = false;
+        ASSERT_EQ(run->state(), State::Finished) << run->failure() << run->logText();
+        EXPECT_THAT(run->logText().utf8_string(), HasSubstr(logLine));
+        EXPECT_EQ((std::array{inEcu(vars::dbwOverLimpkP), inEcu(vars::dbwUnderLimpkI), inEcu(vars::dbwOverLimpkD)}),
+                  gains);
+        if (isItbMode) {
+            EXPECT_THAT(run->logText().utf8_string(), testing::StartsWith("** BMW S54 ITB controlled by QYX"));
+            const eMemoryMapTblEntry& spring = *ecu->memory.findTable(tables::springDCRef);
+            EXPECT_EQ((std::array{spring.getCell(0, 0), spring.getCell(3, 0), spring.getCell(4, 0)}),
+                      (std::array{-128.0F, -80.0F, 20.0F}));
+            EXPECT_EQ(inEcu(vars::dbwMinDC), -100);
+        }
+    }
+}
+
+TEST_F(ThrottleAutotune, APositionSensorOnAnAnalogInputIsReadThereAndMustBeUnfiltered)
+{
+    setInProject(vars::tpsInputMain, 6);
+    setInProject("an2DigitalFilter", 1);
+    start();
+    EXPECT_EQ(run->failure(), "Please disable digital filter from the analog input 2");
+    EXPECT_TRUE(isAsBefore());
+
+    // The simulated throttle moves only the ECU's own sensor.
+    setInProject("an2DigitalFilter", 0);
+    start();
+    runUntil();
+    EXPECT_THAT(run->failure().utf8_string(), HasSubstr("doesn't move"));
+    EXPECT_TRUE(isAsBefore() && ecu.isInStep());
 }
 
 TEST_F(ThrottleAutotune, EveryFailureLetsGoOfTheThrottleAndTakesEverythingBack)
@@ -102,7 +165,7 @@ TEST_F(ThrottleAutotune, EveryFailureLetsGoOfTheThrottleAndTakesEverythingBack)
         fault();
         runUntil();
         EXPECT_THAT(run->failure().utf8_string(), HasSubstr(message));
-        EXPECT_TRUE(isAsBefore() && ecu.isInStep()) << message;
+        EXPECT_TRUE(isAsBefore() && ecu.isInStep() && run->owedToTheEcu().empty()) << message;
         EXPECT_FALSE(g_memoryMap.undoList.canUndo());
         g_throttleBody = {};
         ecu->hold(channels::tpsStatusMain, 1);

@@ -9,8 +9,6 @@ constexpr float kPreload = 12;
 constexpr float kSpringOverTravel = 15;
 constexpr float kFriction = 3;
 constexpr float kTravelPerFrame = 0.25F;
-/// Half the period in milliseconds.
-constexpr float kOscillation = 50;
 
 /// Where the spring balances the force.
 float balance(float force, float limp)
@@ -25,7 +23,7 @@ void eThrottlePlant::step(const ePlantContext& context)
     const eMemoryMap& memory = context.memory;
     const eThrottleBody& body = g_throttleBody;
     const bool isTuning = memory.getVariableValue(vars::dbwPIDTuning) != 0;
-    context.signals.set(channels::dbwPIDTu, isTuning && !body.isStuck ? kOscillation : 0);
+    context.signals.set(channels::dbwPIDTu, isTuning && !body.isStuck ? body.halfPeriod : 0);
 
     float goal = body.limp;
     if (memory.getVariableValue(vars::dbwOverrideDC) != 0) {

@@ -11,6 +11,8 @@ struct eThrottleBody {
     float limp = 0.1F;
     bool isMotorInverted = false;
     bool isStuck = false;
+    /// Half the period, in milliseconds, of the swing that the ECU's oscillation test finds.
+    float halfPeriod = 50;
 };
 
 /// The one that every simulator has. Change it only while time stands still.
