@@ -115,12 +115,8 @@ TEST_P(HelpAuthoring, RowsFollowTheDefinitionAndUpgradeOnce)
 
 TEST_P(HelpAuthoring, OnlyWhatNoNodeUsesIsDead)
 {
-    // The shipped help is the newest firmware's. With an older one, the author decides about the nodes that it lacks.
-    const std::vector<eDeadHelpItem> newer = findDeadItems();
-    EXPECT_EQ(newer.empty(), version() == eHelpManager::kProjectVersion) << deadLabels();
-    for (const eDeadHelpItem& item : newer)
-        EXPECT_TRUE(item.needsDecision() && !item.isWholeFile) << item.label();
-    ASSERT_TRUE(removeDeadItems(newer));
+    // The shipped help serves every shipped firmware version, so whichever is loaded, none of it is dead.
+    EXPECT_EQ(deadLabels(), "");
 
     write("Broken.xml", "<content");
     write("Old.xml", "<content/>");
