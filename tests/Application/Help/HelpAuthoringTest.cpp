@@ -6,6 +6,9 @@
 #include "Application/Help/HelpManager.h"
 #include "Application/Help/HelpOutline.h"
 #include "Platform/Files.h"
+#include "Platform/Paths.h"
+#include "Platform/Preferences.h"
+#include "Platform/UserFolders.h"
 #include "support/ShippedDefinitions.h"
 #include "support/TempHome.h"
 
@@ -150,6 +153,33 @@ TEST_P(HelpAuthoring, AnEditComesBackAsTypedAndOutlivesAFailedSave)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, HelpAuthoring, eShippedDefinitionsTest::everyOne(), eShippedDefinitionsTest::nameOf);
+
+TEST(HelpAuthoringFolder, IsACopyOfTheShippedHelpUntilAnotherIsStored)
+{
+    const eTempHome home;
+    const auto timersIn = [](const wxString& folder) {
+        std::vector<std::uint8_t> bytes;
+        EXPECT_TRUE(readFile(folder + "/Timers.xml", bytes)) << folder;
+        return bytes;
+    };
+
+    ASSERT_TRUE(startHelpAuthoring());
+    const wxString copy = documentsFolder() + "/QYX help";
+    EXPECT_EQ(readPreference(preferences::kHelpAuthoringFolder), copy);
+    EXPECT_EQ(g_helpManager.languageFolder(), copy + '/' + kAuthoringEnglishFolder);
+    EXPECT_EQ(timersIn(g_helpManager.languageFolder()), timersIn(dataPath("Resources/Help/EN")));
+
+    // Starting again keeps the author's work.
+    ASSERT_TRUE(safeReplace(g_helpManager.languageFolder() + "/Timers.xml", "<content/>"));
+    ASSERT_TRUE(startHelpAuthoring());
+    EXPECT_EQ(timersIn(g_helpManager.languageFolder()).size(), 10u);
+
+    ASSERT_TRUE(writePreference(preferences::kHelpAuthoringFolder, home.path("mine")));
+    ASSERT_TRUE(startHelpAuthoring());
+    EXPECT_EQ(g_helpManager.languageFolder(), home.path("mine") + '/' + kAuthoringEnglishFolder);
+    EXPECT_FALSE(wxDirExists(home.path("mine")));
+    g_helpManager = {};
+}
 
 TEST(HelpEditing, TogglesMarkers)
 {

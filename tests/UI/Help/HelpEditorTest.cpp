@@ -165,6 +165,16 @@ TEST_F(HelpEditor, EveryToolAndKeyActsOnTheMarkup)
         EXPECT_EQ(text.GetText().utf8_string(), typed.utf8_string());
         EXPECT_EQ(tree.GetItemText(tree.GetSelection()), "Timer 1");
 
+        // Unsaved work is never thrown away with the dead items.
+        text.SetText(stored);
+        user.willAnswer(eAnswer::Cancel);
+        clickTool(editor, "Remove dead items");
+        EXPECT_EQ(tree.GetItemText(tree.GetSelection()), "Timer 1*");
+        EXPECT_EQ(text.GetText(), stored);
+        user.willAnswer(eAnswer::Ok);
+        clickTool(editor, "Revert changes in file");
+        user.takeMessages();
+
         clickTool(editor, "Upgrade help");
         EXPECT_FALSE(readItemText(g_helpManager.languageFolder() + "/UpdatedHelp/Timers.xml", kTimer.item, {}).isEmpty());
         editor.Close();
