@@ -127,7 +127,8 @@ TEST_F(HelpEditor, EveryToolAndKeyActsOnTheMarkup)
         user.willChoose(home.path("elsewhere/w.png"));
         clickTool(editor, "Insert image");
         EXPECT_THAT(user.takeMessages(), testing::HasSubstr("only show images from its own folder"));
-        const wxString typed = "[Auto](help://scope ID/item ID)\n{{fernlow:x}}a __b__![](wiring/w.png width x height)\n";
+        const wxString typed =
+            "[Auto](help://scope ID/item ID)\n{{fernlow:x}}a __b__![](wiring/w.png width x height)\n";
         EXPECT_EQ(text.GetText().utf8_string(), typed.utf8_string());
 
         wxRect row;
@@ -176,7 +177,8 @@ TEST_F(HelpEditor, EveryToolAndKeyActsOnTheMarkup)
         user.takeMessages();
 
         clickTool(editor, "Upgrade help");
-        EXPECT_FALSE(readItemText(g_helpManager.languageFolder() + "/UpdatedHelp/Timers.xml", kTimer.item, {}).isEmpty());
+        EXPECT_FALSE(
+            readItemText(g_helpManager.languageFolder() + "/UpdatedHelp/Timers.xml", kTimer.item, {}).isEmpty());
         editor.Close();
     });
     choose(eCommandId::HelpEditor);
