@@ -1,8 +1,10 @@
 #include "Application/Help/HelpDeadItems.h"
 
 #include "Application/Definitions/ConfigTreeStructure.h"
+#include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Help/HelpGenerators.h"
 #include "Application/Help/HelpManager.h"
+#include "Application/Parameters/MemoryMap.h"
 #include "Common/Xml.h"
 
 #include <wx/dir.h>
@@ -23,15 +25,49 @@ wxString topItemIdOf(const wxString& scopeFile)
     return name.StartsWith(wxString(kFernlowDevice) + '_', &rest) ? rest : name;
 }
 
-bool isKept(const wxString& scopeFile)
-{
-    const wxString id = topItemIdOf(scopeFile);
-    const auto isSame = [&](const wxString& other) { return id.IsSameAs(other, false); };
-    return std::ranges::any_of(kSpecialScopes, isSame) || std::ranges::any_of(g_configTree.leftOutHelpPaths, isSame) ||
-           std::ranges::any_of(g_configTree.items, [&](const auto& item) { return isSame(item->helpPath); });
-}
+/// The trees of the loaded and of every other shipped firmware version: help stays while one of them shows it.
+class eKnownTrees {
+public:
+    eKnownTrees()
+    {
+        for (const int version : shippedVersions()) {
+            wxXmlDocument project;
+            if (version == loadedDefinitionVersion() || !loadXmlFile(project, projectDefinitionPath(version)))
+                continue;
+            // Only the help paths are wanted, which need no model.
+            eMemoryMap scratch;
+            static_cast<void>(m_others.emplace_back().read(*project.GetRoot(), scratch));
+        }
+    }
 
-void findInScope(const wxString& scopeFile, std::vector<eDeadHelpItem>& dead)
+    bool isKept(const wxString& scopeFile) const
+    {
+        const wxString id = topItemIdOf(scopeFile);
+        const auto isSame = [&](const wxString& other) { return id.IsSameAs(other, false); };
+        const auto hasItem = [&](const eConfigTreeStructure& tree) {
+            return std::ranges::any_of(tree.leftOutHelpPaths, isSame) ||
+                   std::ranges::any_of(tree.items, [&](const auto& item) { return isSame(item->helpPath); });
+        };
+        return std::ranges::any_of(kSpecialScopes, isSame) || hasItem(g_configTree) ||
+               std::ranges::any_of(m_others, hasItem);
+    }
+
+    bool hasNode(const eTreeNode& topItem, const wxString& id) const
+    {
+        if (id == topItem.helpPath || eConfigTreeStructure::findNodeInGroup(topItem, id, true))
+            return true;
+        return std::ranges::any_of(m_others, [&](const eConfigTreeStructure& tree) {
+            return std::ranges::any_of(tree.items, [&](const auto& other) {
+                return other->helpPath == topItem.helpPath && eConfigTreeStructure::findNodeInGroup(*other, id, true);
+            });
+        });
+    }
+
+private:
+    std::vector<eConfigTreeStructure> m_others;
+};
+
+void findInScope(const wxString& scopeFile, const eKnownTrees& known, std::vector<eDeadHelpItem>& dead)
 {
     wxXmlDocument scope;
     if (!loadXmlFile(scope, g_helpManager.scopePath(scopeFile)))
@@ -41,7 +77,7 @@ void findInScope(const wxString& scopeFile, std::vector<eDeadHelpItem>& dead)
         g_configTree.items, [&](const auto& item) { return item->helpScope.IsSameAs(scopeFile, false); });
     if (owner == g_configTree.items.end()) {
         const wxString id = topItemIdOf(scopeFile);
-        if (!isKept(scopeFile))
+        if (!known.isKept(scopeFile))
             dead.push_back({{scopeFile, id}, getXmlAttribute(findHelpItem(scope, id), "name"), true});
         return;
     }
@@ -49,7 +85,7 @@ void findInScope(const wxString& scopeFile, std::vector<eDeadHelpItem>& dead)
     const eTreeNode& topItem = **owner;
     for (const wxXmlNode* item : xmlChildren(getItemsNode(scope))) {
         const wxString id = getXmlAttribute(item, "id");
-        if (id != topItem.helpPath && !eConfigTreeStructure::findNodeInGroup(topItem, id, true))
+        if (!known.hasNode(topItem, id))
             dead.push_back({{scopeFile, id}, topItem.name, false, getXmlAttribute(item, "edited", "0") != "0"});
     }
 }
@@ -85,9 +121,10 @@ std::vector<eDeadHelpItem> findDeadItems()
         wxDir::GetAllFiles(folder, &paths, "*.xml", wxDIR_FILES | wxDIR_HIDDEN);
     paths.Sort();
 
+    const eKnownTrees known;
     std::vector<eDeadHelpItem> dead;
     for (const wxString& path : paths)
-        findInScope('\\' + path.AfterLast('/'), dead);
+        findInScope('\\' + path.AfterLast('/'), known, dead);
     return dead;
 }
 

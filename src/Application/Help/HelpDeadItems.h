@@ -20,7 +20,8 @@ struct eDeadHelpItem {
     bool needsDecision() const { return isWholeFile || isEdited; }
 };
 
-/// Never the special files, the other model's scope files or a file that cannot be read.
+/// Never the special files, the help of what another model or another shipped firmware version shows, or a file
+/// that cannot be read.
 std::vector<eDeadHelpItem> findDeadItems();
 
 /// Stops at the first file that cannot be changed.

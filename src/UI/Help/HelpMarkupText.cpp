@@ -30,6 +30,14 @@ eHelpMarkupText::eHelpMarkupText(wxWindow* parent, const wxString& name)
     SetSelForeground(true, themeColour(eTone::Text));
     setFontSize(themeFont().GetPointSize());
 
+    Bind(wxEVT_CHAR, [](wxKeyEvent& event) {
+        // The control lets Ctrl+Alt through for AltGr, and a letter with them is a control character, which the
+        // markup would keep unseen.
+        const bool isControlCharacter = event.GetUnicodeKey() != WXK_NONE && event.GetUnicodeKey() < WXK_SPACE;
+        if (!(event.ControlDown() && event.AltDown() && isControlCharacter))
+            event.Skip();
+    });
+
     SetLexer(wxSTC_LEX_CONTAINER);
     Bind(wxEVT_STC_STYLENEEDED, [this](wxStyledTextEvent&) { highlightDeviceMarkers(); });
     SetModEventMask(wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT);

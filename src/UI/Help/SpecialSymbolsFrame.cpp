@@ -12,11 +12,14 @@ eSpecialSymbolsFrame::eSpecialSymbolsFrame(wxWindow* editor, std::function<void(
               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxTAB_TRAVERSAL)
 {
     constexpr int kColumnMargin = 50;
+    constexpr float kSymbolScale = 1.6F;
 
     auto* list = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL);
     list->SetBackgroundColour(themeColour(eTone::Surface));
     list->SetForegroundColour(themeColour(eTone::Text));
+    // Greek letters such as iota and nu are told apart from Latin ones only when they are large.
+    list->SetFont(themeFont().Scaled(kSymbolScale));
     list->AppendColumn("Symbols");
     for (const wchar_t symbol : specialSymbols())
         list->SetItemData(list->InsertItem(list->GetItemCount(), wxString(symbol)), symbol);

@@ -6,6 +6,9 @@
 #include "Application/Help/HelpManager.h"
 #include "Application/Help/HelpOutline.h"
 #include "Platform/Files.h"
+#include "Platform/Paths.h"
+#include "Platform/Preferences.h"
+#include "Platform/UserFolders.h"
 #include "support/ShippedDefinitions.h"
 #include "support/TempHome.h"
 
@@ -115,12 +118,8 @@ TEST_P(HelpAuthoring, RowsFollowTheDefinitionAndUpgradeOnce)
 
 TEST_P(HelpAuthoring, OnlyWhatNoNodeUsesIsDead)
 {
-    // The shipped help is the newest firmware's. With an older one, the author decides about the nodes that it lacks.
-    const std::vector<eDeadHelpItem> newer = findDeadItems();
-    EXPECT_EQ(newer.empty(), version() == eHelpManager::kProjectVersion) << deadLabels();
-    for (const eDeadHelpItem& item : newer)
-        EXPECT_TRUE(item.needsDecision() && !item.isWholeFile) << item.label();
-    ASSERT_TRUE(removeDeadItems(newer));
+    // The shipped help serves every shipped firmware version, so whichever is loaded, none of it is dead.
+    EXPECT_EQ(deadLabels(), "");
 
     write("Broken.xml", "<content");
     write("Old.xml", "<content/>");
@@ -154,6 +153,33 @@ TEST_P(HelpAuthoring, AnEditComesBackAsTypedAndOutlivesAFailedSave)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, HelpAuthoring, eShippedDefinitionsTest::everyOne(), eShippedDefinitionsTest::nameOf);
+
+TEST(HelpAuthoringFolder, IsACopyOfTheShippedHelpUntilAnotherIsStored)
+{
+    const eTempHome home;
+    const auto timersIn = [](const wxString& folder) {
+        std::vector<std::uint8_t> bytes;
+        EXPECT_TRUE(readFile(folder + "/Timers.xml", bytes)) << folder;
+        return bytes;
+    };
+
+    ASSERT_TRUE(startHelpAuthoring());
+    const wxString copy = documentsFolder() + "/QYX help";
+    EXPECT_EQ(readPreference(preferences::kHelpAuthoringFolder), copy);
+    EXPECT_EQ(g_helpManager.languageFolder(), copy + '/' + kAuthoringEnglishFolder);
+    EXPECT_EQ(timersIn(g_helpManager.languageFolder()), timersIn(dataPath("Resources/Help/EN")));
+
+    // Starting again keeps the author's work.
+    ASSERT_TRUE(safeReplace(g_helpManager.languageFolder() + "/Timers.xml", "<content/>"));
+    ASSERT_TRUE(startHelpAuthoring());
+    EXPECT_EQ(timersIn(g_helpManager.languageFolder()).size(), 10u);
+
+    ASSERT_TRUE(writePreference(preferences::kHelpAuthoringFolder, home.path("mine")));
+    ASSERT_TRUE(startHelpAuthoring());
+    EXPECT_EQ(g_helpManager.languageFolder(), home.path("mine") + '/' + kAuthoringEnglishFolder);
+    EXPECT_FALSE(wxDirExists(home.path("mine")));
+    g_helpManager = {};
+}
 
 TEST(HelpEditing, TogglesMarkers)
 {

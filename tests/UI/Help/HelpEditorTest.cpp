@@ -1,5 +1,7 @@
 // Label: helpeditor
+#include "Application/Help/HelpItemText.h"
 #include "Application/Help/HelpManager.h"
+#include "Common/Texts.h"
 #include "Platform/Files.h"
 #include "UI/Help/HelpDescriptionGrid.h"
 #include "UI/Help/HelpEditor.h"
@@ -11,7 +13,9 @@
 #include "support/gui/AppFixture.h"
 
 #include <wx/checklst.h>
+#include <wx/clipbrd.h>
 #include <wx/listctrl.h>
+#include <wx/spinctrl.h>
 
 namespace {
 
@@ -96,6 +100,88 @@ TEST_F(HelpEditor, TheSymbolPickerWorksOverTheModalEditor)
     });
     choose(eCommandId::HelpEditor);
     EXPECT_TRUE(readHelpDraft(kTimer).body.StartsWith("**&#xb0;**"));
+}
+
+TEST_F(HelpEditor, EveryToolAndKeyActsOnTheMarkup)
+{
+    ASSERT_TRUE(start({"-glorn", "-dev", "-help"}));
+    user.willHandle([&](wxDialog& editor) {
+        auto& tree = find<eHelpOutlineTree>(editor);
+        tree.select(kTimer);
+        auto& text = find<eHelpMarkupText>(editor, "text");
+        const wxString stored = text.GetText();
+        focus(text);
+        text.SetText("a b");
+        text.SetSelection(2, 3);
+        press("Ctrl+I");
+        press("Ctrl+Alt+B");
+        EXPECT_EQ(text.GetText().utf8_string(), "a __b__");
+
+        text.GotoPos(0);
+        clickTool(editor, "Insert link");
+        clickTool(editor, "Insert fernlow");
+        type("x");
+        text.GotoPos(text.GetLength());
+        user.willChoose(g_helpManager.imagesFolder() + "/wiring/w.png");
+        clickTool(editor, "Insert image");
+        user.willChoose(home.path("elsewhere/w.png"));
+        clickTool(editor, "Insert image");
+        EXPECT_THAT(user.takeMessages(), testing::HasSubstr("only show images from its own folder"));
+        const wxString typed =
+            "[Auto](help://scope ID/item ID)\n{{fernlow:x}}a __b__![](wiring/w.png width x height)\n";
+        EXPECT_EQ(text.GetText().utf8_string(), typed.utf8_string());
+
+        wxRect row;
+        ASSERT_TRUE(tree.GetBoundingRect(tree.GetSelection(), row, true));
+        rightClick(tree, row.GetPosition() + row.GetSize() / 2);
+        wxTextDataObject link;
+        {
+            const wxClipboardLocker clipboard;
+            EXPECT_TRUE(!!clipboard && wxTheClipboard->GetData(link));
+        }
+        EXPECT_EQ(link.GetText(), "[Auto](help://Timers/Timer1)");
+
+        auto& fontSize = find<wxSpinCtrl>(editor);
+        fontSize.SetValue(fontSize.GetMax());
+        wxSpinEvent spun(wxEVT_SPINCTRL, fontSize.GetId());
+        spun.SetPosition(fontSize.GetMax());
+        spun.SetEventObject(&fontSize);
+        fontSize.ProcessWindowEvent(spun);
+        EXPECT_EQ(text.StyleGetSize(wxSTC_STYLE_DEFAULT), fontSize.GetMax());
+
+        clickTool(editor, getText(eText::HelpMarkupSummary));
+        clickTool(editor, "Show help report");
+        const std::string messages = user.takeMessages();
+        EXPECT_THAT(messages, testing::HasSubstr("## header"));
+        EXPECT_THAT(messages, testing::ContainsRegex(R"(\]   Timers  [0-9]+%  [0-9]+ / [0-9]+)"));
+
+        user.willAnswer(eAnswer::Ok);
+        press("Ctrl+Shift+S");
+        EXPECT_THAT(user.takeMessages(), testing::HasSubstr("Timer 1*"));
+        EXPECT_EQ(readHelpDraft(kTimer).body.utf8_string(), typed.utf8_string());
+
+        text.SetText(stored);
+        user.willAnswer(eAnswer::Ok);
+        clickTool(editor, "Revert all changes");
+        EXPECT_EQ(text.GetText().utf8_string(), typed.utf8_string());
+        EXPECT_EQ(tree.GetItemText(tree.GetSelection()), "Timer 1");
+
+        // Unsaved work is never thrown away with the dead items.
+        text.SetText(stored);
+        user.willAnswer(eAnswer::Cancel);
+        clickTool(editor, "Remove dead items");
+        EXPECT_EQ(tree.GetItemText(tree.GetSelection()), "Timer 1*");
+        EXPECT_EQ(text.GetText(), stored);
+        user.willAnswer(eAnswer::Ok);
+        clickTool(editor, "Revert changes in file");
+        user.takeMessages();
+
+        clickTool(editor, "Upgrade help");
+        EXPECT_FALSE(
+            readItemText(g_helpManager.languageFolder() + "/UpdatedHelp/Timers.xml", kTimer.item, {}).isEmpty());
+        editor.Close();
+    });
+    choose(eCommandId::HelpEditor);
 }
 
 } // namespace
