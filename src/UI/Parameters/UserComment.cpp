@@ -23,8 +23,8 @@ eUserComment::eUserComment(wxWindow* parent, const wxString& comment)
     limitAndCount();
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, wxID_OK, getText(eText::Ok)), wxSizerFlags().Border(wxRIGHT, scaled(8)));
-    buttons->Add(new wxButton(this, wxID_CANCEL, getText(eText::Cancel)));
+    buttons->Add(new wxButton(this, wxID_CANCEL, getText(eText::Cancel)), wxSizerFlags().Border(wxRIGHT, scaled(8)));
+    buttons->Add(new wxButton(this, wxID_OK, getText(eText::Ok)));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_counter, wxSizerFlags().Expand().Border(wxALL, scaled(10)));

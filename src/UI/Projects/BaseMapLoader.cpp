@@ -68,8 +68,8 @@ void eBaseMapLoader::layOut()
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
-    buttons->Add(m_loadButton, wxSizerFlags().Border(wxRIGHT, margin));
-    buttons->Add(new wxButton(this, wxID_CANCEL, getText(eText::Cancel)));
+    buttons->Add(new wxButton(this, wxID_CANCEL, getText(eText::Cancel)), wxSizerFlags().Border(wxRIGHT, margin));
+    buttons->Add(m_loadButton);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(panes, wxSizerFlags(1).Expand().Border(wxALL, margin - gap));

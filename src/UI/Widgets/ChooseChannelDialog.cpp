@@ -62,14 +62,14 @@ eChooseChannelDialog::eChooseChannelDialog(wxWindow* parent, int currentChannel,
     outline->SetSizer(new wxBoxSizer(wxVERTICAL));
     outline->GetSizer()->Add(m_list, wxSizerFlags(1).Expand().Border(wxALL, 1));
 
-    auto* ok = new wxButton(this, wxID_OK, getText(eText::Ok));
     auto* cancel = new wxButton(this, wxID_CANCEL, getText(eText::Cancel));
+    auto* ok = new wxButton(this, wxID_OK, getText(eText::Ok));
     ok->SetDefault();
 
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
     bottom->Add(m_filter, wxSizerFlags(1).Expand());
-    bottom->Add(ok, wxSizerFlags().Border(wxLEFT, scaled(8)));
     bottom->Add(cancel, wxSizerFlags().Border(wxLEFT, scaled(8)));
+    bottom->Add(ok, wxSizerFlags().Border(wxLEFT, scaled(8)));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(outline, wxSizerFlags(1).Expand().Border(wxALL, scaled(10)));
     column->Add(bottom, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, scaled(10)));

@@ -74,11 +74,12 @@ wxSizer* ePropertyWindow::createButtons(eButtonLayout layout)
         add(wxID_OK, "Close", &ePropertyWindow::commitAndAccept);
         return row;
     }
-    add(wxID_OK, "OK", &ePropertyWindow::commitAndAccept)->SetDefault();
+    // GTK puts Cancel to the left of OK.
+    if (layout != eButtonLayout::OkOnly)
+        add(wxID_CANCEL, getText(eText::Cancel), &ePropertyWindow::discardAndCancel);
+    add(wxID_OK, getText(eText::Ok), &ePropertyWindow::commitAndAccept)->SetDefault();
     if (layout == eButtonLayout::OkOnly)
         row->AddStretchSpacer();
-    else
-        add(wxID_CANCEL, "Cancel", &ePropertyWindow::discardAndCancel);
     return row;
 }
 

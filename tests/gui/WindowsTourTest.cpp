@@ -1,0 +1,191 @@
+// Label: whole
+#include "Application/Definitions/TreeNode.h"
+#include "Application/Settings/AppConfig.h"
+#include "Common/Texts.h"
+#include "UI/Workspace/ChildrenManager.h"
+#include "UI/Workspace/MainTreeView.h"
+#include "UI/Workspace/WindowRegistry.h"
+#include "support/gui/AppFixture.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+
+#include <sstream>
+
+namespace {
+
+using enum eCommandId;
+
+// Indexes of the language table, after English, Polish, Spanish and French.
+constexpr int kGerman = 4;
+constexpr int kJapanese = 6;
+
+/// A label that GTK draws in full needs at least its best size; one that ellipsizes or wraps does not.
+bool showsItsWholeText(const wxWindow& control)
+{
+    if (dynamic_cast<const wxStaticText*>(&control))
+        return !control.HasFlag(wxST_ELLIPSIZE_START | wxST_ELLIPSIZE_MIDDLE | wxST_ELLIPSIZE_END);
+    return dynamic_cast<const wxButton*>(&control) || dynamic_cast<const wxCheckBox*>(&control) ||
+           dynamic_cast<const wxRadioButton*>(&control);
+}
+
+wxString describe(const wxWindow& control)
+{
+    return wxString::Format("\"%s\" (%s)", control.GetLabel(), control.GetClassInfo()->GetClassName());
+}
+
+/// The faults a user would see in a laid-out window: a label cut short, a control outside its parent, two labelled
+/// controls on top of each other, and OK and Cancel in the wrong order for this platform.
+void findLayoutFaults(wxWindow& parent, std::ostringstream& faults)
+{
+    const wxSize room = parent.GetClientSize();
+    const wxRect inside(wxPoint(-1, -1), room + wxSize(2, 2));
+    std::vector<wxWindow*> labelled;
+    for (wxWindow* child : parent.GetChildren()) {
+        if (!child->IsShown() || child->IsTopLevel())
+            continue;
+        if (!showsItsWholeText(*child)) {
+            findLayoutFaults(*child, faults);
+            continue;
+        }
+        const wxRect area = child->GetRect();
+        if (!inside.Contains(area))
+            faults << describe(*child) << " lies outside its parent\n";
+        const wxSize best = child->GetBestSize();
+        if (area.width + 1 < best.x || area.height + 1 < best.y)
+            faults << describe(*child) << " is cut short\n";
+        for (const wxWindow* other : labelled) {
+            if (other->GetRect().Intersects(area))
+                faults << describe(*child) << " overlaps " << describe(*other) << '\n';
+        }
+        labelled.push_back(child);
+    }
+    const wxWindow* ok = parent.FindWindow(wxID_OK);
+    const wxWindow* cancel = parent.FindWindow(wxID_CANCEL);
+    if (ok && cancel && ok->GetParent() == &parent && cancel->GetParent() == &parent && ok->IsShown() &&
+        cancel->IsShown() && cancel->GetPosition().x > ok->GetPosition().x)
+        faults << describe(*cancel) << " is right of " << describe(*ok) << '\n';
+}
+
+std::string layoutFaults(wxWindow& window)
+{
+    settle();
+    std::ostringstream faults;
+    findLayoutFaults(window, faults);
+    return faults.str();
+}
+
+struct eTourLanguage {
+    int language;
+    const char* suffix;
+};
+
+using eTourParameters = std::tuple<eTourLanguage, bool>;
+
+class WindowsTour : public eAppFixture, public testing::WithParamInterface<eTourParameters> {
+protected:
+    void SetUp() override { g_appConfig.setOption(eOption::UiLanguage, std::get<0>(GetParam()).language); }
+
+    static bool isFernlow() { return std::get<1>(GetParam()); }
+
+    wxString shotName(const wxString& name) const
+    {
+        return name + '-' + std::get<0>(GetParam()).suffix + (isFernlow() ? "-fernlow" : "");
+    }
+
+    /// Runs the command, looks at the dialog that it opens and closes it again.
+    void lookAtDialog(eCommandId command, const char* name)
+    {
+        user.willHandle([&](wxDialog& dialog) {
+            EXPECT_EQ(layoutFaults(dialog), "") << name;
+            screenshot(dialog, shotName(name));
+            dialog.EndModal(wxID_CANCEL);
+        });
+        choose(command);
+        EXPECT_TRUE(waitUntil([&] { return user.isDone() && !frontModalDialog(); })) << name;
+    }
+
+    /// Looks at the document window that has just opened, then closes every window.
+    void lookAtWindow(const char* name)
+    {
+        eChildFrame* window = g_childrenManager.activeChild();
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_EQ(layoutFaults(*window), "") << name;
+        screenshot(frame(), shotName(name));
+        choose(CloseAllWindows);
+    }
+};
+
+} // namespace
+
+TEST_P(WindowsTour, EveryWindowOfTheMenusIsLaidOutWhole)
+{
+    startConnected({.isFernlow = isFernlow()});
+    EXPECT_EQ(layoutFaults(frame()), "");
+    screenshot(frame(), shotName("main"));
+
+    const std::pair<eCommandId, const char*> dialogs[] = {
+        {GeneralOptions, "options"},
+        {AvailableStrategies, "strategies"},
+        {Logbook, "logbook"},
+        {CustomizeKeys, "keys"},
+        {Configure3DTables, "configure-3d"},
+        {ShowAssignedOutputs, "assigned-outputs"},
+        {ShowAssignedInputs, "assigned-inputs"},
+        {NameOutputs, "names-outputs"},
+        {NameAnalogInputs, "names-analog"},
+        {NameSwitches, "names-switches"},
+        {NameCanSwitches, "names-can"},
+        {VehicleVin, "vin"},
+        {ProjectComment, "comment"},
+        {ExportSelectedData, "export-selected"},
+    };
+    for (const auto& [command, name] : dialogs)
+        lookAtDialog(command, name);
+
+    choose(ShowUndoList);
+    lookAtWindow("undo-list");
+    choose(GraphLog);
+    lookAtWindow("log-graph");
+}
+
+TEST_P(WindowsTour, EveryItemOfTheTreeOpensAWindowThatIsLaidOutWhole)
+{
+    startConnected({.isFernlow = isFernlow()});
+    const eTreeIndex index = g_projectTree->outline().index();
+    std::string dead;
+    for (const eTreeIndexEntry& entry : index) {
+        if (entry.isBranch())
+            continue;
+        const bool opens =
+            entry.node ? g_windowRegistry.hasOpener(*entry.node) : g_windowRegistry.hasWindow(entry.window->kind);
+        if (!opens)
+            dead += entry.label.utf8_string() + '\n';
+        // Wizards, displays and the scope have a tour of their own.
+        const bool isDocument =
+            entry.node && (entry.node->kind == eNodeKind::ParamBlock || entry.node->kind == eNodeKind::Table);
+        const bool isLog = entry.window &&
+                           (entry.window->kind == eWindowKind::LogGraph || entry.window->kind == eWindowKind::LogGroup);
+        if (!opens || !(isDocument || isLog))
+            continue;
+        eChildFrame* window = entry.node ? g_windowRegistry.openConfigItem(*entry.node, {}, false, false)
+                                         : g_windowRegistry.open(*entry.window, false);
+        if (!window)
+            continue;
+        EXPECT_EQ(layoutFaults(*window), "") << entry.label;
+        screenshot(frame(), shotName("tree-" + entry.label));
+        choose(CloseAllWindows);
+    }
+    EXPECT_EQ(dead, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowsTour,
+                         testing::Combine(testing::Values(eTourLanguage{kLanguageEnglish, "en"},
+                                                          eTourLanguage{kGerman, "de"}, eTourLanguage{kJapanese, "ja"}),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).suffix) +
+                                    (std::get<1>(info.param) ? "_fernlow" : "_glorn");
+                         });
