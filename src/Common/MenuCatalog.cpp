@@ -5,6 +5,7 @@
 #include <wx/arrstr.h>
 #include <wx/translation.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -20,9 +21,16 @@ constexpr auto kMessages = std::to_array<std::array<std::string_view, kLanguageC
     {"&Help", "P&omoc", "A&yuda", "&Aide", "&Hilfe", "&Guida", "ヘルプ"},
     {"&Window", "&Okna", "&Ventanas", "&Fenêtres", "&Fenster", "Fi&nestre", "ウィンドウ"},
     {"Close", "Zamknij", "Cerrar", "Fermer", "Schließen", "Chiudi", "閉じる"},
+    {"Configure 3D Tables", "Konfiguruj tabele 3D", "Configurar tablas 3D", "Configurer les tables 3D",
+     "3D-Kennfelder konfigurieren", "Configura tabelle 3D", "3Dテーブルの設定"},
     {"Done.", "Gotowe.", "Completado.", "Terminé.", "Abgeschlossen.", "Completato.", "完了しました。"},
     {"Help", "Pomoc", "Ayuda", "Aide", "Hilfe", "Guida", "ヘルプ"},
+    {"Save &project", "Zapisz &projekt", "Guardar &proyecto", "Enregistrer le &projet", "&Projekt speichern",
+     "Salva &progetto", "プロジェクトを保存(&P)"},
+    {"Show history lines", "Pokaż linie historii", "Mostrar líneas de historial", "Afficher les lignes d'historique",
+     "Verlaufslinien anzeigen", "Mostra linee della cronologia", "履歴線を表示"},
 });
+static_assert(std::ranges::is_sorted(kMessages, {}, [](const auto& message) { return message[kLanguageEnglish]; }));
 
 /// One language's messages as a gettext ".mo" image: a header, two tables of (length, offset), the texts.
 std::string buildCatalog(int language)

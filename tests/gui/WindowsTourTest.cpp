@@ -3,12 +3,14 @@
 #include "Application/Settings/AppConfig.h"
 #include "Common/Texts.h"
 #include "UI/Workspace/ChildrenManager.h"
+#include "UI/Workspace/CommandCatalogue.h"
 #include "UI/Workspace/MainTreeView.h"
 #include "UI/Workspace/WindowRegistry.h"
 #include "support/gui/AppFixture.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
@@ -100,6 +102,9 @@ protected:
     {
         user.willHandle([&](wxDialog& dialog) {
             EXPECT_EQ(layoutFaults(dialog), "") << name;
+            if (const wxWindow* cancel = dialog.FindWindow(wxID_CANCEL)) {
+                EXPECT_EQ(cancel->GetLabel(), getText(eText::Cancel)) << name;
+            }
             screenshot(dialog, shotName(name));
             dialog.EndModal(wxID_CANCEL);
         });
@@ -149,6 +154,28 @@ TEST_P(WindowsTour, EveryWindowOfTheMenusIsLaidOutWhole)
     lookAtWindow("undo-list");
     choose(GraphLog);
     lookAtWindow("log-graph");
+}
+
+TEST_P(WindowsTour, EveryEntryOfTheMenusSpeaksTheLanguage)
+{
+    const int language = std::get<0>(GetParam()).language;
+    if (language == kLanguageEnglish)
+        GTEST_SKIP();
+    start({isFernlow() ? "-fernlow" : "-glorn"});
+    std::string english;
+    for (const eMenuCommand& command : commandCatalogue()) {
+        const wxMenuItem* item = frame().GetMenuBar()->FindItem(commandWindowId(command.id));
+        if (!item || command.rule == eCommandRule::Developer)
+            continue;
+        const wxString label = item->GetItemLabelText();
+        setUiLanguage(kLanguageEnglish);
+        // German tuners say "Autotune" too.
+        const bool isEnglish = command.name() == wxStripMenuCodes(label, wxStrip_Menu).Trim() && label != "Autotune";
+        setUiLanguage(language);
+        if (isEnglish)
+            english += label.utf8_string() + '\n';
+    }
+    EXPECT_EQ(english, "") << "in English";
 }
 
 TEST_P(WindowsTour, EveryItemOfTheTreeOpensAWindowThatIsLaidOutWhole)

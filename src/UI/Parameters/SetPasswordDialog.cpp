@@ -8,6 +8,7 @@
 #include "UI/Native/Toolkit.h"
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/Theme.h"
+#include "UI/Widgets/WindowHelpers.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -58,7 +59,7 @@ eSetPasswordDialog::eSetPasswordDialog(wxWindow* parent, ePasswordMode mode, con
     column->Add(new wxStaticLine(this), wxSizerFlags().Expand());
     column->Add(createCommentRow(), section);
     column->Add(new wxStaticLine(this), wxSizerFlags().Expand());
-    column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL),
+    column->Add(createOkCancelButtons(*this),
                 wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, scaled(kMargin)));
     SetSizer(column);
 

@@ -3,6 +3,7 @@
 #include "Common/Texts.h"
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/Theme.h"
+#include "UI/Widgets/WindowHelpers.h"
 
 #include <wx/display.h>
 #include <wx/imaglist.h>
@@ -90,7 +91,7 @@ void eExportSelectedDataDialog::layOut(const wxString& message)
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(text, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, margin));
     sizer->Add(m_tree, wxSizerFlags(1).Expand().Border(wxALL, margin));
-    sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), wxSizerFlags().Expand().Border(wxBOTTOM, margin));
+    sizer->Add(createOkCancelButtons(*this), wxSizerFlags().Expand().Border(wxBOTTOM, margin));
     SetSizer(sizer);
     SetMinSize(least);
     SetSize(size);

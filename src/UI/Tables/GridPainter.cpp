@@ -5,6 +5,7 @@
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/Theme.h"
 
+#include <wx/control.h>
 #include <wx/dc.h>
 #include <wx/graphics.h>
 #include <wx/window.h>
@@ -152,10 +153,16 @@ void eGridPainter::paintBackground(wxDC& dc) const
     dc.SetTextForeground(m_frame->dark ? *wxWHITE : *wxBLACK);
     const double fitting = kTitlePointsPerPixel * std::min(below, beside) / getDisplayScale();
     dc.SetFont(sized(m_cellFont, std::min(m_cellFont.GetFractionalPointSize(), fitting)));
-    const wxSize x = dc.GetTextExtent(m_frame->xTitle);
-    dc.DrawText(m_frame->xTitle, cells.centre().x - x.x / 2, corner.bottom() + (below - x.y) / 2);
-    const wxSize y = dc.GetTextExtent(m_frame->yTitle);
-    dc.DrawRotatedText(m_frame->yTitle, corner.right() + (beside - y.y) / 2, cells.centre().y + y.x / 2, 90);
+    // A small table has less room beside its cells than its titles need: they end in an ellipsis, centred as before.
+    const ePoint centre = cells.centre();
+    const int across = 2 * std::min(centre.x - whole.x, whole.right() - centre.x);
+    const int upright = 2 * std::min(centre.y - whole.y, whole.bottom() - centre.y);
+    const wxString xTitle = wxControl::Ellipsize(m_frame->xTitle, dc, wxELLIPSIZE_END, std::max(across, 1));
+    const wxString yTitle = wxControl::Ellipsize(m_frame->yTitle, dc, wxELLIPSIZE_END, std::max(upright, 1));
+    const wxSize x = dc.GetTextExtent(xTitle);
+    dc.DrawText(xTitle, centre.x - x.x / 2, corner.bottom() + (below - x.y) / 2);
+    const wxSize y = dc.GetTextExtent(yTitle);
+    dc.DrawRotatedText(yTitle, corner.right() + (beside - y.y) / 2, centre.y + y.x / 2, 90);
 }
 
 void eGridPainter::paintCell(wxDC& dc, const eCellLook& look) const

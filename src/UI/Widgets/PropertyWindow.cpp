@@ -9,6 +9,7 @@
 
 #include <wx/button.h>
 #include <wx/sizer.h>
+#include <wx/translation.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -71,7 +72,7 @@ wxSizer* ePropertyWindow::createButtons(eButtonLayout layout)
 
     if (layout == eButtonLayout::ResetClose) {
         add(wxID_ANY, "Reset err.", &ePropertyWindow::OnResetErrors);
-        add(wxID_OK, "Close", &ePropertyWindow::commitAndAccept);
+        add(wxID_OK, wxGetTranslation("Close"), &ePropertyWindow::commitAndAccept);
         return row;
     }
     // GTK puts Cancel to the left of OK.

@@ -1,11 +1,13 @@
 #include "UI/Widgets/WindowHelpers.h"
 
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Platform/Clock.h"
 #include "Platform/Files.h"
 #include "UI/Native/NativeControls.h"
 
 #include <wx/bmpbndl.h>
+#include <wx/button.h>
 #include <wx/datetime.h>
 #include <wx/filefn.h>
 #include <wx/iconbndl.h>
@@ -67,6 +69,17 @@ void setWindowIcons(wxTopLevelWindow& window, const wxBitmapBundle& icon)
     for (const int size : {16, 32, 64})
         icons.AddIcon(icon.GetIcon({size, size}));
     window.SetIcons(icons);
+}
+
+wxSizer* createOkCancelButtons(wxWindow& dialog)
+{
+    auto* buttons = new wxStdDialogButtonSizer;
+    auto* ok = new wxButton(&dialog, wxID_OK, getText(eText::Ok));
+    ok->SetDefault();
+    buttons->AddButton(ok);
+    buttons->AddButton(new wxButton(&dialog, wxID_CANCEL, getText(eText::Cancel)));
+    buttons->Realize();
+    return buttons;
 }
 
 void enableSizerWindows(wxSizer& sizer, bool enable)

@@ -20,6 +20,9 @@ bool showWindowOnTop(wxTopLevelWindow& window, bool show);
 /// Gives the window the icon in a small and a large size.
 void setWindowIcons(wxTopLevelWindow& window, const wxBitmapBundle& icon);
 
+/// OK and Cancel in the UI language, in the platform's order; OK is the default.
+wxSizer* createOkCancelButtons(wxWindow& dialog);
+
 /// Descends into nested sizers.
 void enableSizerWindows(wxSizer& sizer, bool enable);
 

@@ -1,5 +1,6 @@
 #include "UI/Workspace/CommandCatalogue.h"
 
+#include <wx/translation.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -97,7 +98,8 @@ static_assert(std::ranges::is_sorted(kCommands, {}, &eMenuCommand::id), "the cat
 wxString textOf(const eMenuCommand& command)
 {
     const auto* id = std::get_if<eText>(&command.text);
-    return (id ? getText(*id) : wxString(std::get<const char*>(command.text))).Strip(wxString::leading);
+    // The text table's ids are fixed; the few entries outside it are translated by the menu catalogue.
+    return (id ? getText(*id) : wxGetTranslation(std::get<const char*>(command.text))).Strip(wxString::leading);
 }
 
 } // namespace
