@@ -218,17 +218,18 @@ TEST_F(PropertyWindow, OnlyTheLayoutsOkButtonAccepts)
         std::vector<wxString> buttons;
         const char* accepting;
     } cases[] = {
-        {eButtonLayout::OkCancel, {"OK", "Cancel"}, "OK"},
-        {eButtonLayout::OkCancelAssign, {"Assign", "OK", "Cancel"}, "OK"},
+        {eButtonLayout::OkCancel, {"Cancel", "OK"}, "OK"},
+        {eButtonLayout::OkCancelAssign, {"Assign", "Cancel", "OK"}, "OK"},
         {eButtonLayout::ResetClose, {"Reset", "Reset err.", "Close"}, "Close"},
         {eButtonLayout::OkOnly, {"OK"}, "OK"},
-        {eButtonLayout::OkCancelClearAll, {"Clear all", "OK", "Cancel"}, "OK"},
+        {eButtonLayout::OkCancelClearAll, {"Clear all", "Cancel", "OK"}, "OK"},
     };
     for (const auto& test : cases) {
         ePropertyWindow window(&host(), "Title", test.layout);
         window.addItem(ePropertyItem::fixedText("Row", "Text"));
         EXPECT_EQ(window.grid().GetRoot()->Item(0)->GetLabel(), test.layout == eButtonLayout::OkOnly ? "Row" : "Title");
 
+        // From left to right: GTK puts Cancel to the left of OK.
         std::vector<wxString> buttons;
         for (const wxButton* button : findAll<wxButton>(window))
             buttons.push_back(button->GetLabelText());
