@@ -27,6 +27,7 @@ constexpr auto kMessages = std::to_array<std::array<std::string_view, kLanguageC
     {"Help", "Pomoc", "Ayuda", "Aide", "Hilfe", "Guida", "ヘルプ"},
     {"Save &project", "Zapisz &projekt", "Guardar &proyecto", "Enregistrer le &projet", "&Projekt speichern",
      "Salva &progetto", "プロジェクトを保存(&P)"},
+    {"Search", "Szukaj", "Buscar", "Rechercher", "Suchen", "Cerca", "検索"},
     {"Show history lines", "Pokaż linie historii", "Mostrar líneas de historial", "Afficher les lignes d'historique",
      "Verlaufslinien anzeigen", "Mostra linee della cronologia", "履歴線を表示"},
 });

@@ -1,5 +1,5 @@
 #pragma once
 
-/// Makes the toolkit show its few own texts (such as "&Window"), and the menu entries that have no message id, in the
-/// given language, 0 to kLanguageCount - 1.
+/// Makes the toolkit show its few own texts (such as "&Window"), and the few of ours that have no message id (menu
+/// entries, the tree's search hint), in the given language, 0 to kLanguageCount - 1.
 void installMenuCatalog(int language);

@@ -12,6 +12,7 @@
 #include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
+#include <wx/srchctrl.h>
 #include <wx/stattext.h>
 
 #include <sstream>
@@ -156,7 +157,7 @@ TEST_P(WindowsTour, EveryWindowOfTheMenusIsLaidOutWhole)
     lookAtWindow("log-graph");
 }
 
-TEST_P(WindowsTour, EveryEntryOfTheMenusSpeaksTheLanguage)
+TEST_P(WindowsTour, TheMenusAndTheTreeSpeakTheLanguage)
 {
     const int language = std::get<0>(GetParam()).language;
     if (language == kLanguageEnglish)
@@ -176,6 +177,7 @@ TEST_P(WindowsTour, EveryEntryOfTheMenusSpeaksTheLanguage)
             english += label.utf8_string() + '\n';
     }
     EXPECT_EQ(english, "") << "in English";
+    EXPECT_NE(find<wxSearchCtrl>(frame()).GetDescriptiveText(), "Search");
 }
 
 TEST_P(WindowsTour, EveryItemOfTheTreeOpensAWindowThatIsLaidOutWhole)

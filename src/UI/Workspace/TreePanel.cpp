@@ -5,6 +5,7 @@
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include <wx/srchctrl.h>
+#include <wx/translation.h>
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ eTreePanel::eTreePanel(wxWindow* parent) : wxPanel(parent), m_content(new wxPane
 void eTreePanel::createSearchBox()
 {
     m_searchBox = new wxSearchCtrl(m_content, wxID_ANY);
-    m_searchBox->SetDescriptiveText("Search");
+    m_searchBox->SetDescriptiveText(wxGetTranslation("Search"));
     m_searchBox->SetMinSize({1, wxDefaultCoord});
     m_searchBox->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_searchDelay.StartOnce(kSearchDelayMilliseconds); });
     m_searchBox->Bind(wxEVT_CHAR_HOOK, &eTreePanel::OnSearchKey, this);
