@@ -59,8 +59,7 @@ eSetPasswordDialog::eSetPasswordDialog(wxWindow* parent, ePasswordMode mode, con
     column->Add(new wxStaticLine(this), wxSizerFlags().Expand());
     column->Add(createCommentRow(), section);
     column->Add(new wxStaticLine(this), wxSizerFlags().Expand());
-    column->Add(createOkCancelButtons(*this),
-                wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, scaled(kMargin)));
+    column->Add(createOkCancelButtons(*this), wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, scaled(kMargin)));
     SetSizer(column);
 
     m_masked->ChangeValue(firstCharacter ? wxString(*firstCharacter) : password);
