@@ -192,7 +192,7 @@ TEST_P(WindowsTour, EveryItemOfTheTreeOpensAWindowThatIsLaidOutWhole)
             entry.node ? g_windowRegistry.hasOpener(*entry.node) : g_windowRegistry.hasWindow(entry.window->kind);
         if (!opens)
             dead += entry.label.utf8_string() + '\n';
-        // Wizards, displays and the scope have a tour of their own.
+        // Wizards ask their questions at once; the displays and the scope are looked at by their own tests.
         const bool isDocument =
             entry.node && (entry.node->kind == eNodeKind::ParamBlock || entry.node->kind == eNodeKind::Table);
         const bool isLog = entry.window &&
