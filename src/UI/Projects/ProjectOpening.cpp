@@ -11,6 +11,8 @@
 #include "UI/Widgets/WindowPrompts.h"
 
 #include <wx/choicdlg.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
 #include <wx/xml/xml.h>
 
 namespace {
@@ -106,6 +108,8 @@ void writeToEcu()
         showError(getText(eText::ProjectUploadFailed));
 }
 
+constexpr int kMostListedVersions = 10;
+
 std::optional<int> askVersionOfNewProject()
 {
     std::vector<int> versions = shippedVersions();
@@ -119,6 +123,14 @@ std::optional<int> askVersionOfNewProject()
         labels.Add("FW " + firmwareVersionText(version));
     wxSingleChoiceDialog dialog(
         dialogParent(), "The firmware version of the ECU that the project is for:", getText(eText::NewProject), labels);
+    // The list reckons with lower rows than GTK draws, and would scroll to show a third version.
+    for (wxWindow* child : dialog.GetChildren()) {
+        if (auto* list = dynamic_cast<wxListBox*>(child)) {
+            const int rows = std::min(static_cast<int>(labels.size()), kMostListedVersions);
+            list->SetMinClientSize(wxSize(-1, (rows + 1) * list->GetCharHeight() * 3 / 2));
+            dialog.GetSizer()->SetSizeHints(&dialog);
+        }
+    }
     return dialog.ShowModal() == wxID_OK ? std::optional(versions[dialog.GetSelection()]) : std::nullopt;
 }
 
