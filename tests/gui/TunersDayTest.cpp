@@ -63,7 +63,8 @@ TEST_F(TunersDay, FromAStarterProjectToATuneThatOutlivesARestart)
     EXPECT_THAT(user.takeMessages(), HasSubstr("will be written to the connected ECU"));
     const eImageCopy starter = g_memoryMap.copyImages();
     expectInStep();
-    EXPECT_THAT(title(), HasSubstr("[" + shippedBaseMapsFolder().utf8_string() + "/4 cyl naturally aspirated.qyxg3  FV: "));
+    EXPECT_THAT(title(),
+                HasSubstr("[" + shippedBaseMapsFolder().utf8_string() + "/4 cyl naturally aspirated.qyxg3  FV: "));
     EXPECT_FALSE(canChoose(Undo));
 
     // A wizard, a region of the VE table and a variable: each one step that the ECU follows.

@@ -55,6 +55,18 @@ std::vector<wxString> eCommandLine::restartArguments(eDeviceModel restartModel) 
     return arguments;
 }
 
+std::vector<wxString> unreadableArguments(int count, const char* const* arguments)
+{
+    std::vector<wxString> unreadable;
+    const wxMBConvUTF8 escaping(wxMBConvUTF8::MAP_INVALID_UTF8_TO_OCTAL);
+    for (int index = 1; index < count; ++index) {
+        const char* argument = arguments[index];
+        if (*argument != '\0' && !wxConvLocal.cMB2WC(argument))
+            unreadable.emplace_back(argument, escaping);
+    }
+    return unreadable;
+}
+
 std::optional<eDeviceModel> preferredStartupModel()
 {
     const auto stored = static_cast<eDeviceModel>(readIntPreference(preferences::kStartupDeviceType).value_or(0));

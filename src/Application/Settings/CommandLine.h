@@ -23,6 +23,10 @@ struct eCommandLine {
     wxString workingFolder;
 };
 
+/// The arguments that the toolkit drops because they are not text in the user's encoding, each with its odd bytes
+/// written as octal escapes, so that a file name among them can still be named in a message.
+std::vector<wxString> unreadableArguments(int count, const char* const* arguments);
+
 /// The model with which the user has chosen always to start.
 std::optional<eDeviceModel> preferredStartupModel();
 

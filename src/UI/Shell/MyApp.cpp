@@ -1,5 +1,6 @@
 #include "UI/Shell/MyApp.h"
 
+#include "Application/Settings/CommandLine.h"
 #include "UI/Native/Toolkit.h"
 #include "UI/Shell/Program.h"
 #include "UI/Widgets/IconRegistry.h"
@@ -9,7 +10,22 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <clocale>
+#include <iterator>
+
+namespace {
+
+int g_rawArgumentCount = 0;
+const char* const* g_rawArguments = nullptr;
+
+} // namespace
+
+void MyApp::keepRawArguments(int count, const char* const* arguments)
+{
+    g_rawArgumentCount = count;
+    g_rawArguments = arguments;
+}
 
 MyApp::MyApp()
 {
@@ -29,8 +45,11 @@ bool MyApp::OnInit()
 
     static eWindowPrompts prompts;
     const wxArrayString& words = argv.GetArguments();
+    std::vector<wxString> arguments(words.begin() + 1, words.end());
+    // Named as a file that is not there, each gets the message of a missing file.
+    std::ranges::copy(unreadableArguments(g_rawArgumentCount, g_rawArguments), std::back_inserter(arguments));
     m_program = std::make_unique<eProgram>();
-    m_isStarted = m_program->start({words.begin() + 1, words.end()});
+    m_isStarted = m_program->start(arguments);
     return true;
 }
 

@@ -11,6 +11,9 @@ public:
     MyApp();
     ~MyApp() override;
 
+    /// Called by `main` before the toolkit sees them.
+    static void keepRawArguments(int count, const char* const* arguments);
+
     bool OnInit() override;
     int OnRun() override;
     int OnExit() override;

@@ -1,0 +1,148 @@
+// Label: whole
+#include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogLoading.h"
+#include "Application/Parameters/MemoryMap.h"
+#include "Application/Projects/ProjectFile.h"
+#include "Application/Scope/ScopeFile.h"
+#include "UI/Workspace/FileTypes.h"
+#include "support/FileFaults.h"
+#include "support/SampleFrames.h"
+#include "support/TestFiles.h"
+#include "support/gui/AppFixture.h"
+
+#include <wx/filename.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+/// Bytes that no reader can take: a NUL, a bad UTF-8 sequence, half a ZIP header.
+const std::string kGarbage = std::string("PK\3\4\0\xff\xfe<?xml \x80\x81 %s%n\0", 24) + std::string(300, '\x9c');
+
+std::string nestedXml(std::string_view root, int depth)
+{
+    std::string text = "<?xml version='1.0'?><" + std::string(root) + '>';
+    for (int level = 0; level < depth; ++level)
+        text += "<a>";
+    return text;
+}
+
+constexpr const char* kNoProject = "not a valid V3 project";
+constexpr const char* kNoLog = "Unsopported log file or file is corrupted";
+constexpr const char* kNoScope = "is not a scope file, or it is damaged";
+
+struct eDamagedFile {
+    const char* name;
+    std::string content;
+    const char* told;
+};
+
+class CommandLineFiles : public eAppFixture {
+protected:
+    /// Starts with the file named on the command line: the user hears about it, the program runs on, and the open
+    /// project stays the one of before.
+    void expectRefused(const wxString& path, const std::string& told)
+    {
+        SCOPED_TRACE(path.utf8_string());
+        ASSERT_TRUE(start({"-glorn", path}));
+        const std::string messages = user.takeMessages();
+        EXPECT_THAT(messages, HasSubstr(told));
+        EXPECT_NE(g_mainFrame, nullptr);
+        EXPECT_TRUE(canChoose(eCommandId::OpenProject));
+        EXPECT_TRUE(g_memoryMap.projectFileName.empty());
+        EXPECT_TRUE(g_frameStore.empty());
+        quit();
+    }
+
+    static std::string halfOf(const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }
+
+    std::string wholeProject()
+    {
+        const wxString path = home.path("whole.qyxg3");
+        start();
+        EXPECT_TRUE(writeProjectFile(g_memoryMap, path, eProjectForm::Archive));
+        quit();
+        return readTestFile(path);
+    }
+
+    std::string wholeLog() const
+    {
+        const eFrameStore store = numberedFrames(40);
+        const wxString path = home.path("whole.qyxglog3");
+        EXPECT_TRUE(saveLogFile(path, store));
+        return readTestFile(path);
+    }
+};
+
+TEST_F(CommandLineFiles, ADamagedFileOfEachKnownKindGetsAMessage)
+{
+    const std::string project = wholeProject();
+    const std::string log = wholeLog();
+    const std::vector<eDamagedFile> files = {
+        {"empty.qyxg3", "", kNoProject},
+        {"garbage.qyxg3", kGarbage, kNoProject},
+        {"cut.qyxg3", halfOf(project), kNoProject},
+        {"deep.xml.qyxg3", nestedXml("project", 100000), kNoProject},
+        {"wrong root.xml.qyxg3", "<?xml version='1.0'?><desktops/>", kNoProject},
+        {"garbage.qyx3", kGarbage, kNoProject},
+        {"empty.qyxglog3", "", kNoLog},
+        {"garbage.qyxglog3", kGarbage, kNoLog},
+        {"cut.qyxglog3", log.substr(0, 40), kNoLog},
+        {"garbage.gq3", kGarbage, kNoLog},
+        {"garbage.qyxgscp3", kGarbage, kNoScope},
+        {"deep.qyxgscp3", nestedXml("scope", 100000), kNoScope},
+        {"garbage.qyxgscp", kGarbage, kNoScope},
+    };
+    for (const eDamagedFile& file : files) {
+        const wxString path = home.path(file.name);
+        writeTestFile(path, file.content);
+        expectRefused(path, file.told);
+        EXPECT_EQ(readTestFile(path), file.content) << "a refused file stays as it was";
+    }
+}
+
+TEST_F(CommandLineFiles, WhateverTheNameHoldsItGetsAMessage)
+{
+    for (const char* name :
+         {"my tune.qyxg3", "100%s%n%%.qyxg3", "say \"hi\" 'there'.qyxg3", "-leading dash.qyxg3"}) {
+        writeTestFile(home.path(name), kGarbage);
+        expectRefused(home.path(name), kNoProject);
+    }
+    writeTestFile(home.path(wxString::FromUTF8("Größe 東京.qyxg3")), kGarbage);
+    expectRefused(home.path(wxString::FromUTF8("Größe 東京.qyxg3")), kNoProject);
+    for (const char* name : {"notes.txt", "no extension", "ends in a dot."}) {
+        writeTestFile(home.path(name), kGarbage);
+        expectRefused(home.path(name),
+                      "'" + home.path(name).utf8_string() + "' is not of a type that this program opens");
+    }
+    // The toolkit drops a name that is not text, so it comes as its escaped bytes, and as such is not found.
+    expectRefused(home.path("bad\\377.qyxg3"), "bad\\377.qyxg3' could not be opened");
+    expectRefused(home.path("missing.qyxg3"), "missing.qyxg3' could not be opened");
+    ASSERT_TRUE(wxFileName::Mkdir(home.path("folder.qyxg3")));
+    expectRefused(home.path("folder.qyxg3"), "folder.qyxg3' could not be opened");
+    // Reading a pipe that nobody writes to must not block the program.
+    ASSERT_EQ(::mkfifo(home.path("pipe.qyxg3").fn_str(), 0600), 0);
+    expectRefused(home.path("pipe.qyxg3"), "pipe.qyxg3' could not be opened");
+    expectRefused("relative name.qyxglog3", "/relative name.qyxglog3' could not be opened");
+}
+
+TEST_F(CommandLineFiles, AFileThatCannotBeReadGetsAMessage)
+{
+    for (const char* name : {"locked.qyxg3", "locked.qyxglog3", "locked.gq3", "locked.qyxgscp3"}) {
+        SCOPED_TRACE(name);
+        const wxString path = home.path(name);
+        writeTestFile(path, kGarbage);
+        start();
+        {
+            const eFileFault unreadable(eFileOperation::Open);
+            g_fileTypes.open(path);
+        }
+        EXPECT_FALSE(user.takeMessages().empty());
+        EXPECT_TRUE(canChoose(eCommandId::OpenProject));
+        quit();
+    }
+}
+
+} // namespace
