@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -27,6 +31,11 @@ std::set<fs::path> neighboursOf(const fs::path& file)
             files.insert(entry.path());
     }
     return files;
+}
+
+bool isUnfinishedTemporary(const fs::path& file)
+{
+    return file.filename().string().starts_with(".qyx-") && file.extension() == ".tmp";
 }
 
 } // namespace
@@ -77,5 +86,56 @@ void expectSafeSave(const wxString& path, const std::function<bool()>& save)
     for (std::size_t i = 0; i < afterFaults.size(); ++i) {
         const auto& left = afterFaults[i];
         EXPECT_TRUE(left == old || (left && left->size() == fresh->size())) << "after failing operation " << i + 1;
+    }
+}
+
+int expectSaveSurvivesKills(const wxString& path, const std::function<bool()>& save,
+                            const std::function<bool(const wxString&)>& opens)
+{
+    const std::optional<std::string> old = contentOf(path);
+    const std::set<fs::path> neighbours = neighboursOf(nativePath(path));
+    for (int nth = 1;; ++nth) {
+        SCOPED_TRACE("killed at file operation " + std::to_string(nth));
+        if (old)
+            writeTestFile(path, *old);
+        else
+            fs::remove(nativePath(path));
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // Nothing but the save may run here: the parent's other threads are gone.
+            setFileFaultHook([nth](eFileOperation) mutable {
+                if (--nth == 0)
+                    ::raise(SIGKILL);
+                return false;
+            });
+            ::_exit(save() ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child) {
+            ADD_FAILURE() << "the child did not run";
+            return nth - 1;
+        }
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "the save failed without a fault";
+            EXPECT_GT(nth, 1) << "the save did not go through safeReplace";
+            EXPECT_TRUE(opens(path));
+            return nth - 1;
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const std::optional<std::string> left = contentOf(path);
+        if (left != old) {
+            EXPECT_TRUE(left && opens(path)) << "the file is neither the old one nor a whole new one";
+        } else if (old) {
+            EXPECT_TRUE(opens(path)) << "the old file no longer opens";
+        }
+        for (const fs::path& file : neighboursOf(nativePath(path))) {
+            if (!neighbours.contains(file) && !isUnfinishedTemporary(file))
+                ADD_FAILURE() << "a kill left " << file;
+        }
+        for (const fs::path& file : neighboursOf(nativePath(path))) {
+            if (isUnfinishedTemporary(file))
+                fs::remove(file);
+        }
     }
 }

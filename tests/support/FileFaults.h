@@ -26,3 +26,9 @@ private:
 /// starts from what `path` holds now (or from no file). Expects every fault to be reported (`save` returns false), to
 /// leave the old or the new file whole, and to leave nothing else in its folder. The new file remains.
 void expectSafeSave(const wxString& path, const std::function<bool()>& save);
+
+/// Runs `save` in a child process that is killed at its first file operation, then at its second, and so on until a
+/// child finishes. After each kill `path` holds the old file, unchanged, or one that `opens` accepts; and no file is
+/// left where there was none before, except unfinished temporaries. Returns how many kills there were.
+int expectSaveSurvivesKills(const wxString& path, const std::function<bool()>& save,
+                            const std::function<bool(const wxString&)>& opens);
