@@ -1,0 +1,142 @@
+// Label: whole
+#include "Application/Parameters/ModelEdit.h"
+#include "Application/Projects/ProjectWriter.h"
+#include "Core/Link/Communication.h"
+#include "support/gui/AppFixture.h"
+
+#include <wx/utils.h>
+
+#include <random>
+
+namespace {
+
+using enum eCommandId;
+
+/// A long run of random edits, undos, frames and pulled cables. QYX_SEED and QYX_STEPS change the run.
+class RandomRun : public eAppFixture {
+protected:
+    static unsigned fromEnvironment(const char* name, unsigned fallback)
+    {
+        wxString text;
+        unsigned long value = 0;
+        return wxGetEnv(name, &text) && text.ToULong(&value) ? static_cast<unsigned>(value) : fallback;
+    }
+
+    int below(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
+    int between(int low, int high)
+    {
+        return std::uniform_int_distribution(std::min(low, high), std::max(low, high))(random);
+    }
+
+    void editVariable()
+    {
+        eMemoryMapEntry& variable = g_memoryMap.variables[below(std::ssize(g_memoryMap.variables))];
+        if (variable.isString() || variable.isStruct() || isPasswordVariable(variable))
+            return;
+        eModelEdit edit(g_memoryMap, "Random variable");
+        variable.setValue(between(variable.minValue, variable.maxValue));
+        edit.commit();
+    }
+
+    void editCells()
+    {
+        eMemoryMapTblEntry& table = g_memoryMap.tables[below(std::ssize(g_memoryMap.tables))];
+        if (table.width * table.height == 0)
+            return;
+        eModelEdit edit(g_memoryMap, "Random cells");
+        for (int count = between(1, 8); count > 0; --count)
+            table.setCell(below(table.width), below(table.height), between(table.minValue, table.maxValue));
+        edit.commit();
+    }
+
+    void pullCable()
+    {
+        ecu().unplug();
+        ASSERT_TRUE(waitUntil([] { return g_communication.status().state == eLinkState::Searching; }));
+        isPlugged = false;
+    }
+
+    /// The user keeps the PC's data whenever the ECU holds other data.
+    void plugCableIn()
+    {
+        if (!ecuHoldsProject())
+            user.willAnswer(eAnswer::Yes);
+        ecu().plugIn();
+        waitForConnection();
+        isPlugged = true;
+    }
+
+    void lineFault()
+    {
+        using Kind = eLineFault::Kind;
+        const Kind kind = std::array{Kind::Drop, Kind::Corrupt, Kind::Delay}[below(3)];
+        const auto direction = below(2) ? eLineFault::Direction::ToEcu : eLineFault::Direction::FromEcu;
+        ecu().injectFault({kind, direction, static_cast<std::size_t>(below(400)), std::chrono::milliseconds(150)});
+    }
+
+    void step()
+    {
+        switch (below(10)) {
+        case 0:
+        case 1:
+            editVariable();
+            break;
+        case 2:
+        case 3:
+            editCells();
+            break;
+        case 4:
+            if (canChoose(Undo))
+                choose(Undo);
+            break;
+        case 5:
+            if (canChoose(Redo))
+                choose(Redo);
+            break;
+        case 6:
+            runFrames(between(1, 20));
+            break;
+        case 7:
+            if (isPlugged && below(3) == 0)
+                pullCable();
+            else if (!isPlugged)
+                plugCableIn();
+            break;
+        case 8:
+            if (isPlugged && canChoose(MakePermanent))
+                choose(MakePermanent);
+            break;
+        default:
+            if (isPlugged)
+                lineFault();
+            break;
+        }
+    }
+
+    std::mt19937 random;
+    bool isPlugged = true;
+};
+
+TEST_F(RandomRun, EndsWithModelAndEcuInStep)
+{
+    const unsigned seed = fromEnvironment("QYX_SEED", 20261228);
+    const unsigned steps = fromEnvironment("QYX_STEPS", 300);
+    random.seed(seed);
+    startConnected();
+    for (unsigned number = 1; number <= steps && !HasFatalFailure(); ++number) {
+        SCOPED_TRACE(testing::Message() << "QYX_SEED=" << seed << " step " << number);
+        step();
+        // A fault on the line may cost the connection; that is told, and the next plugging makes good.
+        user.takeMessages();
+    }
+    ecu().cancelFault();
+    if (!isPlugged || !g_communication.isConnected()) {
+        if (isPlugged)
+            pullCable();
+        plugCableIn();
+    }
+    runFrames(5);
+    EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); })) << "QYX_SEED=" << seed;
+}
+
+} // namespace
