@@ -81,8 +81,11 @@ TEST_F(TunersDay, FromAStarterProjectToATuneThatOutlivesARestart)
     const std::vector<int> starterVe = rawCells(veTable());
     auto& ve = openFromTree<eChildTable3D>("Fueling|VE table 1");
     focus(ve.grid());
-    ve.grid().moveCursor({4, 4});
-    ve.grid().setSelection({4, 4, 7, 7});
+    EXPECT_EQ(ve.grid().cursor(), (eCell{0, 0}));
+    for (const char* key : {"Right", "Right", "Right", "Right", "Up", "Up", "Up", "Up", "Shift+Right",
+                            "Shift+Right", "Shift+Right", "Shift+Up", "Shift+Up", "Shift+Up"})
+        press(key);
+    EXPECT_EQ(ve.grid().selection(), (eCellRange{4, 4, 7, 7}));
     const float cell = ve.view().cellValue(5, 6);
     press("Shift+=");
     EXPECT_GT(ve.view().cellValue(5, 6), cell);
@@ -114,8 +117,8 @@ TEST_F(TunersDay, FromAStarterProjectToATuneThatOutlivesARestart)
     user.willHandle([](wxDialog& dialog) { clickButton(dialog, "OK"); });
     choose(Autotune);
     auto& results = window<eChildTable3DAutoTune>();
-    results.grid().setSelection(results.view().allCells());
     focus(results.grid());
+    press("Ctrl+A");
     press("S");
     const int index = 6 + 6 * veTable().width;
     EXPECT_LT(std::abs(rawCells(veTable())[index] - starterVe[index]),
