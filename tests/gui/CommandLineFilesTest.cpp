@@ -105,8 +105,7 @@ TEST_F(CommandLineFiles, ADamagedFileOfEachKnownKindGetsAMessage)
 
 TEST_F(CommandLineFiles, WhateverTheNameHoldsItGetsAMessage)
 {
-    for (const char* name :
-         {"my tune.qyxg3", "100%s%n%%.qyxg3", "say \"hi\" 'there'.qyxg3", "-leading dash.qyxg3"}) {
+    for (const char* name : {"my tune.qyxg3", "100%s%n%%.qyxg3", "say \"hi\" 'there'.qyxg3", "-leading dash.qyxg3"}) {
         writeTestFile(home.path(name), kGarbage);
         expectRefused(home.path(name), kNoProject);
     }

@@ -82,8 +82,8 @@ TEST_F(TunersDay, FromAStarterProjectToATuneThatOutlivesARestart)
     auto& ve = openFromTree<eChildTable3D>("Fueling|VE table 1");
     focus(ve.grid());
     EXPECT_EQ(ve.grid().cursor(), (eCell{0, 0}));
-    for (const char* key : {"Right", "Right", "Right", "Right", "Up", "Up", "Up", "Up", "Shift+Right",
-                            "Shift+Right", "Shift+Right", "Shift+Up", "Shift+Up", "Shift+Up"})
+    for (const char* key : {"Right", "Right", "Right", "Right", "Up", "Up", "Up", "Up", "Shift+Right", "Shift+Right",
+                            "Shift+Right", "Shift+Up", "Shift+Up", "Shift+Up"})
         press(key);
     EXPECT_EQ(ve.grid().selection(), (eCellRange{4, 4, 7, 7}));
     const float cell = ve.view().cellValue(5, 6);
