@@ -16,10 +16,11 @@
 
 namespace {
 
+using namespace std::string_literals;
 using testing::HasSubstr;
 
 /// Bytes that no reader can take: a NUL, a bad UTF-8 sequence, half a ZIP header.
-const std::string kGarbage = std::string("PK\3\4\0\xff\xfe<?xml \x80\x81 %s%n\0", 24) + std::string(300, '\x9c');
+const std::string kGarbage = "PK\3\4\0\xff\xfe<?xml \x80\x81 %s%n\0"s + std::string(300, '\x9c');
 
 std::string nestedXml(std::string_view root, int depth)
 {
