@@ -3,6 +3,7 @@
 #include "Application/Projects/ProjectWriter.h"
 #include "Core/Link/Communication.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/ProjectTree.h"
 
 #include <wx/utils.h>
 
@@ -74,9 +75,32 @@ protected:
         ecu().injectFault({kind, direction, static_cast<std::size_t>(below(400)), std::chrono::milliseconds(150)});
     }
 
+    /// The windows follow the model and the frames while the rest goes on.
+    void openOrCloseWindows()
+    {
+        switch (below(5)) {
+        case 0:
+            openFromTree("Fueling|VE table 1");
+            break;
+        case 1:
+            openFromTree("Ignition table 1");
+            break;
+        case 2:
+            openFromTree("Outputs|Coolant fan");
+            break;
+        case 3:
+            choose(GraphLog);
+            break;
+        default:
+            if (canChoose(CloseAllWindows))
+                choose(CloseAllWindows);
+            break;
+        }
+    }
+
     void step()
     {
-        switch (below(10)) {
+        switch (below(11)) {
         case 0:
         case 1:
             editVariable();
@@ -106,6 +130,9 @@ protected:
             if (isPlugged && canChoose(MakePermanent))
                 choose(MakePermanent);
             break;
+        case 9:
+            openOrCloseWindows();
+            break;
         default:
             if (isPlugged)
                 lineFault();
@@ -125,7 +152,11 @@ TEST_F(RandomRun, EndsWithModelAndEcuInStep)
     startConnected();
     for (unsigned number = 1; number <= steps && !HasFatalFailure(); ++number) {
         SCOPED_TRACE(testing::Message() << "QYX_SEED=" << seed << " step " << number);
-        step();
+        try {
+            step();
+        } catch (const std::exception& error) {
+            FAIL() << error.what();
+        }
         // A fault on the line may cost the connection; that is told, and the next plugging makes good.
         user.takeMessages();
     }
