@@ -1,4 +1,5 @@
 // Label: whole
+#include "Application/Definitions/Names.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Projects/ProjectWriter.h"
 #include "Core/Link/Communication.h"
@@ -32,7 +33,9 @@ protected:
     void editVariable()
     {
         eMemoryMapEntry& variable = g_memoryMap.variables[below(std::ssize(g_memoryMap.variables))];
-        if (variable.isString() || variable.isStruct() || isPasswordVariable(variable))
+        // The init mask is the ECU's mailbox, which it empties; no window offers it.
+        if (variable.isString() || variable.isStruct() || isPasswordVariable(variable) ||
+            &variable == g_memoryMap.findVariable(vars::initMask))
             return;
         eModelEdit edit(g_memoryMap, "Random variable");
         variable.setValue(between(variable.minValue, variable.maxValue));
@@ -60,10 +63,12 @@ protected:
     /// The user keeps the PC's data whenever the ECU holds other data.
     void plugCableIn()
     {
-        if (!ecuHoldsProject())
+        const bool differs = !ecuHoldsProject();
+        if (differs)
             user.willAnswer(eAnswer::Yes);
         ecu().plugIn();
         waitForConnection();
+        EXPECT_TRUE(user.isDone()) << "the user was not asked about the differing data";
         isPlugged = true;
     }
 
@@ -150,6 +155,9 @@ TEST_F(RandomRun, EndsWithModelAndEcuInStep)
     const unsigned steps = fromEnvironment("QYX_STEPS", 300);
     random.seed(seed);
     startConnected();
+    // With a project file the user is asked whenever the two differ; without one an unchanged model just follows.
+    user.willChoose(home.path("random"));
+    choose(SaveProject);
     for (unsigned number = 1; number <= steps && !HasFatalFailure(); ++number) {
         SCOPED_TRACE(testing::Message() << "QYX_SEED=" << seed << " step " << number);
         try {
