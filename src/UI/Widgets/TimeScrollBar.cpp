@@ -137,6 +137,8 @@ void eTimeScrollBar::OnLeftDown(wxMouseEvent& event)
 void eTimeScrollBar::OnLeftUp(wxMouseEvent& event)
 {
     if (m_dragOffset) {
+        // The toolkit may drop the last motions of a quick drag: the thumb ends where the button came up.
+        dragThumbTo(event.GetX());
         endDrag();
         sendScrollEvent(wxEVT_SCROLL_THUMBRELEASE);
     }
@@ -150,7 +152,12 @@ void eTimeScrollBar::OnMotion(wxMouseEvent& event)
         setHoverPart(m_model.hitTest(fromWx(event.GetPosition())));
         return;
     }
-    m_model.moveThumbTo(event.GetX() - *m_dragOffset);
+    dragThumbTo(event.GetX());
+}
+
+void eTimeScrollBar::dragThumbTo(int x)
+{
+    m_model.moveThumbTo(x - *m_dragOffset);
     Refresh(false);
     sendScrollEvent(wxEVT_SCROLL_THUMBTRACK);
 }

@@ -27,6 +27,7 @@ private:
     void OnMotion(wxMouseEvent& event);
 
     void updateHeight();
+    void dragThumbTo(int x);
     void setHoverPart(eScrollPart part);
     void endDrag();
     void sendScrollEvent(wxEventType type);
