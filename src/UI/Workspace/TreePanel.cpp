@@ -54,9 +54,12 @@ void eTreePanel::createEdge()
     m_edge->Bind(wxEVT_PAINT, &eTreePanel::OnEdgePaint, this);
     m_edge->Bind(wxEVT_LEFT_DOWN, &eTreePanel::OnEdgeDown, this);
     m_edge->Bind(wxEVT_MOTION, &eTreePanel::OnEdgeMotion, this);
-    m_edge->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) {
-        if (m_edge->HasCapture())
-            m_edge->ReleaseMouse();
+    m_edge->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+        if (!m_edge->HasCapture())
+            return;
+        // A slow machine may drop the last motions of a quick drag: the edge ends where the button comes up.
+        OnEdgeMotion(event);
+        m_edge->ReleaseMouse();
     });
     m_edge->Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) {});
     m_edge->Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent&) {
