@@ -43,7 +43,9 @@ bool decodePlainNumbers(std::span<const eLogFrame> frames, const eLogMapEntry& c
     }
 }
 
-void appendDecoded(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first, std::size_t end,
+} // namespace
+
+void decodeSamples(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first, std::size_t end,
                    std::vector<int>& samples)
 {
     store.forEachRun(first, end - first, [&](std::span<const eLogFrame> frames) {
@@ -59,13 +61,16 @@ void appendDecoded(const eFrameStore& store, const eLogMapEntry& channel, std::s
     });
 }
 
-} // namespace
+eChannelSamples::eSource sourceOf(const eFrameStore& store, const eLogMapEntry& channel)
+{
+    return {&store,           store.revision(), channel.byteOffset,  static_cast<int>(channel.storageKind),
+            channel.bitShift, channel.bitCount, channel.valueOffset, channel.elementCount};
+}
 
 std::span<const int> eChannelSamples::read(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first,
                                            std::size_t end)
 {
-    const eSource source{&store,           store.revision(), channel.byteOffset,  static_cast<int>(channel.storageKind),
-                         channel.bitShift, channel.bitCount, channel.valueOffset, channel.elementCount};
+    const eSource source = sourceOf(store, channel);
     // The last frame that was read may have been the newest, which is replaced without a new revision.
     std::size_t validEnd = source == m_source && m_end > m_first ? m_end - 1 : m_first;
     const auto perFrame = static_cast<std::size_t>(channel.elementCount);
@@ -75,7 +80,7 @@ std::span<const int> eChannelSamples::read(const eFrameStore& store, const eLogM
         const std::size_t keptFirst = std::clamp(m_first, first, end);
         const std::size_t keptEnd = std::clamp(validEnd, keptFirst, end);
         m_spare.clear();
-        appendDecoded(store, channel, first, keptFirst, m_spare);
+        decodeSamples(store, channel, first, keptFirst, m_spare);
         if (keptFirst < keptEnd) {
             const auto kept =
                 std::span(m_samples).subspan((keptFirst - m_first) * perFrame, (keptEnd - keptFirst) * perFrame);
@@ -87,7 +92,7 @@ std::span<const int> eChannelSamples::read(const eFrameStore& store, const eLogM
     }
     validEnd = std::min(validEnd, end);
     m_samples.resize((validEnd - m_first) * perFrame);
-    appendDecoded(store, channel, validEnd, end, m_samples);
+    decodeSamples(store, channel, validEnd, end, m_samples);
     m_source = source;
     m_end = end;
     return std::span(m_samples).subspan((first - m_first) * perFrame);

@@ -28,3 +28,9 @@ private:
     std::vector<int> m_samples;
     std::vector<int> m_spare;
 };
+
+eChannelSamples::eSource sourceOf(const eFrameStore& store, const eLogMapEntry& channel);
+
+/// Appends the `elementCount` samples of each frame from `first` up to `end`.
+void decodeSamples(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first, std::size_t end,
+                   std::vector<int>& samples);

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -61,64 +62,36 @@ std::vector<eTracePoint> everySample(std::span<const int> samples, const eSample
     return points;
 }
 
-/// Calls `visit` with the x and the samples of each column that has any.
+/// Calls `visit` with the x of each column that has samples, the first of them, the end of them and the next x.
 template <class Visitor>
-void forEachColumn(std::span<const int> samples, const eSampleAxis& axis, Visitor visit)
+void forEachColumn(const eSampleAxis& axis, Visitor visit)
 {
     for (int first = 0, x = axis.xOf(0); first < axis.count();) {
         const int end = std::clamp(axis.firstSampleAt(x + 1), first + 1, axis.count());
         const int nextX = end - first > 1 ? x + 1 : axis.xOf(end);
-        visit(x, samples.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first)), nextX);
+        visit(x, first, end, nextX);
         first = end;
         x = nextX;
     }
 }
 
-/// In lanes that do not wait for each other, which the compiler turns into vector instructions.
-std::pair<int, int> extremesOf(std::span<const int> samples)
+/// `firstSample` is that of the view's first frame, counted from the log's first sample.
+void traceColumns(const eFrameStore& store, const eLogMapEntry& channel, const eSampleAxis& axis,
+                  std::size_t firstSample, eSampleSummary& summary, eChannelTrace& trace)
 {
-    constexpr std::size_t kLanes = 4;
-    std::array<int, kLanes> lowest{};
-    lowest.fill(samples.front());
-    std::array<int, kLanes> highest = lowest;
-    for (; samples.size() >= kLanes; samples = samples.subspan(kLanes)) {
-        for (std::size_t lane = 0; lane < kLanes; ++lane) {
-            const int raw = samples[lane];
-            lowest[lane] = raw < lowest[lane] ? raw : lowest[lane];
-            highest[lane] = raw > highest[lane] ? raw : highest[lane];
-        }
-    }
-    std::pair extremes{std::ranges::min(lowest), std::ranges::max(highest)};
-    for (const int raw : samples)
-        extremes = {std::min(extremes.first, raw), std::max(extremes.second, raw)};
-    return extremes;
-}
-
-void traceColumns(std::span<const int> samples, const eSampleAxis& axis, eTraceCache& cache, eChannelTrace& trace)
-{
-    if (const std::pair key(cache.samples.source(), axis.zoom()); std::exchange(cache.columnsSourceAndZoom, key) != key)
-        cache.columns.clear();
-    trace.lowest = trace.highest = {axis.xOf(0), samples.front()};
+    summary.update(store, channel);
+    trace.lowest.raw = std::numeric_limits<int>::max();
+    trace.highest.raw = std::numeric_limits<int>::min();
     trace.columns.reserve(static_cast<std::size_t>(axis.xOf(axis.count()) - axis.xOf(0) + 1));
-    forEachColumn(samples, axis, [&](int x, std::span<const int> column, int /*nextX*/) {
-        const auto known = static_cast<std::size_t>(axis.logColumnAt(x) - cache.firstColumn);
-        const bool isAtAnEnd = trace.columns.empty() || &column.back() == &samples.back();
-        const auto [lowest, highest] = known < cache.columns.size() && !isAtAnEnd
-                                           ? std::pair(cache.columns[known].lowest, cache.columns[known].highest)
-                                           : extremesOf(column);
+    forEachColumn(axis, [&](int x, int first, int end, int /*nextX*/) {
+        const auto [lowest, highest] = summary.extremes(store, channel, firstSample + static_cast<std::size_t>(first),
+                                                        firstSample + static_cast<std::size_t>(end));
         trace.columns.push_back({x, lowest, highest});
         if (lowest < trace.lowest.raw)
             trace.lowest = {x, lowest};
         if (highest > trace.highest.raw)
             trace.highest = {x, highest};
     });
-
-    // The first column may lack samples, and so may the last two, in which the newest frame can also be replaced.
-    constexpr int kOpenColumns = 2;
-    cache.columns.clear();
-    if (std::ssize(trace.columns) > 1 + kOpenColumns)
-        cache.columns.assign(trace.columns.begin() + 1, trace.columns.end() - kOpenColumns);
-    cache.firstColumn = axis.logColumnAt(trace.columns.front().x + 1);
 }
 
 /// A bit counts from its sample up to the next one, so that one that is set for a single frame is seen too.
@@ -127,9 +100,9 @@ std::vector<eBitRun> bitRuns(std::span<const int> samples, const eSampleAxis& ax
     std::vector<eBitRun> runs;
     std::array<std::size_t, kValueBits> runOfBit{};
     unsigned before = 0;
-    forEachColumn(samples, axis, [&](int x, std::span<const int> column, int nextX) {
+    forEachColumn(axis, [&](int x, int first, int end, int nextX) {
         unsigned bits = 0;
-        for (const int raw : column)
+        for (const int raw : samples.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first)))
             bits |= static_cast<unsigned>(raw);
         for (unsigned left = bits; left != 0; left &= left - 1) {
             const int bit = std::countr_zero(left);
@@ -154,19 +127,21 @@ eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel
     if (axis.count() == 0 || channel.elementCount < 1)
         return {};
     const auto first = static_cast<std::size_t>(view.firstFrame());
+    const bool isDense = axis.count() > 2 * view.width();
+    eChannelTrace trace;
+    if (!channel.paramList.bitFlags && isDense && view.pixelsPerFrame() < 1) {
+        trace.isDense = true;
+        traceColumns(store, channel, axis, first * static_cast<std::size_t>(axis.perFrame()), cache.summary, trace);
+        return trace;
+    }
+
     const auto frames = static_cast<std::size_t>((axis.count() + axis.perFrame() - 1) / axis.perFrame());
     const auto shown = cache.samples.read(store, channel, first, first + frames).first(std::size_t(axis.count()));
-
-    eChannelTrace trace;
     if (channel.paramList.bitFlags) {
         trace.bitRuns = bitRuns(shown, axis);
         return trace;
     }
-    trace.isDense = axis.count() > 2 * view.width();
-    if (trace.isDense && view.pixelsPerFrame() < 1) {
-        traceColumns(shown, axis, cache, trace);
-        return trace;
-    }
+    trace.isDense = isDense;
     trace.points = everySample(shown, axis);
     trace.lowest = *std::ranges::min_element(trace.points, {}, &eTracePoint::raw);
     trace.highest = *std::ranges::max_element(trace.points, {}, &eTracePoint::raw);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Logging/ChannelSamples.h"
+#include "Application/Logging/SampleSummary.h"
 
 #include <optional>
 
@@ -47,14 +48,11 @@ struct eChannelTrace {
 /// What tracing a channel keeps for the next time, so that a view that scrolls only works out what is new to it.
 struct eTraceCache {
     eChannelSamples samples;
-
-    /// The columns that later frames cannot change, from `firstColumn` of the whole log on.
-    std::vector<eTraceColumn> columns;
-    int firstColumn = 0;
-    std::pair<eChannelSamples::eSource, double> columnsSourceAndZoom;
+    /// The extremes of the whole log, for views too wide to read each sample.
+    eSampleSummary summary;
 };
 
-/// Costs by the view's width, not by the log's length.
+/// Costs by the view's width, not by the log's length, once the summary has caught up with the log.
 eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel, const eLogView& view,
                            eTraceCache& cache);
 

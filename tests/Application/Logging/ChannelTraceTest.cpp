@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <random>
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(ChannelTrace, KeptSamplesAreAlwaysThoseOfTheStore)
     }
 }
 
-TEST_F(ChannelTrace, KeptColumnsAreAlwaysThoseOfAFreshTrace)
+TEST_F(ChannelTrace, AKeptSummaryGivesTheColumnsOfAFreshTrace)
 {
     std::minstd_rand random;
     const eLogMapEntry& rpm = channel(channels::RPM);
@@ -109,6 +110,40 @@ TEST_F(ChannelTrace, KeptColumnsAreAlwaysThoseOfAFreshTrace)
         const std::vector<eTraceColumn> columns = traceChannel(store, rpm, view, fresh).columns;
         ASSERT_FALSE(columns.empty());
         ASSERT_TRUE(traceChannel(store, rpm, view, cache).columns == columns) << step;
+    }
+}
+
+TEST_F(ChannelTrace, SummaryGivesTheExtremesOfEveryStretch)
+{
+    std::minstd_rand random;
+    const auto randomFrame = [&](int number) {
+        eLogFrame frame = numberedFrame(number);
+        for (std::uint8_t& byte : frame.payload)
+            byte = static_cast<std::uint8_t>(random());
+        return frame;
+    };
+    store = numberedFrames(3000);
+    for (const std::string_view name : {channels::RPM, channels::CLT, channels::TPS}) {
+        const eLogMapEntry& entry = channel(name);
+        const auto perFrame = static_cast<std::size_t>(entry.elementCount);
+        eSampleSummary summary;
+        for (int step = 0; step < 300; ++step) {
+            // Live frames that are kept or replace the newest, and a crop that rewrites the log.
+            store.add(randomFrame(step), step % 3 != 0);
+            if (step == 150)
+                store.crop(17, store.size());
+            summary.update(store, entry);
+
+            const std::size_t samples = store.size() * perFrame;
+            const std::size_t first = step % 2 == 0 ? random() % samples : samples - 1 - random() % 40;
+            const std::size_t end = std::min(samples, first + 1 + random() % (step % 5 == 0 ? samples : 300));
+            std::pair expected{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+            for (std::size_t sample = first; sample < end; ++sample) {
+                const int raw = entry.getValue(store[sample / perFrame], static_cast<int>(sample % perFrame));
+                expected = {std::min(expected.first, raw), std::max(expected.second, raw)};
+            }
+            ASSERT_EQ(summary.extremes(store, entry, first, end), expected) << name << ' ' << step;
+        }
     }
 }
 
