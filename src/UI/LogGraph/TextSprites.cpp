@@ -2,8 +2,6 @@
 
 #include "UI/Widgets/Theme.h"
 
-#include <wx/dc.h>
-
 #include <utility>
 
 namespace {
@@ -35,19 +33,6 @@ const ePixelSurface& eTextSprites::get(const wxString& text, const eTextStyle& s
     if (!isNew || text.empty())
         return sprite;
 
-    const wxFont font = fontOf(style);
-    wxSize size;
-    sprite.resize({1, 1}, m_scale);
-    sprite.draw([&](wxDC& dc) {
-        dc.SetFont(font);
-        size = dc.GetTextExtent(text);
-    });
-    sprite.resize(size + wxSize(2 * kPadding, 0), m_scale);
-    sprite.fill(style.background);
-    sprite.draw([&](wxDC& dc) {
-        dc.SetFont(font);
-        dc.SetTextForeground(toWx(eColour::fromRgb(style.colour)));
-        dc.DrawText(text, kPadding, 0);
-    });
+    sprite.becomeText(text, fontOf(style), style.colour, style.background, kPadding, m_scale);
     return sprite;
 }

@@ -1,12 +1,15 @@
 #include "UI/Native/PixelSurface.h"
 
 #include <wx/dcgraph.h>
+#include <wx/fontutil.h>
 #include <wx/graphics.h>
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include <pango/pangocairo.h>
 
 void ePixelSurface::eRelease::operator()(cairo_surface_t* surface) const
 {
@@ -102,4 +105,38 @@ void ePixelSurface::blit(wxDC& dc, wxPoint position) const
     cairo_restore(cairo);
     // Cairo may keep a copy of a painted surface; it must let go before the pixels are written again.
     cairo_surface_flush(m_surface.get());
+}
+
+void ePixelSurface::becomeText(const wxString& text, const wxFont& font, ePixel colour, ePixel background, int padding,
+                               double scale)
+{
+    // As wx's cairo context lays out and paints a text, but once.
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    resize({1, 1}, scale);
+    if (isEmpty())
+        return;
+    cairo_t* measuring = cairo_create(m_surface.get());
+    PangoLayout* layout = pango_cairo_create_layout(measuring);
+    pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
+    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
+    font.GTKSetPangoAttrs(layout);
+    wxSize extent;
+    pango_layout_get_pixel_size(layout, &extent.x, &extent.y);
+    cairo_destroy(measuring);
+
+    resize(extent + wxSize(2 * padding, 0), scale);
+    if (!isEmpty()) {
+        fill(background);
+        cairo_surface_mark_dirty(m_surface.get());
+        cairo_t* cairo = cairo_create(m_surface.get());
+        constexpr double kFull = 255;
+        cairo_set_source_rgb(cairo, (colour >> 16 & 0xFF) / kFull, (colour >> 8 & 0xFF) / kFull,
+                             (colour & 0xFF) / kFull);
+        cairo_move_to(cairo, padding, 0);
+        pango_cairo_update_layout(cairo, layout);
+        pango_cairo_show_layout(cairo, layout);
+        cairo_destroy(cairo);
+        cairo_surface_flush(m_surface.get());
+    }
+    g_object_unref(layout);
 }

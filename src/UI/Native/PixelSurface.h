@@ -9,7 +9,9 @@
 #include <span>
 
 class wxDC;
+class wxFont;
 class wxGraphicsContext;
+class wxString;
 struct _cairo_surface;
 
 /// 0x00RRGGBB.
@@ -59,6 +61,11 @@ public:
     void draw(const std::function<void(wxDC& dc)>& painter);
     /// Shows the picture on a paint DC, or on the DC of another surface's `draw`.
     void blit(wxDC& dc, wxPoint position = {0, 0}) const;
+
+    /// Makes the surface a text on an opaque box that reaches `padding` beyond it left and right. It is what `draw`
+    /// would paint with this font and colour, but the text is laid out once, which halves the cost.
+    void becomeText(const wxString& text, const wxFont& font, ePixel colour, ePixel background, int padding,
+                    double scale);
 
 private:
     struct eRelease {
