@@ -1,7 +1,6 @@
 #include "Application/Plots/ScatterAxis.h"
 
 #include "Application/Definitions/LogMap.h"
-#include "Application/Logging/FrameStore.h"
 #include "Application/Settings/AppConfig.h"
 
 namespace {
@@ -54,8 +53,7 @@ bool eScatterAxis::isStillValid(const eLogMapEntry& channel) const
     return limitsOf(channel) == std::pair(m_minimum, m_maximum) && titleOf(channel) == m_title;
 }
 
-void eScatterAxis::appendSamples(const eLogMapEntry& channel, const eFrameStore& store, std::size_t first,
-                                 std::size_t end)
+void eScatterAxis::appendSamples(const eLogMapEntry& channel, std::span<const int> samples)
 {
     if (!isValid())
         return;
@@ -63,14 +61,13 @@ void eScatterAxis::appendSamples(const eLogMapEntry& channel, const eFrameStore&
     const eChannelScale scale = channel.getScale(g_appConfig.isImperialUnits());
     const float step = 1 / static_cast<float>(channel.divider);
     const float span = m_maximum - m_minimum;
-    store.forEachRun(first, end - first, [&](std::span<const eLogFrame> frames) {
-        for (const eLogFrame& frame : frames) {
-            const float value = scale.apply(channel.getValue(frame));
-            const float moved = value + step * (static_cast<float>(m_jitter.nextJitterByte()) / 255 - 0.5F);
-            m_values.push_back(((moved >= m_minimum && moved <= m_maximum ? moved : value) - m_minimum) / span);
-            m_prefixSums.push_back(m_prefixSums.back() + m_values.back());
-        }
-    });
+    const auto perFrame = static_cast<std::size_t>(std::max(channel.elementCount, 1));
+    for (std::size_t sample = 0; sample < samples.size(); sample += perFrame) {
+        const float value = scale.apply(samples[sample]);
+        const float moved = value + step * (static_cast<float>(m_jitter.nextJitterByte()) / 255 - 0.5F);
+        m_values.push_back(((moved >= m_minimum && moved <= m_maximum ? moved : value) - m_minimum) / span);
+        m_prefixSums.push_back(m_prefixSums.back() + m_values.back());
+    }
 }
 
 wxString eScatterAxis::formatValue(float value) const

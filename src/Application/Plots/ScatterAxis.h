@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <tuple>
 #include <vector>
 
-class eFrameStore;
 class eLogMapEntry;
 
 /// One channel of a scatter plot: its values over a stretch of the log, mapped from the gauge limits onto 0..1.
@@ -17,8 +18,9 @@ public:
     void setup(const eLogMapEntry& channel, std::uint8_t seed);
     /// False once the channel's limits or the units have changed.
     bool isStillValid(const eLogMapEntry& channel) const;
-    /// Adds the frames from `first` up to, but without, `end`.
-    void appendSamples(const eLogMapEntry& channel, const eFrameStore& store, std::size_t first, std::size_t end);
+    /// Adds frames from their raw samples, `elementCount` a frame as `eChannelSamples` reads them. The first of each
+    /// frame is plotted.
+    void appendSamples(const eLogMapEntry& channel, std::span<const int> samples);
 
     /// An axis whose limits are equal is invalid, and has no samples.
     bool isValid() const { return m_maximum - m_minimum >= kLeastSpan; }
@@ -40,6 +42,8 @@ public:
     wxString labelAt(float fraction) const { return formatValue(m_minimum + (m_maximum - m_minimum) * fraction); }
     wxString formatValue(float value) const;
     const wxString& title() const { return m_title; }
+    /// All that the labels and the title depend on.
+    std::tuple<float, float, int, wxString> legend() const { return {m_minimum, m_maximum, m_decimals, m_title}; }
 
     bool operator==(const eScatterAxis&) const = default;
 

@@ -60,10 +60,15 @@ eScatterSamples::Change eScatterSamples::update(const eFrameStore& store, const 
     if (isCurrent && end == m_end)
         return Change::None;
 
+    const std::size_t from = isCurrent ? m_end : first;
     for (std::size_t axis = 0; axis < m_axes.size(); ++axis) {
         if (!isCurrent)
             m_axes[axis].setup(channel(axis), kSeeds[axis]);
-        m_axes[axis].appendSamples(channel(axis), store, isCurrent ? m_end : first, end);
+        if (!m_axes[axis].isValid())
+            continue;
+        const auto perFrame = static_cast<std::size_t>(channel(axis).elementCount);
+        const std::span<const int> samples = m_raw[axis].read(store, channel(axis), first, end);
+        m_axes[axis].appendSamples(channel(axis), samples.subspan((from - first) * perFrame));
     }
     m_first = first;
     m_end = end;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Application/Logging/ChannelSamples.h"
 #include "Application/Plots/ScatterAxis.h"
 
 #include <array>
@@ -56,6 +57,8 @@ public:
 private:
     eScatterConfig m_config;
     std::array<eScatterAxis, 3> m_axes;
+    /// Each axis's raw samples, which outlive a new configuration or selection when its channel stays.
+    std::array<eChannelSamples, 3> m_raw;
     std::size_t m_first = 0;
     std::size_t m_end = 0;
     /// Of the store that the samples were read from.

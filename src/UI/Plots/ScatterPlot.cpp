@@ -143,17 +143,8 @@ void eScatterPlot::drawPlot(wxDC& dc)
 {
     const wxSize size = GetClientSize();
     if (m_picture.resize(size, GetContentScaleFactor()) || !m_stamped) {
-        m_plotArea = wxRect(wxPoint(scaled(kLeftMargin), scaled(kTopMargin)),
-                            size - scaled(wxSize(kLeftMargin + kRightMargin, kTopMargin + kBottomMargin)));
-        m_picture.fill(kBackground);
-        m_picture.draw([this](wxDC& picture) {
-            picture.SetFont(themeFont(eFontRole::Small));
-            picture.SetTextForeground(*wxWHITE);
-            picture.SetPen(*wxWHITE_PEN);
-            drawXAxis(picture);
-            drawYAxis(picture);
-            drawColourScale(picture);
-        });
+        drawAxes(size);
+        m_picture.copyFrom(m_axes);
         m_stamped = 0;
     }
     stampNewPoints();
@@ -165,6 +156,27 @@ void eScatterPlot::drawPlot(wxDC& dc)
         dc.DrawLine(positionOf({0, 0}).x, m_cross->y, positionOf({1, 1}).x, m_cross->y);
         dc.DrawLine(m_cross->x, positionOf({0, 0}).y, m_cross->x, positionOf({1, 1}).y);
     }
+}
+
+void eScatterPlot::drawAxes(wxSize size)
+{
+    const decltype(m_legends) legends{m_samples.x().legend(), m_samples.y().legend(), m_samples.z().legend()};
+    const wxFont font = themeFont(eFontRole::Small);
+    if (!m_axes.resize(size, GetContentScaleFactor()) && legends == m_legends && font == m_axesFont)
+        return;
+    m_legends = legends;
+    m_axesFont = font;
+    m_plotArea = wxRect(wxPoint(scaled(kLeftMargin), scaled(kTopMargin)),
+                        size - scaled(wxSize(kLeftMargin + kRightMargin, kTopMargin + kBottomMargin)));
+    m_axes.fill(kBackground);
+    m_axes.draw([this](wxDC& picture) {
+        picture.SetFont(m_axesFont);
+        picture.SetTextForeground(*wxWHITE);
+        picture.SetPen(*wxWHITE_PEN);
+        drawXAxis(picture);
+        drawYAxis(picture);
+        drawColourScale(picture);
+    });
 }
 
 void eScatterPlot::drawNoData(wxDC& dc) const

@@ -3,7 +3,11 @@
 #include "Application/Plots/ScatterSamples.h"
 #include "UI/Native/PixelSurface.h"
 
+#include <wx/font.h>
 #include <wx/window.h>
+
+#include <array>
+#include <tuple>
 
 /// The log as a cloud of points. It keeps its picture, and writes only the points of new frames into it.
 class eScatterPlot : public wxWindow {
@@ -30,9 +34,15 @@ private:
     void drawYAxis(wxDC& dc) const;
     void drawColourScale(wxDC& dc) const;
     void stampNewPoints();
+    /// Draws the axes and the colour scale anew only when their size or labels have changed.
+    void drawAxes(wxSize size);
 
     eScatterSamples m_samples;
     ePixelSurface m_picture;
+    /// The picture without points, and what its labels were drawn from.
+    ePixelSurface m_axes;
+    std::array<std::tuple<float, float, int, wxString>, 3> m_legends;
+    wxFont m_axesFont;
     wxRect m_plotArea;
     /// The samples in the picture; nothing when it has to be drawn anew.
     std::optional<std::size_t> m_stamped;
