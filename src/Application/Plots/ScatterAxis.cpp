@@ -60,14 +60,26 @@ void eScatterAxis::appendSamples(const eLogMapEntry& channel, std::span<const in
 
     const eChannelScale scale = channel.getScale(g_appConfig.isImperialUnits());
     const float step = 1 / static_cast<float>(channel.divider);
-    const float span = m_maximum - m_minimum;
+    const float minimum = m_minimum;
+    const float maximum = m_maximum;
+    const float span = maximum - minimum;
     const auto perFrame = static_cast<std::size_t>(std::max(channel.elementCount, 1));
-    for (std::size_t sample = 0; sample < samples.size(); sample += perFrame) {
-        const float value = scale.apply(samples[sample]);
-        const float moved = value + step * (static_cast<float>(m_jitter.nextJitterByte()) / 255 - 0.5F);
-        m_values.push_back(((moved >= m_minimum && moved <= m_maximum ? moved : value) - m_minimum) / span);
-        m_prefixSums.push_back(m_prefixSums.back() + m_values.back());
+    const std::size_t filled = m_values.size();
+    const std::size_t count = (samples.size() + perFrame - 1) / perFrame;
+    m_values.resize(filled + count);
+    m_prefixSums.resize(filled + count + 1);
+    // Locals, which stores into the vectors cannot alias; this loop is most of the cost of a new selection.
+    eJitter jitter = m_jitter;
+    double sum = m_prefixSums[filled];
+    for (std::size_t index = 0; index < count; ++index) {
+        const float value = scale.apply(samples[index * perFrame]);
+        const float moved = value + step * (static_cast<float>(jitter.nextJitterByte()) / 255 - 0.5F);
+        const float fraction = ((moved >= minimum && moved <= maximum ? moved : value) - minimum) / span;
+        m_values[filled + index] = fraction;
+        sum += fraction;
+        m_prefixSums[filled + index + 1] = sum;
     }
+    m_jitter = jitter;
 }
 
 wxString eScatterAxis::formatValue(float value) const

@@ -38,6 +38,20 @@ public:
                                   static_cast<double>(count));
     }
 
+    /// `average(first + n, window)` into `out[n]`, for `count` samples.
+    void averages(std::size_t first, std::size_t count, int window, float* out) const
+    {
+        const auto widest = static_cast<std::size_t>(std::max(window, 1));
+        for (std::size_t n = 0; n < count; ++n) {
+            const std::size_t index = first + n;
+            const std::size_t samples = std::min(widest, index + 1);
+            out[n] = index < m_values.size()
+                         ? static_cast<float>((m_prefixSums[index + 1] - m_prefixSums[index + 1 - samples]) /
+                                              static_cast<double>(samples))
+                         : 0;
+        }
+    }
+
     /// The label at this fraction of the axis.
     wxString labelAt(float fraction) const { return formatValue(m_minimum + (m_maximum - m_minimum) * fraction); }
     wxString formatValue(float value) const;

@@ -4,6 +4,8 @@
 #include "Application/Definitions/Names.h"
 #include "Application/Logging/FrameStore.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::array<std::uint8_t, 3> kSeeds{37, 70, 200};
@@ -45,8 +47,11 @@ eScatterConfig eScatterConfig::limited(const eLogMap& map) const
 
 void eScatterSamples::setConfiguration(const eScatterConfig& config)
 {
+    // An axis's samples depend on its channel only; filters and sizes apply as points are drawn.
+    if (config.channels != m_config.channels)
+        m_revision.reset();
     m_config = config;
-    m_revision.reset();
+    m_isRestyled = true;
 }
 
 eScatterSamples::Change eScatterSamples::update(const eFrameStore& store, const eLogMap& map, int markerA, int markerB)
@@ -57,8 +62,9 @@ eScatterSamples::Change eScatterSamples::update(const eFrameStore& store, const 
     bool isCurrent = m_revision == store.revision() && first == m_first && end >= m_end;
     for (std::size_t axis = 0; axis < m_axes.size(); ++axis)
         isCurrent = isCurrent && m_axes[axis].isStillValid(channel(axis));
+    const bool isRestyled = std::exchange(m_isRestyled, false);
     if (isCurrent && end == m_end)
-        return Change::None;
+        return isRestyled ? Change::Rebuilt : Change::None;
 
     const std::size_t from = isCurrent ? m_end : first;
     for (std::size_t axis = 0; axis < m_axes.size(); ++axis) {
@@ -73,7 +79,7 @@ eScatterSamples::Change eScatterSamples::update(const eFrameStore& store, const 
     m_first = first;
     m_end = end;
     m_revision = store.revision();
-    return isCurrent ? Change::Appended : Change::Rebuilt;
+    return isCurrent && !isRestyled ? Change::Appended : Change::Rebuilt;
 }
 
 std::optional<eScatterPoint> eScatterSamples::point(std::size_t index) const

@@ -35,11 +35,14 @@ struct eScatterPoint {
 /// The points of a scatter plot, kept in step with a log that grows.
 class eScatterSamples {
 public:
+    /// Rebuilt: any point may have moved.
     enum class Change { None, Appended, Rebuilt };
 
-    /// The next `update` rebuilds.
+    /// The next `update` reports a rebuild. Samples are read again only for other channels.
     void setConfiguration(const eScatterConfig& config);
     const eScatterConfig& configuration() const { return m_config; }
+    /// The next `update` works every sample out again, as channel settings may have changed.
+    void recompute() { m_revision.reset(); }
 
     /// Follows the frames between the markers, or the whole log when they are equal.
     Change update(const eFrameStore& store, const eLogMap& map, int markerA, int markerB);
@@ -47,6 +50,9 @@ public:
     std::size_t size() const { return m_end - m_first; }
     /// Nothing for a sample outside the limits of X or Y.
     std::optional<eScatterPoint> point(std::size_t index) const;
+    /// Calls `visit` with each point from the sample `first` on, as `point` gives them, but several times faster.
+    template <class Visitor>
+    void forEachPoint(std::size_t first, Visitor visit) const;
     /// Where a stored frame lies without the filters, brought inside the limits; nothing when it is not plotted.
     std::optional<eScatterPoint> positionOfFrame(int frame) const;
 
@@ -63,4 +69,26 @@ private:
     std::size_t m_end = 0;
     /// Of the store that the samples were read from.
     std::optional<std::uint64_t> m_revision;
+    /// The filters or the point size have changed since the last update.
+    bool m_isRestyled = false;
 };
+
+template <class Visitor>
+void eScatterSamples::forEachPoint(std::size_t first, Visitor visit) const
+{
+    constexpr std::size_t kChunk = 512;
+    std::array<float, kChunk> across{};
+    std::array<float, kChunk> up{};
+    std::array<float, kChunk> colour{};
+    for (std::size_t begin = first; begin < size(); begin += kChunk) {
+        const std::size_t count = std::min(kChunk, size() - begin);
+        x().averages(begin, count, m_config.filters[0], across.data());
+        y().averages(begin, count, m_config.filters[1], up.data());
+        z().averages(begin, count, m_config.filters[2], colour.data());
+        for (std::size_t n = 0; n < count; ++n) {
+            const bool isInside = across[n] >= 0 && across[n] <= 1 && up[n] >= 0 && up[n] <= 1;
+            if (isInside && x().isPlottable(begin + n) && y().isPlottable(begin + n))
+                visit(eScatterPoint{across[n], up[n], std::clamp(colour[n], 0.0F, 1.0F)});
+        }
+    }
+}

@@ -57,6 +57,15 @@ ePixel scatterColour(float value)
 void stampPoint(ePixelSurface& picture, wxPoint centre, std::span<const wxPoint> pixels, ePixel colour)
 {
     const int dot = static_cast<int>(picture.scale());
+    // Nearly every point lies well inside, where its pixels need no checks; this is most of a redraw's work.
+    constexpr int kReach = 2;
+    if (dot == 1 && centre.x >= kReach && centre.y >= kReach && centre.x < picture.width() - kReach &&
+        centre.y < picture.height() - kReach) {
+        ePixel* const middle = picture.row(centre.y).data() + centre.x;
+        for (const wxPoint offset : pixels)
+            middle[offset.y * picture.width() + offset.x] = colour;
+        return;
+    }
     for (const wxPoint offset : pixels) {
         const wxPoint at = centre + offset;
         if (dot == 1)
@@ -100,6 +109,12 @@ eScatterPlot::eScatterPlot(wxWindow* parent) : wxWindow(parent, wxID_ANY, {}, {}
 void eScatterPlot::setConfiguration(const eScatterConfig& config)
 {
     m_samples.setConfiguration(config);
+    Refresh();
+}
+
+void eScatterPlot::recompute()
+{
+    m_samples.recompute();
     Refresh();
 }
 
@@ -162,15 +177,17 @@ void eScatterPlot::drawAxes(wxSize size)
 {
     const decltype(m_legends) legends{m_samples.x().legend(), m_samples.y().legend(), m_samples.z().legend()};
     const wxFont font = themeFont(eFontRole::Small);
-    if (!m_axes.resize(size, GetContentScaleFactor()) && legends == m_legends && font == m_axesFont)
+    // The description, for comparing fonts measures them.
+    const wxString fontDescription = font.GetNativeFontInfoDesc();
+    if (!m_axes.resize(size, GetContentScaleFactor()) && legends == m_legends && fontDescription == m_axesFont)
         return;
     m_legends = legends;
-    m_axesFont = font;
+    m_axesFont = fontDescription;
     m_plotArea = wxRect(wxPoint(scaled(kLeftMargin), scaled(kTopMargin)),
                         size - scaled(wxSize(kLeftMargin + kRightMargin, kTopMargin + kBottomMargin)));
     m_axes.fill(kBackground);
-    m_axes.draw([this](wxDC& picture) {
-        picture.SetFont(m_axesFont);
+    m_axes.draw([this, &font](wxDC& picture) {
+        picture.SetFont(font);
         picture.SetTextForeground(*wxWHITE);
         picture.SetPen(*wxWHITE_PEN);
         drawXAxis(picture);
@@ -236,9 +253,8 @@ void eScatterPlot::drawColourScale(wxDC& dc) const
 void eScatterPlot::stampNewPoints()
 {
     const std::span<const wxPoint> pixels = pixelsOfPoint(m_samples.configuration().pointSize);
-    for (std::size_t index = m_stamped.value_or(0); index < m_samples.size(); ++index) {
-        if (const std::optional<eScatterPoint> point = m_samples.point(index))
-            stampPoint(m_picture, positionOf(*point), pixels, scatterColour(point->z));
-    }
+    m_samples.forEachPoint(m_stamped.value_or(0), [&](const eScatterPoint& point) {
+        stampPoint(m_picture, positionOf(point), pixels, scatterColour(point.z));
+    });
     m_stamped = m_samples.size();
 }

@@ -3,7 +3,6 @@
 #include "Application/Plots/ScatterSamples.h"
 #include "UI/Native/PixelSurface.h"
 
-#include <wx/font.h>
 #include <wx/window.h>
 
 #include <array>
@@ -15,6 +14,8 @@ public:
     explicit eScatterPlot(wxWindow* parent);
 
     void setConfiguration(const eScatterConfig& config);
+    /// After a change of channel settings.
+    void recompute();
     const eScatterSamples& samples() const { return m_samples; }
 
     /// Catches up with the log and its cursor, and repaints if that shows.
@@ -42,7 +43,7 @@ private:
     /// The picture without points, and what its labels were drawn from.
     ePixelSurface m_axes;
     std::array<std::tuple<float, float, int, wxString>, 3> m_legends;
-    wxFont m_axesFont;
+    wxString m_axesFont;
     wxRect m_plotArea;
     /// The samples in the picture; nothing when it has to be drawn anew.
     std::optional<std::size_t> m_stamped;

@@ -36,7 +36,7 @@ void eScatterPlotWindow::updateLive()
 {
     if (g_channelSettingsChanged > 0) {
         --g_channelSettingsChanged;
-        m_plot->setConfiguration(m_plot->samples().configuration());
+        m_plot->recompute();
     }
     m_plot->followLog();
 }

@@ -48,14 +48,41 @@ TEST_F(ScatterSamples, AppendingGivesWhatARebuildGives)
     EXPECT_EQ(update(200, 99999), Change::Appended);
     EXPECT_EQ(samples.size(), 1300U);
 
-    const eScatterSamples appended = samples;
-    samples.setConfiguration(appended.configuration());
-    EXPECT_EQ(update(200, 1500), Change::Rebuilt);
-    EXPECT_TRUE(samples.x() == appended.x() && samples.y() == appended.y() && samples.z() == appended.z());
+    eScatterSamples rebuilt;
+    rebuilt.setConfiguration(samples.configuration());
+    EXPECT_EQ(rebuilt.update(g_frameStore, g_logMap, 200, 1500), Change::Rebuilt);
+    EXPECT_TRUE(samples.x() == rebuilt.x() && samples.y() == rebuilt.y() && samples.z() == rebuilt.z());
 
     const float rpm = channel(1).getFloatValue(g_frameStore[900]);
     EXPECT_NEAR(samples.positionOfFrame(900).value().y * channel(1).gaugeMax, rpm, 0.51);
     EXPECT_FALSE(samples.positionOfFrame(199) || samples.positionOfFrame(1500) || samples.positionOfFrame(-1));
+}
+
+TEST_F(ScatterSamples, OtherFiltersRedrawEveryPointFromTheKeptSamples)
+{
+    update(100, 1400);
+    eScatterConfig config = samples.configuration();
+    config.filters = {1, 7, 25};
+    config.pointSize = 4;
+    samples.setConfiguration(config);
+    EXPECT_EQ(update(100, 1400), Change::Rebuilt);
+    EXPECT_EQ(update(100, 1400), Change::None);
+
+    eScatterSamples fresh;
+    fresh.setConfiguration(config);
+    fresh.update(g_frameStore, g_logMap, 100, 1400);
+    EXPECT_TRUE(samples.x() == fresh.x() && samples.y() == fresh.y() && samples.z() == fresh.z());
+
+    channel(1).divider *= 10;
+    samples.recompute();
+    EXPECT_EQ(update(100, 1400), Change::Rebuilt);
+    EXPECT_FALSE(samples.y() == fresh.y());
+
+    // Another channel is read anew.
+    config.channels[2] = config.channels[0];
+    samples.setConfiguration(config);
+    EXPECT_EQ(update(100, 1400), Change::Rebuilt);
+    EXPECT_EQ(samples.z().title(), samples.x().title());
 }
 
 TEST_F(ScatterSamples, FollowAnotherLogAndOtherLimits)
