@@ -1,5 +1,6 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Logging/LogCursor.h"
 #include "UI/Plots/ScatterPlot.h"
 #include "support/SampleDrive.h"
 #include "support/TempHome.h"
@@ -9,21 +10,27 @@ namespace {
 
 const wxSize kSize(1600, 900);
 
-/// From the frames to the screen, as after a change of the selection.
+/// A plot that shows the log draws every point again, as after a change of the selection.
 void redrawOneHour(benchmark::State& state)
 {
+    constexpr int kPoints = 90'000;
     const eTempHome home;
     if (const eStatus loaded = loadProjectDefinition(newestShippedVersion(), true); !loaded)
         return state.SkipWithError(loaded.reason().utf8_str());
-    recordSampleDrive(90'000);
+    recordSampleDrive(kPoints + 1);
 
     eBenchFrame frame(kSize);
     auto* plot = new eScatterPlot(&frame);
+    plot->setConfiguration(eScatterConfig::standard(g_logMap));
     frame.fillWith(*plot);
+    int first = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        plot->setConfiguration(eScatterConfig::standard(g_logMap));
+        first = 1 - first;
+        g_logMarkerAFrame = first;
+        g_logMarkerBFrame = first + kPoints;
         repaintNow(*plot);
     }
+    g_logMarkerAFrame = g_logMarkerBFrame = 0;
 }
 
 const eRatioBenchmark kRedraw("Scatter/redraw", 5, redrawOneHour, oneBlit(kSize));
