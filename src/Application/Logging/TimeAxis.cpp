@@ -3,6 +3,7 @@
 #include "Application/Logging/FrameStore.h"
 #include "Application/Logging/LogView.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -94,17 +95,48 @@ std::vector<eTimeLabel> timeLabels(const eLogView& view, const eFrameStore& stor
     return labels;
 }
 
-std::vector<int> markerDots(const eLogView& view, const eFrameStore& store)
+void eMarkerRuns::update(const eFrameStore& store)
 {
+    if (m_store != &store || m_revision != store.revision()) {
+        *this = {};
+        m_store = &store;
+        m_revision = store.revision();
+    }
+    const int settled = std::max(static_cast<int>(store.size()) - 1, 0);
+    store.forEachRun(static_cast<std::size_t>(m_end), static_cast<std::size_t>(std::max(settled - m_end, 0)),
+                     [&](std::span<const eLogFrame> frames) {
+                         for (const eLogFrame& frame : frames) {
+                             const std::uint8_t marker = frame.payload.back();
+                             if (marker != 0 && !m_runs.empty() && m_runs.back().last == m_end - 1 &&
+                                 m_runs.back().marker == marker)
+                                 m_runs.back().last = m_end;
+                             else if (marker != 0)
+                                 m_runs.push_back({m_end, m_end, marker});
+                             ++m_end;
+                         }
+                     });
+}
+
+std::vector<int> markerDots(const eLogView& view, const eFrameStore& store, eMarkerRuns& runs)
+{
+    runs.update(store);
     std::vector<int> dots;
     std::uint8_t lastMarker = 0;
-    for (int frame = view.firstFrame(); frame <= view.viewEndFrame(); ++frame) {
-        const std::uint8_t marker = store[static_cast<std::size_t>(frame)].payload.back();
-        if (marker == 0 || marker == lastMarker)
-            continue;
+    // Only the first frame of a run in view can set a new marker.
+    const auto mark = [&](int frame, std::uint8_t marker) {
+        if (marker == lastMarker)
+            return;
         lastMarker = marker;
         if (const int x = pixelOf(view, frame); dots.empty() || dots.back() != x)
             dots.push_back(x);
+    };
+    const auto& list = runs.runs();
+    for (auto run = std::ranges::lower_bound(list, view.firstFrame(), {}, &eMarkerRuns::eRun::last);
+         run != list.end() && run->first <= view.viewEndFrame(); ++run)
+        mark(std::max(run->first, view.firstFrame()), run->marker);
+    for (int frame = std::max(view.firstFrame(), runs.end()); frame <= view.viewEndFrame(); ++frame) {
+        if (const std::uint8_t marker = store[static_cast<std::size_t>(frame)].payload.back(); marker != 0)
+            mark(frame, marker);
     }
     return dots;
 }

@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <vector>
 
 class eFrameStore;
@@ -28,5 +29,28 @@ struct eTimeLabel {
 std::vector<eTimeGridLine> timeGridLines(const eLogView& view);
 /// With `timeOfDay` they tell when the frames arrived, else how long after the first.
 std::vector<eTimeLabel> timeLabels(const eLogView& view, const eFrameStore& store, bool timeOfDay);
+/// The stretches of frames that carry one marker, kept in step with a log that grows, so that the dots of a view cost
+/// by its markers rather than by its frames.
+class eMarkerRuns {
+public:
+    struct eRun {
+        int first = 0;
+        int last = 0;
+        std::uint8_t marker = 0;
+    };
+
+    /// Reads only the frames that are new to it, and then all but the newest, which may yet be replaced.
+    void update(const eFrameStore& store);
+    const std::vector<eRun>& runs() const { return m_runs; }
+    /// The frames before this one are in the runs.
+    int end() const { return m_end; }
+
+private:
+    const eFrameStore* m_store = nullptr;
+    std::uint64_t m_revision = 0;
+    int m_end = 0;
+    std::vector<eRun> m_runs;
+};
+
 /// The x of each frame in which the driver has set a new marker.
-std::vector<int> markerDots(const eLogView& view, const eFrameStore& store);
+std::vector<int> markerDots(const eLogView& view, const eFrameStore& store, eMarkerRuns& runs);

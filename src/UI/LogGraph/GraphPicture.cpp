@@ -132,7 +132,7 @@ void eGraphPicture::drawTimeBand()
         // Labels scroll out of the view, but that of the log's start never scrolls in.
         canvas.drawSprite(text, {label.x == 0 && m_scene.view.firstFrame() == 0 ? 0 : left, top + 1});
     }
-    for (const int x : markerDots(m_scene.view, g_frameStore)) {
+    for (const int x : markerDots(m_scene.view, g_frameStore, m_markerRuns)) {
         const wxPoint centre(x, m_scene.height - kMarkerDotRise);
         canvas.drawDisc(centre, kMarkerDotRadius, palette.timeBandEdge);
         canvas.drawDisc(centre, kMarkerDotRadius - 1, palette.markerDot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Logging/ChannelTrace.h"
+#include "Application/Logging/TimeAxis.h"
 #include "UI/LogGraph/GraphScene.h"
 #include "UI/LogGraph/TextSprites.h"
 
@@ -27,4 +28,5 @@ private:
     ePixelSurface m_surface;
     eTextSprites m_sprites;
     std::array<eTraceCache, kLogPageSlots> m_traceCaches;
+    eMarkerRuns m_markerRuns;
 };

@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <random>
+
 namespace {
 
 using testing::ElementsAre;
@@ -103,13 +106,49 @@ TEST(TimeAxis, GridLabelsAndDotsStayWithTheirFrames)
     EXPECT_EQ(labels[1].x, 125);
     EXPECT_EQ(labels[1].text, "01:20");
     EXPECT_EQ(timeLabels(view, store, true)[1].text, "10:01:20");
-    EXPECT_THAT(markerDots(view, store), ElementsAre(10, 30));
+    eMarkerRuns runs;
+    EXPECT_THAT(markerDots(view, store, runs), ElementsAre(10, 30));
     EXPECT_EQ(timeGridLines(view).size(), 160U);
 
     view = viewOf(90000, 0);
     view.scrollTo(16000 + 160);
     const auto lines = timeGridLines(view);
     EXPECT_EQ(std::ranges::find_if(lines, &eTimeGridLine::isStrong)->x, 53) << "frame 1000, 840 frames in";
+}
+
+TEST(TimeAxis, KeptMarkerRunsGiveTheDotsOfEveryFrame)
+{
+    const auto everyFrame = [](const eLogView& view, const eFrameStore& store) {
+        std::vector<int> dots;
+        std::uint8_t lastMarker = 0;
+        for (int frame = view.firstFrame(); frame <= view.viewEndFrame(); ++frame) {
+            const std::uint8_t marker = store[static_cast<std::size_t>(frame)].payload.back();
+            if (marker == 0 || marker == lastMarker)
+                continue;
+            lastMarker = marker;
+            if (const int x = static_cast<int>(std::lround(view.xOf(frame))); dots.empty() || dots.back() != x)
+                dots.push_back(x);
+        }
+        return dots;
+    };
+    std::minstd_rand random;
+    eFrameStore store;
+    eMarkerRuns runs;
+    eLogFrame frame;
+    for (int step = 0; step < 400; ++step) {
+        // Markers that repeat, change, pause and come back, and live frames that replace the newest.
+        for (int count = static_cast<int>(random() % 300); count > 0; --count) {
+            if (random() % 40 == 0)
+                frame.payload.back() = static_cast<std::uint8_t>(random() % 4);
+            frame.payload[0] = static_cast<std::uint8_t>(frame.payload[0] + 1);
+            store.add(frame, random() % 8 != 0);
+        }
+        if (step == 200)
+            store.crop(100, store.size());
+        eLogView view = viewOf(static_cast<int>(store.size()), static_cast<int>(random() % 8));
+        view.scrollTo(static_cast<int>(random() % store.size()));
+        ASSERT_EQ(markerDots(view, store, runs), everyFrame(view, store)) << step;
+    }
 }
 
 std::vector<int> heightsOf(const ePaneLayout& panes)
