@@ -71,7 +71,8 @@ private:
 
 class eDeflater {
 public:
-    eDeflater()
+    /// `inputSize` is what will be written, so that the output is never moved as it grows.
+    explicit eDeflater(std::size_t inputSize)
     {
         constexpr int kMemoryLevel = 8;
         constexpr int kUnix = 3;
@@ -81,6 +82,7 @@ public:
         m_header.extra_len = m_extra.size();
         m_header.os = kUnix;
         deflateSetHeader(&m_stream, &m_header);
+        m_file.reserve(deflateBound(&m_stream, static_cast<uLong>(inputSize)));
     }
     ~eDeflater() { deflateEnd(&m_stream); }
     eDeflater(const eDeflater&) = delete;
@@ -214,7 +216,7 @@ std::vector<std::uint8_t> encodeLog(const eFrameStore& frames)
 {
     const eLogHeader header{.firmwareVersion = frames.firmwareVersion,
                             .frameCount = static_cast<std::uint32_t>(frames.size())};
-    eDeflater output;
+    eDeflater output(sizeof header + frames.size() * sizeof(eLogFrame));
     output.write(bytesOf(std::span(&header, 1)));
     frames.forEachRun(0, frames.size(), [&](std::span<const eLogFrame> run) { output.write(bytesOf(run)); });
     return output.finish();
