@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kSeparatorHeight = 2;
+/// Two pages' worth.
+constexpr std::size_t kKeptTraceCaches = 2 * kLogPageSlots;
 constexpr int kMarkerDotRadius = 5;
 /// From the bottom of the graph to the middle of a marker dot.
 constexpr int kMarkerDotRise = 16;
@@ -61,6 +63,12 @@ void eGraphPicture::draw()
     drawBackground();
     for (const ePane& pane : m_scene.panes)
         drawPane(pane);
+    if (m_traceCaches.size() > kKeptTraceCaches) {
+        std::erase_if(m_traceCaches, [this](const auto& entry) {
+            return std::ranges::none_of(m_scene.slots,
+                                        [&](const eSceneSlot& slot) { return slot.channel == entry.first; });
+        });
+    }
     if (!m_scene.hasChannels()) {
         const wxRect area = areaOf(m_scene.panes.front());
         const ePixelSurface& hint =
@@ -101,7 +109,7 @@ void eGraphPicture::drawPane(const ePane& pane)
     painters.reserve(kSlotsPerPane);
     for (const int slot : {pane.firstSlot(), pane.firstSlot() + 1}) {
         if (m_scene.slot(slot).channel >= 0)
-            painters.emplace_back(m_scene, pane, slot, canvas, m_sprites, m_traceCaches.at(std::size_t(slot)));
+            painters.emplace_back(m_scene, pane, slot, canvas, m_sprites, m_traceCaches[m_scene.slot(slot).channel]);
     }
     std::ranges::for_each(painters, &eSlotPainter::drawGrid);
     std::ranges::for_each(painters, &eSlotPainter::drawTrace);

@@ -5,6 +5,8 @@
 #include "UI/LogGraph/GraphScene.h"
 #include "UI/LogGraph/TextSprites.h"
 
+#include <map>
+
 /// The picture of a log graph, which is drawn again only when its scene changes.
 class eGraphPicture {
 public:
@@ -27,6 +29,7 @@ private:
     eGraphScene m_scene;
     ePixelSurface m_surface;
     eTextSprites m_sprites;
-    std::array<eTraceCache, kLogPageSlots> m_traceCaches;
+    /// By channel, so that a page shown again need not read the log again. Those out of sight go once there are many.
+    std::map<int, eTraceCache> m_traceCaches;
     eMarkerRuns m_markerRuns;
 };
