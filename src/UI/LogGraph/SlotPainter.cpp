@@ -102,11 +102,24 @@ void eSlotPainter::drawPolyline(const eGraphPen& pen) const
 
 void eSlotPainter::drawColumns(const eGraphPen& pen, int originY) const
 {
+    // Neighbouring columns mostly share their extremes, and a wide view has thousands of columns.
+    struct eLastY {
+        int raw = 0;
+        int y = 0;
+        bool isSet = false;
+    };
+    const auto yOf = [this](eLastY& last, int raw) {
+        if (!last.isSet || last.raw != raw)
+            last = {raw, m_axis.yOf(raw), true};
+        return last.y;
+    };
+    eLastY top;
+    eLastY bottom;
     eTraceColumn before = m_trace.columns.front();
     for (const eTraceColumn& column : m_trace.columns) {
         // Each column reaches to the one before it, so that the trace has no gap.
-        m_canvas.drawRun(column.x, originY + m_axis.yOf(std::max(column.highest, before.lowest)),
-                         originY + m_axis.yOf(std::min(column.lowest, before.highest)), pen);
+        m_canvas.drawRun(column.x, originY + yOf(top, std::max(column.highest, before.lowest)),
+                         originY + yOf(bottom, std::min(column.lowest, before.highest)), pen);
         before = column;
     }
 }
