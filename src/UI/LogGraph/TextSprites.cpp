@@ -20,19 +20,24 @@ wxFont fontOf(const eTextStyle& style)
 
 void eTextSprites::setScale(double scale)
 {
-    if (std::exchange(m_scale, scale) != scale)
+    if (std::exchange(m_scale, scale) != scale) {
         m_sprites.clear();
+        m_older.clear();
+    }
 }
 
 const ePixelSurface& eTextSprites::get(const wxString& text, const eTextStyle& style)
 {
-    if (m_sprites.size() >= kMaxSprites)
-        m_sprites.clear();
-    const auto [entry, isNew] = m_sprites.try_emplace({style, text});
-    ePixelSurface& sprite = entry->second;
-    if (!isNew || text.empty())
-        return sprite;
+    std::pair key{style, text};
+    if (const auto found = m_sprites.find(key); found != m_sprites.end())
+        return found->second;
+    if (m_sprites.size() >= kMaxSprites / 2)
+        m_older = std::exchange(m_sprites, {});
+    if (auto older = m_older.extract(key))
+        return m_sprites.insert(std::move(older)).position->second;
 
-    sprite.becomeText(text, fontOf(style), style.colour, style.background, kPadding, m_scale);
+    ePixelSurface& sprite = m_sprites[std::move(key)];
+    if (!text.empty())
+        sprite.becomeText(text, fontOf(style), style.colour, style.background, kPadding, m_scale);
     return sprite;
 }

@@ -23,6 +23,11 @@ public:
     const ePixelSurface& get(const wxString& text, const eTextStyle& style);
 
 private:
-    std::map<std::pair<eTextStyle, wxString>, ePixelSurface> m_sprites;
+    using eSprites = std::map<std::pair<eTextStyle, wxString>, ePixelSurface>;
+
+    /// Those used since the last turnover, and those used only before it, which go at the next: a stream of new
+    /// readouts then cannot push out the labels that every picture shows.
+    eSprites m_sprites;
+    eSprites m_older;
     double m_scale = 1;
 };
