@@ -63,6 +63,8 @@ std::pair<int, int> eSampleSummary::extremes(const eFrameStore& store, const eLo
 {
     std::pair result{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
     const auto perFrame = static_cast<std::size_t>(channel.elementCount);
+    if (perFrame == 0)
+        return result;
     const auto readRaw = [&](std::size_t from, std::size_t to) {
         for (std::size_t sample = from; sample < to; ++sample) {
             const int raw = channel.getValue(store[sample / perFrame], static_cast<int>(sample % perFrame));
