@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -26,6 +27,11 @@ public:
           m_firstSample(static_cast<double>(view.firstFrame() - (m_perFrame > 1 ? 1 : 0)) * m_perFrame),
           m_originX(std::floor(view.firstFrame() * m_zoom))
     {
+        if (const double perColumn = m_perFrame / m_zoom; perColumn == std::floor(perColumn) && perColumn < 1 << 20) {
+            m_samplesPerColumn = static_cast<std::int64_t>(perColumn);
+            m_wholeOriginX = static_cast<std::int64_t>(m_originX);
+            m_wholeFirstSample = static_cast<std::int64_t>(m_firstSample);
+        }
         const int frames = std::min(view.storedFrames(), static_cast<int>(store.size())) - view.firstFrame();
         m_count = std::clamp(firstSampleAt(view.width()) + kExtraSamples, 0, std::max(frames, 0) * m_perFrame);
     }
@@ -43,6 +49,10 @@ public:
 
     int firstSampleAt(int x) const
     {
+        // A whole number of samples a column, as at every zoom but one of the wide ones, needs no rounding; this is
+        // worked out for each of the thousands of columns of a wide view.
+        if (m_samplesPerColumn > 0)
+            return static_cast<int>((x + m_wholeOriginX) * m_samplesPerColumn - m_wholeFirstSample);
         return static_cast<int>(std::ceil((x + m_originX) * m_perFrame / m_zoom) - m_firstSample);
     }
 
@@ -52,6 +62,10 @@ private:
     double m_firstSample;
     double m_originX;
     int m_count = 0;
+    /// 0 unless it is a whole number, and then the origins are whole too.
+    std::int64_t m_samplesPerColumn = 0;
+    std::int64_t m_wholeOriginX = 0;
+    std::int64_t m_wholeFirstSample = 0;
 };
 
 std::vector<eTracePoint> everySample(std::span<const int> samples, const eSampleAxis& axis)
