@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int kLargestFont = 15;
-/// No trace comes nearer to a pane's edges.
-constexpr int kTraceInset = 5;
 constexpr int kStateInset = 6;
 constexpr int kBitInset = 4;
 /// A pane must be higher than this to show the quarters of its range.
@@ -86,23 +84,10 @@ eChannelAxis::eChannelAxis(const eLogMapEntry& channel, eChannelRange range, int
     std::ranges::sort(m_keys);
 }
 
-int eChannelAxis::yOfFraction(double fraction) const
+int eChannelAxis::yOfState(double raw) const
 {
-    return m_height - static_cast<int>(m_metrics.margin() + fraction * (m_height - 2 * m_metrics.margin()));
-}
-
-int eChannelAxis::yOf(double raw) const
-{
-    int y = 0;
-    if (m_keys.empty()) {
-        const double span = static_cast<double>(m_range.upper) - m_range.lower;
-        const double fraction = span == 0 ? 0.5 : (raw * m_scale.scale + m_scale.additive - m_range.lower) / span;
-        y = yOfFraction(std::clamp(fraction, -1.0, 2.0));
-    } else {
-        const auto row = static_cast<int>(std::ranges::lower_bound(m_keys, raw, std::less()) - m_keys.begin());
-        y = m_height - rowHeight(row, rowCount(), m_height, kStateInset);
-    }
-    return std::max(std::min(y, m_height - kTraceInset), std::min(kTraceInset, m_height / 2));
+    const auto row = static_cast<int>(std::ranges::lower_bound(m_keys, raw, std::less()) - m_keys.begin());
+    return m_height - rowHeight(row, rowCount(), m_height, kStateInset);
 }
 
 int eChannelAxis::yOfBit(int bit) const

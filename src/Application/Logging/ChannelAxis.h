@@ -3,6 +3,8 @@
 #include "Application/Definitions/ChannelRanges.h"
 #include "Application/Definitions/LogMapEntry.h"
 
+#include <algorithm>
+
 /// The sizes in a log graph that follow its height.
 struct ePaneMetrics {
     /// In points: that of the read-outs and marks, and that of the labels of lists.
@@ -40,7 +42,15 @@ class eChannelAxis {
 public:
     eChannelAxis(const eLogMapEntry& channel, eChannelRange range, int paneHeight, const ePaneMetrics& metrics);
 
-    int yOf(double raw) const;
+    /// Inline, for a wide view asks for thousands.
+    int yOf(double raw) const
+    {
+        if (!m_keys.empty())
+            return limitedY(yOfState(raw));
+        const double span = static_cast<double>(m_range.upper) - m_range.lower;
+        const double fraction = span == 0 ? 0.5 : (raw * m_scale.scale + m_scale.additive - m_range.lower) / span;
+        return limitedY(yOfFraction(std::clamp(fraction, -1.0, 2.0)));
+    }
     int yOfBit(int bit) const;
     int rowCount() const { return static_cast<int>(m_channel.paramList.items.size()); }
 
@@ -57,7 +67,17 @@ public:
 private:
     bool isUnitRange() const { return m_range.lower == 0 && m_range.upper == 1; }
     bool showsQuarters() const;
-    int yOfFraction(double fraction) const;
+    int yOfFraction(double fraction) const
+    {
+        return m_height - static_cast<int>(m_metrics.margin() + fraction * (m_height - 2 * m_metrics.margin()));
+    }
+    int yOfState(double raw) const;
+    /// No trace comes nearer to a pane's edges.
+    int limitedY(int y) const
+    {
+        constexpr int kTraceInset = 5;
+        return std::max(std::min(y, m_height - kTraceInset), std::min(kTraceInset, m_height / 2));
+    }
     wxString formatValue(double value) const;
     std::vector<eAxisLabel> listLabels() const;
 

@@ -99,9 +99,21 @@ void eGraphCanvas::drawDottedRow(int y, ePixel colour)
 
 void eGraphCanvas::drawDottedColumns(std::span<const std::pair<int, ePixel>> columns)
 {
-    for (int y = m_top; y < m_bottom; y += kGridDotPeriod) {
-        for (const auto& [x, colour] : columns)
-            fillColumn(x, y, y + 1, colour);
+    if (m_scale != 1) {
+        for (int y = m_top; y < m_bottom; y += kGridDotPeriod) {
+            for (const auto& [x, colour] : columns)
+                fillColumn(x, y, y + 1, colour);
+        }
+        return;
+    }
+    // Column by column, which gives the same pixels: where two share an x, the later still wins.
+    const std::ptrdiff_t stride = m_surface.width();
+    for (const auto& [x, colour] : columns) {
+        if (x < m_left || x >= m_right)
+            continue;
+        ePixel* const column = m_surface.row(0).data() + x;
+        for (int y = m_top; y < m_bottom; y += kGridDotPeriod)
+            column[y * stride] = colour;
     }
 }
 
