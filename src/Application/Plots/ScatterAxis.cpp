@@ -64,20 +64,22 @@ void eScatterAxis::appendSamples(const eLogMapEntry& channel, std::span<const in
     const float maximum = m_maximum;
     const float span = maximum - minimum;
     const auto perFrame = static_cast<std::size_t>(std::max(channel.elementCount, 1));
-    const std::size_t filled = m_values.size();
-    const std::size_t count = (samples.size() + perFrame - 1) / perFrame;
-    m_values.resize(filled + count);
-    m_prefixSums.resize(filled + count + 1);
+    const std::size_t needed = m_values.size() + (samples.size() + perFrame - 1) / perFrame;
+    // Room ahead, grown as a vector grows, for a live tick adds a frame or two.
+    if (m_values.capacity() < needed) {
+        m_values.reserve(std::max(needed, 2 * m_values.capacity()));
+        m_prefixSums.reserve(m_values.capacity() + 1);
+    }
     // Locals, which stores into the vectors cannot alias; this loop is most of the cost of a new selection.
     eJitter jitter = m_jitter;
-    double sum = m_prefixSums[filled];
-    for (std::size_t index = 0; index < count; ++index) {
-        const float value = scale.apply(samples[index * perFrame]);
+    double sum = m_prefixSums.back();
+    for (std::size_t sample = 0; sample < samples.size(); sample += perFrame) {
+        const float value = scale.apply(samples[sample]);
         const float moved = value + step * (static_cast<float>(jitter.nextJitterByte()) / 255 - 0.5F);
         const float fraction = ((moved >= minimum && moved <= maximum ? moved : value) - minimum) / span;
-        m_values[filled + index] = fraction;
+        m_values.push_back(fraction);
         sum += fraction;
-        m_prefixSums[filled + index + 1] = sum;
+        m_prefixSums.push_back(sum);
     }
     m_jitter = jitter;
 }

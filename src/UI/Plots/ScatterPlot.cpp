@@ -57,15 +57,6 @@ ePixel scatterColour(float value)
 void stampPoint(ePixelSurface& picture, wxPoint centre, std::span<const wxPoint> pixels, ePixel colour)
 {
     const int dot = static_cast<int>(picture.scale());
-    // Nearly every point lies well inside, where its pixels need no checks; this is most of a redraw's work.
-    constexpr int kReach = 2;
-    if (dot == 1 && centre.x >= kReach && centre.y >= kReach && centre.x < picture.width() - kReach &&
-        centre.y < picture.height() - kReach) {
-        ePixel* const middle = picture.row(centre.y).data() + centre.x;
-        for (const wxPoint offset : pixels)
-            middle[offset.y * picture.width() + offset.x] = colour;
-        return;
-    }
     for (const wxPoint offset : pixels) {
         const wxPoint at = centre + offset;
         if (dot == 1)
@@ -253,8 +244,28 @@ void eScatterPlot::drawColourScale(wxDC& dc) const
 void eScatterPlot::stampNewPoints()
 {
     const std::span<const wxPoint> pixels = pixelsOfPoint(m_samples.configuration().pointSize);
+    // Nearly every point lies well inside, where its pixels need no checks and lie at fixed distances in memory; this
+    // is most of a redraw's work.
+    constexpr int kReach = 2;
+    const int width = m_picture.width();
+    const int height = m_picture.height();
+    const bool isPlain = m_picture.scale() == 1;
+    std::array<std::ptrdiff_t, kPointPixels.size()> steps{};
+    std::ranges::transform(pixels, steps.begin(),
+                           [&](wxPoint offset) { return std::ptrdiff_t{offset.y} * width + offset.x; });
+    const auto usedSteps = std::span(steps).first(pixels.size());
+    ePixel* const pixelData = isPlain && !m_picture.isEmpty() ? m_picture.row(0).data() : nullptr;
     m_samples.forEachPoint(m_stamped.value_or(0), [&](const eScatterPoint& point) {
-        stampPoint(m_picture, positionOf(point), pixels, scatterColour(point.z));
+        const wxPoint centre = positionOf(point);
+        const ePixel colour = scatterColour(point.z);
+        if (pixelData && centre.x >= kReach && centre.y >= kReach && centre.x < width - kReach &&
+            centre.y < height - kReach) {
+            ePixel* const middle = pixelData + std::ptrdiff_t{centre.y} * width + centre.x;
+            for (const std::ptrdiff_t step : usedSteps)
+                middle[step] = colour;
+        } else {
+            stampPoint(m_picture, centre, pixels, colour);
+        }
     });
     m_stamped = m_samples.size();
 }
