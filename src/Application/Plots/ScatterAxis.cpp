@@ -41,8 +41,12 @@ void eScatterAxis::setup(const eLogMapEntry& channel, std::uint8_t seed)
     m_decimals = decimalsOf(channel);
     m_title = titleOf(channel);
 
-    const auto b = static_cast<std::uint8_t>(seed + 126);
-    m_jitter = {.a = 126, .b = b, .c = static_cast<std::uint8_t>(((b >> 1) + 201) ^ 126), .x = 17};
+    if (m_seed != seed) {
+        const auto b = static_cast<std::uint8_t>(seed + 126);
+        m_seed = seed;
+        m_jitter = {.a = 126, .b = b, .c = static_cast<std::uint8_t>(((b >> 1) + 201) ^ 126), .x = 17};
+        m_jitterBytes.clear();
+    }
     m_values.clear();
     m_prefixSums.assign(1, 0.0);
 }
@@ -70,18 +74,19 @@ void eScatterAxis::appendSamples(const eLogMapEntry& channel, std::span<const in
         m_values.reserve(std::max(needed, 2 * m_values.capacity()));
         m_prefixSums.reserve(m_values.capacity() + 1);
     }
-    // Locals, which stores into the vectors cannot alias; this loop is most of the cost of a new selection.
-    eJitter jitter = m_jitter;
+    while (m_jitterBytes.size() < needed)
+        m_jitterBytes.push_back(m_jitter.nextJitterByte());
+    const std::uint8_t* jitter = m_jitterBytes.data() + m_values.size();
+    // Locals, which stores into the vectors cannot alias.
     double sum = m_prefixSums.back();
     for (std::size_t sample = 0; sample < samples.size(); sample += perFrame) {
         const float value = scale.apply(samples[sample]);
-        const float moved = value + step * (static_cast<float>(jitter.nextJitterByte()) / 255 - 0.5F);
+        const float moved = value + step * (static_cast<float>(*jitter++) / 255 - 0.5F);
         const float fraction = ((moved >= minimum && moved <= maximum ? moved : value) - minimum) / span;
         m_values.push_back(fraction);
         sum += fraction;
         m_prefixSums.push_back(sum);
     }
-    m_jitter = jitter;
 }
 
 wxString eScatterAxis::formatValue(float value) const

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -59,7 +60,11 @@ public:
     /// All that the labels and the title depend on.
     std::tuple<float, float, int, wxString> legend() const { return {m_minimum, m_maximum, m_decimals, m_title}; }
 
-    bool operator==(const eScatterAxis&) const = default;
+    /// Alike when they show the same: the kept jitter bytes do not count.
+    bool operator==(const eScatterAxis& other) const
+    {
+        return legend() == other.legend() && m_values == other.m_values && m_prefixSums == other.m_prefixSums;
+    }
 
 private:
     static constexpr float kLeastSpan = 0.0001F;
@@ -78,7 +83,11 @@ private:
     float m_maximum = 1;
     int m_decimals = 0;
     wxString m_title;
+    /// The jitter of each sample since `setup`, which its seed fixes; kept, as working it out again would be most of
+    /// the cost of a new selection. `m_jitter` is the generator after the last kept byte.
+    std::optional<std::uint8_t> m_seed;
     eJitter m_jitter;
+    std::vector<std::uint8_t> m_jitterBytes;
     std::vector<float> m_values;
     std::vector<double> m_prefixSums{0.0};
 };
