@@ -1,5 +1,6 @@
 #include "Application/Checks/WiringTable.h"
 
+#include "Application/Checks/OutputDrivers.h"
 #include "Application/Checks/PinAssignments.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
@@ -7,6 +8,8 @@
 #include "Platform/Files.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -33,30 +36,18 @@ constexpr eConnectorPin kInputPins[] = {
     {"Switch 3", "B36", nullptr},
 };
 
-constexpr eConnectorPin kOutputPins[] = {
-    {"Injector 1", "G7", "G7"},
-    {"Injector 2", "G15", "G15"},
-    {"Injector 3", "G23", "G23"},
-    {"Injector 4", "G6", "G6"},
-    {"Injector 5", "G14", "G14"},
-    {"Injector 6", "G22", "G22"},
-    {"Aux 1", "G21", "G21"},
-    {"Aux 2", "G13", "G13"},
-    {"Aux 3", "G5", "G5"},
-    {"Aux 4", "G20", "G20"},
-    {"Aux 5", "G12", "G12"},
-    {"Aux 6", "G4", "G4"},
-    {"HBRIDGE1 A", "G2", "G2"},
-    {"HBRIDGE1 B", "G10", "G10"},
-    {"HBRIDGE2 A", "G3", "G3"},
-    {"HBRIDGE2 B", "G11", "G11"},
-    {"Ignition output 1", "G8", "G8"},
-    {"Ignition output 2", "G16", "G16"},
-    {"Ignition output 3", "G9", "G9"},
-    {"Ignition output 4", "B14", "B16"},
-    {"Ignition output 5", "B1", "B8"},
-    {"Ignition output 6", "G1", "G1"},
-};
+/// The output drivers, with the injectors first.
+std::vector<eConnectorPin> outputPins()
+{
+    std::vector<eConnectorPin> pins;
+    for (const bool injectors : {true, false}) {
+        for (const eOutputDriver& driver : outputDrivers()) {
+            if (std::string_view(driver.name).starts_with("Injector") == injectors)
+                pins.push_back({driver.name, driver.glornPin, driver.fernlowPin});
+        }
+    }
+    return pins;
+}
 
 constexpr std::pair<std::string_view, const char*> kSensorNames[] = {
     {vars::tpsInputMain, "Throttle position sensor (TPS) - main signal"},
@@ -177,7 +168,7 @@ eStatus buildWiringTable(const wxString& path, bool fernlow, eMemoryMap& map, co
     page << "<h1>QYX wiring assignment</h1><p class=\"meta\">Controller: QYX " << (fernlow ? "Fernlow" : "Glorn")
          << "</p>\n";
     writeWiringSection(page, "Inputs", wiringRecords(kInputPins, fernlow, inputs, map));
-    writeWiringSection(page, "Outputs", wiringRecords(kOutputPins, fernlow, findOutputAssignments(map, tree), map));
+    writeWiringSection(page, "Outputs", wiringRecords(outputPins(), fernlow, findOutputAssignments(map, tree), map));
     page += "</main></body></html>\n";
     return safeReplace(path, page.utf8_string());
 }

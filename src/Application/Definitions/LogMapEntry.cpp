@@ -2,6 +2,7 @@
 
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/AppIdentity.h"
+#include "Common/Numbers.h"
 
 #include <cmath>
 #include <string>
@@ -90,11 +91,10 @@ wxString eLogMapEntry::formatValue(int raw) const
 {
     wxString number;
     if (divider > 1) {
-        number = wxString::FromCDouble(toDisplayUnits(toEngineering(raw)), 2);
+        number = formatFixed(toDisplayUnits(toEngineering(raw)), 2);
     } else {
         const float value = toDisplayUnits(static_cast<float>(raw) * std::round(1 / divider));
-        number = isPressureInPsi() ? wxString::FromCDouble(value, 3)
-                                   : wxString::Format("%d", truncateToInt(std::round(value)));
+        number = isPressureInPsi() ? formatFixed(value, 3) : wxString::Format("%d", truncateToInt(std::round(value)));
     }
     return number + ' ' + getUnit();
 }

@@ -72,7 +72,7 @@ void writeTables(wxXmlNode* parent, const eMemoryMap& map, const std::set<wxStri
         if (names.contains(table.name))
             writeTablesXML(parent, &table);
     }
-    for (wxXmlNode* symbol = parent->GetChildren(); symbol; symbol = symbol->GetNext()) {
+    for (wxXmlNode* symbol : xmlChildren(parent)) {
         if (const auto axes = axesOf(usedAxes, getXmlAttribute(symbol, "name")); !axes.empty())
             setXmlAttribute(symbol, kUsedAxesAttribute, joinStrings(axes, " "));
     }

@@ -21,7 +21,7 @@ constexpr int kMarkerDotRise = 16;
 eTextStyle timeTextStyle()
 {
     constexpr int kPointsTimesDpi = 1056;
-    return {std::clamp(kPointsTimesDpi / getScreenDpi(), 9, 15), true, graphPalette().timeText,
+    return {std::clamp(kPointsTimesDpi / getScreenDPI().y, 9, 15), true, graphPalette().timeText,
             graphPalette().timeBand};
 }
 

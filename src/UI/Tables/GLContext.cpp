@@ -101,7 +101,7 @@ const eGLContext::eTextPicture& eGLContext::pictureOf(const wxString& text, int 
         return picture;
 
     wxFont font = themeFont();
-    font.SetFractionalPointSize(pixelHeight * 72.0 / getScreenDpi());
+    font.SetFractionalPointSize(pixelHeight * 72.0 / getScreenDPI().y);
     const wxString padded = ' ' + text + ' ';
     ePixelSurface glyphs;
     glyphs.resize({1, 1});

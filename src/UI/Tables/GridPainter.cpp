@@ -105,7 +105,7 @@ ePixelSurface& eGridPainter::paint(const eTable3DCfg& view, const eGridLayout& l
 
 wxFont eGridPainter::cellFont(const eTable3DCfg& view, const eGridLayout& layout) const
 {
-    const wxFont wanted = sized(themeFont(), std::trunc(layout.fontPointSize(widestCellText(view), getScreenDpi())));
+    const wxFont wanted = sized(themeFont(), std::trunc(layout.fontPointSize(widestCellText(view), getScreenDPI().y)));
     const int room = static_cast<int>(layout.cellWidth) - kTextMargin;
     return sized(wanted, fontThatFits(wanted.Bold(), kShortText, room).GetFractionalPointSize());
 }

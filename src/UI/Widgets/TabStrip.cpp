@@ -61,7 +61,7 @@ eTabbedView::eTabbedView(wxWindow* parent, eTabStripKind kind)
     Bind(wxEVT_MOTION, &eTabbedView::OnMotion, this);
     Bind(wxEVT_MOUSEWHEEL, &eTabbedView::OnWheel, this);
     Bind(wxEVT_TIMER, &eTabbedView::OnTimer, this);
-    Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { endDrag(); });
+    Bind(wxEVT_LEFT_UP, &eTabbedView::OnLeftUp, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { endDrag(); });
     Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) { setPointer(kNoPointer); });
     Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
@@ -190,6 +190,14 @@ void eTabbedView::OnMotion(wxMouseEvent& event)
     else
         m_model.endDrag();
     modelChanged();
+}
+
+void eTabbedView::OnLeftUp(wxMouseEvent& event)
+{
+    // The last motion may not have been handled yet: the tab lands where the button is released.
+    if (m_model.isPressed())
+        m_model.movePointer(fromWx(event.GetPosition()), wxSystemSettings::GetMetric(wxSYS_DRAG_X, this));
+    endDrag();
 }
 
 void eTabbedView::OnWheel(wxMouseEvent& event)

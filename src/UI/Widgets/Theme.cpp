@@ -127,9 +127,10 @@ double getDisplayScale()
     return textResolution() / kBaseDpi;
 }
 
-int getScreenDpi()
+wxSize getScreenDPI()
 {
-    return static_cast<int>(std::lround(textResolution()));
+    const auto dpi = static_cast<int>(std::lround(textResolution()));
+    return {dpi, dpi};
 }
 
 int getDesktopHeight()

@@ -47,7 +47,8 @@ wxFont themeFont(eFontRole role = eFontRole::Normal);
 
 /// The desktop's text DPI over 96. Whole-number scaling of high-resolution screens is GTK's and is not included.
 double getDisplayScale();
-int getScreenDpi();
+/// The desktop's text DPI, both ways; 96 by 96 when the screen does not tell.
+wxSize getScreenDPI();
 int getDesktopHeight();
 
 /// A length or size stated at 96 DPI, in this display's pixels.

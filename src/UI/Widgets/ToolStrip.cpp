@@ -45,19 +45,6 @@ void eToolStrip::addTool(eTool tool)
     layOut();
 }
 
-void eToolStrip::removeTool(const wxString& label)
-{
-    const int index = indexOf(label);
-    if (index < 0)
-        return;
-    const bool startedGroup = m_items[index].startsGroup;
-    const auto next = m_items.erase(m_items.begin() + index);
-    if (next != m_items.end())
-        next->startsGroup = index > 0 && (startedGroup || next->startsGroup);
-    m_hovered = m_pressed = -1;
-    layOut();
-}
-
 void eToolStrip::setToolIcon(const wxString& label, const wxString& icon)
 {
     const int index = indexOf(label);

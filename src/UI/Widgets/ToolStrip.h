@@ -23,7 +23,6 @@ public:
     void addTool(eTool tool);
     /// Shown only between two tools.
     void addSeparator() { m_separatorPending = !m_items.empty(); }
-    void removeTool(const wxString& label);
     void setToolIcon(const wxString& label, const wxString& icon);
 
     /// Asks the tools whether they are enabled and checked, and repaints if that has changed.

@@ -43,13 +43,6 @@ eStatus savePng(wxImage& image, const wxString& path)
 
 } // namespace
 
-wxSize getScreenDPI()
-{
-    constexpr int kStandardDpi = 96;
-    const wxSize dpi = wxGetDisplayPPI();
-    return dpi.x > 0 && dpi.y > 0 ? dpi : wxSize(kStandardDpi, kStandardDpi);
-}
-
 bool showWindowOnTop(wxTopLevelWindow& window, bool show)
 {
     if (show && window.IsIconized())

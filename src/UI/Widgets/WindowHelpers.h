@@ -11,9 +11,6 @@ class wxSpinCtrlDouble;
 class wxTopLevelWindow;
 class wxWindow;
 
-/// 96 by 96 when the screen does not tell.
-wxSize getScreenDPI();
-
 /// Shows the window restored, raised and focused, or hides it. False when it already was shown, or hidden.
 bool showWindowOnTop(wxTopLevelWindow& window, bool show);
 

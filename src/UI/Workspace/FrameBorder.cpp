@@ -71,6 +71,9 @@ void eFrameBorder::OnLeftDown(wxMouseEvent& event)
 void eFrameBorder::OnLeftUp(wxMouseEvent& event)
 {
     const eFramePart pressed = m_pressed;
+    // The last motion may not have been handled yet.
+    if (pressed != eFramePart::None && !isButton(pressed))
+        followPointer();
     endDrag();
     if (pressed != partAt(event.GetPosition()))
         return;
@@ -96,6 +99,11 @@ void eFrameBorder::OnMotion(wxMouseEvent& event)
         setHovered(partAt(event.GetPosition()));
         return;
     }
+    followPointer();
+}
+
+void eFrameBorder::followPointer()
+{
     // The event's own position is relative to a window that is on the move.
     const wxPoint offset = wxGetMousePosition() - m_pressedAt;
     if (m_pressed == eFramePart::Caption)

@@ -26,6 +26,8 @@ private:
     bool isMovable() const;
     eFramePart partAt(wxPoint point) const;
     void setHovered(eFramePart part);
+    /// Moves or sizes the frame to where the pointer is now.
+    void followPointer();
     void move(wxPoint offset);
     void resize(wxPoint offset);
     void drawTitle(wxDC& dc, wxRect rect) const;

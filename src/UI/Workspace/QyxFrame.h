@@ -45,7 +45,6 @@ public:
     const eCommandLine& commandLine() const { return m_commandLine; }
     bool developerMode() const { return m_commandLine.developerMode; }
     eStatusBar& statusBar() const { return *m_statusBar; }
-    eDesktopArea& desktopArea() const { return *m_desktopArea; }
 
     /// The handler stays for as long as the main window does.
     void subscribe(eAppEvent event, std::function<void()> handler);
