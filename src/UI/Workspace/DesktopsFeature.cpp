@@ -8,6 +8,8 @@
 #include "UI/Workspace/ChildFrame.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/Commands.h"
+#include "UI/Workspace/QyxFrame.h"
+#include "UI/Workspace/StatusBar.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -42,6 +44,14 @@ void report(const eStatus& status)
         showError(status.reason());
 }
 
+/// A store leaves nothing else on the screen to show that it happened.
+void reportStored(const eStatus& status, const wxString& confirmation)
+{
+    if (status && g_mainFrame)
+        g_mainFrame->statusBar().showNotice(confirmation);
+    report(status);
+}
+
 void setAside(const wxString& path, const eStatus& failure)
 {
     wxString keptAs;
@@ -66,7 +76,7 @@ void openTemplate()
 void saveTemplate()
 {
     if (const auto path = askTemplate(eFileRequest::Purpose::Save, "Save desktops layout"))
-        report(g_childrenManager.saveDesktops(*path));
+        reportStored(g_childrenManager.saveDesktops(*path), "Desktops layout saved");
 }
 
 void stepDesktop(int step)
@@ -97,7 +107,7 @@ void installDesktopsFeature()
 {
     using enum eCommandId;
     g_commands.install(RestoreDesktops, {restoreDesktops});
-    g_commands.install(StoreDesktops, {[] { report(storeDesktops()); }});
+    g_commands.install(StoreDesktops, {[] { reportStored(storeDesktops(), "Desktops stored"); }});
     g_commands.install(OpenDesktopsTemplate, {openTemplate});
     g_commands.install(SaveDesktopsTemplate, {saveTemplate});
     g_commands.install(NextDesktop, {[] { stepDesktop(1); }});
