@@ -131,6 +131,8 @@ std::optional<int> askVersionOfNewProject()
             dialog.GetSizer()->SetSizeHints(&dialog);
         }
     }
+    dialog.FindWindow(wxID_OK)->SetLabel(getText(eText::Ok));
+    dialog.FindWindow(wxID_CANCEL)->SetLabel(getText(eText::Cancel));
     return dialog.ShowModal() == wxID_OK ? std::optional(versions[dialog.GetSelection()]) : std::nullopt;
 }
 
