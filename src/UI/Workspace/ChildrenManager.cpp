@@ -373,8 +373,11 @@ void eChildrenManager::setActiveChild(eChildFrame* child)
 
 void eChildrenManager::activateTopChild()
 {
-    if (const std::vector<eChildFrame*> shown = shownChildren(); !m_active && !shown.empty())
+    const std::vector<eChildFrame*> shown = shownChildren();
+    if (!m_active && !shown.empty())
         activate(*shown.back());
+    else if (shown.empty())
+        m_navigator->catchLostFocus();
 }
 
 void eChildrenManager::storeActiveDesktop()

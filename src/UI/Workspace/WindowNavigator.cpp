@@ -55,6 +55,13 @@ void eWindowNavigator::switchTreeAndWindows()
         m_tree->SetFocus();
 }
 
+void eWindowNavigator::catchLostFocus()
+{
+    const wxWindow* focus = wxWindow::FindFocus();
+    if (m_tree && m_tree->IsShownOnScreen() && (!focus || !focus->IsShownOnScreen()))
+        m_tree->SetFocus();
+}
+
 int eWindowNavigator::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();

@@ -18,6 +18,9 @@ public:
     void setProjectTree(wxWindow* tree, std::function<void()> reveal);
     /// From the tree to the windows, or from anywhere else to the tree.
     void switchTreeAndWindows();
+    /// Gives the focus to the tree when the last window has taken it away: without a focus GTK hands the main window
+    /// no keys but the menus' own.
+    void catchLostFocus();
 
     int FilterEvent(wxEvent& event) override;
 
