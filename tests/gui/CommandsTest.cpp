@@ -1,5 +1,6 @@
 // Label: whole
 #include "Application/Settings/AppConfig.h"
+#include "Application/Settings/KeyMap.h"
 #include "UI/Widgets/FileChooser.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/CommandCatalogue.h"
@@ -171,7 +172,10 @@ TEST_P(MenuWalk, EveryEnabledEntryDoesSomething)
 TEST_P(MenuWalk, EveryShortcutDoesWhatItsEntryDoes)
 {
     EXPECT_EQ(walk([this](const eMenuCommand& command) {
-                  const wxString key = command.shortcut();
+                  // The history lines' key is the user's to choose, so it lives in the key map.
+                  const wxString key = command.id == ToggleHistoryLines
+                                           ? g_keyMap.getBinding(eKeyFunction::ToggleHistoryLines).key.toText()
+                                           : command.shortcut();
                   // GTK gives Tab to the focused control; the windows' own handling of it has its tests.
                   if (key.empty() || key == "TAB")
                       return false;

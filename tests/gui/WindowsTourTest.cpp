@@ -6,6 +6,7 @@
 #include "UI/Workspace/CommandCatalogue.h"
 #include "UI/Workspace/MainTreeView.h"
 #include "UI/Workspace/WindowRegistry.h"
+#include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
 
 #include <wx/button.h>
@@ -155,6 +156,25 @@ TEST_P(WindowsTour, EveryWindowOfTheMenusIsLaidOutWhole)
     lookAtWindow("undo-list");
     choose(GraphLog);
     lookAtWindow("log-graph");
+    choose(CompareProject);
+    lookAtWindow("comparator");
+
+    // The import asks whether to go on, for the file, and whether to send the result; then shows its log.
+    user.willAnswer(eAnswer::Yes);
+    user.willChoose(fixturePath("v2/turbo.qyxg"));
+    user.willAnswer(eAnswer::Yes);
+    lookAtDialog(ImportV2Project, "v2-import-log");
+    user.takeMessages();
+}
+
+TEST_P(WindowsTour, TheDialogsOfTheFileMenuWithoutAnEcuAreLaidOutWhole)
+{
+    start({isFernlow() ? "-fernlow" : "-glorn"});
+    // Without an ECU a new project asks for its firmware, after asking whether to drop the open one.
+    user.willAnswer(eAnswer::Yes);
+    lookAtDialog(NewProject, "new-project");
+    lookAtDialog(OpenBaseMap, "base-maps");
+    user.takeMessages();
 }
 
 TEST_P(WindowsTour, TheMenusAndTheTreeSpeakTheLanguage)
