@@ -198,6 +198,7 @@ TEST_P(WindowsTour, TheMenusAndTheTreeSpeakTheLanguage)
     }
     EXPECT_EQ(english, "") << "in English";
     EXPECT_NE(find<wxSearchCtrl>(frame()).GetDescriptiveText(), "Search");
+    EXPECT_FALSE(statusText().StartsWith("Disconnected")) << statusText();
 }
 
 TEST_P(WindowsTour, EveryItemOfTheTreeOpensAWindowThatIsLaidOutWhole)

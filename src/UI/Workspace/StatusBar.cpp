@@ -7,6 +7,7 @@
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
+#include <wx/translation.h>
 
 namespace {
 
@@ -55,18 +56,18 @@ std::vector<eStatusBar::eField> eStatusBar::leadingFields() const
     std::vector<eField> fields;
     switch (m_status.state) {
     case eLinkState::Searching:
-        fields.push_back(badge("Disconnected", eTone::TextMuted));
+        fields.push_back(badge(wxGetTranslation("Disconnected"), eTone::TextMuted));
         break;
     case eLinkState::Connecting:
-        fields.push_back(badge("Connecting...", eTone::Warning));
+        fields.push_back(badge(wxGetTranslation("Connecting..."), eTone::Warning));
         break;
     case eLinkState::Declined:
-        fields.push_back(badge("Disconnected", eTone::Warning));
-        fields.push_back({"Plug the ECU in again to connect"});
+        fields.push_back(badge(wxGetTranslation("Disconnected"), eTone::Warning));
+        fields.push_back({wxGetTranslation("Plug the ECU in again to connect")});
         break;
     case eLinkState::Connected:
-        fields.push_back(m_status.isLoggingOnly ? badge("Logging only", eTone::Warning)
-                                                : badge("Connected", eTone::Good));
+        fields.push_back(m_status.isLoggingOnly ? badge(wxGetTranslation("Logging only"), eTone::Warning)
+                                                : badge(wxGetTranslation("Connected"), eTone::Good));
         fields.push_back({g_deviceManager.getDeviceName(), eTone::Text, "vehicle"});
         fields.push_back({"FW " + firmwareVersionText(m_status.firmwareVersion), eTone::Text, "chip"});
         break;
@@ -85,10 +86,10 @@ std::optional<eStatusBar::eField> eStatusBar::loggingField() const
     if (m_status.state != eLinkState::Connected)
         return {};
     if (m_status.loggingCondition == eLoggingCondition::Holds)
-        return eField{"Log condition met", eTone::Good, nullptr, true};
+        return eField{wxGetTranslation("Log condition met"), eTone::Good, nullptr, true};
     if (m_status.loggingCondition == eLoggingCondition::Fails)
-        return eField{"Log condition not met", eTone::Danger, nullptr, true};
-    return eField{"Live data", eTone::TextMuted, "logCategory"};
+        return eField{wxGetTranslation("Log condition not met"), eTone::Danger, nullptr, true};
+    return eField{wxGetTranslation("Live data"), eTone::TextMuted, "logCategory"};
 }
 
 wxString eStatusBar::GetLabel() const
