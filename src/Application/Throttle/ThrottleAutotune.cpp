@@ -5,6 +5,8 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Projects/ElementLoaders.h"
 #include "Common/Text.h"
+#include "Common/Xml.h"
+#include "Platform/Paths.h"
 
 #include <map>
 
@@ -74,6 +76,12 @@ eThrottleAutotune::~eThrottleAutotune()
 bool eThrottleAutotune::isItbMode(const eMemoryMap& map)
 {
     return map.getVariableValue(vars::dbwMode) == kItbMode;
+}
+
+bool eThrottleAutotune::loadDefinition(wxXmlDocument& document)
+{
+    const wxString path = dataPath("XML/dbw/autotune.definition");
+    return loadXmlFile(document, path) || loadXmlFile(document, path + "b");
 }
 
 void eThrottleAutotune::step(const eLogFrame& frame)

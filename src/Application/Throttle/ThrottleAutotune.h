@@ -41,6 +41,8 @@ public:
     const eImagePatch& owedToTheEcu() const { return m_owed; }
 
     static bool isItbMode(const eMemoryMap& map);
+    /// Reads the values that a run starts from out of the program's data, as text or binary XML.
+    static bool loadDefinition(wxXmlDocument& document);
 
 private:
     enum class Stage { Start, Sensor, Spring, Pid, Finish };

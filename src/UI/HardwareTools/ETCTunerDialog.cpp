@@ -3,7 +3,6 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/Xml.h"
 #include "Core/Link/Communication.h"
-#include "Platform/Paths.h"
 #include "UI/Native/Toolkit.h"
 #include "UI/Widgets/Theme.h"
 
@@ -22,12 +21,6 @@ constexpr const char* kRunningLabel = "Tuning in progress...";
 constexpr const char* kStillDriven =
     "The ECU may still drive the throttle. Switch it off, or connect it again: it then "
     "gets back what it held before START.";
-
-bool loadDefinition(wxXmlDocument& document)
-{
-    const wxString path = dataPath("XML/dbw/autotune.definition");
-    return loadXmlFile(document, path) || loadXmlFile(document, path + "b");
-}
 
 } // namespace
 
@@ -86,7 +79,7 @@ void eETCTunerDialog::OnStart()
     if (g_communication.getFirmwareVersionNumber() < 3)
         return abortTuning(getText(eText::PleaseUpgradeFirmware));
     wxXmlDocument definition;
-    if (!loadDefinition(definition)) {
+    if (!eThrottleAutotune::loadDefinition(definition)) {
         localizedMessageBox(eText::DbwDefinitionLoadFailed, eText::Warning);
         return;
     }

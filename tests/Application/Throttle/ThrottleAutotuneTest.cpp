@@ -2,7 +2,6 @@
 #include "Application/Throttle/ThrottleAutotune.h"
 #include "Common/AppIdentity.h"
 #include "Common/Xml.h"
-#include "Platform/Paths.h"
 #include "ecusim/Plants/Throttle.h"
 #include "support/ConnectedEcu.h"
 
@@ -19,7 +18,7 @@ protected:
     {
         ecu->driver.runsEngine = false;
         ecu.run(2);
-        ASSERT_TRUE(loadXmlFile(definition, dataPath("XML/dbw/autotune.definition")));
+        ASSERT_TRUE(eThrottleAutotune::loadDefinition(definition));
     }
     void TearDown() override
     {
