@@ -79,8 +79,7 @@ int eOutputTest::fittingWidth()
     int widest = 0;
     for (const eOutputDriver& driver : outputDrivers())
         widest = std::max(widest, grid().GetTextExtent(outputTestLabel(driver)).x);
-    const auto unscaled = static_cast<int>(std::lround(widest / getDisplayScale()));
-    return std::max(kTestDialogWidth, kTestLabelWidth + unscaled + kValueRoom);
+    return std::max(kTestDialogWidth, kTestLabelWidth + unscaled(widest) + kValueRoom);
 }
 
 void eOutputTest::OnOK()

@@ -50,7 +50,7 @@ void drawBox(ePixelSurface& surface, const eScopeBox& box)
 
 int unscaledPoints(int points)
 {
-    return std::max(static_cast<int>(points / getDisplayScale()), 1);
+    return std::max(unscaled(points), 1);
 }
 
 void drawScopePicture(ePixelSurface& surface, const eScopeTrace& trace, const eScopeViewport& viewport)

@@ -149,6 +149,11 @@ wxSize scaled(const wxSize& size)
     return {scale(size.x), scale(size.y)};
 }
 
+int unscaled(int pixels)
+{
+    return static_cast<int>(std::lround(pixels / getDisplayScale()));
+}
+
 void fitToWorkArea(wxTopLevelWindow& window)
 {
     const wxSize room = wxDisplay(window.GetParent() ? window.GetParent() : &window).GetClientArea().GetSize();

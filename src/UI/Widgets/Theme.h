@@ -54,6 +54,8 @@ int getDesktopHeight();
 /// A length or size stated at 96 DPI, in this display's pixels.
 int scaled(int pixels);
 wxSize scaled(const wxSize& size);
+/// This display's pixels as a length at 96 DPI, rounded as `scaled` rounds.
+int unscaled(int pixels);
 
 /// Sizes a dialog to its content, but no larger than the screen's work area, and centres it on its parent.
 void fitToWorkArea(wxTopLevelWindow& window);

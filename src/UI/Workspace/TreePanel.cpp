@@ -155,7 +155,7 @@ void eTreePanel::OnEdgeMotion(wxMouseEvent&)
 {
     if (!m_edge->HasCapture())
         return;
-    const auto width = static_cast<int>((wxGetMousePosition().x - m_dragOffset) / getDisplayScale());
+    const int width = unscaled(wxGetMousePosition().x - m_dragOffset);
     g_appConfig.panelSize = std::clamp(width, eAppConfig::kMinPanelSize, eAppConfig::kMaxPanelSize);
     applyWidth();
 }
