@@ -1,26 +1,37 @@
 #include "Application/Checks/ChoiceLabels.h"
 
+#include "Application/Checks/OutputDrivers.h"
+#include "Application/Checks/WiringTable.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/UserLogic/UserFunctions.h"
 #include "Common/AppIdentity.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 struct eMovedPin {
-    const char* glorn;
-    const char* fernlow;
+    wxString glorn;
+    wxString fernlow;
 };
 
-constexpr eMovedPin kMovedPins[] = {
-    {"Ignition output 4 (15A, B14)", "Ignition output 4 (15A, B16)"},
-    {"Ignition output 5 (15A, B1)", "Ignition output 5 (15A, B8)"},
-    {"Analog input 1 (B31)", "Analog input 1 (B20)"},
-    {"Analog input 2 (B4)", "Analog input 2 (B3)"},
-    {"Analog input 3 (B17)", "Analog input 3 (B11)"},
-    {"Analog input 4 (B30)", "Analog input 4 (B19)"},
-};
+/// The labels of the pins that the older model has elsewhere.
+std::vector<eMovedPin> movedPins()
+{
+    std::vector<eMovedPin> pins;
+    for (const eOutputDriver& driver : outputDrivers()) {
+        if (std::string_view(driver.glornPin) != driver.fernlowPin)
+            pins.push_back({outputLabel(driver, false), outputLabel(driver, true)});
+    }
+    for (const eConnectorPin& pin : wiringInputPins()) {
+        if (pin.fernlow != nullptr && std::string_view(pin.glorn) != pin.fernlow)
+            pins.push_back({wxString::Format("%s (%s)", pin.channel, pin.glorn),
+                            wxString::Format("%s (%s)", pin.channel, pin.fernlow)});
+    }
+    return pins;
+}
 
 /// How the names of the lists begin whose labels are channels that the user can name.
 constexpr const char* kChannelLists[] = {
@@ -45,8 +56,9 @@ wxString relabelPinForModel(const wxString& label)
 {
     if (!g_fernlowModel)
         return label;
-    const auto* moved = std::ranges::find_if(kMovedPins, [&](const eMovedPin& pin) { return label == pin.glorn; });
-    return moved == std::end(kMovedPins) ? label : wxString(moved->fernlow);
+    static const std::vector<eMovedPin> moved = movedPins();
+    const auto pin = std::ranges::find_if(moved, [&](const eMovedPin& each) { return label == each.glorn; });
+    return pin == moved.end() ? label : pin->fernlow;
 }
 
 wxString choiceLabel(const eMemoryMap& map, const wxString& listName, const wxString& label)

@@ -34,9 +34,9 @@ constexpr eOutputDriver kDrivers[] = {
 /// The output test's list is one of short names, with its notes lined up behind the longest pin.
 constexpr int kLongestTestLabel = 25;
 
-wxString labelFor(const wxString& name, const eOutputDriver& driver)
+wxString labelFor(const wxString& name, const eOutputDriver& driver, bool fernlow = g_fernlowModel)
 {
-    return wxString::Format("%s (%dA, %s)", name, driver.amps, g_fernlowModel ? driver.fernlowPin : driver.glornPin);
+    return wxString::Format("%s (%dA, %s)", name, driver.amps, fernlow ? driver.fernlowPin : driver.glornPin);
 }
 
 } // namespace
@@ -49,6 +49,11 @@ std::span<const eOutputDriver> outputDrivers()
 wxString outputLabel(const eOutputDriver& driver)
 {
     return labelFor(driver.name, driver);
+}
+
+wxString outputLabel(const eOutputDriver& driver, bool fernlow)
+{
+    return labelFor(driver.name, driver, fernlow);
 }
 
 wxString outputTestLabel(const eOutputDriver& driver)

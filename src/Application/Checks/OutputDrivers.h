@@ -19,5 +19,6 @@ std::span<const eOutputDriver> outputDrivers();
 
 /// "Aux 1 (5A, G21)", with the pin of the model in use.
 wxString outputLabel(const eOutputDriver& driver);
+wxString outputLabel(const eOutputDriver& driver, bool fernlow);
 /// The same for the output test, which also names the ECU's limit of the on time.
 wxString outputTestLabel(const eOutputDriver& driver);

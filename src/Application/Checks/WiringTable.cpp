@@ -13,14 +13,6 @@
 
 namespace {
 
-struct eConnectorPin {
-    const char* channel;
-    const char* glorn;
-    /// Null where the older model lacks the channel.
-    const char* fernlow;
-    const char* fixedComponent = nullptr;
-};
-
 constexpr eConnectorPin kInputPins[] = {
     {"CLT input", "B5", "B4", "Coolant temperature sensor (CLT)"},
     {"IAT input", "B32", "B21", "Intake air temperature sensor (IAT)"},
@@ -35,6 +27,15 @@ constexpr eConnectorPin kInputPins[] = {
     {"Switch 2", "B23", nullptr},
     {"Switch 3", "B36", nullptr},
 };
+
+} // namespace
+
+std::span<const eConnectorPin> wiringInputPins()
+{
+    return kInputPins;
+}
+
+namespace {
 
 /// The output drivers, with the injectors first.
 std::vector<eConnectorPin> outputPins()

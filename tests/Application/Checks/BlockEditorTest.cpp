@@ -184,4 +184,26 @@ TEST_F(BlockEditor, ChoicesCarryTheModelsPinsAndTheUsersNames)
     EXPECT_EQ(choiceLabel(g_memoryMap, "other", ""), "Invalid");
 }
 
+TEST_F(BlockEditor, OnlyThePinsThatMovedAreRelabelledForTheOlderModel)
+{
+    const std::pair<const char*, const char*> pins[] = {
+        {"Ignition output 4 (15A, B14)", "Ignition output 4 (15A, B16)"},
+        {"Ignition output 5 (15A, B1)", "Ignition output 5 (15A, B8)"},
+        {"Analog input 1 (B31)", "Analog input 1 (B20)"},
+        {"Analog input 2 (B4)", "Analog input 2 (B3)"},
+        {"Analog input 3 (B17)", "Analog input 3 (B11)"},
+        {"Analog input 4 (B30)", "Analog input 4 (B19)"},
+        {"Analog input 5 (B35)", "Analog input 5 (B35)"},
+        {"Ignition output 1 (15A, G8)", "Ignition output 1 (15A, G8)"},
+        {"Aux 1 (5A, G21)", "Aux 1 (5A, G21)"},
+        {"Ignition output 4", "Ignition output 4"},
+    };
+    for (const auto& [glorn, fernlow] : pins) {
+        g_fernlowModel = false;
+        EXPECT_EQ(relabelPinForModel(glorn), glorn);
+        g_fernlowModel = true;
+        EXPECT_EQ(relabelPinForModel(glorn), fernlow) << glorn;
+    }
+}
+
 } // namespace
