@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/LogMap.h"
 #include "Application/Settings/AppConfig.h"
+#include "Common/Numbers.h"
 
 namespace {
 
@@ -91,6 +92,5 @@ void eScatterAxis::appendSamples(const eLogMapEntry& channel, std::span<const in
 
 wxString eScatterAxis::formatValue(float value) const
 {
-    return m_decimals == 0 ? wxString::Format("%d", static_cast<int>(value))
-                           : wxString::Format("%.*f", m_decimals, value);
+    return m_decimals == 0 ? wxString::Format("%d", static_cast<int>(value)) : formatFixed(value, m_decimals);
 }

@@ -4,6 +4,7 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Plots/DynoCalc.h"
 #include "Application/Settings/AppConfig.h"
+#include "Common/Numbers.h"
 #include "UI/Widgets/Theme.h"
 
 #include <wx/dc.h>
@@ -185,7 +186,7 @@ private:
             gridLine({m_left - 3, y}, {m_right, y}, line % 2 == 0 ? m_palette.grid : m_palette.faintGrid);
             if (line % 2 != 0)
                 continue;
-            leftLabel(isAfr ? whole(10 + step) : wxString::Format("%.1f", 0.6F + step / 20), y, m_palette.mixture);
+            leftLabel(isAfr ? whole(10 + step) : formatFixed(0.6F + step / 20, 1), y, m_palette.mixture);
             rightLabel(whole(-20 + 15 * step), y, m_palette.iat);
         }
         const int top = lines.y(kLowerPanelLines);
