@@ -38,6 +38,15 @@ bool isUnfinishedTemporary(const fs::path& file)
     return file.filename().string().starts_with(".qyx-") && file.extension() == ".tmp";
 }
 
+/// Puts the file back as it was before the first try: its old content, or no file.
+void restore(const wxString& path, const std::optional<std::string>& old)
+{
+    if (old)
+        writeTestFile(path, *old);
+    else
+        fs::remove(nativePath(path));
+}
+
 } // namespace
 
 eFileFault::eFileFault(int nth)
@@ -63,10 +72,7 @@ void expectSafeSave(const wxString& path, const std::function<bool()>& save)
 
     for (int nth = 1;; ++nth) {
         SCOPED_TRACE("failing file operation " + std::to_string(nth));
-        if (old)
-            writeTestFile(path, *old);
-        else
-            fs::remove(nativePath(path));
+        restore(path, old);
 
         const eFileFault fault(nth);
         const bool saved = save();
@@ -96,10 +102,7 @@ int expectSaveSurvivesKills(const wxString& path, const std::function<bool()>& s
     const std::set<fs::path> neighbours = neighboursOf(nativePath(path));
     for (int nth = 1;; ++nth) {
         SCOPED_TRACE("killed at file operation " + std::to_string(nth));
-        if (old)
-            writeTestFile(path, *old);
-        else
-            fs::remove(nativePath(path));
+        restore(path, old);
 
         const pid_t child = ::fork();
         if (child == 0) {
