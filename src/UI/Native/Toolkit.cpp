@@ -5,6 +5,15 @@
 #include <gtk/gtk.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+constexpr const char* kTheme = "Adwaita";
+constexpr const char* kDarkTheme = "Adwaita:dark";
+
+} // namespace
 
 void prepareToolkit()
 {
@@ -15,9 +24,31 @@ void prepareToolkit()
 
 void setToolkitTheme(bool dark, const wxString& styleSheet)
 {
+    // The variant that the toolkit parsed its theme in. Parsing takes a good part of start-up, and the toolkit parses
+    // its theme when it makes its settings and again at each change of them.
+    static std::optional<bool> parsedDark;
+    if (!parsedDark && g_type_class_peek(GTK_TYPE_SETTINGS) == nullptr) {
+        // No settings yet: made with the variant named, they parse the theme only once.
+        setenv("GTK_THEME", dark ? kDarkTheme : kTheme, 1);
+        gtk_settings_get_default();
+        unsetenv("GTK_THEME");
+        parsedDark = dark;
+    }
+
     // The desktop's own theme could be dark where our palette is light.
-    g_object_set(gtk_settings_get_default(), "gtk-theme-name", "Adwaita", "gtk-application-prefer-dark-theme",
-                 static_cast<gboolean>(dark), "gtk-menu-images", TRUE, nullptr);
+    GtkSettings* settings = gtk_settings_get_default();
+    gchar* themeName = nullptr;
+    gboolean menuImages = FALSE;
+    g_object_get(settings, "gtk-theme-name", &themeName, "gtk-menu-images", &menuImages, nullptr);
+    const bool isOurTheme = themeName != nullptr && std::strcmp(themeName, kTheme) == 0;
+    g_free(themeName);
+    if (!isOurTheme || parsedDark != dark) {
+        g_object_set(settings, "gtk-theme-name", kTheme, "gtk-application-prefer-dark-theme",
+                     static_cast<gboolean>(dark), nullptr);
+        parsedDark = dark;
+    }
+    if (!menuImages)
+        g_object_set(settings, "gtk-menu-images", TRUE, nullptr);
 
     static GtkCssProvider* const provider = [] {
         GtkCssProvider* created = gtk_css_provider_new();
