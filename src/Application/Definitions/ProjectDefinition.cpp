@@ -52,31 +52,39 @@ int versionOfFile(const wxString& name)
     return name == fileNameOf(version) ? version : 0;
 }
 
-struct eLogMaps {
-    eLogMap current;
-    eLogMap previousGeneration;
-};
-
-eStatus readLogMaps(int version, eLogMaps& maps)
-{
-    if (eStatus status = readLogMap(version, maps.current); !status)
-        return status;
-    return maps.previousGeneration.parseXMLFile(logMapPath(kV2LogMapVersion), eLogMapKind::NamesOnly);
-}
-
 /// The model refuses a file as a whole, and nothing after it can fail.
-eStatus replaceModelAndLogMaps(const wxXmlNode& projectRoot, int version, eLogMaps maps)
+eStatus replaceModelAndLogMaps(eDefinitionFiles& files)
 {
-    if (eStatus status = g_memoryMap.parseMemoryMapNode(projectRoot, version); !status)
+    if (eStatus status = g_memoryMap.parseMemoryMapNode(*files.project->GetRoot(), files.version); !status)
         return status;
-    g_logMap = std::move(maps.current);
-    g_logMapV2 = std::move(maps.previousGeneration);
+    g_logMap = std::move(files.logMap);
+    g_logMapV2 = std::move(files.previousGenerationLogMap);
     // This fails only when the log's own map has gone from the disk, which the recorder reports with the next frame.
     std::ignore = adaptFramesToMap(g_frameStore, g_logMap);
     g_logMap.alignAnalogInputAlarms();
     loadLogChannelsConfig();
     fillLogChannelRanges();
     return {};
+}
+
+eStatus applyDefinitionFiles(eDefinitionFiles& files, bool replacesModel)
+{
+    if (!files.status)
+        return files.status;
+
+    workspaceListener().definitionsWillChange();
+    eStatus status = replacesModel ? replaceModelAndLogMaps(files) : eStatus();
+    std::vector<wxString> ruleErrors;
+    if (status) {
+        ruleErrors = g_configTree.read(*files.project->GetRoot(), g_memoryMap);
+        g_loaded = {g_memoryMap.definitionId(), ecuLink().featureByte()};
+    }
+    workspaceListener().definitionsChanged();
+
+    // Timers run while a window is open, so it waits until everything is whole.
+    if (!ruleErrors.empty())
+        userPrompts().showErrorWindow(joinStrings(ruleErrors, "\n"), {});
+    return status;
 }
 
 } // namespace
@@ -146,34 +154,35 @@ bool definitionDiffers(int version)
     return version <= 0 || version != loadedDefinitionVersion() || g_loaded.featureByte != ecuLink().featureByte();
 }
 
+eDefinitionFiles readDefinitionFiles(int version, bool withLogMaps)
+{
+    eDefinitionFiles files;
+    files.version = version;
+    const wxString path = projectDefinitionPath(version);
+    files.status = loadXmlFile(*files.project, path);
+    if (!files.status) {
+        wxLogGeneric(wxLOG_Status, "XML file %s not found! eMemoryMap::parseXMLFile aborted \n", path);
+        return files;
+    }
+    if (withLogMaps) {
+        files.status = readLogMap(version, files.logMap);
+        if (files.status)
+            files.status =
+                files.previousGenerationLogMap.parseXMLFile(logMapPath(kV2LogMapVersion), eLogMapKind::NamesOnly);
+    }
+    return files;
+}
+
 eStatus loadProjectDefinition(int version, bool force)
 {
     if (!force && !definitionDiffers(version))
         return {};
-
-    wxXmlDocument project;
-    const wxString path = projectDefinitionPath(version);
-    if (eStatus status = loadXmlFile(project, path); !status) {
-        wxLogGeneric(wxLOG_Status, "XML file %s not found! eMemoryMap::parseXMLFile aborted \n", path);
-        return status;
-    }
     const bool replacesModel = force || version != loadedDefinitionVersion();
-    eLogMaps logMaps;
-    if (eStatus status = replacesModel ? readLogMaps(version, logMaps) : eStatus(); !status)
-        return status;
+    eDefinitionFiles files = readDefinitionFiles(version, replacesModel);
+    return applyDefinitionFiles(files, replacesModel);
+}
 
-    workspaceListener().definitionsWillChange();
-    eStatus status =
-        replacesModel ? replaceModelAndLogMaps(*project.GetRoot(), version, std::move(logMaps)) : eStatus();
-    std::vector<wxString> ruleErrors;
-    if (status) {
-        ruleErrors = g_configTree.read(*project.GetRoot(), g_memoryMap);
-        g_loaded = {g_memoryMap.definitionId(), ecuLink().featureByte()};
-    }
-    workspaceListener().definitionsChanged();
-
-    // Timers run while a window is open, so it waits until everything is whole.
-    if (!ruleErrors.empty())
-        userPrompts().showErrorWindow(joinStrings(ruleErrors, "\n"), {});
-    return status;
+eStatus loadProjectDefinition(eDefinitionFiles&& files)
+{
+    return applyDefinitionFiles(files, true);
 }

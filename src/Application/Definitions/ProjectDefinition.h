@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Application/Definitions/LogMap.h"
 #include "Platform/Status.h"
 
-#include <vector>
+#include <wx/xml/xml.h>
 
-class eLogMap;
+#include <memory>
+#include <vector>
 
 // A version is a firmware version x 1000: 3073 for 3.073.
 
@@ -30,9 +32,26 @@ int loadedDefinitionVersion();
 /// Whether the definitions in use were loaded for another version, or for an ECU with other features.
 bool definitionDiffers(int version);
 
+/// A version's definition files, read but not yet in force. Reading touches nothing that is shared, so start-up does
+/// it on another thread while the windows are built.
+struct eDefinitionFiles {
+    int version = 0;
+    /// Of the reading; the rest is whole only when it holds.
+    eStatus status;
+    /// Held apart, since the toolkit's documents copy where they could move.
+    std::unique_ptr<wxXmlDocument> project = std::make_unique<wxXmlDocument>();
+    eLogMap logMap;
+    eLogMap previousGenerationLogMap;
+};
+
+/// Without log maps, for a version whose model stays in force.
+eDefinitionFiles readDefinitionFiles(int version, bool withLogMaps = true);
+
 /// Reads a version's definitions into `g_memoryMap`, `g_configTree`, `g_logMap` and `g_logMapV2`; the model then
 /// holds the defaults. When one of the files is missing or refused, all four stay as they were.
 ///
 /// Unless forced, the version in use keeps its model and log maps, and only its tree follows the ECU's features.
 /// The workspace listener is told before and after.
 eStatus loadProjectDefinition(int version, bool force = false);
+/// As a forced load, of files already read.
+eStatus loadProjectDefinition(eDefinitionFiles&& files);

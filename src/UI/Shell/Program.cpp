@@ -22,6 +22,8 @@
 #include <wx/app.h>
 #include <wx/filefn.h>
 
+#include <future>
+
 namespace {
 
 constexpr int kExitWithoutDefinitions = -1;
@@ -43,12 +45,17 @@ void loadSettings(eDeviceModel model)
     g_appTitle = modelName(model) + " V3";
     g_appConfig.load();
     setUiLanguage(g_appConfig.getOption(eOption::UiLanguage));
-    applyTheme(g_appConfig.darkModeActive);
 }
 
-bool loadNewestDefinitions()
+/// The files are read, on another thread, while the windows are built; the model's messages need the language.
+std::future<eDefinitionFiles> readNewestDefinitions()
 {
-    const eStatus status = loadProjectDefinition(newestShippedVersion(), true);
+    return std::async(std::launch::async, readDefinitionFiles, newestShippedVersion(), true);
+}
+
+bool loadNewestDefinitions(std::future<eDefinitionFiles>& files)
+{
+    const eStatus status = loadProjectDefinition(files.get());
     if (!status) {
         showError(getText(eText::DefaultDefinitionMissing) + "\n\n" + status.reason());
         userPrompts().exitProgram(kExitWithoutDefinitions);
@@ -86,12 +93,14 @@ bool eProgram::start(const std::vector<wxString>& arguments)
     if (!model)
         return false;
     loadSettings(*model);
+    std::future<eDefinitionFiles> definitions = readNewestDefinitions();
+    applyTheme(g_appConfig.darkModeActive);
 
     wxTheApp->SetTopWindow(new QyxFrame(commandLine));
     m_workspace = std::make_unique<eWorkspaceUpdater>();
     installFeatures();
     g_mainFrame->buildCommandBars();
-    if (!loadNewestDefinitions())
+    if (!loadNewestDefinitions(definitions))
         return false;
     g_memoryMap.storeFlashCopy();
     g_deviceManager.initialize();

@@ -9,6 +9,8 @@
 
 #include <wx/filefn.h>
 
+#include <future>
+
 using testing::ElementsAre;
 
 namespace {
@@ -132,6 +134,25 @@ TEST_F(ProjectDefinitionTest, OnlyAForcedLoadOfTheSameVersionResetsTheTune)
 
     ASSERT_TRUE(loadProjectDefinition(kOld, true));
     EXPECT_EQ(g_memoryMap.getVariableValue("gain"), 0);
+}
+
+TEST_F(ProjectDefinitionTest, FilesReadOnAnotherThreadLoadAsAForcedLoad)
+{
+    ASSERT_TRUE(loadProjectDefinition(kOld));
+    g_memoryMap.setVariableValue("gain", 77);
+    std::future<eDefinitionFiles> read = std::async(std::launch::async, readDefinitionFiles, kOld, true);
+    ASSERT_TRUE(loadProjectDefinition(read.get()));
+    EXPECT_EQ(g_memoryMap.getVariableValue("gain"), 0);
+    EXPECT_EQ(g_logMap.getEntry(1).name, "old");
+    EXPECT_EQ(g_logMapV2.getEntry(1).name, "v2");
+    EXPECT_EQ(m_notices, "()()");
+
+    wxRemoveFile(logMapPath(kNew));
+    eDefinitionFiles incomplete = readDefinitionFiles(kNew);
+    EXPECT_FALSE(incomplete.status);
+    EXPECT_FALSE(loadProjectDefinition(std::move(incomplete)));
+    EXPECT_EQ(loadedDefinitionVersion(), kOld);
+    EXPECT_EQ(m_notices, "()()");
 }
 
 TEST_F(ProjectDefinitionTest, RuleErrorsAreShownOnceTheTreeIsWhole)
