@@ -197,10 +197,13 @@ TEST_F(LogGraph, ASpikeInAnHourIsOnTheScreenAtEveryZoom)
         graph().update();
         settle();
         const wxImage picture = capture(graph());
+        // The graph draws in its own pixels; on a screen of double resolution each is a square of four.
+        const int scale = picture.GetWidth() / graph().GetSize().x;
         const auto x = static_cast<int>(view().xOf(50000));
-        const int y = ePaneMetrics().margin();
+        const int y = ePaneMetrics().margin() * scale;
         const auto isTrace = [&](int column) {
-            return toPixel(picture.GetRed(column, y), picture.GetGreen(column, y), picture.GetBlue(column, y)) ==
+            const int at = column * scale;
+            return toPixel(picture.GetRed(at, y), picture.GetGreen(at, y), picture.GetBlue(at, y)) ==
                    graphPalette().traces[0];
         };
         EXPECT_TRUE(isTrace(x) || isTrace(x + 1)) << level;
