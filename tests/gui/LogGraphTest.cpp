@@ -197,14 +197,11 @@ TEST_F(LogGraph, ASpikeInAnHourIsOnTheScreenAtEveryZoom)
         graph().update();
         settle();
         const wxImage picture = capture(graph());
-        // The graph draws in its own pixels; on a screen of double resolution each is a square of four.
-        const int scale = picture.GetWidth() / graph().GetSize().x;
         const auto x = static_cast<int>(view().xOf(50000));
-        const int y = ePaneMetrics().margin() * scale;
+        const int y = ePaneMetrics().margin();
         const auto isTrace = [&](int column) {
-            const int at = column * scale;
-            return toPixel(picture.GetRed(at, y), picture.GetGreen(at, y), picture.GetBlue(at, y)) ==
-                   graphPalette().traces[0];
+            const wxColour colour = colourAt(picture, graph(), {column, y});
+            return toPixel(colour.Red(), colour.Green(), colour.Blue()) == graphPalette().traces[0];
         };
         EXPECT_TRUE(isTrace(x) || isTrace(x + 1)) << level;
     }
