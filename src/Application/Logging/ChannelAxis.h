@@ -4,16 +4,21 @@
 #include "Application/Definitions/LogMapEntry.h"
 
 #include <algorithm>
+#include <cmath>
 
 /// The sizes in a log graph that follow its height.
 struct ePaneMetrics {
     /// In points: that of the read-outs and marks, and that of the labels of lists.
     int readoutFont = 9;
     int labelFont = 6;
+    /// The display's pixels to one at 96 DPI, where the text grows with the desktop's text resolution.
+    double scale = 1;
 
-    static ePaneMetrics forHeight(int graphHeight, int desktopHeight);
+    static ePaneMetrics forHeight(int graphHeight, int desktopHeight, double scale = 1);
+    /// A length stated at 96 DPI, in the display's pixels.
+    int pixels(int length) const { return static_cast<int>(std::lround(length * scale)); }
     /// Between a pane's edges and the ends of its value range.
-    int margin() const { return readoutFont * 3 / 2; }
+    int margin() const { return pixels(readoutFont * 3 / 2); }
 
     bool operator==(const ePaneMetrics&) const = default;
 };
