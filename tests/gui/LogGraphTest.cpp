@@ -13,6 +13,7 @@
 #include "UI/LogGraph/GraphLog.h"
 #include "UI/LogGraph/GraphLogWindow.h"
 #include "UI/LogGraph/GraphPalette.h"
+#include "UI/Widgets/Theme.h"
 #include "UI/Widgets/TimeScrollBar.h"
 #include "support/FileFaults.h"
 #include "support/SampleDrive.h"
@@ -198,7 +199,7 @@ TEST_F(LogGraph, ASpikeInAnHourIsOnTheScreenAtEveryZoom)
         settle();
         const wxImage picture = capture(graph());
         const auto x = static_cast<int>(view().xOf(50000));
-        const int y = ePaneMetrics().margin();
+        const int y = ePaneMetrics{.scale = getDisplayScale()}.margin();
         const auto isTrace = [&](int column) {
             const wxColour colour = colourAt(picture, graph(), {column, y});
             return toPixel(colour.Red(), colour.Green(), colour.Blue()) == graphPalette().traces[0];
