@@ -125,8 +125,8 @@ eAxisFont eChannelAxis::labelFont() const
     const int rowGap = m_metrics.pixels(kRowGap);
     if (textHeight <= (m_height - 2 * textHeight) / rowCount() - rowGap)
         return {points};
-    const auto fitting = static_cast<int>((m_height / (rowCount() + 2) - rowGap) / m_metrics.scale);
-    return {std::max(kSmallestListFont, fitting), false};
+    const int rowRoom = m_height / (rowCount() + 2) - rowGap;
+    return {std::max(kSmallestListFont, static_cast<int>(rowRoom / m_metrics.scale)), false};
 }
 
 std::vector<eAxisLabel> eChannelAxis::labels() const
