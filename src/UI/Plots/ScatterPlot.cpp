@@ -61,9 +61,8 @@ int pointPixelSize()
     return std::max(1, scaled(1));
 }
 
-void stampPoint(ePixelSurface& picture, wxPoint centre, std::span<const wxPoint> pixels, ePixel colour)
+void stampPoint(ePixelSurface& picture, wxPoint centre, std::span<const wxPoint> pixels, int grown, ePixel colour)
 {
-    const int grown = pointPixelSize();
     const int dot = static_cast<int>(picture.scale());
     for (const wxPoint offset : pixels) {
         const wxPoint at = centre + offset * grown;
@@ -257,7 +256,8 @@ void eScatterPlot::stampNewPoints()
     constexpr int kReach = 2;
     const int width = m_picture.width();
     const int height = m_picture.height();
-    const bool isPlain = m_picture.scale() == 1 && pointPixelSize() == 1;
+    const int grown = pointPixelSize();
+    const bool isPlain = m_picture.scale() == 1 && grown == 1;
     std::array<std::ptrdiff_t, kPointPixels.size()> steps{};
     std::ranges::transform(pixels, steps.begin(),
                            [&](wxPoint offset) { return std::ptrdiff_t{offset.y} * width + offset.x; });
@@ -272,7 +272,7 @@ void eScatterPlot::stampNewPoints()
             for (const std::ptrdiff_t step : usedSteps)
                 middle[step] = colour;
         } else {
-            stampPoint(m_picture, centre, pixels, colour);
+            stampPoint(m_picture, centre, pixels, grown, colour);
         }
     });
     m_stamped = m_samples.size();
