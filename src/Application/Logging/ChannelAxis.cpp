@@ -75,7 +75,12 @@ wxString formatCaption(const eLogMapEntry& channel, bool withRate)
 
 eChannelAxis::eChannelAxis(const eLogMapEntry& channel, eChannelRange range, int paneHeight,
                            const ePaneMetrics& metrics)
-    : m_channel(channel), m_range(range), m_scale(displayScale(channel)), m_height(paneHeight), m_metrics(metrics)
+    : m_channel(channel),
+      m_range(range),
+      m_scale(displayScale(channel)),
+      m_height(paneHeight),
+      m_metrics(metrics),
+      m_margin(metrics.margin())
 {
     if (channel.paramList.bitFlags)
         return;

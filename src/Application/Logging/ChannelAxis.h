@@ -74,7 +74,7 @@ private:
     bool showsQuarters() const;
     int yOfFraction(double fraction) const
     {
-        return m_height - static_cast<int>(m_metrics.margin() + fraction * (m_height - 2 * m_metrics.margin()));
+        return m_height - static_cast<int>(m_margin + fraction * (m_height - 2 * m_margin));
     }
     int yOfState(double raw) const;
     /// No trace comes nearer to a pane's edges.
@@ -91,6 +91,7 @@ private:
     eChannelScale m_scale;
     int m_height;
     ePaneMetrics m_metrics;
+    int m_margin;
     /// Of a list of states, rising: one row each.
     std::vector<int> m_keys;
 };
