@@ -3,6 +3,7 @@
 #include "Common/Texts.h"
 #include "Core/Link/Communication.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/Layout.h"
 #include "support/gui/ProjectTree.h"
 #include "support/gui/PropertyRows.h"
 
@@ -34,6 +35,7 @@ TEST_F(HardwareTools, WithoutAnEcuStartSaysSoAndTheTestsStayShut)
 {
     ASSERT_TRUE(start());
     user.willHandle([&](wxDialog& dialog) {
+        EXPECT_EQ(layoutFaults(dialog), "") << "DBW calibration tool, idle";
         screenshot(dialog, "DBW calibration tool, idle");
         clickButton(dialog, "START");
     });
@@ -57,6 +59,7 @@ TEST_F(HardwareTools, TheCloseBoxAsksAndThenLetsGoOfTheThrottle)
         dialog.Close();
         EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 1);
         runFrames(1);
+        EXPECT_EQ(layoutFaults(dialog), "") << "DBW calibration tool";
         screenshot(dialog, "DBW calibration tool");
         user.willAnswer(eAnswer::Yes);
         dialog.Close();
@@ -128,6 +131,7 @@ TEST_F(HardwareTools, EveryWayOutOfATestSendsItsStopCommand)
     ecu()->customCommands.clear();
     user.willHandle([](wxDialog& dialog) {
         chooseInRow(dialog, "Output", "Injector 1");
+        EXPECT_EQ(layoutFaults(dialog), "") << "Output test";
         screenshot(dialog, "Output test");
         clickButton(dialog, "Test");
         dialog.Close();
@@ -135,6 +139,7 @@ TEST_F(HardwareTools, EveryWayOutOfATestSendsItsStopCommand)
     choose(eCommandId::TestOutputs);
     user.willHandle([](wxDialog& dialog) {
         typeIntoRow(dialog, "Cycle on time  (s) ", "0.7");
+        EXPECT_EQ(layoutFaults(dialog), "") << "Oil bleed";
         screenshot(dialog, "Oil bleed");
         clickButton(dialog, "Bleed");
         clickButton(dialog, "Cancel");
@@ -173,6 +178,7 @@ TEST_F(HardwareTools, ATestIsStartedOnlyWithTheEngineStoppedAndACommandNotSentIs
     ecu()->customCommands.clear();
     user.willHandle([&](wxDialog& dialog) {
         chooseInRow(dialog, "Output", "Ignition out 4");
+        EXPECT_EQ(layoutFaults(dialog), "") << "Output test, ignition";
         screenshot(dialog, "Output test, ignition");
         ecu()->hold(channels::RPM, 900);
         runFrames(2);

@@ -13,6 +13,7 @@
 #include "UI/LogGraph/GraphLog.h"
 #include "UI/LogGraph/GraphLogWindow.h"
 #include "UI/LogGraph/GraphPalette.h"
+#include "UI/Widgets/Theme.h"
 #include "UI/Widgets/TimeScrollBar.h"
 #include "support/FileFaults.h"
 #include "support/SampleDrive.h"
@@ -198,10 +199,10 @@ TEST_F(LogGraph, ASpikeInAnHourIsOnTheScreenAtEveryZoom)
         settle();
         const wxImage picture = capture(graph());
         const auto x = static_cast<int>(view().xOf(50000));
-        const int y = ePaneMetrics().margin();
+        const int y = ePaneMetrics{.scale = getDisplayScale()}.margin();
         const auto isTrace = [&](int column) {
-            return toPixel(picture.GetRed(column, y), picture.GetGreen(column, y), picture.GetBlue(column, y)) ==
-                   graphPalette().traces[0];
+            const wxColour colour = colourAt(picture, graph(), {column, y});
+            return toPixel(colour.Red(), colour.Green(), colour.Blue()) == graphPalette().traces[0];
         };
         EXPECT_TRUE(isTrace(x) || isTrace(x + 1)) << level;
     }

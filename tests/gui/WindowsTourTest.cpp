@@ -8,15 +8,10 @@
 #include "UI/Workspace/WindowRegistry.h"
 #include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/Layout.h"
 
-#include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/menu.h>
-#include <wx/radiobut.h>
 #include <wx/srchctrl.h>
-#include <wx/stattext.h>
-
-#include <sstream>
 
 namespace {
 
@@ -25,61 +20,6 @@ using enum eCommandId;
 // Indexes of the language table, after English, Polish, Spanish and French.
 constexpr int kGerman = 4;
 constexpr int kJapanese = 6;
-
-/// A label that GTK draws in full needs at least its best size; one that ellipsizes or wraps does not.
-bool showsItsWholeText(const wxWindow& control)
-{
-    if (dynamic_cast<const wxStaticText*>(&control))
-        return !control.HasFlag(wxST_ELLIPSIZE_START | wxST_ELLIPSIZE_MIDDLE | wxST_ELLIPSIZE_END);
-    return dynamic_cast<const wxButton*>(&control) || dynamic_cast<const wxCheckBox*>(&control) ||
-           dynamic_cast<const wxRadioButton*>(&control);
-}
-
-wxString describe(const wxWindow& control)
-{
-    return wxString::Format("\"%s\" (%s)", control.GetLabel(), control.GetClassInfo()->GetClassName());
-}
-
-/// The faults a user would see in a laid-out window: a label cut short, a control outside its parent, two labelled
-/// controls on top of each other, and OK and Cancel in the wrong order for this platform.
-void findLayoutFaults(wxWindow& parent, std::ostringstream& faults)
-{
-    const wxSize room = parent.GetClientSize();
-    const wxRect inside(wxPoint(-1, -1), room + wxSize(2, 2));
-    std::vector<wxWindow*> labelled;
-    for (wxWindow* child : parent.GetChildren()) {
-        if (!child->IsShown() || child->IsTopLevel())
-            continue;
-        if (!showsItsWholeText(*child)) {
-            findLayoutFaults(*child, faults);
-            continue;
-        }
-        const wxRect area = child->GetRect();
-        if (!inside.Contains(area))
-            faults << describe(*child) << " lies outside its parent\n";
-        const wxSize best = child->GetBestSize();
-        if (area.width + 1 < best.x || area.height + 1 < best.y)
-            faults << describe(*child) << " is cut short\n";
-        for (const wxWindow* other : labelled) {
-            if (other->GetRect().Intersects(area))
-                faults << describe(*child) << " overlaps " << describe(*other) << '\n';
-        }
-        labelled.push_back(child);
-    }
-    const wxWindow* ok = parent.FindWindow(wxID_OK);
-    const wxWindow* cancel = parent.FindWindow(wxID_CANCEL);
-    if (ok && cancel && ok->GetParent() == &parent && cancel->GetParent() == &parent && ok->IsShown() &&
-        cancel->IsShown() && cancel->GetPosition().x > ok->GetPosition().x)
-        faults << describe(*cancel) << " is right of " << describe(*ok) << '\n';
-}
-
-std::string layoutFaults(wxWindow& window)
-{
-    settle();
-    std::ostringstream faults;
-    findLayoutFaults(window, faults);
-    return faults.str();
-}
 
 struct eTourLanguage {
     int language;

@@ -1,6 +1,7 @@
 // Label: wizards
 #include "Application/Parameters/MemoryMap.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/Layout.h"
 #include "support/gui/PropertyRows.h"
 
 using testing::HasSubstr;
@@ -13,9 +14,11 @@ protected:
     {
         user.willHandle([&](wxDialog& dialog) {
             script(dialog);
+            EXPECT_EQ(layoutFaults(dialog), "") << node;
             screenshot(dialog, node);
             if (button == "OK" && node.Contains("CLT")) {
                 user.willHandle([](wxDialog& ranges) {
+                    EXPECT_EQ(layoutFaults(ranges), "");
                     screenshot(ranges, "Ranges");
                     clickButton(ranges, "OK");
                 });

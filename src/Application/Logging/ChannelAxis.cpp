@@ -34,12 +34,12 @@ int rowHeight(int row, int rowCount, int paneHeight, int inset)
 
 } // namespace
 
-ePaneMetrics ePaneMetrics::forHeight(int graphHeight, int desktopHeight)
+ePaneMetrics ePaneMetrics::forHeight(int graphHeight, int desktopHeight, double scale)
 {
     const int points = 10 * graphHeight / std::max(desktopHeight, 1);
     const ePaneMetrics smallest;
     return {std::clamp(points, smallest.readoutFont, kLargestFont),
-            std::clamp(points, smallest.labelFont, kLargestFont)};
+            std::clamp(points, smallest.labelFont, kLargestFont), scale};
 }
 
 eChannelRange shownRange(int channel)
@@ -75,7 +75,12 @@ wxString formatCaption(const eLogMapEntry& channel, bool withRate)
 
 eChannelAxis::eChannelAxis(const eLogMapEntry& channel, eChannelRange range, int paneHeight,
                            const ePaneMetrics& metrics)
-    : m_channel(channel), m_range(range), m_scale(displayScale(channel)), m_height(paneHeight), m_metrics(metrics)
+    : m_channel(channel),
+      m_range(range),
+      m_scale(displayScale(channel)),
+      m_height(paneHeight),
+      m_metrics(metrics),
+      m_margin(metrics.margin())
 {
     if (channel.paramList.bitFlags)
         return;
@@ -87,17 +92,17 @@ eChannelAxis::eChannelAxis(const eLogMapEntry& channel, eChannelRange range, int
 int eChannelAxis::yOfState(double raw) const
 {
     const auto row = static_cast<int>(std::ranges::lower_bound(m_keys, raw, std::less()) - m_keys.begin());
-    return m_height - rowHeight(row, rowCount(), m_height, kStateInset);
+    return m_height - rowHeight(row, rowCount(), m_height, m_metrics.pixels(kStateInset));
 }
 
 int eChannelAxis::yOfBit(int bit) const
 {
-    return m_height - rowHeight(bit, rowCount(), m_height, kBitInset);
+    return m_height - rowHeight(bit, rowCount(), m_height, m_metrics.pixels(kBitInset));
 }
 
 bool eChannelAxis::showsQuarters() const
 {
-    return m_height > kQuartersHeight && !isUnitRange();
+    return m_height > m_metrics.pixels(kQuartersHeight) && !isUnitRange();
 }
 
 std::vector<int> eChannelAxis::strongLines() const
@@ -120,9 +125,13 @@ eAxisFont eChannelAxis::labelFont() const
     const int points = m_metrics.labelFont;
     if (rowCount() < 2)
         return {std::max(points, kSmallestNumberFont)};
-    if (points <= (m_height - 2 * points) / rowCount() - kRowGap)
+    // A point is about a pixel at 96 DPI.
+    const int textHeight = m_metrics.pixels(points);
+    const int rowGap = m_metrics.pixels(kRowGap);
+    if (textHeight <= (m_height - 2 * textHeight) / rowCount() - rowGap)
         return {points};
-    return {std::max(kSmallestListFont, m_height / (rowCount() + 2) - kRowGap), false};
+    const int rowRoom = m_height / (rowCount() + 2) - rowGap;
+    return {std::max(kSmallestListFont, static_cast<int>(rowRoom / m_metrics.scale)), false};
 }
 
 std::vector<eAxisLabel> eChannelAxis::labels() const
@@ -141,7 +150,7 @@ std::vector<eAxisLabel> eChannelAxis::labels() const
 
 std::vector<eAxisLabel> eChannelAxis::listLabels() const
 {
-    const int inset = labelFont().points;
+    const int inset = m_metrics.pixels(labelFont().points);
     std::vector<eAxisLabel> labels;
     for (int row = rowCount() - 1; row >= 0; --row) {
         const int bit = row < kValueBits ? static_cast<int>(1U << row) : 0;

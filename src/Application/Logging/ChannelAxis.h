@@ -4,16 +4,21 @@
 #include "Application/Definitions/LogMapEntry.h"
 
 #include <algorithm>
+#include <cmath>
 
 /// The sizes in a log graph that follow its height.
 struct ePaneMetrics {
     /// In points: that of the read-outs and marks, and that of the labels of lists.
     int readoutFont = 9;
     int labelFont = 6;
+    /// The display's pixels to one at 96 DPI, where the text grows with the desktop's text resolution.
+    double scale = 1;
 
-    static ePaneMetrics forHeight(int graphHeight, int desktopHeight);
+    static ePaneMetrics forHeight(int graphHeight, int desktopHeight, double scale = 1);
+    /// A length stated at 96 DPI, in the display's pixels.
+    int pixels(int length) const { return static_cast<int>(std::lround(length * scale)); }
     /// Between a pane's edges and the ends of its value range.
-    int margin() const { return readoutFont * 3 / 2; }
+    int margin() const { return pixels(readoutFont * 3 / 2); }
 
     bool operator==(const ePaneMetrics&) const = default;
 };
@@ -69,7 +74,7 @@ private:
     bool showsQuarters() const;
     int yOfFraction(double fraction) const
     {
-        return m_height - static_cast<int>(m_metrics.margin() + fraction * (m_height - 2 * m_metrics.margin()));
+        return m_height - static_cast<int>(m_margin + fraction * (m_height - 2 * m_margin));
     }
     int yOfState(double raw) const;
     /// No trace comes nearer to a pane's edges.
@@ -86,6 +91,7 @@ private:
     eChannelScale m_scale;
     int m_height;
     ePaneMetrics m_metrics;
+    int m_margin;
     /// Of a list of states, rising: one row each.
     std::vector<int> m_keys;
 };

@@ -141,9 +141,9 @@ void eGraphPicture::drawTimeBand()
         canvas.drawSprite(text, {label.x == 0 && m_scene.view.firstFrame() == 0 ? 0 : left, top + 1});
     }
     for (const int x : markerDots(m_scene.view, g_frameStore, m_markerRuns)) {
-        const wxPoint centre(x, m_scene.height - kMarkerDotRise);
-        canvas.drawDisc(centre, kMarkerDotRadius, palette.timeBandEdge);
-        canvas.drawDisc(centre, kMarkerDotRadius - 1, palette.markerDot);
+        const wxPoint centre(x, m_scene.height - scaled(kMarkerDotRise));
+        canvas.drawDisc(centre, scaled(kMarkerDotRadius), palette.timeBandEdge);
+        canvas.drawDisc(centre, scaled(kMarkerDotRadius) - 1, palette.markerDot);
     }
 }
 
@@ -173,7 +173,7 @@ void eGraphPicture::paintReadout(wxDC& dc, const eLogView& view, const ePane& pa
     const bool interpolates = channel->interpolate && !isList && m_scene.lineStyle != eLineStyle::LineAndPoints;
     const double raw = interpolates ? reading->interpolatedRaw : reading->nearestRaw;
 
-    const int gap = m_scene.metrics.readoutFont;
+    const int gap = m_scene.metrics.pixels(m_scene.metrics.readoutFont);
     const ePixelSurface& text = m_sprites.get(
         isList ? channel->getListLabel(reading->nearestRaw) : axis.formatReading(raw),
         {m_scene.metrics.readoutFont, true, textOnTrace(slot), graphPalette().traces.at(std::size_t(slot))});

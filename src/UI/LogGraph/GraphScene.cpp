@@ -18,7 +18,7 @@ eGraphScene eGraphScene::capture(const eLogView& view, const ePageChannels& chan
     scene.view.fit(endFrame, view.width(), false);
     scene.height = height;
     scene.panes = std::move(panes);
-    scene.metrics = ePaneMetrics::forHeight(height, getDesktopHeight());
+    scene.metrics = ePaneMetrics::forHeight(height, getDesktopHeight(), getDisplayScale());
 
     const bool withRate = g_appConfig.isEnabled(eOption::LogDisplayFrequency);
     std::ranges::transform(channels, scene.slots.begin(), [&](int channel) {

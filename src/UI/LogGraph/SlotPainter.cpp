@@ -62,7 +62,7 @@ void eSlotPainter::drawGrid() const
 
 void eSlotPainter::drawTrace() const
 {
-    const int bitHeight = m_scene.metrics.labelFont / 2;
+    const int bitHeight = m_scene.metrics.pixels(m_scene.metrics.labelFont) / 2;
     for (const eBitRun& run : m_trace.bitRuns) {
         if (run.bit < m_axis.rowCount()) {
             const int top = m_pane.top + m_axis.yOfBit(run.bit) - bitHeight / 2;

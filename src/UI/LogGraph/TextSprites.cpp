@@ -12,7 +12,8 @@ constexpr int kPadding = 2;
 wxFont fontOf(const eTextStyle& style)
 {
     wxFont font = themeFont(style.isBold ? eFontRole::Bold : eFontRole::Normal);
-    font.SetPointSize(style.points);
+    // The sprites are laid out at 96 DPI, where the toolkit's own texts follow the desktop's text resolution.
+    font.SetFractionalPointSize(style.points * getDisplayScale());
     return font;
 }
 

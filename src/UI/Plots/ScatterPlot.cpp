@@ -8,6 +8,7 @@
 
 #include <wx/dcclient.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,15 +55,21 @@ ePixel scatterColour(float value)
     return colours[static_cast<std::size_t>(value * (kBlueHue - 1))];
 }
 
-void stampPoint(ePixelSurface& picture, wxPoint centre, std::span<const wxPoint> pixels, ePixel colour)
+/// Window pixels to a point's pixel: a point keeps its size where the desktop's text resolution grows.
+int pointPixelSize()
+{
+    return std::max(1, scaled(1));
+}
+
+void stampPoint(ePixelSurface& picture, wxPoint centre, std::span<const wxPoint> pixels, int grown, ePixel colour)
 {
     const int dot = static_cast<int>(picture.scale());
     for (const wxPoint offset : pixels) {
-        const wxPoint at = centre + offset;
-        if (dot == 1)
+        const wxPoint at = centre + offset * grown;
+        if (dot == 1 && grown == 1)
             picture.setPixel(at.x, at.y, colour);
         else
-            picture.fillRect({at.x * dot, at.y * dot, dot, dot}, colour);
+            picture.fillRect({at.x * dot, at.y * dot, grown * dot, grown * dot}, colour);
     }
 }
 
@@ -249,7 +256,8 @@ void eScatterPlot::stampNewPoints()
     constexpr int kReach = 2;
     const int width = m_picture.width();
     const int height = m_picture.height();
-    const bool isPlain = m_picture.scale() == 1;
+    const int grown = pointPixelSize();
+    const bool isPlain = m_picture.scale() == 1 && grown == 1;
     std::array<std::ptrdiff_t, kPointPixels.size()> steps{};
     std::ranges::transform(pixels, steps.begin(),
                            [&](wxPoint offset) { return std::ptrdiff_t{offset.y} * width + offset.x; });
@@ -264,7 +272,7 @@ void eScatterPlot::stampNewPoints()
             for (const std::ptrdiff_t step : usedSteps)
                 middle[step] = colour;
         } else {
-            stampPoint(m_picture, centre, pixels, colour);
+            stampPoint(m_picture, centre, pixels, grown, colour);
         }
     });
     m_stamped = m_samples.size();

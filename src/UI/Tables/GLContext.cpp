@@ -17,6 +17,8 @@ using eLightValue = std::array<GLfloat, 4>;
 constexpr double kLargeTextFrom = 1.2;
 constexpr int kSmallTextPixels = 12;
 constexpr int kLargeTextPixels = 18;
+/// Of a text from the canvas's edges.
+constexpr int kTextMargin = 6;
 /// Of the black plate that keeps a text readable on any colour of the surface.
 constexpr int kPlateOpacity = 130;
 constexpr std::size_t kMaxKeptTexts = 64;
@@ -81,9 +83,11 @@ void eGLContext::drawBitmapText(eVector3 position, const wxString& text, eTextAl
     const eVector3 projected = transformed(transformed(position, GL_MODELVIEW_MATRIX), GL_PROJECTION_MATRIX);
 
     const ePixelSpace canvas;
-    const auto place = [](float from, int offset, int length, int room) {
+    // Clear of the focus frame along the edges.
+    const int margin = wxRound(kTextMargin * m_scale);
+    const auto place = [margin](float from, int offset, int length, int room) {
         const int start = wxRound((from + 1) / 2 * static_cast<float>(room)) + offset;
-        return std::max(std::min(start, room - length), 0);
+        return std::max(std::min(start, room - length - margin), std::clamp(room - length, 0, margin));
     };
     const int descent = picture.size.y / 4;
     glRasterPos2i(place(projected.x, align == eTextAlign::Right ? -picture.size.x : 0, picture.size.x, canvas.size.x),

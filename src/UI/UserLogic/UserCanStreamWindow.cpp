@@ -5,6 +5,7 @@
 #include "Application/Settings/DeviceManager.h"
 #include "Application/UserLogic/CanDescriptions.h"
 #include "Application/UserLogic/CanStreamFiles.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Common/Xml.h"
 #include "UI/UserLogic/CanBitMap.h"
@@ -95,8 +96,8 @@ void eUserCanStreamWindow::layOutControls()
     middle->Add(m_channelList, wxSizerFlags(1).Expand());
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, wxID_OK, "OK "), wxSizerFlags().Border(wxRIGHT, scaled(8)));
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+    buttons->Add(new wxButton(this, wxID_CANCEL, getText(eText::Cancel)), wxSizerFlags().Border(wxRIGHT, scaled(8)));
+    buttons->Add(new wxButton(this, wxID_OK, "OK "));
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(m_bitMap);

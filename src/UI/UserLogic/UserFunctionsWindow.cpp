@@ -3,6 +3,7 @@
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/WorkspaceListener.h"
+#include "Common/Texts.h"
 #include "UI/UserLogic/OperatorsWindow.h"
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/MenuActions.h"
@@ -51,8 +52,8 @@ eUserFunctionsWindow::eUserFunctionsWindow(wxWindow* parent, int functionIndex)
     column->Add(m_list, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, scaled(10)));
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, wxID_OK, "OK "), wxSizerFlags().Border(wxRIGHT, scaled(8)));
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+    buttons->Add(new wxButton(this, wxID_CANCEL, getText(eText::Cancel)), wxSizerFlags().Border(wxRIGHT, scaled(8)));
+    buttons->Add(new wxButton(this, wxID_OK, "OK "));
     column->Add(buttons, wxSizerFlags().Right().Border(wxALL, scaled(10)));
     Bind(wxEVT_BUTTON, &eUserFunctionsWindow::OnOK, this, wxID_OK);
 

@@ -188,6 +188,22 @@ TEST_F(ChannelTrace, AxisLabelsFitTheRangeAndTheRoom)
     EXPECT_EQ(eChannelAxis(channel(channels::CLT), {}, 200, {}).formatReading(100), "212");
 }
 
+TEST_F(ChannelTrace, OnAScreenOfTwiceTheTextResolutionAnAxisIsTheSameTwiceAsLarge)
+{
+    const ePaneMetrics usual;
+    ePaneMetrics doubled;
+    doubled.scale = 2;
+    EXPECT_EQ(doubled.margin(), 2 * usual.margin());
+    for (const auto& [name, height] : {std::pair{channels::TPS, 90}, {channels::TPS, 200}, {channels::cel, 120}}) {
+        const eChannelAxis small(channel(name), {0, 100}, height, usual);
+        const eChannelAxis large(channel(name), {0, 100}, 2 * height, doubled);
+        EXPECT_EQ(textsOf(large), textsOf(small)) << height;
+        EXPECT_EQ(large.labelFont().points, small.labelFont().points) << height;
+        for (std::size_t label = 0; label < small.labels().size(); ++label)
+            EXPECT_NEAR(large.labels()[label].y, 2 * small.labels()[label].y, 2) << height;
+    }
+}
+
 TEST_F(ChannelTrace, AutoscaleOnlyGrowsAndHoldsTheHighestValue)
 {
     const int lambda = g_logMap.findIndex(channels::wboLambda);

@@ -8,6 +8,7 @@
 #include "UI/Widgets/ToolStrip.h"
 #include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/Layout.h"
 #include "support/gui/PropertyRows.h"
 
 #include <wx/xml/xml.h>
@@ -44,6 +45,7 @@ protected:
     {
         user.willHandle([&](wxDialog& dialog) {
             script(dialog);
+            EXPECT_EQ(layoutFaults(dialog), "") << "can-stream";
             screenshot(dialog, "can-stream");
             clickButton(dialog, button);
         });
@@ -182,6 +184,7 @@ TEST_F(UserCanStreamWindow, OnlyADirectionChangeRestartsTheStreamsAndItTakesTheI
             activateRow(editor, channels(editor), 0, [](wxDialog& dialog) {
                 EXPECT_EQ(dialog.GetTitle(), "User CAN Message Rx");
                 EXPECT_EQ(rowText(dialog, "Log channel"), "GPS speed");
+                EXPECT_EQ(layoutFaults(dialog), "") << "can-item-rx";
                 screenshot(dialog, "can-item-rx");
             });
         },

@@ -4,6 +4,7 @@
 #include "Application/UserLogic/UserFunctions.h"
 #include "UI/Widgets/ReportList.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/Layout.h"
 #include "support/gui/PropertyRows.h"
 
 #include <wx/choice.h>
@@ -16,6 +17,7 @@ protected:
     {
         user.willHandle([&](wxDialog& dialog) {
             script(dialog);
+            EXPECT_EQ(layoutFaults(dialog), "") << node;
             screenshot(dialog, node.AfterLast('|'));
             clickButton(dialog, button);
         });
@@ -29,6 +31,7 @@ protected:
         eReportList& list = *findAll<eReportList>(editor)[listIndex];
         user.willHandle([&](wxDialog& dialog) {
             script(dialog);
+            EXPECT_EQ(layoutFaults(dialog), "") << dialog.GetTitle();
             screenshot(dialog, dialog.GetTitle());
             clickButton(dialog, "OK");
         });

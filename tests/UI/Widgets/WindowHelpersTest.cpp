@@ -88,8 +88,8 @@ TEST_F(WindowHelpers, ExportSavesWhatTheWindowShowsAndReportsAFailedSave)
     wxImage image;
     wxFileInputStream file(path);
     ASSERT_TRUE(wxPNGHandler().LoadFile(&image, file));
-    EXPECT_EQ(image.GetSize(), panel->GetSize());
-    EXPECT_EQ(image.GetRed(15, 15), 255);
-    EXPECT_EQ(image.GetBlue(15, 15), 0);
-    EXPECT_EQ(image.GetBlue(60, 60), 255);
+    // As sharp as the screen shows it.
+    EXPECT_EQ(image.GetSize(), panel->GetSize() * screenScale(*panel));
+    EXPECT_EQ(colourAt(image, *panel, {15, 15}), *wxRED);
+    EXPECT_EQ(colourAt(image, *panel, {60, 60}), *wxBLUE);
 }

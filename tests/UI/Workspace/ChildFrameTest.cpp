@@ -70,7 +70,7 @@ TEST_F(ChildFrame, RandomStepsLeaveTheRightPictureAndClicksReachTheTopWindow)
                 auto* top = static_cast<eTestDocument*>(topWindowAt(stack, {x, y}));
                 if (top && !top->body()->GetRect().Contains(wxPoint(x, y) - top->GetPosition()))
                     continue;
-                ASSERT_EQ(wxColour(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)),
+                ASSERT_EQ(colourAt(picture, area.client(), {x, y}),
                           (top ? top->content : &area.client())->GetBackgroundColour())
                     << "step " << step << " at " << x << ',' << y;
                 if (top)

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 wxImage captureScreen(const wxRect& area)
@@ -25,6 +28,17 @@ wxImage capture(wxWindow& window)
 {
     settle();
     return captureScreen(window.GetScreenRect());
+}
+
+int screenScale(const wxWindow& window)
+{
+    return std::max(1, static_cast<int>(std::lround(window.GetContentScaleFactor())));
+}
+
+wxColour colourAt(const wxImage& picture, const wxWindow& window, wxPoint at)
+{
+    const wxPoint pixel = at * screenScale(window);
+    return {picture.GetRed(pixel.x, pixel.y), picture.GetGreen(pixel.x, pixel.y), picture.GetBlue(pixel.x, pixel.y)};
 }
 
 wxColour pixelAt(wxWindow& window, wxPoint at)
