@@ -85,7 +85,9 @@ void eScopeWindow::createToolbar()
     strip.addTool({"Zoom In", "zoomIn", [this] { zoom(&eScopeView::zoomIn); }});
     strip.addTool({"Zoom Out", "zoomOut", [this] { zoom(&eScopeView::zoomOut); }});
     strip.addTool({"Zoom full out", "zoomFullOut", [this] { zoom(&eScopeView::zoomFullOut); }});
-    strip.addTool({"Zoom extent", "zoomExtent", [this] { zoom(&eScopeView::zoomExtent); }});
+    // It zooms to the span between the two cursors, so it has nothing to do until they are apart.
+    strip.addTool({"Zoom extent", "zoomExtent", [this] { zoom(&eScopeView::zoomExtent); },
+                   [this] { return m_graph->view.hasSelection(); }});
     strip.addSeparator();
     strip.addTool(
         {"Get scope data", "blueArrowDown", [this] { getScopeData(); }, [] { return g_communication.isConnected(); }});
