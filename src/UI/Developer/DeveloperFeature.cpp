@@ -3,11 +3,14 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/UserPrompts.h"
+#include "Core/Exports/ExportRun.h"
 #include "Core/Exports/LogMapExport.h"
 #include "Core/Exports/MemoryMapExport.h"
 #include "UI/Developer/MemoryDumpWindow.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/Commands.h"
+#include "UI/Workspace/QyxFrame.h"
+#include "UI/Workspace/StatusBar.h"
 
 namespace {
 
@@ -20,6 +23,8 @@ void buildSources(bool withLanguageData)
         exportLanguageData(run);
     if (const eStatus status = run.status(); !status)
         showError(status.reason());
+    else
+        g_mainFrame->statusBar().showNotice("Firmware sources written below " + developerFolder());
 }
 
 void openMemoryMapView()
