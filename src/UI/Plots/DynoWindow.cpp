@@ -76,6 +76,5 @@ void eDynoWindow::OnSavePicture()
         wxMemoryDC dc(picture);
         drawChart(dc);
     }
-    if (const eStatus saved = savePng(picture.ConvertToImage(), *path); !saved)
-        showError(saved.reason());
+    reportFailure(savePng(picture.ConvertToImage(), *path));
 }

@@ -41,18 +41,15 @@ void openScope()
 void saveScope()
 {
     const wxDateTime now(std::chrono::system_clock::to_time_t(wallClockNow()));
-    if (const auto path = askScopeFile(eFileRequest::Purpose::Save, "Save scope data", defaultScopeFileName(now))) {
-        if (const eStatus status = g_scope.saveScopeFile(*path); !status)
-            showError(status.reason());
-    }
+    if (const auto path = askScopeFile(eFileRequest::Purpose::Save, "Save scope data", defaultScopeFileName(now)))
+        reportFailure(g_scope.saveScopeFile(*path));
 }
 
 } // namespace
 
 void openScopeFile(const wxString& path)
 {
-    if (const eStatus status = g_scope.loadScopeFile(path); !status)
-        showError(status.reason());
+    reportFailure(g_scope.loadScopeFile(path));
 }
 
 eScopeWindow::eScopeWindow() : m_graph(new eScopeGraph(body())), m_timeScrollBar(new eTimeScrollBar(body()))

@@ -157,8 +157,6 @@ void exportWindowToPng(wxWindow& window)
     if (!path)
         return;
 
-    if (const eStatus status = savePng(image, *path); !status)
-        showError(status.reason());
-    else
+    if (!reportFailure(savePng(image, *path)))
         wxSetWorkingDirectory(wxPathOnly(*path));
 }

@@ -38,18 +38,12 @@ eStatus storeIn(const wxString& folder)
     return g_childrenManager.saveDesktops(folder + kFileName);
 }
 
-void report(const eStatus& status)
-{
-    if (!status)
-        showError(status.reason());
-}
-
 /// A store leaves nothing else on the screen to show that it happened.
 void reportStored(const eStatus& status, const wxString& confirmation)
 {
     if (status && g_mainFrame)
         g_mainFrame->statusBar().showNotice(confirmation);
-    report(status);
+    reportFailure(status);
 }
 
 void setAside(const wxString& path, const eStatus& failure)
@@ -70,7 +64,7 @@ std::optional<wxString> askTemplate(eFileRequest::Purpose purpose, const wxStrin
 void openTemplate()
 {
     if (const auto path = askTemplate(eFileRequest::Purpose::Open, "Open desktops layout"))
-        report(g_childrenManager.loadDesktops(*path));
+        reportFailure(g_childrenManager.loadDesktops(*path));
 }
 
 void saveTemplate()
@@ -147,7 +141,7 @@ void followDeviceWithDesktops(bool storeCurrent)
     if (g_restoredFolder == currentFolder())
         return;
     if (storeCurrent)
-        report(storeIn(g_restoredFolder));
+        reportFailure(storeIn(g_restoredFolder));
     restoreDesktops();
 }
 
