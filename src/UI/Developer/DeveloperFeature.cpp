@@ -9,7 +9,6 @@
 #include "UI/Developer/MemoryDumpWindow.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/Commands.h"
-#include "UI/Workspace/QyxFrame.h"
 #include "UI/Workspace/StatusBar.h"
 
 namespace {
@@ -21,10 +20,7 @@ void buildSources(bool withLanguageData)
     buildCMemoryMap(g_logMap, run);
     if (withLanguageData)
         exportLanguageData(run);
-    if (const eStatus status = run.status(); !status)
-        showError(status.reason());
-    else
-        g_mainFrame->statusBar().showNotice("Firmware sources written below " + developerFolder());
+    reportOutcome(run.status(), "Firmware sources written below " + developerFolder());
 }
 
 void openMemoryMapView()
