@@ -15,6 +15,7 @@
 #include <wx/radiobut.h>
 #include <wx/srchctrl.h>
 #include <wx/stattext.h>
+#include <wx/translation.h>
 
 #include <sstream>
 
@@ -198,6 +199,13 @@ TEST_P(WindowsTour, TheMenusAndTheTreeSpeakTheLanguage)
     }
     EXPECT_EQ(english, "") << "in English";
     EXPECT_NE(find<wxSearchCtrl>(frame()).GetDescriptiveText(), "Search");
+    // The tree's own menu too.
+    const eTreeIndex& index = g_projectTree->outline().index();
+    const auto branch = std::ranges::find_if(index, &eTreeIndexEntry::isBranch);
+    ASSERT_NE(branch, index.end());
+    const wxString collapse = wxGetTranslation("Collapse all");
+    EXPECT_NE(collapse, "Collapse all");
+    pickFromTreeMenu(branch->label, collapse);
     EXPECT_FALSE(statusText().StartsWith("Disconnected")) << statusText();
 }
 
