@@ -68,3 +68,10 @@ void showError(const wxString& text)
 {
     userPrompts().showMessage({.text = text, .icon = eMessageIcon::Error});
 }
+
+bool reportFailure(const eStatus& status)
+{
+    if (!status)
+        showError(status.reason());
+    return !status;
+}

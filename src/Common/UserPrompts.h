@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Status.h"
+
 #include <wx/string.h>
 
 #include <memory>
@@ -85,3 +87,5 @@ eUserPrompts* installUserPrompts(eUserPrompts* prompts);
 
 /// An error box under the application's title.
 void showError(const wxString& text);
+/// Shows a failure's reason with `showError`; true when there was one.
+bool reportFailure(const eStatus& status);

@@ -44,10 +44,10 @@ class CommandLineFiles : public eAppFixture {
 protected:
     /// Starts with the file named on the command line: the user hears about it, the program runs on, and the open
     /// project stays the one of before.
-    void expectRefused(const wxString& path, const std::string& told)
+    void expectRefused(const wxString& path, const std::string& told, const char* model = "-glorn")
     {
         SCOPED_TRACE(path.utf8_string());
-        ASSERT_TRUE(start({"-glorn", path}));
+        ASSERT_TRUE(start({model, path}));
         const std::string messages = user.takeMessages();
         EXPECT_THAT(messages, HasSubstr(told));
         EXPECT_NE(g_mainFrame, nullptr);
@@ -110,6 +110,10 @@ TEST_F(CommandLineFiles, WhateverTheNameHoldsItGetsAMessage)
         writeTestFile(home.path(name), kGarbage);
         expectRefused(home.path(name), kNoProject);
     }
+    for (const char* name : {"two\nlines.qyxg3", "tab\there.qyxg3", "new\nline\nnotes.txt"}) {
+        writeTestFile(home.path(name), kGarbage);
+        expectRefused(home.path(name), wxString(name).EndsWith(".txt") ? "is not of a type" : kNoProject);
+    }
     writeTestFile(home.path(wxString::FromUTF8("Größe 東京.qyxg3")), kGarbage);
     expectRefused(home.path(wxString::FromUTF8("Größe 東京.qyxg3")), kNoProject);
     for (const char* name : {"notes.txt", "no extension", "ends in a dot."}) {
@@ -126,6 +130,43 @@ TEST_F(CommandLineFiles, WhateverTheNameHoldsItGetsAMessage)
     ASSERT_EQ(::mkfifo(home.path("pipe.qyxg3").fn_str(), 0600), 0);
     expectRefused(home.path("pipe.qyxg3"), "pipe.qyxg3' could not be opened");
     expectRefused("relative name.qyxglog3", "/relative name.qyxglog3' could not be opened");
+}
+
+TEST_F(CommandLineFiles, TheOlderModelRefusesDamagedFilesAlike)
+{
+    const std::pair<const char*, const char*> files[] = {{"garbage.qyx3", kNoProject},
+                                                         {"garbage.qyxg3", kNoProject},
+                                                         {"garbage.qyxglog3", kNoLog},
+                                                         {"garbage.qyxgscp3", kNoScope}};
+    for (const auto& [name, told] : files) {
+        writeTestFile(home.path(name), kGarbage);
+        expectRefused(home.path(name), told, "-fernlow");
+    }
+}
+
+TEST_F(CommandLineFiles, EachOfSeveralFilesGetsItsOwnMessage)
+{
+    writeTestFile(home.path("first.qyxg3"), kGarbage);
+    writeTestFile(home.path("second.qyxglog3"), "");
+    ASSERT_TRUE(
+        start({"-glorn", home.path("first.qyxg3"), home.path("missing.qyxgscp3"), home.path("second.qyxglog3")}));
+    const std::string messages = user.takeMessages();
+    EXPECT_THAT(messages, HasSubstr(kNoProject));
+    EXPECT_THAT(messages, HasSubstr("missing.qyxgscp3' could not be opened"));
+    EXPECT_THAT(messages, HasSubstr(kNoLog));
+    EXPECT_TRUE(canChoose(eCommandId::OpenProject));
+    quit();
+}
+
+TEST_F(CommandLineFiles, ADamagedFileAfterAGoodProjectLeavesThatProjectOpen)
+{
+    const std::string project = wholeProject();
+    writeTestFile(home.path("good.qyxg3"), project);
+    writeTestFile(home.path("bad.qyxg3"), halfOf(project));
+    ASSERT_TRUE(start({"-glorn", home.path("good.qyxg3"), home.path("bad.qyxg3")}));
+    EXPECT_THAT(user.takeMessages(), HasSubstr(kNoProject));
+    EXPECT_EQ(g_memoryMap.projectPath, home.path("good.qyxg3"));
+    quit();
 }
 
 TEST_F(CommandLineFiles, AFileThatCannotBeReadGetsAMessage)

@@ -49,6 +49,8 @@ TEST_F(DesktopsInTheProgram, AreAsTheyWereAfterARestart)
     start();
     waitForConnection();
     EXPECT_EQ(tabs().tabs(), desktops);
+    // A scope window takes its full title at the first update after it is shown.
+    EXPECT_TRUE(waitUntil([&] { return arrangement() == windows; }, std::chrono::seconds(5)));
     EXPECT_EQ(arrangement(), windows);
     screenshot(frame(), "desktops");
 }

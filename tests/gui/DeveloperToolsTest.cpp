@@ -40,6 +40,9 @@ TEST_F(DeveloperTools, TheViewListsTheDefinitionsAndBuildsTheHeaders)
     const eExportRun files;
     EXPECT_NE(readTestFile(files.pathOf(eExportFolder::FirmwareInclude, "logStructure.h")), "");
     EXPECT_EQ(readTestFile(files.pathOf(eExportFolder::FirmwareInclude, "languageData.cvs")), "");
+    // Nothing else shows that the files were written.
+    EXPECT_THAT(statusText().utf8_string(),
+                HasSubstr(("Firmware sources written below " + developerFolder()).utf8_string()));
 }
 
 TEST_F(DeveloperTools, TheMainToolTellsOnceWhichFilesFailed)

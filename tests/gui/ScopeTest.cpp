@@ -99,7 +99,9 @@ TEST_F(Scope, ACaptureShowsWhatTheEngineWasSetTo)
               palette.primary);
     screenshot(frame(), "scope");
 
+    EXPECT_FALSE(scope().tools().runTool("Zoom extent")) << "no span between the cursors to zoom to";
     drag(graph(), {xOf(trace.edges[88].time), 60}, {xOf(trace.edges[30].time), 60});
+    EXPECT_TRUE(scope().tools().findTool("Zoom extent")->isEnabled());
     EXPECT_NEAR(readout("RPM"), 3000, 15);
     EXPECT_NEAR(readout("CA"), 360, 2);
     EXPECT_NEAR(readout("NE"), 58, 1);

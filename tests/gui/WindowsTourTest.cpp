@@ -12,6 +12,7 @@
 
 #include <wx/menu.h>
 #include <wx/srchctrl.h>
+#include <wx/translation.h>
 
 namespace {
 
@@ -138,6 +139,13 @@ TEST_P(WindowsTour, TheMenusAndTheTreeSpeakTheLanguage)
     }
     EXPECT_EQ(english, "") << "in English";
     EXPECT_NE(find<wxSearchCtrl>(frame()).GetDescriptiveText(), "Search");
+    // The tree's own menu too.
+    const eTreeIndex& index = g_projectTree->outline().index();
+    const auto branch = std::ranges::find_if(index, &eTreeIndexEntry::isBranch);
+    ASSERT_NE(branch, index.end());
+    const wxString collapse = wxGetTranslation("Collapse all");
+    EXPECT_NE(collapse, "Collapse all");
+    pickFromTreeMenu(branch->label, collapse);
     EXPECT_FALSE(statusText().StartsWith("Disconnected")) << statusText();
 }
 

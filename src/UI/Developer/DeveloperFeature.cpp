@@ -3,11 +3,13 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/UserPrompts.h"
+#include "Core/Exports/ExportRun.h"
 #include "Core/Exports/LogMapExport.h"
 #include "Core/Exports/MemoryMapExport.h"
 #include "UI/Developer/MemoryDumpWindow.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/Commands.h"
+#include "UI/Workspace/StatusBar.h"
 
 namespace {
 
@@ -18,8 +20,7 @@ void buildSources(bool withLanguageData)
     buildCMemoryMap(g_logMap, run);
     if (withLanguageData)
         exportLanguageData(run);
-    if (const eStatus status = run.status(); !status)
-        showError(status.reason());
+    reportOutcome(run.status(), "Firmware sources written below " + developerFolder());
 }
 
 void openMemoryMapView()

@@ -38,8 +38,7 @@ eCustomHelpWindow::eCustomHelpWindow(wxWindow* parent)
     CentreOnScreen();
 
     eHelpContents contents;
-    if (const eStatus status = readGeneralHelpContents(contents); !status)
-        showError(status.reason());
+    reportFailure(readGeneralHelpContents(contents));
     addEntries(contents, m_tree->AddRoot({}));
     m_tree->ExpandAll();
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &eCustomHelpWindow::OnTreeSelChanged, this);

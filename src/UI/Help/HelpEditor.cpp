@@ -29,13 +29,6 @@ constexpr const char* kItalic = "__";
 constexpr int kGap = 5;
 constexpr int kMaxFontSize = 100;
 
-bool reportFailure(const eStatus& status)
-{
-    if (!status)
-        showError(status.reason());
-    return !status;
-}
-
 bool confirm(const wxString& question, eText caption)
 {
     return localizedMessageBox(question, getText(caption), wxOK | wxCANCEL) == wxOK;

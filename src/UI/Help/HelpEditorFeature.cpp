@@ -43,7 +43,6 @@ void installHelpEditorFeature()
     g_commands.install(eCommandId::HelpEditor, {showHelpEditor});
     if (!g_mainFrame->commandLine().helpAuthoringMode)
         return;
-    if (const eStatus started = startHelpAuthoring(); !started)
-        showError(started.reason());
+    reportFailure(startHelpAuthoring());
     g_mainFrame->subscribe(eAppEvent::DefinitionsChanged, updateAuthoredHelp);
 }

@@ -23,12 +23,6 @@ std::optional<wxString> askFileToSave(const wxString& title, const wxString& fil
     return askFileInWorkingFolder({eFileRequest::Purpose::Save, title, {}, name, filter});
 }
 
-void report(const eStatus& status)
-{
-    if (!status)
-        showError(status.reason());
-}
-
 } // namespace
 
 bool openLogFile(const wxString& path, bool append)
@@ -50,7 +44,7 @@ void saveLogAs()
 {
     const wxString filter = wxString::Format("Data log files (*%s)|*%s", kLogFileExtension, kLogFileExtension);
     if (const std::optional<wxString> path = askFileToSave("Save data log", filter))
-        report(g_communication.saveLog(*path));
+        reportFailure(g_communication.saveLog(*path));
 }
 
 void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int markerB)
@@ -66,7 +60,7 @@ void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int marke
     eCsvExport options{{}, settings->rowsPerFrame, markerA, markerB};
     if (settings->channelChoice == eCsvSettings::kVisibleChannels)
         options.channels.emplace(visibleChannels.begin(), visibleChannels.end());
-    report(g_communication.exportLogCsv(*path, options));
+    reportFailure(g_communication.exportLogCsv(*path, options));
 }
 
 void askToClearLog()

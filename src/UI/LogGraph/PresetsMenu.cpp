@@ -30,8 +30,7 @@ void savePreset(const eLogPage& page)
     const wxString name = userPrompts().askText({"Preset name: ", "Save Preset", {}}).value_or(wxString());
     if (name.empty())
         return;
-    if (const eStatus status = saveAsPreset(name, page, g_logMap); !status)
-        showError(status.reason());
+    reportFailure(saveAsPreset(name, page, g_logMap));
 }
 
 } // namespace

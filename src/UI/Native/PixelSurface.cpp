@@ -62,14 +62,6 @@ void ePixelSurface::verticalLine(int x, int y0, int y1, ePixel colour)
         m_pixels[y * m_width + x] = colour;
 }
 
-void ePixelSurface::horizontalLine(int x0, int x1, int y, ePixel colour)
-{
-    const int first = std::max(std::min(x0, x1), 0);
-    const int last = std::min(std::max(x0, x1), m_width - 1);
-    if (y >= 0 && y < m_height && first <= last)
-        std::fill_n(row(y).begin() + first, last - first + 1, colour);
-}
-
 void ePixelSurface::copyFrom(const ePixelSurface& other)
 {
     resize(other.m_logicalSize, other.m_scale);

@@ -54,7 +54,6 @@ public:
     void fillRect(const wxRect& rect, ePixel colour);
     /// Both ends are included, in either order.
     void verticalLine(int x, int y0, int y1, ePixel colour);
-    void horizontalLine(int x0, int x1, int y, ePixel colour);
     void copyFrom(const ePixelSurface& other);
 
     /// Draws text and smooth shapes onto the pixels; `dc.GetGraphicsContext()` is there too.

@@ -3,11 +3,11 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Common/UserPrompts.h"
-#include "Platform/Files.h"
 #include "UI/Plots/DynoChart.h"
 #include "UI/Widgets/FileChooser.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Widgets/ToolStrip.h"
+#include "UI/Widgets/WindowHelpers.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -76,11 +76,5 @@ void eDynoWindow::OnSavePicture()
         wxMemoryDC dc(picture);
         drawChart(dc);
     }
-    const eStatus saved = safeReplace(*path, [&](wxOutputStream& out) {
-        return picture.ConvertToImage().SaveFile(out, wxBITMAP_TYPE_PNG)
-                   ? eStatus()
-                   : eStatus::failure("The picture could not be saved as " + *path);
-    });
-    if (!saved)
-        showError(saved.reason());
+    reportFailure(savePng(picture.ConvertToImage(), *path));
 }

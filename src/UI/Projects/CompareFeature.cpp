@@ -53,10 +53,7 @@ void exportSelectedData(const ePreselection& preselection)
                                              .filter = "Partial project files (*" + extension + ")|*" + extension});
     if (!path)
         return;
-    if (const eStatus status = savePartialProject(g_memoryMap, *path, *selection))
-        g_mainFrame->statusBar().showNotice("Selected data exported");
-    else
-        showError(status.reason());
+    reportOutcome(savePartialProject(g_memoryMap, *path, *selection), "Selected data exported");
 }
 
 /// Cancelling is no failure.

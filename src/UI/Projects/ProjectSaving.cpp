@@ -6,7 +6,6 @@
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Platform/Files.h"
-#include "UI/Workspace/QyxFrame.h"
 #include "UI/Workspace/StatusBar.h"
 
 #include <wx/filename.h>
@@ -15,12 +14,7 @@ namespace {
 
 bool saveTo(const wxString& path, eProjectForm form)
 {
-    const eStatus status = saveProject(g_memoryMap, path, form);
-    if (status)
-        g_mainFrame->statusBar().showNotice("Project saved");
-    else
-        showError(status.reason());
-    return static_cast<bool>(status);
+    return reportOutcome(saveProject(g_memoryMap, path, form), "Project saved");
 }
 
 /// The name of the project's file with another ending; empty when it has no file.

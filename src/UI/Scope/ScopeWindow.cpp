@@ -41,18 +41,15 @@ void openScope()
 void saveScope()
 {
     const wxDateTime now(std::chrono::system_clock::to_time_t(wallClockNow()));
-    if (const auto path = askScopeFile(eFileRequest::Purpose::Save, "Save scope data", defaultScopeFileName(now))) {
-        if (const eStatus status = g_scope.saveScopeFile(*path); !status)
-            showError(status.reason());
-    }
+    if (const auto path = askScopeFile(eFileRequest::Purpose::Save, "Save scope data", defaultScopeFileName(now)))
+        reportFailure(g_scope.saveScopeFile(*path));
 }
 
 } // namespace
 
 void openScopeFile(const wxString& path)
 {
-    if (const eStatus status = g_scope.loadScopeFile(path); !status)
-        showError(status.reason());
+    reportFailure(g_scope.loadScopeFile(path));
 }
 
 eScopeWindow::eScopeWindow() : m_graph(new eScopeGraph(body())), m_timeScrollBar(new eTimeScrollBar(body()))
@@ -85,7 +82,9 @@ void eScopeWindow::createToolbar()
     strip.addTool({"Zoom In", "zoomIn", [this] { zoom(&eScopeView::zoomIn); }});
     strip.addTool({"Zoom Out", "zoomOut", [this] { zoom(&eScopeView::zoomOut); }});
     strip.addTool({"Zoom full out", "zoomFullOut", [this] { zoom(&eScopeView::zoomFullOut); }});
-    strip.addTool({"Zoom extent", "zoomExtent", [this] { zoom(&eScopeView::zoomExtent); }});
+    // It zooms to the span between the two cursors, so it has nothing to do until they are apart.
+    strip.addTool({"Zoom extent", "zoomExtent", [this] { zoom(&eScopeView::zoomExtent); },
+                   [this] { return m_graph->view.hasSelection(); }});
     strip.addSeparator();
     strip.addTool(
         {"Get scope data", "blueArrowDown", [this] { getScopeData(); }, [] { return g_communication.isConnected(); }});

@@ -17,18 +17,10 @@
 
 namespace {
 
-void report(const eStatus& status, const wxString& success)
-{
-    if (status)
-        g_mainFrame->statusBar().showNotice(success);
-    else
-        showError(status.reason());
-}
-
 void makePermanent()
 {
     const eStatus status = g_communication.makeMapsPermanent();
-    report(status, "Maps made permanent");
+    reportOutcome(status, "Maps made permanent");
     if (const eStatus copied = status ? saveQuickCopy() : eStatus(); !copied)
         showError("The maps are permanent, but their backup could not be saved.\n\n" + copied.reason());
     // The marks of modified cells are gone.
@@ -55,7 +47,7 @@ void restoreDefaults()
         showError("The connection has changed meanwhile. Nothing was restored.");
         return;
     }
-    report(meansEcu ? g_communication.restoreDefaultsFlow() : restoreProjectDefaults(), "Defaults restored");
+    reportOutcome(meansEcu ? g_communication.restoreDefaultsFlow() : restoreProjectDefaults(), "Defaults restored");
 }
 
 void showUndoList()

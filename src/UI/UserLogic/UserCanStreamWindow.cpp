@@ -42,12 +42,6 @@ std::optional<wxString> askFile(eFileRequest::Purpose purpose, const wxString& t
     return userPrompts().askFile({purpose, title, folder, name, filter});
 }
 
-void reportFailure(const eStatus& status)
-{
-    if (!status)
-        localizedMessageBox(status.reason(), getText(eText::Error), wxOK | wxICON_ERROR);
-}
-
 } // namespace
 
 eUserCanStreamWindow::eUserCanStreamWindow(wxWindow* parent)

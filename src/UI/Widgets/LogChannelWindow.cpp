@@ -60,8 +60,7 @@ void eLogChannelWindow::OnOK()
 {
     applyToChannel();
     m_unedited = m_settings;
-    if (const eStatus status = saveLogChannelsConfig(); !status)
-        showError(status.reason());
+    reportFailure(saveLogChannelsConfig());
 }
 
 void eLogChannelWindow::switchChannel()

@@ -70,6 +70,14 @@ const eTool* eToolStrip::findTool(const wxString& label) const
     return index < 0 ? nullptr : &m_items[index].tool;
 }
 
+std::vector<wxString> eToolStrip::toolLabels() const
+{
+    std::vector<wxString> labels;
+    for (const eItem& item : m_items)
+        labels.push_back(item.tool.label);
+    return labels;
+}
+
 bool eToolStrip::runTool(const wxString& label)
 {
     return run(indexOf(label));

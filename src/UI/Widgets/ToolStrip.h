@@ -29,6 +29,8 @@ public:
     void updateTools();
 
     const eTool* findTool(const wxString& label) const;
+    /// In the order they were added.
+    std::vector<wxString> toolLabels() const;
     /// Does what a click does; false when there is no such tool or it is disabled.
     bool runTool(const wxString& label);
     /// Empty for a tool that is missing or does not fit.

@@ -33,15 +33,17 @@ wxString classNameOf(const wxWindow& window)
     return name ? name.get() : mangled;
 }
 
-eStatus savePng(wxImage& image, const wxString& path)
+} // namespace
+
+eStatus savePng(const wxImage& image, const wxString& path)
 {
     return safeReplace(path, [&](wxOutputStream& stream) {
-        const bool encoded = wxPNGHandler().SaveFile(&image, stream, false);
-        return encoded ? eStatus() : eStatus::failure("The picture could not be converted to PNG.");
+        // The handler may set options on the image it writes.
+        wxImage copy = image;
+        const bool encoded = wxPNGHandler().SaveFile(&copy, stream, false);
+        return encoded ? eStatus() : eStatus::failure("The picture could not be saved as " + path);
     });
 }
-
-} // namespace
 
 bool showWindowOnTop(wxTopLevelWindow& window, bool show)
 {
@@ -155,8 +157,6 @@ void exportWindowToPng(wxWindow& window)
     if (!path)
         return;
 
-    if (const eStatus status = savePng(image, *path); !status)
-        showError(status.reason());
-    else
+    if (!reportFailure(savePng(image, *path)))
         wxSetWorkingDirectory(wxPathOnly(*path));
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Platform/Status.h"
+
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/icon.h>
 #include <wx/string.h>
 
 class wxBitmapBundle;
+class wxImage;
 class wxSizer;
 class wxSpinCtrlDouble;
 class wxTopLevelWindow;
@@ -51,3 +54,5 @@ wxString getFocusedWindowPath();
 
 /// Takes a picture of the window and lets the user save it.
 void exportWindowToPng(wxWindow& window);
+/// Replaces the file safely; the failure names the file.
+eStatus savePng(const wxImage& image, const wxString& path);

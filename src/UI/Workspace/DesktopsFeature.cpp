@@ -8,7 +8,6 @@
 #include "UI/Workspace/ChildFrame.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/Commands.h"
-#include "UI/Workspace/QyxFrame.h"
 #include "UI/Workspace/StatusBar.h"
 
 #include <wx/filefn.h>
@@ -38,20 +37,6 @@ eStatus storeIn(const wxString& folder)
     return g_childrenManager.saveDesktops(folder + kFileName);
 }
 
-void report(const eStatus& status)
-{
-    if (!status)
-        showError(status.reason());
-}
-
-/// A store leaves nothing else on the screen to show that it happened.
-void reportStored(const eStatus& status, const wxString& confirmation)
-{
-    if (status && g_mainFrame)
-        g_mainFrame->statusBar().showNotice(confirmation);
-    report(status);
-}
-
 void setAside(const wxString& path, const eStatus& failure)
 {
     wxString keptAs;
@@ -70,13 +55,13 @@ std::optional<wxString> askTemplate(eFileRequest::Purpose purpose, const wxStrin
 void openTemplate()
 {
     if (const auto path = askTemplate(eFileRequest::Purpose::Open, "Open desktops layout"))
-        report(g_childrenManager.loadDesktops(*path));
+        reportFailure(g_childrenManager.loadDesktops(*path));
 }
 
 void saveTemplate()
 {
     if (const auto path = askTemplate(eFileRequest::Purpose::Save, "Save desktops layout"))
-        reportStored(g_childrenManager.saveDesktops(*path), "Desktops layout saved");
+        reportOutcome(g_childrenManager.saveDesktops(*path), "Desktops layout saved");
 }
 
 void stepDesktop(int step)
@@ -107,7 +92,7 @@ void installDesktopsFeature()
 {
     using enum eCommandId;
     g_commands.install(RestoreDesktops, {restoreDesktops});
-    g_commands.install(StoreDesktops, {[] { reportStored(storeDesktops(), "Desktops stored"); }});
+    g_commands.install(StoreDesktops, {[] { reportOutcome(storeDesktops(), "Desktops stored"); }});
     g_commands.install(OpenDesktopsTemplate, {openTemplate});
     g_commands.install(SaveDesktopsTemplate, {saveTemplate});
     g_commands.install(NextDesktop, {[] { stepDesktop(1); }});
@@ -147,7 +132,7 @@ void followDeviceWithDesktops(bool storeCurrent)
     if (g_restoredFolder == currentFolder())
         return;
     if (storeCurrent)
-        report(storeIn(g_restoredFolder));
+        reportFailure(storeIn(g_restoredFolder));
     restoreDesktops();
 }
 

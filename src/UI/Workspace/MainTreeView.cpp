@@ -12,6 +12,7 @@
 #include "UI/Workspace/WindowRegistry.h"
 
 #include <wx/menu.h>
+#include <wx/translation.h>
 #include <wx/wupdlock.h>
 
 eMainTreeView* g_projectTree = nullptr;
@@ -121,11 +122,11 @@ void eMainTreeView::showItemMenu(int entry, wxPoint position)
     if (!outline()[entry].isBranch())
         return;
     wxMenu menu;
-    menu.Append(CollapseSubitems, "Collapse subitems");
-    menu.Append(CollapseAll, "Collapse all");
+    menu.Append(CollapseSubitems, wxGetTranslation("Collapse subitems"));
+    menu.Append(CollapseAll, wxGetTranslation("Collapse all"));
     menu.AppendSeparator();
-    menu.Append(OpenAllWindows, "Open all windows on desktop");
-    menu.Append(CloseAllWindows, "Close all windows on desktop");
+    menu.Append(OpenAllWindows, wxGetTranslation("Open all windows on desktop"));
+    menu.Append(CloseAllWindows, wxGetTranslation("Close all windows on desktop"));
 
     const unsigned build = m_buildCount;
     const int command = GetPopupMenuSelectionFromUser(menu, position);

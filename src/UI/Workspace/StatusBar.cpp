@@ -3,7 +3,9 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Settings/DeviceManager.h"
+#include "Common/UserPrompts.h"
 #include "UI/Widgets/IconRegistry.h"
+#include "UI/Workspace/QyxFrame.h"
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
@@ -157,4 +159,11 @@ void eStatusBar::OnPaint(wxPaintEvent&)
         room.x += width + scaled(kGap);
         room.width -= width + scaled(kGap);
     }
+}
+
+bool reportOutcome(const eStatus& status, const wxString& confirmation)
+{
+    if (status && g_mainFrame)
+        g_mainFrame->statusBar().showNotice(confirmation);
+    return !reportFailure(status);
 }

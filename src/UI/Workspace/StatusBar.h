@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class eStatus;
 class wxDC;
 
 /// The strip at the foot of the main window: connection, firmware, device, alarms, notices and conditional logging.
@@ -46,3 +47,6 @@ private:
     wxString m_hint;
     wxTimer m_noticeTimer;
 };
+
+/// Confirms a success in the main window's status bar, or shows the failure; true on success.
+bool reportOutcome(const eStatus& status, const wxString& confirmation);
