@@ -215,8 +215,7 @@ void QyxFrame::OnClose(wxCloseEvent& event)
     }
     publish(eAppEvent::Closing);
     g_appConfig.save();
-    if (const eStatus stored = storeDesktops(); !stored)
-        showError(stored.reason());
+    reportFailure(storeDesktops());
     g_childrenManager.setClosing();
     Destroy();
 }
