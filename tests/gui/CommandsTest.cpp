@@ -1,14 +1,12 @@
 // Label: whole
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/KeyMap.h"
-#include "UI/Widgets/FileChooser.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/CommandCatalogue.h"
 #include "UI/Workspace/MainTreeView.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/Cancelling.h"
 
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 #include <wx/toolbar.h>
 
 #include <sstream>
@@ -28,35 +26,8 @@ TEST_P(Commands, EveryCatalogueEntryReachesAFeature)
         EXPECT_TRUE(g_commands.isInstalled(command.id)) << command.name();
 }
 
-/// Cancels every dialog and file chooser at once, and counts them: for a walk that must not care what each one asks.
-class eDialogCounter : private wxModalDialogHook {
-public:
-    eDialogCounter()
-    {
-        // Registered after the scripted user, so asked first.
-        Register();
-        replaceFileDialog([this](const eFileRequest&) -> std::optional<eChosenFile> {
-            ++count;
-            return {};
-        });
-    }
-    ~eDialogCounter() override { replaceFileDialog({}); }
-
-    int count = 0;
-
-private:
-    int Enter(wxDialog* dialog) override
-    {
-        ++count;
-        const bool isQuestion = dynamic_cast<wxMessageDialog*>(dialog) &&
-                                (static_cast<wxMessageDialog*>(dialog)->GetMessageDialogStyle() & wxYES_NO);
-        return isQuestion ? wxID_NO : wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 /// What a user can see of the main window, as far as one command may change it.
-std::string lookOfTheProgram(eCommandId id, const eDialogCounter& dialogs)
+std::string lookOfTheProgram(eCommandId id, const eEverythingCancelled& dialogs)
 {
     std::ostringstream look;
     look << "dialogs " << dialogs.count << ", windows " << g_childrenManager.childCount() << " on desktop "
@@ -103,7 +74,7 @@ protected:
     /// Picks each enabled entry in menu order, through `pick`, and lists those that changed nothing one a line.
     std::string walk(const std::function<bool(const eMenuCommand&)>& pick)
     {
-        const eDialogCounter dialogs;
+        const eEverythingCancelled dialogs;
         std::string dead;
         for (const eMenuCommand& command : commandCatalogue()) {
             if (command.menu == eMenu::None || command.id == Exit || command.id == MakePermanent ||

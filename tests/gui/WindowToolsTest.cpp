@@ -1,17 +1,12 @@
 // Label: whole
 #include "Application/Definitions/TreeNode.h"
-#include "UI/Widgets/FileChooser.h"
 #include "UI/Widgets/ToolStrip.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/CommandCatalogue.h"
 #include "UI/Workspace/MainTreeView.h"
 #include "UI/Workspace/WindowRegistry.h"
 #include "support/gui/AppFixture.h"
-
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
-
-#include <gtk/gtk.h>
+#include "support/gui/Cancelling.h"
 
 #include <set>
 #include <typeinfo>
@@ -19,47 +14,6 @@
 namespace {
 
 using enum eCommandId;
-
-/// Cancels every dialog, file chooser and pop-up menu, and counts them: for a walk that must not care what each one
-/// asks.
-class eEverythingCancelled : private wxModalDialogHook {
-public:
-    eEverythingCancelled()
-    {
-        Register();
-        replaceFileDialog([this](const eFileRequest&) -> std::optional<eChosenFile> {
-            ++count;
-            return {};
-        });
-        pollFromEventLoop([this, alive = m_alive] {
-            if (!*alive)
-                return true;
-            if (GtkWidget* grab = gtk_grab_get_current(); grab && GTK_IS_MENU(grab)) {
-                ++count;
-                gtk_menu_shell_deactivate(GTK_MENU_SHELL(grab));
-            }
-            return false;
-        });
-    }
-    ~eEverythingCancelled() override
-    {
-        *m_alive = false;
-        replaceFileDialog({});
-    }
-
-    int count = 0;
-
-private:
-    int Enter(wxDialog* dialog) override
-    {
-        ++count;
-        const auto* message = dynamic_cast<wxMessageDialog*>(dialog);
-        return message && (message->GetMessageDialogStyle() & wxYES_NO) ? wxID_NO : wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
-
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-};
 
 bool isSamePicture(const wxImage& one, const wxImage& other)
 {
