@@ -77,16 +77,21 @@ void eScatterAxis::appendSamples(const eLogMapEntry& channel, std::span<const in
     }
     while (m_jitterBytes.size() < needed)
         m_jitterBytes.push_back(m_jitter.nextJitterByte());
-    const std::uint8_t* jitter = m_jitterBytes.data() + m_values.size();
-    // Locals, which stores into the vectors cannot alias.
-    double sum = m_prefixSums.back();
+    const std::size_t before = m_values.size();
+    const std::uint8_t* jitter = m_jitterBytes.data() + before;
+    m_values.resize(needed);
+    m_prefixSums.resize(needed + 1);
+    // Locals and plain pointers, so that the loop keeps no vector's end up to date.
+    float* fractions = m_values.data() + before;
+    double* sums = m_prefixSums.data() + before + 1;
+    double sum = sums[-1];
     for (std::size_t sample = 0; sample < samples.size(); sample += perFrame) {
         const float value = scale.apply(samples[sample]);
         const float moved = value + step * (static_cast<float>(*jitter++) / 255 - 0.5F);
         const float fraction = ((moved >= minimum && moved <= maximum ? moved : value) - minimum) / span;
-        m_values.push_back(fraction);
+        *fractions++ = fraction;
         sum += fraction;
-        m_prefixSums.push_back(sum);
+        *sums++ = sum;
     }
 }
 

@@ -27,6 +27,12 @@ constexpr ePixel kBackground = toPixel(32, 32, 32);
 const std::array<wxPoint, 13> kPointPixels{
     {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-2, 0}, {2, 0}, {0, -2}, {0, 2}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
 
+wxPoint positionIn(const wxRect& area, const eScatterPoint& point)
+{
+    return {area.x + static_cast<int>(static_cast<float>(area.width) * point.x),
+            area.y + area.height - static_cast<int>(static_cast<float>(area.height) * point.y)};
+}
+
 std::span<const wxPoint> pixelsOfPoint(int size)
 {
     if (size > 2)
@@ -124,8 +130,7 @@ void eScatterPlot::followLog()
 
 wxPoint eScatterPlot::positionOf(const eScatterPoint& point) const
 {
-    return {m_plotArea.x + static_cast<int>(static_cast<float>(m_plotArea.width) * point.x),
-            m_plotArea.y + m_plotArea.height - static_cast<int>(static_cast<float>(m_plotArea.height) * point.y)};
+    return positionIn(m_plotArea, point);
 }
 
 void eScatterPlot::OnPaint(wxPaintEvent&)
@@ -263,8 +268,10 @@ void eScatterPlot::stampNewPoints()
                            [&](wxPoint offset) { return std::ptrdiff_t{offset.y} * width + offset.x; });
     const auto usedSteps = std::span(steps).first(pixels.size());
     ePixel* const pixelData = isPlain && !m_picture.isEmpty() ? m_picture.row(0).data() : nullptr;
+    // A copy, which the pixel stores cannot alias: the loop need not load it again after each of them.
+    const wxRect area = m_plotArea;
     m_samples.forEachPoint(m_stamped.value_or(0), [&](const eScatterPoint& point) {
-        const wxPoint centre = positionOf(point);
+        const wxPoint centre = positionIn(area, point);
         const ePixel colour = scatterColour(point.z);
         if (pixelData && centre.x >= kReach && centre.y >= kReach && centre.x < width - kReach &&
             centre.y < height - kReach) {
