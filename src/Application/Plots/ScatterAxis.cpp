@@ -4,6 +4,8 @@
 #include "Application/Settings/AppConfig.h"
 #include "Common/Numbers.h"
 
+#include <array>
+
 namespace {
 
 std::pair<float, float> limitsOf(const eLogMapEntry& channel)
@@ -24,6 +26,15 @@ int decimalsOf(const eLogMapEntry& channel)
         return 0;
     return channel.divider > 10 ? 2 : 1;
 }
+
+/// A jitter byte as a share of one step, from -0.5 to 0.5: worked out once for each byte, which takes a division out
+/// of every sample and gives the same floats.
+const std::array<float, 256> kJitterShares = [] {
+    std::array<float, 256> shares{};
+    for (std::size_t byte = 0; byte < shares.size(); ++byte)
+        shares[byte] = static_cast<float>(byte) / 255 - 0.5F;
+    return shares;
+}();
 
 } // namespace
 
@@ -87,7 +98,7 @@ void eScatterAxis::appendSamples(const eLogMapEntry& channel, std::span<const in
     double sum = sums[-1];
     for (std::size_t sample = 0; sample < samples.size(); sample += perFrame) {
         const float value = scale.apply(samples[sample]);
-        const float moved = value + step * (static_cast<float>(*jitter++) / 255 - 0.5F);
+        const float moved = value + step * kJitterShares[*jitter++];
         const float fraction = ((moved >= minimum && moved <= maximum ? moved : value) - minimum) / span;
         *fractions++ = fraction;
         sum += fraction;
