@@ -91,7 +91,9 @@ void eUserCanStreamWindow::layOutControls()
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, wxID_CANCEL, getText(eText::Cancel)), wxSizerFlags().Border(wxRIGHT, scaled(8)));
-    buttons->Add(new wxButton(this, wxID_OK, "OK "));
+    auto* ok = new wxButton(this, wxID_OK, "OK ");
+    ok->SetDefault();
+    buttons->Add(ok);
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(m_bitMap);
