@@ -1,11 +1,11 @@
 // Label: whole
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
+#include "Application/Displays/TuneView.h"
 #include "Application/Logging/LogLoading.h"
 #include "Application/Projects/BaseMaps.h"
 #include "Application/Projects/OpenProject.h"
 #include "Application/Projects/ProjectFile.h"
-#include "Application/Displays/TuneView.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Application/Tables/Autotune.h"
@@ -281,9 +281,8 @@ TEST_F(TunersDay, TheShippedTemplateBringsItsFirstDesktopAndItsTiles)
         return names;
     };
     runFrames(3);
-    const std::vector<wxString> tuning = {"TPS",          "Ignition angle", "Injectors DC",
-                                          "CLT",          "IAT",            "Battery voltage",
-                                          "Oil pressure", "VE",             "Engine state"};
+    const std::vector<wxString> tuning = {
+        "TPS", "Ignition angle", "Injectors DC", "CLT", "IAT", "Battery voltage", "Oil pressure", "VE", "Engine state"};
     EXPECT_TRUE(waitUntil([&] { return tileNames() == tuning; }));
 
     // A template saved here brings its own tiles to a program that has none.

@@ -84,8 +84,8 @@ void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int marke
 
 void askToClearLog()
 {
-    if (g_communication.hasUnsavedLog() ? settleUnsavedLog(eLogLoss::Clear)
-                                         : localizedMessageBox(eText::AskClearLog, eText::PleaseConfirm,
-                                                               wxYES_NO | wxICON_QUESTION) == wxYES)
+    if (g_communication.hasUnsavedLog()
+            ? settleUnsavedLog(eLogLoss::Clear)
+            : localizedMessageBox(eText::AskClearLog, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) == wxYES)
         g_communication.requestClearLog();
 }
