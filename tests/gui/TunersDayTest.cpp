@@ -242,8 +242,9 @@ TEST_F(TunersDay, AnUnsavedLogIsOfferedForSavingBeforeExitOrClearing)
     runFrames(50);
     user.willChoose(home.path("third.qyxglog3"));
     clickTool(log, "Save log");
-    settle();
-    EXPECT_EQ(log.title(), "Graph log 1 - [" + home.path("third.qyxglog3") + "]");
+    // The graph takes the name at its next tick.
+    EXPECT_TRUE(waitUntil([&] { return log.title() == "Graph log 1 - [" + home.path("third.qyxglog3") + "]"; }))
+        << log.title();
     EXPECT_THAT(title(), HasSubstr("third.qyxglog3"));
     EXPECT_FALSE(g_communication.hasUnsavedLog());
 
