@@ -54,8 +54,8 @@ TEST_F(Plots, TheScatterPlotGrowsWithTheLogAndKeepsItsSettings)
         const wxPoint left = plot.positionOf({0, fraction}) - wxPoint(4, 0);
         EXPECT_EQ(shade(below), "rgb(255, 255, 255)") << fraction;
         EXPECT_EQ(shade(left), "rgb(255, 255, 255)") << fraction;
-        for (const wxPoint& beside : {below + wxPoint(1, 0), below - wxPoint(1, 0), left + wxPoint(0, 1),
-                                      left - wxPoint(0, 1)})
+        for (const wxPoint& beside :
+             {below + wxPoint(1, 0), below - wxPoint(1, 0), left + wxPoint(0, 1), left - wxPoint(0, 1)})
             EXPECT_EQ(shade(beside), "rgb(32, 32, 32)") << fraction;
     }
     const eDesktopState standard = scatter.getDesktopState();

@@ -33,8 +33,8 @@ std::vector<int> libraryCells(const wxString& text, std::size_t count)
                 break;
         }
         const long value = std::strtol(token.c_str(), nullptr, 16);
-        cells.push_back(static_cast<int>(std::clamp<long>(value, std::numeric_limits<int>::min(),
-                                                          std::numeric_limits<int>::max())));
+        cells.push_back(static_cast<int>(
+            std::clamp<long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     }
     return cells;
 }

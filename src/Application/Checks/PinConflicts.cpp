@@ -38,8 +38,8 @@ bool selectsAuxOutput(const eMemoryMapEntry& variable)
 bool selectsPin(const eMemoryMapEntry& variable)
 {
     const wxString& list = variable.paramListName;
-    return selectsAuxOutput(variable) || list.StartsWith(kAnalogList) || list == kInjectorList || list == kIgnitionList ||
-           list == kIdleValveList || list == kDbwModeList;
+    return selectsAuxOutput(variable) || list.StartsWith(kAnalogList) || list == kInjectorList ||
+           list == kIgnitionList || list == kIdleValveList || list == kDbwModeList;
 }
 
 /// The variable's value, with coils and injectors brought into the numbering of the aux outputs.

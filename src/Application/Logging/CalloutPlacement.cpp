@@ -37,7 +37,8 @@ eCalloutPlace placeCallout(const eCalloutRequest& request, const eGraphBox& pane
 
     std::vector<eCalloutPlace> places;
     for (const int length : kLengths)
-        for (const auto& [across, down] : std::array<std::pair<int, int>, 4>{{{side, rise}, {side, -rise}, {-side, rise}, {-side, -rise}}})
+        for (const auto& [across, down] :
+             std::array<std::pair<int, int>, 4>{{{side, rise}, {side, -rise}, {-side, rise}, {-side, -rise}}})
             places.push_back(placeOf(across, down, length));
     return *std::ranges::min_element(places, {}, hiddenArea);
 }

@@ -153,15 +153,14 @@ void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight, std::vector<w
     std::vector<eGraphBox> takenBoxes;
     for (const wxRect& box : taken)
         takenBoxes.push_back({box.x, box.y, box.width, box.height});
-    const eCalloutPlace place =
-        placeCallout({.x = start.x,
-                      .y = start.y,
-                      .textWidth = size.x,
-                      .textHeight = size.y,
-                      .gapBelow = pen.tip.y,
-                      .toTheRight = toTheRight,
-                      .turnsDown = start.y - m_pane.top < kCalloutCeiling * m_pane.height},
-                     {0, m_pane.top, m_scene.view.width(), m_pane.height}, takenBoxes);
+    const eCalloutPlace place = placeCallout({.x = start.x,
+                                              .y = start.y,
+                                              .textWidth = size.x,
+                                              .textHeight = size.y,
+                                              .gapBelow = pen.tip.y,
+                                              .toTheRight = toTheRight,
+                                              .turnsDown = start.y - m_pane.top < kCalloutCeiling * m_pane.height},
+                                             {0, m_pane.top, m_scene.view.width(), m_pane.height}, takenBoxes);
 
     const wxPoint knee = start + wxPoint(place.across, place.down) * kCalloutSlant;
     m_canvas.drawLine(start, knee, pen);

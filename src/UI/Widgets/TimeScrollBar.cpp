@@ -1,11 +1,10 @@
 #include "UI/Widgets/TimeScrollBar.h"
 
-#include <algorithm>
-
 #include "UI/Widgets/Theme.h"
 
 #include <wx/dcclient.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -87,7 +86,8 @@ void eTimeScrollBar::setScrollbar(int position, int thumbSize, int range)
     // would page instead of drag; it is taken once the pointer leaves or the button comes up.
     const bool isHeld = m_dragOffset || m_hoverPart != eScrollPart::None;
     const eScrollBarModel before = m_model;
-    m_model.set(position, thumbSize, isHeld && range > before.range() ? std::max(before.range(), position + thumbSize) : range);
+    m_model.set(position, thumbSize,
+                isHeld && range > before.range() ? std::max(before.range(), position + thumbSize) : range);
     if (m_model.getThumbRect() != before.getThumbRect())
         Refresh(false);
 }

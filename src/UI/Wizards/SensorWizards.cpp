@@ -125,7 +125,8 @@ void eTemperatureWizard::OnPropertyChanged(const ePropertyItem& item)
 
 bool eTemperatureWizard::isPointRow(const ePropertyItem& item) const
 {
-    return std::ranges::any_of(m_choice.points.temperature, [&](const int& field) { return item.variable() == &field; }) ||
+    return std::ranges::any_of(m_choice.points.temperature,
+                               [&](const int& field) { return item.variable() == &field; }) ||
            std::ranges::any_of(m_choice.points.resistance, [&](const int& field) { return item.variable() == &field; });
 }
 

@@ -84,8 +84,8 @@ TEST(SensorLibrary, ReadsEachCurveTokenAsFarAsItIsHexadecimal)
     };
     for (const auto& [data, expected] : cases) {
         eCalibrationManager library;
-        library.read(*parseTestXml("<any><coils><coil><x data='" + std::string(data) + "'/></coil></coils></any>")
-                          .GetRoot());
+        library.read(
+            *parseTestXml("<any><coils><coil><x data='" + std::string(data) + "'/></coil></coils></any>").GetRoot());
         ASSERT_EQ(library.coils.size(), 1U) << data;
         std::vector<float> wanted = expected;
         wanted.resize(eInjectorsCal::kColumns);
@@ -115,9 +115,8 @@ TEST_F(Wizards, DatasheetThermistorsOfAPlainBCurveAreAccepted)
         return points;
     };
     const eNtcPoints cases[] = {
-        {{0, 25, 100}, {33621, 10000, 698}}, onBCurve(10000, 3950, {0, 25, 100}),
-        onBCurve(10000, 3435, {-20, 25, 80}), onBCurve(2252, 3892, {0, 25, 100}),
-        onBCurve(5000, 3977, {-10, 25, 90}),  onBCurve(3000, 3950, {-20, 20, 80}),
+        {{0, 25, 100}, {33621, 10000, 698}},  onBCurve(10000, 3950, {0, 25, 100}), onBCurve(10000, 3435, {-20, 25, 80}),
+        onBCurve(2252, 3892, {0, 25, 100}),   onBCurve(5000, 3977, {-10, 25, 90}), onBCurve(3000, 3950, {-20, 20, 80}),
         onBCurve(2200, 3500, {-20, 20, 110}),
     };
     for (const eNtcPoints& points : cases) {
@@ -140,8 +139,10 @@ TEST_F(Wizards, EachRefusalSaysWhatIsWrong)
     } cases[] = {
         {{.points = {{-40, 0, 100}, {45000, 5000, 200}}}, "Calculator is for NTC sensors only.", "widen"},
         {{.points = kWorkedPoints, .circuit = {.temperatureMin = 20, .temperatureMax = 24}},
-         "ranges leave too few points for the 14 cells", "NTC sensors only"},
-        {{.points = kWorkedPoints, .circuit = {.voltageMin = 2.0F, .voltageMax = 2.1F}}, "Please widen the ranges!",
+         "ranges leave too few points for the 14 cells",
+         "NTC sensors only"},
+        {{.points = kWorkedPoints, .circuit = {.voltageMin = 2.0F, .voltageMax = 2.1F}},
+         "Please widen the ranges!",
          "NTC sensors only"},
     };
     for (const auto& [choice, message, notMeant] : cases) {
@@ -163,7 +164,8 @@ TEST_F(Wizards, TypedThermistorPointsAreRememberedAndLibraryOnesByIndex)
     EXPECT_EQ(remembered.points.resistance, typed.points.resistance);
 
     ASSERT_GE(library.temperatureSensors.size(), 2U);
-    ASSERT_TRUE(applyTemperatureSensor(map, coolant, {.presetIndex = 1, .points = library.temperatureSensors[1].points}));
+    ASSERT_TRUE(
+        applyTemperatureSensor(map, coolant, {.presetIndex = 1, .points = library.temperatureSensors[1].points}));
     const eTemperatureChoice preset = rememberedTemperatureChoice(map, coolant, library.temperatureSensors);
     EXPECT_EQ(preset.presetIndex, 1);
     EXPECT_EQ(preset.points.resistance, library.temperatureSensors[1].points.resistance);

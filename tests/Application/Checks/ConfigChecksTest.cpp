@@ -92,8 +92,10 @@ TEST_F(ConfigChecks, AnAnalogInputClashesWithItsOwnKindOnly)
 TEST_F(ConfigChecks, AnInputOfAnotherAnalogListClashesBothWays)
 {
     // The fuel temperature's list adds the flex fuel sensor to the same analog input codes.
-    EXPECT_THAT(check({{"fuelTempInput", 7}, {"oilTempInput", 7}}), HasSubstr("- Sensor and inputs/Temperature sensors/Temperature inputs/"));
-    EXPECT_THAT(check({{"oilTempInput", 7}, {"fuelTempInput", 7}}), HasSubstr("- Sensor and inputs/Temperature sensors/Temperature inputs/"));
+    EXPECT_THAT(check({{"fuelTempInput", 7}, {"oilTempInput", 7}}),
+                HasSubstr("- Sensor and inputs/Temperature sensors/Temperature inputs/"));
+    EXPECT_THAT(check({{"oilTempInput", 7}, {"fuelTempInput", 7}}),
+                HasSubstr("- Sensor and inputs/Temperature sensors/Temperature inputs/"));
     EXPECT_EQ(check({{"fuelTempInput", 1}}), "");
     EXPECT_EQ(check({{"fuelTempInput", 7}, {"oilTempInput", 6}}), "");
 }

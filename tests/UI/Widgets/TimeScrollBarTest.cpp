@@ -1,6 +1,6 @@
 // Label: loggraph
-#include "UI/Widgets/TimeScrollBar.h"
 #include "UI/Widgets/Theme.h"
+#include "UI/Widgets/TimeScrollBar.h"
 #include "support/gui/Input.h"
 #include "support/gui/Waiting.h"
 #include "support/gui/WindowFixture.h"
