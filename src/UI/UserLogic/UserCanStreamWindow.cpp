@@ -249,6 +249,11 @@ void eUserCanStreamWindow::removeMessage()
 
 void eUserCanStreamWindow::addChannel()
 {
+    // Said before the user fills in a channel that could not be kept.
+    if (m_stream.nextFreeItem() >= eUserCanStream::kPoolSize) {
+        localizedMessageBox(eText::TooManyCanItems, eText::Information);
+        return;
+    }
     const bool isRx = currentMessage().isRx;
     const auto item = editCanChannel(this, eUserCANChannel::makeNew(isRx), isRx);
     if (!item)
