@@ -83,7 +83,7 @@ eStatus applyDefinitionFiles(eDefinitionFiles& files, bool replacesModel)
 
     // Timers run while a window is open, so it waits until everything is whole.
     if (!ruleErrors.empty())
-        userPrompts().showErrorWindow(joinStrings(ruleErrors, "\n"), {});
+        userPrompts().showErrorWindow(projectDefinitionPath(files.version) + ":\n" + joinStrings(ruleErrors, "\n"), {});
     return status;
 }
 

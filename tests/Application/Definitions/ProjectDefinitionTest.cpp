@@ -165,10 +165,11 @@ TEST_F(ProjectDefinitionTest, RuleErrorsAreShownOnceTheTreeIsWhole)
             eRecordingPrompts::showErrorWindow(text, title);
         }
     } prompts;
-    writeProject(kNew, "<item><paramblock><rule action='a'/><rule action='b'/></paramblock></item><item/>");
+    writeProject(kNew, "<item name='I'><paramblock name='P'><rule action='a'/><rule action='b'/></paramblock></item><item/>");
     ASSERT_TRUE(loadProjectDefinition(kNew));
     ASSERT_EQ(prompts.messages.size(), 1U);
-    EXPECT_EQ(prompts.messages[0].text, "Unknown action a\nUnknown action b");
+    EXPECT_EQ(prompts.messages[0].text,
+              projectDefinitionPath(kNew) + ":\nUnknown action a in \"I > P\"\nUnknown action b in \"I > P\"");
 }
 
 } // namespace
