@@ -218,6 +218,16 @@ TEST_F(ConfigTreeTest, PathsReachOneGroupForTablesAndTwoForVariables)
     EXPECT_EQ(m_tree.getVariablePath("far"), "Variable far not found !");
 }
 
+TEST_F(ConfigTreeTest, TablesAndVariablesAreLabelledAsTheTreeShowsThem)
+{
+    read(kEngineTree);
+    const std::pair<const char*, const char*> cases[] = {
+        {"curve", "Curve"}, {"surface", "Surface"}, {"mode", "Mode"}, {"far", "Far"}, {"unshown", "unshown"},
+    };
+    for (const auto& [name, label] : cases)
+        EXPECT_EQ(m_tree.labelOf(name), label) << name;
+}
+
 TEST_F(ConfigTreeTest, AxesComeFromTheWindowClassOrElseTheTable)
 {
     const struct {
