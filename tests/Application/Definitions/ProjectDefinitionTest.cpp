@@ -173,3 +173,16 @@ TEST_F(ProjectDefinitionTest, RuleErrorsAreShownOnceTheTreeIsWhole)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FirmwareVersionText, KeepsTheMinorToThreeDigitsAndTheSignInFront)
+{
+    const std::pair<int, const char*> cases[] = {
+        {3073, "3.073"}, {3016, "3.016"}, {0, "0.000"}, {12345, "12.345"}, {-3073, "-3.073"}, {-5, "-0.005"},
+    };
+    for (const auto& [version, text] : cases)
+        EXPECT_EQ(firmwareVersionText(version), text) << version;
+}
+
+} // namespace
