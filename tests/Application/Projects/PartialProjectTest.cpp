@@ -9,6 +9,7 @@
 #include "support/ShippedDefinitions.h"
 #include "support/TempHome.h"
 #include "support/TestFiles.h"
+#include "support/TestModel.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +98,22 @@ TEST_P(PartialProject, AnOlderFileIsConvertedAndChangesNothingElse)
     g_memoryMap.setVariableValue(vars::lambdaTrimKP, 1);
     ASSERT_TRUE(importAll(document));
     EXPECT_TRUE(g_memoryMap.copyImages() == expected);
+}
+
+TEST_P(PartialProject, AFileOfOnlyUnknownNamesIsRefusedWithAReason)
+{
+    const eImageCopy before = g_memoryMap.copyImages();
+    const char* files[] = {
+        "<project version='3.073'><variables><symbol name='noSuchVariable' value='1'/></variables>"
+        "<tables><symbol name='noSuchTable' width='1' height='1' data='1'/></tables></project>",
+        "<project version='3.073'><variables/><tables/></project>",
+    };
+    for (const char* text : files) {
+        eImportSource source;
+        const eStatus status = source.load(parseTestXml(text), g_memoryMap);
+        EXPECT_THAT(status.reason().utf8_string(), testing::HasSubstr("no variable, table or function")) << text;
+    }
+    EXPECT_TRUE(g_memoryMap.copyImages() == before);
 }
 
 TEST_P(PartialProject, CheckMarksSpreadDownAndUp)
