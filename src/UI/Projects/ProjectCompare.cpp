@@ -80,8 +80,14 @@ void eProjectCompare::showView(bool tables)
 void eProjectCompare::showRows()
 {
     std::vector<eReportList::eRow> rows;
-    for (const eDifference& difference : m_rows)
-        rows.push_back({difference.cells, {}});
+    // A row taken over from the file stays, yellow and bold, with black text on the yellow in both themes.
+    const wxColour kTakenOver(255, 255, 0);
+    for (const eDifference& difference : m_rows) {
+        if (difference.isTakenOver)
+            rows.push_back({difference.cells, kTakenOver, *wxBLACK, true});
+        else
+            rows.push_back({difference.cells, {}});
+    }
     m_list->show(columnsOf(m_showTables), std::move(rows));
 }
 

@@ -163,6 +163,19 @@ TEST_P(PartialProject, TheComparisonListsOneRowForEachChange)
 
     for (const eDifference& row : comparison.parameterDifferences())
         comparison.takeOver(row);
+    // What was taken over stays listed, marked, until the file is opened again or an undo takes it back.
+    const std::vector<eDifference> marked = comparison.parameterDifferences();
+    ASSERT_EQ(marked.size(), 4U);
+    for (const eDifference& row : marked) {
+        EXPECT_EQ(row.isTakenOver, row.canBeTakenOver()) << row.label();
+        if (row.kind == eDifference::Kind::Variable) {
+            EXPECT_EQ(row.cells[2], row.cells[3]) << row.label();
+        }
+    }
+    g_memoryMap.undoList.undo();
+    EXPECT_EQ(std::ranges::count(comparison.parameterDifferences(), true, &eDifference::isTakenOver), 2);
+    g_memoryMap.undoList.redo();
+    ASSERT_TRUE(comparison.open(path));
     ASSERT_EQ(comparison.parameterDifferences().size(), 1U);
     EXPECT_EQ(comparison.parameterDifferences()[0].label(), "FN 3 ()");
 
