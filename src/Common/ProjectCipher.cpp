@@ -23,7 +23,7 @@ eStatus eProjectCipher::initCipherKeys()
 {
     if (!desSelfTest())
         return eStatus::failure("The project cipher fails its self-test: no project is read or written.");
-    const auto keysOf = [](const wxString& text, eKeys& keys) {
+    const auto keysOf = [](const wxString& text, eProjectCipherKeys& keys) {
         const std::string digits = text.utf8_string();
         std::string_view rest = digits;
         bool isValid = takeKey(rest, keys.des);
@@ -39,7 +39,7 @@ eStatus eProjectCipher::initCipherKeys()
         return refusal(kKeysPreference);
     m_second.reset();
     if (const std::optional<wxString> second = readPreference(kSecondKeysPreference); second && !second->empty()) {
-        if (!keysOf(*second, m_second.emplace()))
+        if (!keysOf(*second, m_second.emplace(eProjectCipherKeys{})))
             return refusal(kSecondKeysPreference);
     }
     return {};
@@ -53,7 +53,7 @@ void eProjectCipher::encipher(std::span<std::uint8_t> buffer) const
 
 void eProjectCipher::decipher(std::span<std::uint8_t> buffer, bool second) const
 {
-    const eKeys& keys = second && m_second ? *m_second : m_keys;
+    const eProjectCipherKeys& keys = second && m_second ? *m_second : m_keys;
     tripleDesDecryptBuffer(buffer, keys.tripleDes);
     desDecryptBuffer(buffer, keys.des);
 }

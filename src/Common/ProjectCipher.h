@@ -5,6 +5,11 @@
 
 #include <optional>
 
+struct eProjectCipherKeys {
+    eDesKey des;
+    eTripleDesKey tripleDes;
+};
+
 /// What the entries of a project file are enciphered with: DES, then triple DES.
 class eProjectCipher {
 public:
@@ -28,11 +33,6 @@ public:
     void decipher(std::span<std::uint8_t> buffer, bool second = false) const;
 
 private:
-    struct eKeys {
-        eDesKey des{};
-        eTripleDesKey tripleDes{};
-    };
-
-    eKeys m_keys;
-    std::optional<eKeys> m_second;
+    eProjectCipherKeys m_keys{};
+    std::optional<eProjectCipherKeys> m_second;
 };

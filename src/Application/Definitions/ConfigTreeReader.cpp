@@ -231,7 +231,10 @@ private:
     }
 
     /// Names the block, so that the author finds the rule.
-    void addError(const wxString& text) { m_errors.push_back(text + " in \"" + joinStrings(m_labelStack, " > ") + '"'); }
+    void addError(const wxString& text)
+    {
+        m_errors.push_back(text + " in \"" + joinStrings(m_labelStack, " > ") + '"');
+    }
 
     eMemoryMap& m_model;
     const eMemoryMapEntry* m_initMask;

@@ -279,13 +279,14 @@ void eTable3D::startEdit(const wxString& typed)
     scrollToCursor();
     const eGridLayout grid = layout();
     using enum eTableTextCtrl::eStart;
-    m_entry->open(toWx(grid.cellRect(cursor())), m_painter->cellFont(m_view, grid),
-                  typed.empty() ? cellEntryText(m_view, cursor()) : typed, typed.empty() ? FromValue : FromKey,
-                  [this](const wxString& text) {
-                      m_editor.enterText(text);
-                      changed();
-                  },
-                  [](const wxString& text) { return eTypedEntry::parse(text).has_value(); });
+    m_entry->open(
+        toWx(grid.cellRect(cursor())), m_painter->cellFont(m_view, grid),
+        typed.empty() ? cellEntryText(m_view, cursor()) : typed, typed.empty() ? FromValue : FromKey,
+        [this](const wxString& text) {
+            m_editor.enterText(text);
+            changed();
+        },
+        [](const wxString& text) { return eTypedEntry::parse(text).has_value(); });
 }
 
 void eTable3D::startBreakpointEdit(eCell header)

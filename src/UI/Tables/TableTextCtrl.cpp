@@ -98,7 +98,8 @@ void eTableTextCtrl::refuse()
     m_isRefused = true;
     SetForegroundColour(themeColour(eTone::Danger));
     SetToolTip("Type a number, with an operator before or after it to change the value: * / + - %");
-    SelectAll();
+    // Not selected, so that the marking shows; the user corrects the text where it stands.
+    SetInsertionPointEnd();
     wxBell();
     Refresh();
 }

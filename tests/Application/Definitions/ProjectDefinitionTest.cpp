@@ -165,7 +165,8 @@ TEST_F(ProjectDefinitionTest, RuleErrorsAreShownOnceTheTreeIsWhole)
             eRecordingPrompts::showErrorWindow(text, title);
         }
     } prompts;
-    writeProject(kNew, "<item name='I'><paramblock name='P'><rule action='a'/><rule action='b'/></paramblock></item><item/>");
+    writeProject(kNew,
+                 "<item name='I'><paramblock name='P'><rule action='a'/><rule action='b'/></paramblock></item><item/>");
     ASSERT_TRUE(loadProjectDefinition(kNew));
     ASSERT_EQ(prompts.messages.size(), 1U);
     EXPECT_EQ(prompts.messages[0].text,

@@ -250,7 +250,7 @@ TEST_F(ProjectFile, AFileUnderOtherKeysIsNamedAsSuchAndReadWithTheSecondKeys)
     wxXmlDocument document;
     EXPECT_THAT(readProjectDocument(path, document).reason().utf8_string(),
                 testing::AllOf(HasSubstr("not a valid V3 project"), HasSubstr("saved under other keys"),
-                      HasSubstr(eProjectCipher::kKeysPreference)));
+                               HasSubstr(eProjectCipher::kKeysPreference)));
 
     ASSERT_TRUE(writePreference(eProjectCipher::kSecondKeysPreference, wxString('2', 64)));
     ASSERT_TRUE(readProjectDocument(path, document));

@@ -67,9 +67,11 @@ public:
               "fastBinDiv.c", "qyxSerialImport.h", "../../Documents/gattFile.h"})
             source << "#include \"" << file << "\"\n";
         source += "#undef __btStructureV3_h__\n#include \"../../Logger/include/btDataStructureV3.h\"\n";
-        writeTestFile(folder + "probe.c", (source + "int main(void) {\n" + kUsesOfTheImportTables + m_body + "}\n").utf8_string());
+        writeTestFile(folder + "probe.c",
+                      (source + "int main(void) {\n" + kUsesOfTheImportTables + m_body + "}\n").utf8_string());
 
-        const wxString command = "cd '" + folder + "' && (gcc -Wall -Wextra -Werror -I. probe.c -o probe && ./probe) >output 2>&1";
+        const wxString command =
+            "cd '" + folder + "' && (gcc -Wall -Wextra -Werror -I. probe.c -o probe && ./probe) >output 2>&1";
         const int status = std::system(command.utf8_str());
         return readTestFile(folder + "output") + (status == 0 ? "" : "failed");
     }

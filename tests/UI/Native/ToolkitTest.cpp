@@ -56,8 +56,7 @@ std::string titleBarVariant(const wxWindow& window)
     gint length = 0;
     std::string variant;
     if (gdk_property_get(native, gdk_atom_intern_static_string("_GTK_THEME_VARIANT"),
-                         gdk_atom_intern_static_string("UTF8_STRING"), 0, 64, FALSE, &type, &format, &length,
-                         &data)) {
+                         gdk_atom_intern_static_string("UTF8_STRING"), 0, 64, FALSE, &type, &format, &length, &data)) {
         variant.assign(reinterpret_cast<const char*>(data), length);
         g_free(data);
     }

@@ -196,6 +196,7 @@ TEST_F(Table3D, TheCellMenuCopiesPastesAndLocks)
     EXPECT_EQ(value(12, 14), value(2, 0));
     pickFromContextMenu(*grid, at({11, 15}), "Lock cells");
     EXPECT_TRUE(eCellLocks(view).isCellLocked({12, 14}));
+    screenshot(*grid, "grid-locked-cells");
     EXPECT_TRUE(link.matches(g_memoryMap));
 }
 
