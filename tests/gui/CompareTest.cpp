@@ -92,7 +92,12 @@ TEST_F(Compare, TheComparatorFollowsEditsAndTakesValuesOver)
     list.GetItemRect(2, row);
     pickFromContextMenu(list, row.GetPosition() + wxPoint(20, row.height / 2),
                         "Use file value: " + list.rows()[2].cells[0]);
-    ASSERT_TRUE(waitUntil([&] { return list.rows().size() == 2; }));
+    // The row stays, yellow and bold, showing the value that it took.
+    ASSERT_TRUE(waitUntil([&] { return list.rows()[2].isBold; }));
+    EXPECT_EQ(list.rows().size(), 3U);
+    EXPECT_EQ(list.rows()[2].background, wxColour(255, 255, 0));
+    EXPECT_EQ(list.rows()[2].cells[2], list.rows()[2].cells[3]);
+    screenshot(comparator, "comparator-taken-over");
     EXPECT_TRUE(ecuHoldsProject());
 
     clickTool(comparator, "View tables");

@@ -6,10 +6,14 @@
 #include "UI/Workspace/FileTypes.h"
 #include "support/gui/AppFixture.h"
 
+#include <wx/accel.h>
 #include <wx/checkbox.h>
 #include <wx/file.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -143,3 +147,47 @@ TEST_F(Startup, AChangedKeyOutlivesARestartUnlessItWasCancelled)
 }
 
 } // namespace
+
+class MenuMnemonics : public eAppFixture, public testing::WithParamInterface<int> {};
+
+/// The menu bar title that Alt with the key opens, or empty.
+wxString menuOpenedBy(const wxMenuBar& bar, wxUniChar key)
+{
+    for (std::size_t index = 0; index < bar.GetMenuCount(); ++index) {
+        const wxString title = bar.GetMenuLabel(index);
+        const int ampersand = title.Find('&');
+        if (ampersand != wxNOT_FOUND && title.Upper()[ampersand + 1] == key)
+            return title;
+    }
+    return {};
+}
+
+// A menu title whose mnemonic is an Alt shortcut takes the key: Alt+X then opens a menu in place of quitting.
+TEST_P(MenuMnemonics, NoMenuTitleTakesTheKeyOfAnAltShortcut)
+{
+    g_appConfig.setOption(eOption::UiLanguage, GetParam());
+    start({"-glorn", "-dev"});
+    const wxMenuBar& bar = *frame().GetMenuBar();
+    std::vector<std::pair<wxString, int>> shortcuts;
+    for (std::size_t index = 0; index < bar.GetMenuCount(); ++index) {
+        for (const wxMenuItem* item : bar.GetMenu(index)->GetMenuItems()) {
+            const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+            if (accel && accel->GetFlags() == wxACCEL_ALT)
+                shortcuts.emplace_back(item->GetItemLabelText(), accel->GetKeyCode());
+        }
+    }
+    for (const eKeyBinding& binding : g_keyMap.bindings()) {
+        if (binding.key.alt && !binding.key.ctrl)
+            shortcuts.emplace_back(binding.name, binding.key.keyCode);
+    }
+    ASSERT_NE(std::ranges::find(shortcuts, 'X', &std::pair<wxString, int>::second), shortcuts.end());
+
+    std::string clashes;
+    for (const auto& [name, key] : shortcuts) {
+        if (const wxString title = menuOpenedBy(bar, wxUniChar(key)); key < 0x80 && !title.empty())
+            clashes += (name + " and " + title + '\n').utf8_string();
+    }
+    EXPECT_EQ(clashes, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, MenuMnemonics, testing::Range(0, kLanguageCount));

@@ -3,6 +3,8 @@
 #include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
 
+#include <wx/textctrl.h>
+
 using testing::HasSubstr;
 
 namespace {
@@ -52,8 +54,14 @@ TEST_F(V2ImportCommand, AnotherFileLeavesTheEcuAlone)
     startConnected();
     const eImageCopy before = g_memoryMap.copyImages();
     writeTestFile(home.path("notes.qyxg"), "not a project");
+    wxString logShown = "no importer";
+    user.willHandle([&](wxDialog& dialog) {
+        logShown = find<wxTextCtrl>(dialog).GetValue();
+        press("Escape");
+    });
     import(home.path("notes.qyxg"));
     EXPECT_THAT(user.takeMessages(), HasSubstr("Cannot load selected project"));
+    EXPECT_EQ(logShown, "");
     EXPECT_TRUE(g_memoryMap.tablesImage == before.tables);
     EXPECT_TRUE(ecuHoldsProject());
 }

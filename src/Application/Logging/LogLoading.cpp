@@ -60,8 +60,8 @@ eStatus adaptFramesToMap(eFrameStore& store, const eLogMap& map)
         eLogMap written;
         if (!readLogMap(store.firmwareVersion, written)) {
             return eStatus::failure(
-                wxString::Format("The log was recorded with firmware %d.%03d, for which no definition is installed.",
-                                 store.firmwareVersion / 1000, store.firmwareVersion % 1000));
+                wxString::Format("The log was recorded with firmware %s, for which no definition is installed.",
+                                 firmwareVersionText(store.firmwareVersion)));
         }
         const auto pairs = pairChannels(written, map);
         for (std::size_t index = 0; index < store.size(); ++index)

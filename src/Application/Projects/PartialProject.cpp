@@ -144,6 +144,9 @@ eStatus eImportSource::load(const wxXmlDocument& document, const eMemoryMap& tar
     if (findXmlChild(root, "userNames"))
         m_usedAxes = findUsedAxes(m_model);
     listContents(*root);
+    if (m_contents.empty())
+        return eStatus::failure(getText(eText::ImportLoadFailed) +
+                                "\n\nThe file holds no variable, table or function that the loaded definitions know.");
     return {};
 }
 

@@ -101,6 +101,7 @@ eStatus eProjectComparison::open(const wxString& path)
     m_file.copyFrom(loaded);
     m_document = document;
     m_path = path;
+    m_takenOver.clear();
     return {};
 }
 
@@ -125,16 +126,30 @@ std::vector<eDifference> eProjectComparison::parameterDifferences()
     if (!followDefinition())
         return {};
     std::vector<eDifference> rows;
-    if (countDifferentCells(m_project, m_file, tables::userCANStream) > 0)
-        rows.push_back({CanStream, fromUtf8(tables::userCANStream), {"User defined CAN stream"}});
+    // A taken-over item stays listed while it agrees with the file; once an undo makes it differ again, it is an
+    // ordinary difference.
+    const auto isTakenOver = [this](const wxString& name, bool differs) {
+        if (differs)
+            m_takenOver.erase(name);
+        return m_takenOver.contains(name);
+    };
+    const wxString stream = fromUtf8(tables::userCANStream);
+    const bool streamDiffers = countDifferentCells(m_project, m_file, tables::userCANStream) > 0;
+    if (const bool takenOver = isTakenOver(stream, streamDiffers); takenOver || streamDiffers)
+        rows.push_back({CanStream, stream, {"User defined CAN stream"}, takenOver});
     for (const eMemoryMapEntry& current : m_project.variables) {
         const eMemoryMapEntry* other = m_file.findVariable(current.name);
-        if (!other || !valuesDiffer(current, *other) || !isCompared(current))
+        if (!other || !isCompared(current))
+            continue;
+        const bool differs = valuesDiffer(current, *other);
+        const bool takenOver = isTakenOver(current.name, differs);
+        if (!differs && !takenOver)
             continue;
         if (const wxString path = g_configTree.getVariablePath(current.name); isInTree(path))
             rows.push_back({Variable,
                             current.name,
-                            {path, current.getUnit(), formatCompareValue(current), formatCompareValue(*other)}});
+                            {path, current.getUnit(), formatCompareValue(current), formatCompareValue(*other)},
+                            takenOver});
     }
     addFunctionRows(rows, eUserFunctions(m_project), eUserFunctions(m_file));
     return sortedByLabel(std::move(rows));
@@ -167,12 +182,14 @@ void eProjectComparison::takeOver(const eDifference& difference)
     if (difference.kind == Variable && m_project.findVariable(difference.name)) {
         eModelEdit edit(m_project, "Value from file: " + difference.label());
         copyVariable(*m_file.findVariable(difference.name), *m_project.findVariable(difference.name));
+        m_takenOver.insert(difference.name);
         edit.commit();
     } else if (difference.kind == CanStream && m_project.findTable(difference.name)) {
         eModelEdit edit(m_project, "User CAN stream copied from file");
         eMemoryMapTblEntry& stream = *m_project.findTable(difference.name);
         std::ranges::copy(m_file.findTable(difference.name)->bytes(), stream.bytes().begin());
         edit.sendWhole(stream);
+        m_takenOver.insert(difference.name);
         edit.commit();
     }
 }

@@ -4,6 +4,7 @@
 
 #include <wx/xml/xml.h>
 
+#include <set>
 #include <vector>
 
 class eMemoryMap;
@@ -17,6 +18,9 @@ struct eDifference {
     wxString name;
     /// The label; then unit, current and file value of a variable, or unit, type and change of a table.
     std::vector<wxString> cells;
+
+    /// Taken over from the file in this window; it stays listed, marked, while the file is open.
+    bool isTakenOver = false;
 
     const wxString& label() const { return cells.front(); }
     bool canBeTakenOver() const { return kind == Kind::Variable || kind == Kind::CanStream; }
@@ -47,6 +51,8 @@ private:
     eMemoryMap& m_project;
     eMemoryMap& m_file;
     wxString m_path;
+    /// The variables and the stream taken over from the open file.
+    std::set<wxString> m_takenOver;
     /// Kept, to be converted anew for each definition.
     wxXmlDocument m_document;
 };

@@ -1,5 +1,6 @@
 #include "Application/Projects/ProjectLoader.h"
 
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Parameters/MemoryMap.h"
@@ -127,7 +128,7 @@ private:
         if (width > 0 && height > 0)
             cells = parseExactHexCells(getXmlAttribute(&symbol, "data", "00"), std::int64_t{width} * height);
         if (!cells) {
-            m_damagedTables.push_back(name);
+            m_damagedTables.push_back(g_configTree.labelOf(name));
             return;
         }
 
@@ -162,7 +163,7 @@ private:
     void noteIfUnconverted(const wxString& name)
     {
         if (m_conversion.lacksWayDown(name))
-            m_unconverted.push_back(name);
+            m_unconverted.push_back(g_configTree.labelOf(name));
     }
 
     wxString warning(const std::vector<wxString>& misfits) const

@@ -139,6 +139,11 @@ void eFrameBorder::setHovered(eFramePart part)
     if (before == part)
         return;
     m_frame.SetCursor(cursorFor(part));
+    // The caption may show only part of the title.
+    if (part == eFramePart::Caption)
+        m_frame.SetToolTip(m_frame.title());
+    else if (before == eFramePart::Caption)
+        m_frame.UnsetToolTip();
     if (isButton(before) || isButton(part))
         m_frame.refreshCaption();
 }
@@ -188,6 +193,12 @@ void eFrameBorder::OnPaint(wxPaintEvent&)
     drawButton(dc, eFramePart::CloseButton, toWx(layout.closeButton()), caption);
 }
 
+wxString fitTitle(const wxString& title, const wxDC& dc, int width)
+{
+    // Windows of one kind share the start of their titles and differ at the end ("Pressure sensor 3").
+    return wxControl::Ellipsize(title, dc, wxELLIPSIZE_MIDDLE, width, wxELLIPSIZE_FLAGS_NONE);
+}
+
 void eFrameBorder::drawTitle(wxDC& dc, wxRect rect) const
 {
     const int iconWidth = scaled(kCaptionIconSize + kIconGap);
@@ -199,9 +210,7 @@ void eFrameBorder::drawTitle(wxDC& dc, wxRect rect) const
     }
     dc.SetFont(themeFont(m_frame.isActive() ? eFontRole::SmallBold : eFontRole::Small));
     dc.SetTextForeground(themeColour(m_frame.isActive() ? eTone::Text : eTone::TextMuted));
-    const wxString text =
-        wxControl::Ellipsize(m_frame.title(), dc, wxELLIPSIZE_END, rect.width, wxELLIPSIZE_FLAGS_NONE);
-    dc.DrawText(text, rect.x, rect.y + (rect.height - dc.GetCharHeight()) / 2);
+    dc.DrawText(fitTitle(m_frame.title(), dc, rect.width), rect.x, rect.y + (rect.height - dc.GetCharHeight()) / 2);
 }
 
 void eFrameBorder::drawButton(wxDC& dc, eFramePart button, const wxRect& rect, const wxColour& background) const

@@ -1,4 +1,5 @@
 // Label: projects
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Projects/ProjectLoader.h"
@@ -94,7 +95,14 @@ TEST_F(ProjectLoader, WhatIsMissingUnreadableOrOutOfRangeTakesItsDefault)
         project(3073, variable("a", "51") + variable("b", "1.5") + variable("stranger", "1"),
                 table("good", "1  -A   +3") + table("short", "1 2") + table("garbled", "1 Z 3") + table("alien", "Z") +
                     table("afrTable", "4 5 6"));
+    // The warning names a table as the tree does.
+    static_cast<void>(g_configTree.read(
+        *parseTestXml("<p><configuration><item name='F'><table name='Short curve' variable='short'/></item>"
+                      "</configuration></p>")
+             .GetRoot(),
+        map));
     ASSERT_TRUE(loadProjectXML(map, document));
+    g_configTree.clear();
 
     EXPECT_THAT(map.variableBytes().first(3), ElementsAre(1, 2, 3));
     EXPECT_THAT(cells("good"), ElementsAre(1, -10, 3));
@@ -103,7 +111,7 @@ TEST_F(ProjectLoader, WhatIsMissingUnreadableOrOutOfRangeTakesItsDefault)
     EXPECT_THAT(cells("garbled"), Each(7));
     EXPECT_EQ(prompts.messages.size(), 1U);
     EXPECT_THAT(prompts.shown(),
-                AllOf(HasSubstr("short, garbled"), Not(HasSubstr("alien")), Not(HasSubstr("stranger"))));
+                AllOf(HasSubstr("Short curve, garbled"), Not(HasSubstr("alien")), Not(HasSubstr("stranger"))));
 }
 
 TEST_F(ProjectLoader, EachRuleAppliesOnlyAcrossItsOwnBoundary)

@@ -278,7 +278,8 @@ TEST_F(UserCanStreamWindow, TheFilesKeepTheStreamAndSayWhatFails)
             const eBytes empty = block(g_memoryMap);
             writeTestFile(home.path("broken.canstr"), "<UserCANStream");
             open(home.path("broken.canstr"), editor);
-            EXPECT_THAT(user.takeMessages(), HasSubstr("Cannot load user CAN stream definition!"));
+            EXPECT_THAT(user.takeMessages(),
+                        testing::AllOf(HasSubstr("Cannot load user CAN stream definition!"), HasSubstr("line 1")));
             writeTestFile(home.path("other.canstr"),
                           "<UserCANStream version='3.0'><tables><symbol name='veTable' width='1' height='1' "
                           "data='1 '/></tables></UserCANStream>");
@@ -287,6 +288,11 @@ TEST_F(UserCanStreamWindow, TheFilesKeepTheStreamAndSayWhatFails)
             writeTestFile(home.path("version.canstr"), "<UserCANStream version='three'/>");
             open(home.path("version.canstr"), editor);
             EXPECT_THAT(user.takeMessages(), HasSubstr("Unknown file version !"));
+            std::string later = readTestFile(saved);
+            later.replace(later.find("3.0"), 3, "99");
+            writeTestFile(home.path("later.canstr"), later);
+            open(home.path("later.canstr"), editor);
+            EXPECT_THAT(user.takeMessages(), HasSubstr("The file has version 99"));
             EXPECT_EQ(block(g_memoryMap), empty);
             EXPECT_TRUE(ecuHoldsProject());
 
