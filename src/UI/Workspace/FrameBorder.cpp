@@ -8,6 +8,7 @@
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/utils.h>
 
 #include <utility>
@@ -183,12 +184,32 @@ void eFrameBorder::OnPaint(wxPaintEvent&)
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(whole);
 
-    drawTitle(dc, toWx(layout.title()));
+    drawTitle(dc, toWx(layout.title()), caption);
     drawButton(dc, eFramePart::MaximizeButton, toWx(layout.maximizeButton()), caption);
     drawButton(dc, eFramePart::CloseButton, toWx(layout.closeButton()), caption);
 }
 
-void eFrameBorder::drawTitle(wxDC& dc, wxRect rect) const
+void eFrameBorder::drawTitle(wxDC& dc, const wxRect& rect, const wxColour& background)
+{
+    if (rect.IsEmpty())
+        return;
+    const bool active = m_frame.isActive();
+    const double scale = m_frame.GetDPIScaleFactor();
+    if (!m_title.IsOk() || m_title.GetLogicalSize() != rect.GetSize() || m_title.GetScaleFactor() != scale ||
+        m_titleActive != active || m_titleDrawn != m_frame.title() || m_iconDrawn != m_frame.icon()) {
+        m_title.CreateWithDIPSize(rect.GetSize(), scale);
+        wxMemoryDC picture(m_title);
+        picture.SetBackground(background);
+        picture.Clear();
+        paintTitle(picture, wxRect(rect.GetSize()));
+        m_titleActive = active;
+        m_titleDrawn = m_frame.title();
+        m_iconDrawn = m_frame.icon();
+    }
+    dc.DrawBitmap(m_title, rect.GetPosition());
+}
+
+void eFrameBorder::paintTitle(wxDC& dc, wxRect rect) const
 {
     const int iconWidth = scaled(kCaptionIconSize + kIconGap);
     if (!m_frame.icon().empty() && rect.width > iconWidth) {

@@ -2,6 +2,7 @@
 
 #include "Application/Desktops/FrameLayout.h"
 
+#include <wx/bitmap.h>
 #include <wx/event.h>
 
 class eChildFrame;
@@ -30,7 +31,8 @@ private:
     void followPointer();
     void move(wxPoint offset);
     void resize(wxPoint offset);
-    void drawTitle(wxDC& dc, wxRect rect) const;
+    void drawTitle(wxDC& dc, const wxRect& rect, const wxColour& background);
+    void paintTitle(wxDC& dc, wxRect rect) const;
     void drawButton(wxDC& dc, eFramePart button, const wxRect& rect, const wxColour& background) const;
 
     eChildFrame& m_frame;
@@ -38,4 +40,9 @@ private:
     eFramePart m_pressed = eFramePart::None;
     wxPoint m_pressedAt;
     wxRect m_rectAtPress;
+    /// The toolkit asks a frame to paint whenever its contents repaint, and text is the dear part of the caption.
+    wxBitmap m_title;
+    wxString m_titleDrawn;
+    wxString m_iconDrawn;
+    bool m_titleActive = false;
 };
