@@ -6,6 +6,7 @@
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
+#include <wx/graphics.h>
 
 namespace {
 
@@ -121,7 +122,8 @@ void eValueListView::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const
 {
     dc.SetFont(m_fromLog ? m_logFont : m_font);
     dc.SetTextForeground(textColour(row));
-    drawCells(dc, rect, {m_rows[row].name, m_values[row], m_rows[row].unit});
+    drawCells(dc, rect, {m_rows[row].name, m_values[row], m_rows[row].unit},
+              m_fromLog ? m_logLetterWidths : m_letterWidths);
 }
 
 void eValueListView::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) const
@@ -139,21 +141,30 @@ void eValueListView::OnPaintHeader(wxPaintEvent&)
     drawGridLines(dc, rect, g_darkMode ? toWx(kDarkGrid) : themeColour(eTone::Border));
     dc.SetFont(m_font);
     dc.SetTextForeground(toWx(g_appConfig.getForegroundColour()));
-    drawCells(dc, rect, {"Name", "Value", "Unit"});
+    drawCells(dc, rect, {"Name", "Value", "Unit"}, m_letterWidths);
 }
 
-void eValueListView::drawCells(wxDC& dc, const wxRect& rect, const std::array<wxString, 3>& texts) const
+void eValueListView::drawCells(wxDC& dc, const wxRect& rect, const std::array<wxString, 3>& texts,
+                               const eLetterWidths& letters) const
 {
     const wxWindow& window = *dc.GetWindow();
+    // A DC measures each text that it draws, to track the area drawn on; its graphics context does not.
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    if (context)
+        context->SetFont(dc.GetFont(), dc.GetTextForeground());
     const std::array widths{m_columns.name, m_columns.value, m_columns.unit};
     const int top = rect.y + (rect.height - m_rowHeight + scaled(kRowPadding)) / 2;
     int left = rect.x;
     for (size_t column = 0; column < widths.size(); left += widths[column++]) {
         const int room = widths[column] - scaled(kCellIndent) - 1;
         // Text is what a repaint spends its time on, and a live update exposes only values.
-        if (room > 0 && window.IsExposed(left, rect.y, widths[column], rect.height))
-            dc.DrawText(fitted(texts[column], dc, room, m_fromLog ? m_logLetterWidths : m_letterWidths),
-                        left + scaled(kCellIndent), top);
+        if (room <= 0 || !window.IsExposed(left, rect.y, widths[column], rect.height))
+            continue;
+        const wxString text = fitted(texts[column], dc, room, letters);
+        if (context)
+            context->DrawText(text, left + scaled(kCellIndent), top);
+        else
+            dc.DrawText(text, left + scaled(kCellIndent), top);
     }
 }
 

@@ -35,7 +35,8 @@ private:
     wxCoord OnMeasureItem(size_t) const override { return m_rowHeight; }
     void OnPaintHeader(wxPaintEvent& event);
 
-    void drawCells(wxDC& dc, const wxRect& rect, const std::array<wxString, 3>& texts) const;
+    void drawCells(wxDC& dc, const wxRect& rect, const std::array<wxString, 3>& texts,
+                   const eLetterWidths& letters) const;
     void drawGridLines(wxDC& dc, const wxRect& rect, const wxColour& colour) const;
     wxColour textColour(size_t row) const;
     eLetterWidths letterWidths(const wxFont& font) const;

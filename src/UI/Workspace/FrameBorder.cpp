@@ -8,7 +8,6 @@
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/utils.h>
 
 #include <utility>
@@ -170,6 +169,26 @@ void eFrameBorder::resize(wxPoint offset)
 void eFrameBorder::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(&m_frame);
+    // The toolkit asks a frame to paint whenever its contents do, as live data makes them at every tick; the border
+    // is drawn again only when it changes.
+    const eDecoration now{.size = m_frame.GetSize(),
+                          .active = m_frame.isActive(),
+                          .maximized = m_frame.isMaximized(),
+                          .locked = g_childrenManager.isActiveDesktopLocked(),
+                          .hovered = m_hovered,
+                          .pressed = m_pressed,
+                          .title = m_frame.title(),
+                          .icon = m_frame.icon()};
+    if (m_picture.resize(now.size, m_frame.GetContentScaleFactor()) || now != m_painted) {
+        m_painted = now;
+        m_picture.draw([this](wxDC& picture) { paintDecoration(picture); });
+    }
+    // The toolkit clips a paint to the frame's dirty area, but not to what its children cover.
+    m_picture.blitAround(dc, toWx(m_frame.frameLayout().contents()));
+}
+
+void eFrameBorder::paintDecoration(wxDC& dc) const
+{
     const eFrameLayout layout = m_frame.frameLayout();
     const wxRect whole(m_frame.GetSize());
     const bool active = m_frame.isActive();
@@ -184,32 +203,12 @@ void eFrameBorder::OnPaint(wxPaintEvent&)
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(whole);
 
-    drawTitle(dc, toWx(layout.title()), caption);
+    drawTitle(dc, toWx(layout.title()));
     drawButton(dc, eFramePart::MaximizeButton, toWx(layout.maximizeButton()), caption);
     drawButton(dc, eFramePart::CloseButton, toWx(layout.closeButton()), caption);
 }
 
-void eFrameBorder::drawTitle(wxDC& dc, const wxRect& rect, const wxColour& background)
-{
-    if (rect.IsEmpty())
-        return;
-    const bool active = m_frame.isActive();
-    const double scale = m_frame.GetDPIScaleFactor();
-    if (!m_title.IsOk() || m_title.GetLogicalSize() != rect.GetSize() || m_title.GetScaleFactor() != scale ||
-        m_titleActive != active || m_titleDrawn != m_frame.title() || m_iconDrawn != m_frame.icon()) {
-        m_title.CreateWithDIPSize(rect.GetSize(), scale);
-        wxMemoryDC picture(m_title);
-        picture.SetBackground(background);
-        picture.Clear();
-        paintTitle(picture, wxRect(rect.GetSize()));
-        m_titleActive = active;
-        m_titleDrawn = m_frame.title();
-        m_iconDrawn = m_frame.icon();
-    }
-    dc.DrawBitmap(m_title, rect.GetPosition());
-}
-
-void eFrameBorder::paintTitle(wxDC& dc, wxRect rect) const
+void eFrameBorder::drawTitle(wxDC& dc, wxRect rect) const
 {
     const int iconWidth = scaled(kCaptionIconSize + kIconGap);
     if (!m_frame.icon().empty() && rect.width > iconWidth) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Application/Desktops/FrameLayout.h"
+#include "UI/Native/PixelSurface.h"
 
-#include <wx/bitmap.h>
 #include <wx/event.h>
+#include <wx/string.h>
 
 class eChildFrame;
 class wxDC;
@@ -16,7 +17,22 @@ public:
     void endDrag();
 
 private:
+    /// All that the border shows.
+    struct eDecoration {
+        wxSize size;
+        bool active = false;
+        bool maximized = false;
+        bool locked = false;
+        eFramePart hovered = eFramePart::None;
+        eFramePart pressed = eFramePart::None;
+        wxString title;
+        wxString icon;
+
+        bool operator==(const eDecoration&) const = default;
+    };
+
     void OnPaint(wxPaintEvent& event);
+    void paintDecoration(wxDC& dc) const;
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
@@ -31,8 +47,7 @@ private:
     void followPointer();
     void move(wxPoint offset);
     void resize(wxPoint offset);
-    void drawTitle(wxDC& dc, const wxRect& rect, const wxColour& background);
-    void paintTitle(wxDC& dc, wxRect rect) const;
+    void drawTitle(wxDC& dc, wxRect rect) const;
     void drawButton(wxDC& dc, eFramePart button, const wxRect& rect, const wxColour& background) const;
 
     eChildFrame& m_frame;
@@ -40,9 +55,6 @@ private:
     eFramePart m_pressed = eFramePart::None;
     wxPoint m_pressedAt;
     wxRect m_rectAtPress;
-    /// The toolkit asks a frame to paint whenever its contents repaint, and text is the dear part of the caption.
-    wxBitmap m_title;
-    wxString m_titleDrawn;
-    wxString m_iconDrawn;
-    bool m_titleActive = false;
+    ePixelSurface m_picture;
+    eDecoration m_painted;
 };
