@@ -13,6 +13,7 @@
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/WindowRegistry.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/Screen.h"
 
 namespace {
 
@@ -123,6 +124,37 @@ TEST_F(Displays, ALoneGaugeBlinksWithoutRedrawingItsFace)
     g_appConfig.setOption(eOption::GaugesStyle, 2);
     runFrames(1);
     EXPECT_EQ(gauge.renderer().faceCount(), faces + 1);
+}
+
+TEST_F(Displays, BoxGaugesDrawEachValueOverTheFaceTheyKeep)
+{
+    startConnected();
+    const auto samePicture = [](const wxImage& a, const wxImage& b) {
+        const auto bytes = [](const wxImage& image) {
+            return std::span(image.GetData(), static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3);
+        };
+        return std::ranges::equal(bytes(a), bytes(b));
+    };
+    eGaugeChild& child = openGauge(channels::RPM, eGaugeType::Value);
+    eGauge& gauge = child.gauge();
+    for (const eGaugeType type : {eGaugeType::Value, eGaugeType::Bar}) {
+        child.setGaugeType(type);
+        ASSERT_EQ(gauge.gaugeType(), type);
+        ecu()->hold(channels::RPM, 1500);
+        runFrames(2);
+        settle();
+        const wxImage low = capture(gauge);
+        const int faces = gauge.boxRenderer().faceCount();
+
+        ecu()->hold(channels::RPM, 6500);
+        runFrames(2);
+        EXPECT_TRUE(waitUntil([&] { return !samePicture(capture(gauge), low); })) << static_cast<int>(type);
+        // Nothing of the higher value is left behind.
+        ecu()->hold(channels::RPM, 1500);
+        runFrames(2);
+        EXPECT_TRUE(waitUntil([&] { return samePicture(capture(gauge), low); })) << static_cast<int>(type);
+        EXPECT_EQ(gauge.boxRenderer().faceCount(), faces) << static_cast<int>(type);
+    }
 }
 
 TEST_F(Displays, AGaugesMenuAndEdgesShapeIt)

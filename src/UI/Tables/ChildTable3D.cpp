@@ -122,10 +122,15 @@ void eChildTable3D::updateLive()
     grid().followEngine();
     if (m_realTimeAutotune)
         stepRealTimeAutotune();
-    if (!grid().paintedWithin(kGridPaceMs))
-        grid().Refresh(false);
-    if (m_graph && !m_graph->paintedWithin(kSurfacePaceMs))
-        m_graph->Refresh(false);
+    repaintLivePanes(grid(), m_graph);
+}
+
+void repaintLivePanes(eTable3D& grid, eGraph3D* surface)
+{
+    if (!grid.paintedWithin(kGridPaceMs))
+        grid.Refresh(false);
+    if (surface && !surface->paintedWithin(kSurfacePaceMs))
+        surface->refreshIfChanged();
 }
 
 void eChildTable3D::prepareShow()

@@ -62,12 +62,17 @@ eChildFrame::~eChildFrame()
 
 void eChildFrame::setTitle(const wxString& title)
 {
+    // Some windows set their title at every tick.
+    if (title == m_title)
+        return;
     m_title = title;
     refreshCaption();
 }
 
 void eChildFrame::setIcon(const wxString& icon)
 {
+    if (icon == m_icon)
+        return;
     m_icon = icon;
     refreshCaption();
 }

@@ -174,6 +174,26 @@ void eFrameBorder::resize(wxPoint offset)
 void eFrameBorder::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(&m_frame);
+    // The toolkit asks a frame to paint whenever its contents do, as live data makes them at every tick; the border
+    // is drawn again only when it changes.
+    const eDecoration now{.size = m_frame.GetSize(),
+                          .active = m_frame.isActive(),
+                          .maximized = m_frame.isMaximized(),
+                          .locked = g_childrenManager.isActiveDesktopLocked(),
+                          .hovered = m_hovered,
+                          .pressed = m_pressed,
+                          .title = m_frame.title(),
+                          .icon = m_frame.icon()};
+    if (m_picture.resize(now.size, m_frame.GetContentScaleFactor()) || now != m_painted) {
+        m_painted = now;
+        m_picture.draw([this](wxDC& picture) { paintDecoration(picture); });
+    }
+    // The toolkit clips a paint to the frame's dirty area, but not to what its children cover.
+    m_picture.blitAround(dc, toWx(m_frame.frameLayout().contents()));
+}
+
+void eFrameBorder::paintDecoration(wxDC& dc) const
+{
     const eFrameLayout layout = m_frame.frameLayout();
     const wxRect whole(m_frame.GetSize());
     const bool active = m_frame.isActive();
