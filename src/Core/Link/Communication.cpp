@@ -12,6 +12,7 @@
 #include "Core/Link/LogRecorder.h"
 #include "Core/Link/ProjectTransfer.h"
 #include "Core/Link/Uploader.h"
+#include "Platform/Clock.h"
 
 #include <wx/log.h>
 #include <wx/scopeguard.h>
@@ -21,6 +22,8 @@ eCommunication g_communication;
 
 namespace {
 constexpr std::chrono::milliseconds kIdlePeriod{200};
+/// A tenth of the frames that should have come meanwhile would be sure to show.
+constexpr std::chrono::milliseconds kStaleAfter{1000};
 
 eStatus notWritable(bool isConnected)
 {
@@ -61,6 +64,8 @@ void eCommunication::stop()
     m_scopeCapture.reset();
     m_logbook = {};
     m_reportedStatus = {};
+    m_lastNewFrame.reset();
+    m_lastStamp.reset();
     installEcuLink(m_previousLink);
 }
 
@@ -84,6 +89,16 @@ std::chrono::milliseconds eCommunication::poll()
 void eCommunication::processLiveData()
 {
     const std::vector<eLogFrame> frames = m_connection->takeFrames();
+    if (!isConnected()) {
+        m_lastNewFrame.reset();
+        m_lastStamp.reset();
+    } else if (!m_lastNewFrame) {
+        m_lastNewFrame = monotonicNow();
+    }
+    for (const eLogFrame& frame : frames) {
+        if (std::exchange(m_lastStamp, frame.stamp()) != frame.stamp())
+            m_lastNewFrame = monotonicNow();
+    }
     m_recorder->record(frames);
     if (m_logProcessor != nullptr && !frames.empty())
         m_logProcessor->processLogFrame(frames.back());
@@ -102,9 +117,20 @@ void eCommunication::reportStatus()
 eLinkStatus eCommunication::status() const
 {
     if (!isConnected())
-        return {.state = m_connection->state()};
-    return {eLinkState::Connected, versionInfo().firmwareVersion, isLoggingOnly(), m_recorder->condition(),
-            m_recorder->alarms()};
+        return {.state = m_connection->state(), .reason = m_connection->failure()};
+    const eEcuSession* session = m_connection->session();
+    return {.state = eLinkState::Connected,
+            .firmwareVersion = versionInfo().firmwareVersion,
+            .isLoggingOnly = isLoggingOnly(),
+            .loggingCondition = m_recorder->condition(),
+            .alarms = m_recorder->alarms(),
+            .isStale = isLiveDataStale(),
+            .wrongSizeFrames = session->wrongSizeFrames()};
+}
+
+bool eCommunication::isLiveDataStale() const
+{
+    return isConnected() && m_lastNewFrame && monotonicNow() - *m_lastNewFrame > kStaleAfter;
 }
 
 bool eCommunication::isConnected() const

@@ -40,6 +40,8 @@ public:
     std::chrono::milliseconds poll();
 
     eLinkStatus status() const;
+    /// Connected, but no new frame has come for a while.
+    bool isLiveDataStale() const;
     bool isConnected() const override;
     bool isLoggingOnly() const;
     /// Connected, and not only for logging.
@@ -135,6 +137,9 @@ private:
     eLogbook m_logbook;
     eLinkStatus m_reportedStatus;
     bool m_isPolling = false;
+    /// When a frame last came whose stamp differed from the one before; an ECU that repeats itself is not live.
+    std::optional<std::chrono::steady_clock::time_point> m_lastNewFrame;
+    std::optional<std::uint8_t> m_lastStamp;
 };
 
 extern eCommunication g_communication;

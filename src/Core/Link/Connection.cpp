@@ -10,6 +10,9 @@ namespace {
 constexpr std::chrono::milliseconds kSearchPeriod = 500ms;
 constexpr std::chrono::milliseconds kLivePeriod = 50ms;
 constexpr std::chrono::milliseconds kAtOnce = 1ms;
+/// Between tries at an ECU that fails the same way each time: the line stays free, and a repaired ECU is still found
+/// soon.
+constexpr std::chrono::milliseconds kCalmPeriod = 5s;
 } // namespace
 
 void eConnection::reset(const wxString& portName, std::chrono::milliseconds replyTimeout)
@@ -20,6 +23,8 @@ void eConnection::reset(const wxString& portName, std::chrono::milliseconds repl
     m_state = eLinkState::Searching;
     m_ports = ePortFinder(portName);
     m_replyTimeout = replyTimeout;
+    m_failedTries = 0;
+    m_lastFailure.clear();
     ecu = {};
 }
 
@@ -32,10 +37,8 @@ std::chrono::milliseconds eConnection::step(eConnectionHost& host)
     else if (m_session)
         m_session->watch();
 
-    if (!isSound()) {
-        m_session.reset();
-        m_state = eLinkState::Searching;
-    }
+    if (!isSound())
+        dropSession();
     return nextStep();
 }
 
@@ -90,19 +93,42 @@ void eConnection::connect(eConnectionHost& host)
     switch (eConnectionSequence(host, *m_session, ecu, m_usbSerial).run()) {
     case eConnectionSequence::Outcome::Proceed:
         m_state = eLinkState::Connected;
+        m_failedTries = 0;
+        m_lastFailure.clear();
         break;
     case eConnectionSequence::Outcome::Declined:
         m_state = eLinkState::Declined;
         break;
     case eConnectionSequence::Outcome::Interrupted:
-        m_session.reset();
+        dropSession();
         break;
     }
+}
+
+wxString eConnection::failure() const
+{
+    return m_failedTries >= eEcuSession::kAttempts && state() == eLinkState::Searching ? m_lastFailure : wxString();
+}
+
+/// Counts the tries that an ECU answered and then failed for a reason, which another try will most likely meet too.
+void eConnection::dropSession()
+{
+    if (m_session && m_state != eLinkState::Connected && !m_session->failure().empty()) {
+        ++m_failedTries;
+        m_lastFailure = m_session->failure();
+    } else if (m_state == eLinkState::Connected) {
+        m_failedTries = 0;
+        m_lastFailure.clear();
+    }
+    m_session.reset();
+    m_state = eLinkState::Searching;
 }
 
 std::chrono::milliseconds eConnection::nextStep() const
 {
     if (m_state == eLinkState::Connecting)
         return kAtOnce;
+    if (!m_session && m_failedTries >= eEcuSession::kAttempts)
+        return kCalmPeriod;
     return m_session && m_state != eLinkState::Declined ? kLivePeriod : kSearchPeriod;
 }

@@ -1,5 +1,6 @@
 #include "Core/Link/ConnectionSequence.h"
 
+#include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/DeviceManager.h"
@@ -292,5 +293,6 @@ void eConnectionSequence::adoptEcuData(const eUserNames& ecuNames)
 
 eConnectionSequence::Outcome eConnectionSequence::startLiveData()
 {
+    m_session.expectFrameSize(static_cast<std::size_t>(g_logMap.frameSize));
     return m_session.execute(eEcuCommand::StartLiveData) ? Proceed : Interrupted;
 }
