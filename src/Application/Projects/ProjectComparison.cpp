@@ -13,6 +13,7 @@
 #include "Common/Text.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -122,35 +123,41 @@ bool eProjectComparison::followDefinition()
 
 std::vector<eDifference> eProjectComparison::parameterDifferences()
 {
-    if (!followDefinition())
-        return {};
-    std::vector<eDifference> rows;
-    if (countDifferentCells(m_project, m_file, tables::userCANStream) > 0)
-        rows.push_back({CanStream, fromUtf8(tables::userCANStream), {"User defined CAN stream"}});
-    for (const eMemoryMapEntry& current : m_project.variables) {
-        const eMemoryMapEntry* other = m_file.findVariable(current.name);
-        if (!other || !valuesDiffer(current, *other) || !isCompared(current))
-            continue;
-        if (const wxString path = g_configTree.getVariablePath(current.name); isInTree(path))
-            rows.push_back({Variable,
-                            current.name,
-                            {path, current.getUnit(), formatCompareValue(current), formatCompareValue(*other)}});
-    }
-    addFunctionRows(rows, eUserFunctions(m_project), eUserFunctions(m_file));
-    return sortedByLabel(std::move(rows));
+    return followDefinition() ? ::parameterDifferences(m_project, m_file) : std::vector<eDifference>{};
 }
 
 std::vector<eDifference> eProjectComparison::tableDifferences()
 {
-    if (!followDefinition())
-        return {};
+    return followDefinition() ? ::tableDifferences(m_project, m_file) : std::vector<eDifference>{};
+}
+
+std::vector<eDifference> parameterDifferences(eMemoryMap& project, eMemoryMap& other)
+{
     std::vector<eDifference> rows;
-    for (const eMemoryMapTblEntry& table : m_project.tables) {
-        const wxString change = describeTableChange(m_project, m_file, table);
+    if (countDifferentCells(project, other, tables::userCANStream) > 0)
+        rows.push_back({CanStream, fromUtf8(tables::userCANStream), {"User defined CAN stream"}});
+    for (const eMemoryMapEntry& current : project.variables) {
+        const eMemoryMapEntry* theirs = other.findVariable(current.name);
+        if (!theirs || !valuesDiffer(current, *theirs) || !isCompared(current))
+            continue;
+        if (const wxString path = g_configTree.getVariablePath(current.name); isInTree(path))
+            rows.push_back({Variable,
+                            current.name,
+                            {path, current.getUnit(), formatCompareValue(current), formatCompareValue(*theirs)}});
+    }
+    addFunctionRows(rows, eUserFunctions(project), eUserFunctions(other));
+    return sortedByLabel(std::move(rows));
+}
+
+std::vector<eDifference> tableDifferences(eMemoryMap& project, eMemoryMap& other)
+{
+    std::vector<eDifference> rows;
+    for (const eMemoryMapTblEntry& table : project.tables) {
+        const wxString change = describeTableChange(project, other, table);
         if (change.empty())
             continue;
         if (table.name == fromUtf8(tables::commentData)) {
-            const wxString comment = readUserComment(m_project).value_or(wxString());
+            const wxString comment = readUserComment(project).value_or(wxString());
             rows.push_back({Table, table.name, {"User comment", table.getUnit(), wxString(), comment}});
         } else if (const wxString path = g_configTree.getTablePath(table.name, "/"); isInTree(path)) {
             const wxString type = wxString::Format("%dD, %dx%d", table.height < 2 ? 2 : 3, table.width, table.height);
@@ -158,6 +165,24 @@ std::vector<eDifference> eProjectComparison::tableDifferences()
         }
     }
     return sortedByLabel(std::move(rows));
+}
+
+wxString describeDeviceDifferences(eMemoryMap& project, std::size_t named)
+{
+    eMemoryMap device(project);
+    device.restoreImages({project.deviceVariables, project.deviceTables});
+    std::vector<eDifference> rows = parameterDifferences(project, device);
+    std::ranges::move(tableDifferences(project, device), std::back_inserter(rows));
+    if (rows.empty())
+        return {};
+
+    wxString text = rows.size() == 1 ? wxString("1 value differs:")
+                                     : wxString::Format("%zu values differ, among them:", rows.size());
+    for (std::size_t row = 0; row < std::min(named, rows.size()); ++row)
+        text << "\n    " << rows[row].label();
+    if (rows.size() > named)
+        text << "\n    ...";
+    return text;
 }
 
 void eProjectComparison::takeOver(const eDifference& difference)

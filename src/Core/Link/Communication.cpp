@@ -71,18 +71,27 @@ void eCommunication::stop()
 
 std::chrono::milliseconds eCommunication::poll()
 {
-    if (m_host == nullptr || std::exchange(m_isPolling, true))
+    if (m_host == nullptr || m_isPolling)
         return kIdlePeriod;
-    wxON_BLOCK_EXIT_SET(m_isPolling, false);
-
-    m_uploader->sendDueInitMask();
-    processLiveData();
-    // Any dialog in here may end the program, which stops the link.
-    const std::chrono::milliseconds delay = m_host != nullptr ? m_connection->step(*m_host) : kIdlePeriod;
-    if (!isConnected())
-        m_recorder->finishRecording();
-    reportStatus();
-    m_uploader->reportFailure();
+    std::chrono::milliseconds delay = kIdlePeriod;
+    {
+        m_isPolling = true;
+        wxON_BLOCK_EXIT_SET(m_isPolling, false);
+        m_uploader->sendDueInitMask();
+        processLiveData();
+        // Any dialog in here may end the program, which stops the link.
+        if (m_host != nullptr)
+            delay = m_connection->step(*m_host);
+        if (!isConnected())
+            m_recorder->finishRecording();
+        reportStatus();
+    }
+    // Outside the guard, so that polls from the message's event loop go on connecting and taking in live data: a
+    // user who reads it must not lose the rest of a drive. Failures meanwhile wait for this message to close.
+    if (!std::exchange(m_isReportingFailure, true)) {
+        wxON_BLOCK_EXIT_SET(m_isReportingFailure, false);
+        m_uploader->reportFailure();
+    }
     return delay;
 }
 

@@ -25,6 +25,7 @@ void eConnection::reset(const wxString& portName, std::chrono::milliseconds repl
     m_replyTimeout = replyTimeout;
     m_failedTries = 0;
     m_lastFailure.clear();
+    m_calmUntil = {};
     ecu = {};
 }
 
@@ -67,6 +68,8 @@ bool eConnection::hasEcuDefinitions() const
 
 void eConnection::search(const eConnectionHost& host)
 {
+    if (!m_session && std::chrono::steady_clock::now() < m_calmUntil)
+        return;
     if (!m_session) {
         std::optional<eFoundPort> port = m_ports.openNext();
         if (!port)
@@ -116,6 +119,8 @@ void eConnection::dropSession()
     if (m_session && m_state != eLinkState::Connected && !m_session->failure().empty()) {
         ++m_failedTries;
         m_lastFailure = m_session->failure();
+        if (m_failedTries >= eEcuSession::kAttempts)
+            m_calmUntil = std::chrono::steady_clock::now() + kCalmPeriod;
     } else if (m_state == eLinkState::Connected) {
         m_failedTries = 0;
         m_lastFailure.clear();
@@ -128,7 +133,7 @@ std::chrono::milliseconds eConnection::nextStep() const
 {
     if (m_state == eLinkState::Connecting)
         return kAtOnce;
-    if (!m_session && m_failedTries >= eEcuSession::kAttempts)
-        return kCalmPeriod;
+    if (const auto now = std::chrono::steady_clock::now(); !m_session && now < m_calmUntil)
+        return std::chrono::ceil<std::chrono::milliseconds>(m_calmUntil - now);
     return m_session && m_state != eLinkState::Declined ? kLivePeriod : kSearchPeriod;
 }

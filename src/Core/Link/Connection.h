@@ -42,4 +42,6 @@ private:
     eLinkState m_state = eLinkState::Searching;
     int m_failedTries = 0;
     wxString m_lastFailure;
+    /// No port is opened before then.
+    std::chrono::steady_clock::time_point m_calmUntil;
 };

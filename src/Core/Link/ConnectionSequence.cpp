@@ -217,6 +217,8 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
     if (const Outcome outcome = giveBackOwedBytes(); outcome != Proceed)
         return outcome;
     eMemoryMap& map = g_memoryMap;
+    // Before the ECU's password and names are taken in, which would count as changes.
+    const bool isUntouched = holdsNothingOfTheUsers(map);
     const eReadOutcome read = readDeviceImages(m_session, map);
     if (read == eReadOutcome::Failed)
         return Interrupted;
@@ -229,7 +231,10 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
         mergeUserNames(map.userNames, ecuNames,
                        m_ecu.wasInStep ? eNamesToKeep::Pending : eNamesToKeep::PendingAndNotBlank);
     } else {
-        const eDataChoice choice = m_choice ? *m_choice : m_host.chooseData(map.firmwareVersion, map.firmwareVersion);
+        // A program that holds nothing of the user's has only its defaults to lose.
+        const eDataChoice choice = m_choice                      ? *m_choice
+                                   : isUntouched ? eDataChoice::Ecu
+                                                                 : m_host.chooseData(map.firmwareVersion, map.firmwareVersion);
         if (choice == eDataChoice::Neither)
             return Declined;
         if (choice == eDataChoice::Ecu)
