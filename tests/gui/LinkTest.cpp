@@ -11,6 +11,7 @@
 #include "UI/Displays/LogGroupWindow.h"
 #include "UI/Displays/QuickTuneDisplay.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/Screen.h"
 
 #include <iostream>
 
@@ -143,6 +144,7 @@ TEST_F(Link, StalledLiveDataIsMarkedOldInTheStatusAndTheLiveWindows)
     report("stream stopped to the live window marked old", fault);
     EXPECT_THAT(statusText().utf8_string(), HasSubstr("No new live data"));
     EXPECT_TRUE(g_communication.isConnected());
+    screenshot(frame(), "stale-live-data");
 
     ecu().setRealTime(true);
     EXPECT_TRUE(waitUntil([&] { return !values.showsOldValues(); }));

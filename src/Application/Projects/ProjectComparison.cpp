@@ -173,6 +173,7 @@ wxString describeDeviceDifferences(eMemoryMap& project, std::size_t named)
     device.restoreImages({project.deviceVariables, project.deviceTables});
     std::vector<eDifference> rows = parameterDifferences(project, device);
     std::ranges::move(tableDifferences(project, device), std::back_inserter(rows));
+    rows = sortedByLabel(std::move(rows));
     if (rows.empty())
         return {};
 

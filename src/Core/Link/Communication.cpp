@@ -62,6 +62,7 @@ void eCommunication::stop()
     m_logProcessor = nullptr;
     m_isScopeRequested = false;
     m_scopeCapture.reset();
+    m_pendingError.clear();
     m_logbook = {};
     m_reportedStatus = {};
     m_lastNewFrame.reset();
@@ -91,6 +92,8 @@ std::chrono::milliseconds eCommunication::poll()
     if (!std::exchange(m_isReportingFailure, true)) {
         wxON_BLOCK_EXIT_SET(m_isReportingFailure, false);
         m_uploader->reportFailure();
+        if (const wxString error = std::exchange(m_pendingError, {}); !error.empty())
+            showError(error);
     }
     return delay;
 }
@@ -297,7 +300,7 @@ void eCommunication::readScopeCapture()
     if (bytes && bytes->size() == kScopeCaptureSize)
         std::ranges::copy(*bytes, m_scopeCapture.emplace().begin());
     else
-        showError("The scope capture could not be read from the ECU.");
+        m_pendingError = "The scope capture could not be read from the ECU.";
 }
 
 std::optional<eScopeCapture> eCommunication::takeScopeCapture()

@@ -141,6 +141,8 @@ private:
     eLinkStatus m_reportedStatus;
     bool m_isPolling = false;
     bool m_isReportingFailure = false;
+    /// Shown after the step that met it, so that the link goes on behind it.
+    wxString m_pendingError;
     /// When a frame last came whose stamp differed from the one before; an ECU that repeats itself is not live.
     std::optional<std::chrono::steady_clock::time_point> m_lastNewFrame;
     std::optional<std::uint8_t> m_lastStamp;
