@@ -232,9 +232,9 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
                        m_ecu.wasInStep ? eNamesToKeep::Pending : eNamesToKeep::PendingAndNotBlank);
     } else {
         // A program that holds nothing of the user's has only its defaults to lose.
-        const eDataChoice choice = m_choice                      ? *m_choice
+        const eDataChoice choice = m_choice      ? *m_choice
                                    : isUntouched ? eDataChoice::Ecu
-                                                                 : m_host.chooseData(map.firmwareVersion, map.firmwareVersion);
+                                                 : m_host.chooseData(map.firmwareVersion, map.firmwareVersion);
         if (choice == eDataChoice::Neither)
             return Declined;
         if (choice == eDataChoice::Ecu)

@@ -44,8 +44,8 @@ std::optional<eEcuVersionInfo> eEcuSession::takeGreeting()
     }
     std::optional<eEcuVersionInfo> version = eEcuVersionInfo::decode(reply->payload);
     if (!version)
-        fail(wxString::Format("The ECU's version record has %zu bytes, where %zu were expected.",
-                              reply->payload.size(), eEcuVersionInfo::kRecordSize));
+        fail(wxString::Format("The ECU's version record has %zu bytes, where %zu were expected.", reply->payload.size(),
+                              eEcuVersionInfo::kRecordSize));
     return version;
 }
 

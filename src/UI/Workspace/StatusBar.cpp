@@ -58,7 +58,8 @@ std::vector<eStatusBar::eField> eStatusBar::leadingFields() const
     std::vector<eField> fields;
     switch (m_status.state) {
     case eLinkState::Searching:
-        fields.push_back(badge(wxGetTranslation("Disconnected"), m_status.reason.empty() ? eTone::TextMuted : eTone::Warning));
+        fields.push_back(
+            badge(wxGetTranslation("Disconnected"), m_status.reason.empty() ? eTone::TextMuted : eTone::Warning));
         if (!m_status.reason.empty())
             fields.push_back({m_status.reason});
         break;
@@ -75,9 +76,9 @@ std::vector<eStatusBar::eField> eStatusBar::leadingFields() const
         fields.push_back({g_deviceManager.getDeviceName(), eTone::Text, "vehicle"});
         fields.push_back({"FW " + firmwareVersionText(m_status.firmwareVersion), eTone::Text, "chip"});
         if (m_status.wrongSizeFrames > 0)
-            fields.push_back({wxString::Format(wxGetTranslation("%zu frames of the wrong size dropped"),
-                                               m_status.wrongSizeFrames),
-                              eTone::Warning});
+            fields.push_back(
+                {wxString::Format(wxGetTranslation("%zu frames of the wrong size dropped"), m_status.wrongSizeFrames),
+                 eTone::Warning});
         break;
     }
     for (const int channel : m_status.alarms)

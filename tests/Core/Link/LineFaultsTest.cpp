@@ -84,8 +84,7 @@ TEST(LineFaults, ARestartIsNoticedHoweverTheEcuSignalsIt)
         bool streamsOn;
     };
     for (const eCase& given : {eCase{"a restart answered with kind 0", true, false},
-                               eCase{"frames streamed on after a restart", false, true},
-                               eCase{"both", true, true}}) {
+                               eCase{"frames streamed on after a restart", false, true}, eCase{"both", true, true}}) {
         SCOPED_TRACE(given.signal);
         eProxiedEcu ecu;
         ASSERT_TRUE(ecu.connect());
@@ -184,7 +183,9 @@ TEST(LineFaults, AnEcuThatFailsTheSameWayIsTriedCalmlyWithTheReasonShown)
         {"a version record of 35 bytes", resizedReply(eEcuCommand::ReadVersion, 35), "version record has 35 bytes"},
         {"a version record of 40 bytes", resizedReply(eEcuCommand::ReadVersion, 40), "version record has 40 bytes"},
         {"an EEPROM reply of the wrong size", resizedReply(eEcuCommand::ReadEeprom, 100), "EEPROM reply has 100 bytes"},
-        {"\"restarted\" to everything", onReplies([](ePacket& reply) { reply = {reply.kind, eEcuResult::Restarted, {}}; }),
+        {"\"restarted\" to everything", onReplies([](ePacket& reply) {
+             reply = {reply.kind, eEcuResult::Restarted, {}};
+         }),
          "restarted"},
     };
     for (const eCase& given : cases) {
