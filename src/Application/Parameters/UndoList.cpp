@@ -21,11 +21,12 @@ std::span<const std::uint8_t> withNextByte(eByteRange changed, std::span<const s
 void uploadDifference(const eImageCopy& before, const eMemoryMap& map)
 {
     if (const eByteRange changed = differingRange(before.tables, map.tablesImage); !changed.empty()) {
-        wxLogGeneric(wxLOG_Status, "Undo tables. Start adress %d, end adress %d", changed.start, changed.end() - 1);
+        wxLogGeneric(wxLOG_Status, "Undo tables. Start address %d, end address %d", changed.start, changed.end() - 1);
         ecuLink().uploadTables(changed.start, withNextByte(changed, map.tablesImage));
     }
     if (const eByteRange changed = differingRange(before.variables, map.variablesImage); !changed.empty()) {
-        wxLogGeneric(wxLOG_Status, "Undo variables. Start adress %d, end adress %d", changed.start, changed.end() - 1);
+        wxLogGeneric(wxLOG_Status, "Undo variables. Start address %d, end address %d", changed.start,
+                     changed.end() - 1);
         ecuLink().uploadVariables(changed.start, withNextByte(changed, map.variablesImage));
     }
     if (const std::uint32_t mask = map.initMaskSince(before.variables); mask != 0)

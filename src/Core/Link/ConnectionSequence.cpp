@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/ProjectDefinition.h"
+#include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Application/WorkspaceListener.h"

@@ -1,5 +1,6 @@
 #include "UI/Tables/AutotuneFeature.h"
 
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/LogMap.h"
 #include "Application/Logging/FrameStore.h"
 #include "Application/Parameters/MemoryMap.h"
@@ -13,6 +14,19 @@
 namespace {
 
 constexpr int kDialogWidth = 340;
+constexpr const char* kAutotuneItem = "Fueling";
+constexpr const char* kAutotuneBlock = "VE table 1";
+
+/// The window borrows the VE table's block, but is a window of its own.
+bool findAutotuneBlock(eWindowRequest& request)
+{
+    const eTreeNode* node = g_configTree.findNode(kAutotuneItem, kAutotuneBlock, false);
+    request.block = node ? node->asBlock() : nullptr;
+    if (!request.block)
+        explainWindowRefusal(
+            wxString::Format("Autotune cannot be opened: this firmware has no \"%s\".", kAutotuneBlock));
+    return request.block && checkTableExists(*request.block);
+}
 
 bool editSettings(eAutotuneSettings& settings)
 {
@@ -38,9 +52,11 @@ void runAndShowResults()
 
 void installAutotuneFeature()
 {
-    g_windowRegistry.registerWindow(eWindowKind::Autotune, [](const eWindowRequest& request) -> eChildFrame* {
-        return new eChildTable3DAutoTune(*request.block);
-    });
+    g_windowRegistry.registerWindow(eWindowKind::Autotune,
+                                    {.opener = [](const eWindowRequest& request) -> eChildFrame* {
+                                         return new eChildTable3DAutoTune(*request.block);
+                                     },
+                                     .prepare = findAutotuneBlock});
     g_windowRegistry.registerWizard("eAutotune", [](const eParamBlock&) { runAndShowResults(); });
     g_commands.install(eCommandId::Autotune, {runAndShowResults});
 }
