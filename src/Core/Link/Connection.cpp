@@ -23,9 +23,7 @@ void eConnection::reset(const wxString& portName, std::chrono::milliseconds repl
     m_state = eLinkState::Searching;
     m_ports = ePortFinder(portName);
     m_replyTimeout = replyTimeout;
-    m_failedTries = 0;
-    m_lastFailure.clear();
-    m_calmUntil = {};
+    forgetFailures();
     ecu = {};
 }
 
@@ -72,8 +70,10 @@ void eConnection::search(const eConnectionHost& host)
         return;
     if (!m_session) {
         std::optional<eFoundPort> port = m_ports.openNext();
-        if (!port)
+        if (!port) {
+            forgetFailures();
             return;
+        }
         m_session = std::make_unique<eEcuSession>(std::move(port->channel), m_replyTimeout);
         m_usbSerial = port->usbSerial;
     }
@@ -96,8 +96,7 @@ void eConnection::connect(eConnectionHost& host)
     switch (eConnectionSequence(host, *m_session, ecu, m_usbSerial).run()) {
     case eConnectionSequence::Outcome::Proceed:
         m_state = eLinkState::Connected;
-        m_failedTries = 0;
-        m_lastFailure.clear();
+        forgetFailures();
         break;
     case eConnectionSequence::Outcome::Declined:
         m_state = eLinkState::Declined;
@@ -116,17 +115,26 @@ wxString eConnection::failure() const
 /// Counts the tries that an ECU answered and then failed for a reason, which another try will most likely meet too.
 void eConnection::dropSession()
 {
-    if (m_session && m_state != eLinkState::Connected && !m_session->failure().empty()) {
+    if (m_session && m_session->hasHungUp()) {
+        // A unit that is plugged in again may have been mended.
+        forgetFailures();
+    } else if (m_session && m_state != eLinkState::Connected && !m_session->failure().empty()) {
         ++m_failedTries;
         m_lastFailure = m_session->failure();
         if (m_failedTries >= eEcuSession::kAttempts)
             m_calmUntil = std::chrono::steady_clock::now() + kCalmPeriod;
     } else if (m_state == eLinkState::Connected) {
-        m_failedTries = 0;
-        m_lastFailure.clear();
+        forgetFailures();
     }
     m_session.reset();
     m_state = eLinkState::Searching;
+}
+
+void eConnection::forgetFailures()
+{
+    m_failedTries = 0;
+    m_lastFailure.clear();
+    m_calmUntil = {};
 }
 
 std::chrono::milliseconds eConnection::nextStep() const

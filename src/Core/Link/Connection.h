@@ -34,6 +34,7 @@ private:
     void connect(eConnectionHost& host);
     std::chrono::milliseconds nextStep() const;
     void dropSession();
+    void forgetFailures();
 
     ePortFinder m_ports;
     std::chrono::milliseconds m_replyTimeout{};
