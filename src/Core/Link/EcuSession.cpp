@@ -33,7 +33,6 @@ std::optional<eEcuVersionInfo> eEcuSession::takeGreeting()
         return std::nullopt;
     }
 
-    m_hasAnswered = true;
     // These were streamed to an earlier client, and an earlier client may have been told of a restart.
     m_thread.takeFrames();
     m_thread.forgetRestart();

@@ -17,8 +17,6 @@ public:
     /// The answer to that first question; hardly waits, as there may be nothing at the far end. An overdue answer is
     /// asked for again, and when the last try is overdue too, the session is lost.
     std::optional<eEcuVersionInfo> takeGreeting();
-    /// True once the ECU has answered at all.
-    bool hasAnswered() const { return m_hasAnswered; }
 
     /// Repeats a command that was damaged or not answered; the result is `Damaged` when that did not help.
     ePacket request(eEcuCommand command, std::span<const std::uint8_t> block = {}, int attempts = kAttempts);
@@ -60,7 +58,6 @@ private:
     eTime m_lastAsked;
     int m_unansweredPings = 0;
     int m_greetingTries = 1;
-    bool m_hasAnswered = false;
     bool m_isLost = false;
     wxString m_failure;
 };
