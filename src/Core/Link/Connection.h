@@ -21,6 +21,9 @@ public:
     eEcuSession* session() { return state() == eLinkState::Connected ? m_session.get() : nullptr; }
     /// Includes the last frames of a connection that has just been lost.
     std::vector<eLogFrame> takeFrames();
+    /// Why the ECU that answers cannot be connected, once it has failed the same way a few times running; empty
+    /// otherwise. The tries then go on at a calm pace.
+    wxString failure() const;
 
     eEcuRecord ecu;
 
@@ -30,10 +33,16 @@ private:
     void search(const eConnectionHost& host);
     void connect(eConnectionHost& host);
     std::chrono::milliseconds nextStep() const;
+    void dropSession();
+    void forgetFailures();
 
     ePortFinder m_ports;
     std::chrono::milliseconds m_replyTimeout{};
     std::unique_ptr<eEcuSession> m_session;
     wxString m_usbSerial;
     eLinkState m_state = eLinkState::Searching;
+    int m_failedTries = 0;
+    wxString m_lastFailure;
+    /// No port is opened before then.
+    std::chrono::steady_clock::time_point m_calmUntil;
 };
