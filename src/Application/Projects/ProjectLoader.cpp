@@ -16,6 +16,9 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int kFirstV3Version = 3000;
@@ -69,13 +72,13 @@ float versionNumberOf(const wxXmlDocument& document)
 /// One load of a document that has passed every check.
 class eProjectLoader {
 public:
-    eProjectLoader(eMemoryMap& map, const wxXmlNode& root)
-        : m_map(map), m_root(root), m_conversion(map.projectVersion, map.firmwareVersion), m_resampler(map)
+    eProjectLoader(eMemoryMap& map, const wxXmlNode& root, eUnusedTables unused)
+        : m_map(map), m_root(root), m_unused(unused), m_conversion(map.projectVersion, map.firmwareVersion),
+          m_resampler(map)
     {
     }
 
-    /// Returns the warning.
-    wxString load()
+    eProjectLoad load()
     {
         for (const std::string_view axis : kConfigurableAxes)
             m_map.setTableLimitsByStorage(axis);
@@ -93,7 +96,9 @@ public:
         m_conversion.fillNewItems(m_map);
         for (eMemoryMapEntry& variable : m_map.variables)
             variable.checkValueInRange();
-        return warning(misfits);
+        std::vector<wxString> unused = m_damagedTables;
+        std::ranges::copy(m_resampler.keptTables(), std::back_inserter(unused));
+        return {{}, warning(misfits), std::move(unused)};
     }
 
 private:
@@ -168,10 +173,11 @@ private:
     wxString warning(const std::vector<wxString>& misfits) const
     {
         std::vector<wxString> paragraphs;
-        if (!m_damagedTables.empty())
+        const bool namesUnused = m_unused == eUnusedTables::TakeDefaults;
+        if (namesUnused && !m_damagedTables.empty())
             paragraphs.push_back("These tables have missing or unreadable cells, and take their default values:\n" +
                                  joinStrings(m_damagedTables, ", "));
-        if (!misfits.empty())
+        if (namesUnused && !misfits.empty())
             paragraphs.push_back(trimmed(joinStrings(misfits, {})));
         if (!m_unconverted.empty())
             paragraphs.push_back(
@@ -182,6 +188,7 @@ private:
 
     eMemoryMap& m_map;
     const wxXmlNode& m_root;
+    eUnusedTables m_unused;
     eProjectConversion m_conversion;
     eProjectTableReader m_resampler;
     std::vector<wxString> m_damagedTables;
@@ -210,7 +217,7 @@ eStatus checkProjectDocument(const wxXmlDocument& document)
     return {};
 }
 
-eProjectLoad applyProjectXML(eMemoryMap& map, const wxXmlDocument& document)
+eProjectLoad applyProjectXML(eMemoryMap& map, const wxXmlDocument& document, eUnusedTables unused)
 {
     if (const eStatus status = checkProjectDocument(document); !status)
         return {status, {}};
@@ -220,7 +227,7 @@ eProjectLoad applyProjectXML(eMemoryMap& map, const wxXmlDocument& document)
 
     map.projectVersionNumber = versionNumberOf(document);
     map.projectVersion = projectVersionOf(document);
-    return {{}, eProjectLoader(map, *document.GetRoot()).load()};
+    return eProjectLoader(map, *document.GetRoot(), unused).load();
 }
 
 eStatus loadProjectXML(eMemoryMap& map, const wxXmlDocument& document, const wxString& title)
