@@ -103,6 +103,39 @@ TEST_F(LogGraph, RecordsCropsSavesAndOpensTheSameFrames)
     EXPECT_EQ(view().viewEndFrame(), 319);
 }
 
+TEST_F(LogGraph, ALogFromAFileTakesInNoLiveFramesWhileLiveDisplaysStayLive)
+{
+    startConnected();
+    openGraph();
+    ecu()->hold(channels::RPM, 2500);
+    runFrames(40);
+    useFileTool("Save log", "drive");
+    const wxString file = pathOf("drive.qyxglog3");
+    const std::vector<eLogFrame> saved = framesOf(g_frameStore);
+    const eLogMapEntry& rpm = *g_logMap.findEntry(channels::RPM);
+
+    for (const bool append : {false, true}) {
+        SCOPED_TRACE(append ? "append" : "open");
+        useFileTool(append ? "Append log" : "Open log", "drive.qyxglog3");
+        std::vector<eLogFrame> expected = saved;
+        if (append)
+            expected.insert(expected.end(), saved.begin(), saved.end());
+        ASSERT_TRUE(framesOf(g_frameStore) == expected);
+        ecu()->hold(channels::RPM, append ? 3300 : 3100);
+        runFrames(30);
+        EXPECT_TRUE(framesOf(g_frameStore) == expected);
+        EXPECT_EQ(logWindow().title(), "Graph log 1 - [" + file + "]");
+        EXPECT_EQ(rpm.getValue(displayedFrame()), append ? 3300 : 3100);
+        EXPECT_EQ(rpm.getValue(g_frameStore.newest()), 2500);
+    }
+    useFileTool("Save log", "again");
+    std::vector<eLogFrame> twice = saved;
+    twice.insert(twice.end(), saved.begin(), saved.end());
+    eFrameStore reread;
+    ASSERT_TRUE(loadLogFile(pathOf("again.qyxglog3"), eLogFileKind::Log, false, g_logMap, reread));
+    EXPECT_TRUE(framesOf(reread) == twice);
+}
+
 TEST_F(LogGraph, PausesWithTheConnectionAndResumesUnlessTheUserPaused)
 {
     startConnected();

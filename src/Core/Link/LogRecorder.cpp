@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
+#include "Application/Logging/LogCursor.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Application/WorkspaceListener.h"
@@ -87,12 +88,16 @@ void eLogRecorder::record(std::span<const eLogFrame> frames)
         showError(status.reason());
     }
 
-    const bool isRecording = g_logRunning || !g_appConfig.isEnabled(eOption::StopLoggingWhenPaused);
-    for (const eLogFrame& frame : frames) {
-        if (!g_frameStore.add(frame, isRecording && checkConditionalLogging(frame)))
-            wxLogGeneric(wxLOG_Status, "Log frame duplicate!");
+    setLiveFrame(frames.back());
+    // A log from a file stays as the file has it, until the user clears it.
+    if (!m_isFromFile) {
+        const bool isRecording = g_logRunning || !g_appConfig.isEnabled(eOption::StopLoggingWhenPaused);
+        for (const eLogFrame& frame : frames) {
+            if (!g_frameStore.add(frame, isRecording && checkConditionalLogging(frame)))
+                wxLogGeneric(wxLOG_Status, "Log frame duplicate!");
+        }
+        m_hasUnsavedFrames = true;
     }
-    m_hasUnsavedFrames = true;
 
     m_alarms = channelsInAlarm(frames.back());
     if (!g_appConfig.isEnabled(eOption::ConditionalLoggingEnabled))
@@ -103,6 +108,7 @@ void eLogRecorder::record(std::span<const eLogFrame> frames)
 
 void eLogRecorder::finishRecording()
 {
+    setLiveFrame(std::nullopt);
     m_alarms.clear();
     m_condition = eLoggingCondition::Off;
     if (m_isClearRequested)
@@ -117,6 +123,7 @@ bool eLogRecorder::load(const wxString& path, eLogFileKind kind, bool append)
     if (!loadLogFile(path, kind, append, g_logMap, g_frameStore))
         return false;
     m_isClearRequested = false;
+    m_isFromFile = true;
     setFileName(path);
     return true;
 }
@@ -126,6 +133,7 @@ void eLogRecorder::clear()
     m_isClearRequested = false;
     autosave();
     g_frameStore.clear();
+    m_isFromFile = false;
     setFileName({});
 }
 

@@ -35,6 +35,8 @@ private:
     void setFileName(const wxString& name);
 
     wxString m_fileName;
+    /// The frames came from a file, to which live frames are not added.
+    bool m_isFromFile = false;
     bool m_isClearRequested = false;
     bool m_hasUnsavedFrames = false;
     eLoggingCondition m_condition = eLoggingCondition::Off;
