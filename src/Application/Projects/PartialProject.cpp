@@ -145,6 +145,8 @@ eStatus eImportSource::load(const wxXmlDocument& document, const eMemoryMap& tar
     if (findXmlChild(root, "userNames"))
         m_usedAxes = findUsedAxes(m_model);
     listContents(*root);
+    for (const int function : load.unusedFunctions)
+        m_contents.functions.erase(function);
     wxString warning = leaveOut(load.unusedTables);
     if (!load.warning.empty())
         warning += (warning.empty() ? "" : "\n\n") + load.warning;

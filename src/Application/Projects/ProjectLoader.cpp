@@ -98,7 +98,7 @@ public:
             variable.checkValueInRange();
         std::vector<wxString> unused = m_damagedTables;
         std::ranges::copy(m_resampler.keptTables(), std::back_inserter(unused));
-        return {{}, warning(misfits), std::move(unused)};
+        return {{}, warning(misfits), std::move(unused), m_skippedFunctions.functions};
     }
 
 private:
@@ -152,15 +152,15 @@ private:
     void loadUserFunctions()
     {
         eUserFunctions functions(m_map);
-        const auto blockFrom = [&](const wxXmlNode* root) {
-            return functions.loadXML(root) ? std::optional(m_map.tablesImage) : std::nullopt;
-        };
         const eTablesImage asStored = m_map.tablesImage;
         wxXmlDocument written;
         functions.saveAllXML(createXmlRoot(written, "project"));
         // By way of the text, as the file's elements came: XML cannot hold every byte of a name.
-        const auto ofTable = loadXml(written, xmlToBytes(written)) ? blockFrom(written.GetRoot()) : std::nullopt;
-        if (blockFrom(&m_root) == ofTable)
+        std::optional<eTablesImage> ofTable;
+        if (loadXml(written, xmlToBytes(written)) && functions.loadXML(written.GetRoot()).functions.empty())
+            ofTable = m_map.tablesImage;
+        m_skippedFunctions = functions.loadXML(&m_root);
+        if (m_map.tablesImage == ofTable)
             m_map.tablesImage = asStored;
     }
 
@@ -179,6 +179,8 @@ private:
                                  joinStrings(m_damagedTables, ", "));
         if (namesUnused && !misfits.empty())
             paragraphs.push_back(trimmed(joinStrings(misfits, {})));
+        if (!m_skippedFunctions.warning.empty())
+            paragraphs.push_back(m_skippedFunctions.warning);
         if (!m_unconverted.empty())
             paragraphs.push_back(
                 "These values mean something else in FW " + firmwareVersionText(m_map.firmwareVersion) +
@@ -193,6 +195,7 @@ private:
     eProjectTableReader m_resampler;
     std::vector<wxString> m_damagedTables;
     std::vector<wxString> m_unconverted;
+    eSkippedFunctions m_skippedFunctions;
 };
 
 } // namespace
@@ -221,10 +224,6 @@ eProjectLoad applyProjectXML(eMemoryMap& map, const wxXmlDocument& document, eUn
 {
     if (const eStatus status = checkProjectDocument(document); !status)
         return {status, {}};
-    // The last thing that can be refused, so it is tried before anything is reset.
-    if (const eStatus status = eUserFunctions(map).loadXML(document.GetRoot()); !status)
-        return {eStatus::failure(getText(eText::ProjectLoadFailed) + "\n\n" + status.reason()), {}};
-
     map.projectVersionNumber = versionNumberOf(document);
     map.projectVersion = projectVersionOf(document);
     return eProjectLoader(map, *document.GetRoot(), unused).load();

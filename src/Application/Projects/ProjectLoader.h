@@ -7,6 +7,7 @@ class wxXmlDocument;
 
 #include <wx/string.h>
 
+#include <set>
 #include <vector>
 
 struct eProjectLoad {
@@ -15,6 +16,8 @@ struct eProjectLoad {
     wxString warning;
     /// Tables whose elements could not be used, and which hold their defaults.
     std::vector<wxString> unusedTables;
+    /// User functions whose elements could not be used, and which are left empty.
+    std::set<int> unusedFunctions;
 };
 
 /// What becomes of a table whose element cannot be used.
