@@ -1,15 +1,23 @@
 // Label: shell
 #include "Application/Settings/AppConfig.h"
+#include "Application/Settings/DeviceManager.h"
 #include "Application/Settings/KeyMap.h"
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
+#include "Platform/Files.h"
 #include "UI/Workspace/FileTypes.h"
+#include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
 
 #include <wx/checkbox.h>
 #include <wx/file.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
+
+#include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -115,6 +123,28 @@ TEST_F(Startup, ExitAsksOnlyWhileAWindowIsOpenAndSavesTheSettings)
     ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
     start();
     EXPECT_EQ(g_appConfig.panelSize, 321);
+}
+
+TEST_F(Startup, WhatKilledSavesLeftInTheProgramsFoldersIsRemoved)
+{
+    namespace fs = std::filesystem;
+    start();
+    const std::vector<fs::path> folders = {
+        nativePath(g_deviceManager.getDeviceFolder()),
+        nativePath(g_deviceManager.getEffectiveDocumentsPath() + eDeviceManager::getModelFolder())};
+    quit();
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    for (const fs::path& folder : folders) {
+        const fs::path left = folder / (".qyx-" + std::to_string(child) + "-1.tmp");
+        writeTestFile(wxString::FromUTF8(left.native()), "half a log");
+        fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    start();
+    for (const fs::path& folder : folders)
+        EXPECT_FALSE(fs::exists(folder / (".qyx-" + std::to_string(child) + "-1.tmp"))) << folder;
 }
 
 TEST_F(Startup, AChangedKeyOutlivesARestartUnlessItWasCancelled)

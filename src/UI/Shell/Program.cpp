@@ -9,6 +9,7 @@
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
+#include "Platform/Files.h"
 #include "UI/Shell/Features.h"
 #include "UI/Shell/LinkDriver.h"
 #include "UI/Shell/StartupDialog.h"
@@ -104,6 +105,9 @@ bool eProgram::start(const std::vector<wxString>& arguments)
         return false;
     g_memoryMap.storeFlashCopy();
     g_deviceManager.initialize();
+    // What saves that were killed left behind, which no later save into another folder would find.
+    removeStaleTemporaryFiles(g_deviceManager.getEffectiveDocumentsPath() + eDeviceManager::getModelFolder());
+    removeStaleTemporaryFiles(g_deviceManager.getDeviceFolder());
     g_mainFrame->updateTitle();
     g_mainFrame->Show();
     m_workspace->openDesktops();
