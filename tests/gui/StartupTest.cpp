@@ -5,6 +5,7 @@
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Platform/Files.h"
+#include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/FileTypes.h"
 #include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
@@ -14,6 +15,7 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include <sys/wait.h>
@@ -145,6 +147,34 @@ TEST_F(Startup, WhatKilledSavesLeftInTheProgramsFoldersIsRemoved)
     start();
     for (const fs::path& folder : folders)
         EXPECT_FALSE(fs::exists(folder / (".qyx-" + std::to_string(child) + "-1.tmp"))) << folder;
+}
+
+class EndedBySystem : public eAppFixture {
+protected:
+    /// What File > Exit stores is stored without a question, although windows are open.
+    void expectDesktopsAndSettingsKeptAfter(int signal)
+    {
+        start();
+        openFromTree<eChildFrame>("Fueling|VE table 1");
+        choose(eCommandId::GraphLog);
+        ASSERT_EQ(g_childrenManager.childCount(), 2);
+        g_appConfig.panelSize = 321;
+        ASSERT_EQ(::raise(signal), 0);
+        ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+        start();
+        EXPECT_EQ(g_appConfig.panelSize, 321);
+        EXPECT_EQ(g_childrenManager.childCount(), 2);
+    }
+};
+
+TEST_F(EndedBySystem, SigtermKeepsDesktopsAndSettings)
+{
+    expectDesktopsAndSettingsKeptAfter(SIGTERM);
+}
+
+TEST_F(EndedBySystem, TheEndOfTheSessionKeepsDesktopsAndSettings)
+{
+    expectDesktopsAndSettingsKeptAfter(SIGHUP);
 }
 
 TEST_F(Startup, AChangedKeyOutlivesARestartUnlessItWasCancelled)
