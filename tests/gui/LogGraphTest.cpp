@@ -413,6 +413,36 @@ TEST_F(LogGraph, ConditionalLoggingKeepsOnlyFramesInsideItsWindow)
     EXPECT_THAT(statusText().utf8_string(), HasSubstr("not met"));
 }
 
+TEST_F(LogGraph, ConditionalLoggingStoresNoFrameOutsideItsWindow)
+{
+    startConnected();
+    openGraph();
+    user.willHandle([](wxDialog& dialog) {
+        toggleRow(dialog, "Enable conditional loging");
+        typeIntoRow(dialog, "Minimum RPM", "2000");
+        typeIntoRow(dialog, "Maximum RPM", "4000");
+        clickButton(dialog, "OK");
+    });
+    clickTool(logWindow(), "Log condition");
+    ecu()->hold(channels::RPM, 1500);
+    g_communication.requestClearLog();
+    runFrames(3);
+
+    const eLogMapEntry& rpm = *g_logMap.findEntry(channels::RPM);
+    std::vector<int> expected;
+    for (const int held : {1500, 3000, 4500, 2000, 1999, 4000, 4001, 3000, 800}) {
+        ecu()->hold(channels::RPM, held);
+        runFrames(4);
+        if (held >= 2000 && held <= 4000)
+            expected.insert(expected.end(), 4, held);
+        EXPECT_EQ(rpm.getValue(displayedFrame()), held);
+    }
+    std::vector<int> stored;
+    for (const eLogFrame& frame : framesOf(g_frameStore))
+        stored.push_back(rpm.getValue(frame));
+    EXPECT_EQ(stored, expected);
+}
+
 TEST_F(LogGraph, DrawsEveryKindOfChannelInEveryStyleAndSize)
 {
     showDrive(30000);

@@ -92,8 +92,9 @@ void eLogRecorder::record(std::span<const eLogFrame> frames)
     // A log from a file stays as the file has it, until the user clears it.
     if (!m_isFromFile) {
         const bool isRecording = g_logRunning || !g_appConfig.isEnabled(eOption::StopLoggingWhenPaused);
+        // A frame that is not recorded stays out of the store: live displays follow `liveFrame` instead.
         for (const eLogFrame& frame : frames) {
-            if (!g_frameStore.add(frame, isRecording && checkConditionalLogging(frame)))
+            if (isRecording && checkConditionalLogging(frame) && !g_frameStore.add(frame, true))
                 wxLogGeneric(wxLOG_Status, "Log frame duplicate!");
         }
         m_hasUnsavedFrames = true;
