@@ -3,10 +3,12 @@
 #include "Application/Definitions/Names.h"
 #include "Application/Logging/ChannelSettings.h"
 #include "Application/Logging/DynoRun.h"
+#include "Application/Logging/LogFile.h"
 #include "Application/Logging/LogCursor.h"
 #include "Application/Logging/LogLoading.h"
 #include "Application/Settings/AppConfig.h"
 #include "Core/Link/Communication.h"
+#include "Common/Bytes.h"
 #include "Core/Link/LogRecorder.h"
 #include "Platform/Files.h"
 #include "UI/LogGraph/CsvDialogs.h"
@@ -23,6 +25,8 @@
 #include "support/gui/PropertyRows.h"
 
 #include <wx/listbox.h>
+
+#include <zlib.h>
 
 namespace {
 
@@ -173,6 +177,38 @@ TEST_F(LogGraph, FailedFileCommandsSaySoAndLoseNothing)
     focus(graph());
     press("S");
     EXPECT_THAT(user.takeMessages(), HasSubstr("log.qyxglog3"));
+}
+
+TEST_F(LogGraph, AFileWithFewerBytesThanItsFramesNeedIsRefused)
+{
+    showDrive(100);
+    // Frames in which nothing moves, not even the counter, which compress a thousandfold.
+    eFrameStore still;
+    still.firmwareVersion = g_logMap.firmwareVersion;
+    for (int frame = 0; frame < 40000; ++frame)
+        still.append(eLogFrame{});
+    const std::vector<std::uint8_t> bomb = encodeLog(still);
+    ASSERT_LT(bomb.size(), still.size());
+    ASSERT_TRUE(safeReplace(pathOf("still.qyxglog3"), bomb));
+
+    // A data logger's records of one byte, each of which would take a whole frame.
+    std::vector<std::uint8_t> header{'G', 'Q', 'Q', '3'};
+    for (const std::uint32_t word : {1U, static_cast<std::uint32_t>(g_logMap.firmwareVersion), 1U, 3600U})
+        appendLittleEndian<std::uint32_t>(header, word);
+    std::vector<std::uint8_t> logger = header;
+    appendLittleEndian<std::uint32_t>(logger, static_cast<std::uint32_t>(crc32_z(0, header.data(), header.size())));
+    for (int record = 0; record < 1000; ++record) {
+        const std::uint8_t payload = static_cast<std::uint8_t>(record);
+        logger.push_back(payload);
+        appendLittleEndian<std::uint32_t>(logger, static_cast<std::uint32_t>(crc32_z(0, &payload, 1)));
+    }
+    ASSERT_TRUE(safeReplace(pathOf("short.gq3"), logger));
+
+    for (const char* file : {"still.qyxglog3", "short.gq3"}) {
+        useFileTool("Open log", file);
+        EXPECT_THAT(user.takeMessages(), HasSubstr("Unsopported log file")) << file;
+        EXPECT_EQ(g_frameStore.size(), 100U) << file;
+    }
 }
 
 TEST_F(LogGraph, OpensALogNamedOnTheCommandLine)
