@@ -1,10 +1,12 @@
 // Label: shell
+#include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Application/Settings/KeyMap.h"
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Platform/Files.h"
+#include "Platform/Paths.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/FileTypes.h"
 #include "support/TestFiles.h"
@@ -12,6 +14,8 @@
 
 #include <wx/checkbox.h>
 #include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -175,6 +179,27 @@ TEST_F(EndedBySystem, SigtermKeepsDesktopsAndSettings)
 TEST_F(EndedBySystem, TheEndOfTheSessionKeepsDesktopsAndSettings)
 {
     expectDesktopsAndSettingsKeptAfter(SIGHUP);
+}
+
+TEST_F(Startup, ANewestVersionWithoutItsLogMapEndsTheProgram)
+{
+    const std::vector<int> versions = shippedVersions();
+    ASSERT_GE(versions.size(), 2U);
+    const wxString shipped = dataPath("XML");
+    const wxString copy = home.path("XML");
+    for (const char* folder : {"", "/project", "/log"})
+        ASSERT_TRUE(createFolder(copy + folder));
+    const auto copyFile = [&](const wxString& name) { ASSERT_TRUE(wxCopyFile(shipped + name, copy + name)); };
+    for (const int version : {versions[versions.size() - 2], versions.back()})
+        copyFile(wxFileName(projectDefinitionPath(version)).GetFullName().Prepend("/project/"));
+    for (const int version : {versions[versions.size() - 2], 2156})
+        copyFile(wxFileName(logMapPath(version)).GetFullName().Prepend("/log/"));
+    setDefinitionFolder(copy);
+
+    EXPECT_FALSE(start());
+    setDefinitionFolder({});
+    EXPECT_EQ(prompts.exitCode, -1);
+    EXPECT_THAT(user.takeMessages(), HasSubstr(getText(eText::DefaultDefinitionMissing).utf8_string()));
 }
 
 TEST_F(Startup, AChangedKeyOutlivesARestartUnlessItWasCancelled)

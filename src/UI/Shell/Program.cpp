@@ -48,10 +48,11 @@ void loadSettings(eDeviceModel model)
     setUiLanguage(g_appConfig.getOption(eOption::UiLanguage));
 }
 
-/// The files are read, on another thread, while the windows are built; the model's messages need the language.
+/// The files are read, on another thread, while the windows are built; the model's messages need the language. A
+/// newest version without its log map is a broken installation, which older definitions must not hide.
 std::future<eDefinitionFiles> readNewestDefinitions()
 {
-    return std::async(std::launch::async, readDefinitionFiles, newestShippedVersion(), true);
+    return std::async(std::launch::async, readDefinitionFiles, newestDefinedVersion(), true);
 }
 
 bool loadNewestDefinitions(std::future<eDefinitionFiles>& files)
