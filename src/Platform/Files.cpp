@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -107,7 +107,8 @@ std::optional<pid_t> writerOf(std::string_view name)
     name.remove_suffix(kTemporarySuffix.size());
     const std::size_t dash = name.find('-');
     const auto isNumber = [](std::string_view text) {
-        return !text.empty() && text.size() < 10 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+        return !text.empty() && text.size() < 10 &&
+               std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
     };
     if (dash == std::string_view::npos || !isNumber(name.substr(0, dash)) || !isNumber(name.substr(dash + 1)))
         return std::nullopt;

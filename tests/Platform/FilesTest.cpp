@@ -196,4 +196,3 @@ TEST_F(Files, ASaveRemovesWhatKilledSavesLeftAndNothingElse)
     EXPECT_EQ(readTestFile(home.path("target")), "linked");
     EXPECT_EQ(readTestFile(path), "new");
 }
-

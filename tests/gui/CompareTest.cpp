@@ -4,11 +4,11 @@
 #include "Application/Projects/PartialProject.h"
 #include "Application/Projects/ProjectFile.h"
 #include "Application/UserLogic/UserFunctions.h"
+#include "Common/Xml.h"
+#include "Platform/Files.h"
 #include "UI/Projects/ExportSelectedDataDialog.h"
 #include "UI/Projects/ProjectCompare.h"
 #include "UI/Widgets/ReportList.h"
-#include "Common/Xml.h"
-#include "Platform/Files.h"
 #include "support/gui/AppFixture.h"
 
 namespace {

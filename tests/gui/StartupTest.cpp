@@ -192,7 +192,8 @@ TEST_F(Startup, ANewestVersionWithoutItsLogMapEndsTheProgram)
     const auto copyFile = [&](const wxString& name) { ASSERT_TRUE(wxCopyFile(shipped + name, copy + name)); };
     for (const int version : {versions[versions.size() - 2], versions.back()})
         copyFile(wxFileName(projectDefinitionPath(version)).GetFullName().Prepend("/project/"));
-    for (const int version : {versions[versions.size() - 2], 2156})
+    constexpr int kPreviousGenerationNames = 2156;
+    for (const int version : {versions[versions.size() - 2], kPreviousGenerationNames})
         copyFile(wxFileName(logMapPath(version)).GetFullName().Prepend("/log/"));
     setDefinitionFolder(copy);
 

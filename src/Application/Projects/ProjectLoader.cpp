@@ -73,7 +73,10 @@ float versionNumberOf(const wxXmlDocument& document)
 class eProjectLoader {
 public:
     eProjectLoader(eMemoryMap& map, const wxXmlNode& root, eUnusedTables unused)
-        : m_map(map), m_root(root), m_unused(unused), m_conversion(map.projectVersion, map.firmwareVersion),
+        : m_map(map),
+          m_root(root),
+          m_unused(unused),
+          m_conversion(map.projectVersion, map.firmwareVersion),
           m_resampler(map)
     {
     }

@@ -22,8 +22,8 @@
 
 #include <wx/dialog.h>
 #include <wx/display.h>
-#include <wx/log.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 

@@ -233,15 +233,16 @@ TEST_F(ProjectLoader, AUserFunctionThatCannotBeUsedIsSkippedAndNamedWhileTheRest
         {"<function id='12' name='Pump'/>", "id 12 (\"Pump\")"},
     };
     for (const auto& [damaged, named] : kCases) {
-        const wxXmlDocument document = parseTestXml("<project version='3.073'><variables>" +
-                                                    variable("rpmLimit", "6100") + "</variables><tables/>" +
-                                                    "<userFunctions>" + fan + damaged + "</userFunctions></project>");
+        const wxXmlDocument document =
+            parseTestXml("<project version='3.073'><variables>" + variable("rpmLimit", "6100") +
+                         "</variables><tables/>" + "<userFunctions>" + fan + damaged + "</userFunctions></project>");
         const eProjectLoad result = applyProjectXML(map, document);
         ASSERT_TRUE(result.status) << damaged;
         EXPECT_THAT(result.warning.utf8_string(), HasSubstr(named));
         EXPECT_EQ(map.getVariableValue(vars::rpmLimit), 6100);
         const eUserFunctions functions(map);
-        EXPECT_EQ(std::pair(functions.getFunctionName(0), functions.getOperator(0, 0).value), std::pair(wxString("Fan"), 95));
+        EXPECT_EQ(std::pair(functions.getFunctionName(0), functions.getOperator(0, 0).value),
+                  std::pair(wxString("Fan"), 95));
         EXPECT_EQ(std::pair(functions.getFunctionName(1), functions.getNumOps(1)), std::pair(wxString(), 0));
     }
 }
