@@ -249,7 +249,10 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
 
     const eUserNames ecuNames = userNamesIn(m_eeprom, map.firmwareVersion);
     inheritDevicePassword(map);
+    // An ECU found still holding the project has not restarted, and its flash holds what it held before.
+    bool keepsFlashReference = false;
     if (!m_choice && matchesDevice(map)) {
+        keepsFlashReference = m_ecu.wasInStep;
         mergeUserNames(map.userNames, ecuNames,
                        m_ecu.wasInStep ? eNamesToKeep::Pending : eNamesToKeep::PendingAndNotBlank);
     } else {
@@ -263,7 +266,9 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
     }
 
     m_ecu.wasInStep = true;
-    map.storeFlashCopy();
+    // Otherwise what it held on answering is the best knowledge of its flash: an upload changes only its working memory.
+    if (!keepsFlashReference)
+        map.useDeviceImageAsFlash();
     announceNewProjectData();
     return Proceed;
 }
