@@ -5,8 +5,6 @@
 #include "Application/WorkspaceListener.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -17,7 +15,6 @@ using eUploadFunction = bool (eEcuLink::*)(int, eBytes);
 
 /// Every upload costs a round trip; beyond this many, one that covers them all is quicker.
 constexpr std::size_t kMaxSeparateUploads = 8;
-constexpr std::chrono::milliseconds kRetryPause{1};
 
 eByteRange changedPart(eByteRange range, eBytes sent, eBytes image)
 {
@@ -72,14 +69,12 @@ eRanges merged(eRanges ranges)
     return result;
 }
 
-/// Returns the ranges that the ECU did not take, even at the second try.
+/// Returns the ranges that the ECU did not take. A failed upload has ended the link's session, which compares the
+/// images when it connects again, so trying once more would only wait.
 eRanges send(eUploadFunction upload, eRanges ranges, eBytes image)
 {
     eRanges refused;
     for (const eByteRange range : merged(std::move(ranges))) {
-        if ((ecuLink().*upload)(range.start, range.of(image)))
-            continue;
-        std::this_thread::sleep_for(kRetryPause);
         if (!(ecuLink().*upload)(range.start, range.of(image)))
             refused.push_back(range);
     }

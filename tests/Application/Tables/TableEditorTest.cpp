@@ -91,20 +91,25 @@ TEST_P(TableEditor, TypesInImperialUnitsButStepsAndCopiesInMetric)
     EXPECT_FLOAT_EQ(view.colourValue(0, 0), 1);
 }
 
-TEST_P(TableEditor, UploadsOneSpanInTheTablesOwnOrderAndRetriesOnce)
+TEST_P(TableEditor, UploadsOneSpanInTheTablesOwnOrder)
 {
     select(view.toTable(2, 1), view.toTable(3, 2));
-    link.failingUploads = 1;
     editor.modifySelection(-5);
 
     const std::map<std::string, eByteRange> spans{{"ubyte", {8, 8}}, {"word", {16, 16}}, {"u12", {12, 12}}};
     eByteRange span = spans.at(std::get<std::string>(GetParam()));
     span.start += view.table->byteOffset;
-    EXPECT_THAT(link.tableUploads, ElementsAre(span, span));
+    EXPECT_THAT(link.tableUploads, ElementsAre(span));
     EXPECT_EQ(view.table->getRawCell(3, 2), 95);
     EXPECT_EQ(view.minValue, 47.5);
     EXPECT_EQ(lastUndoName(), "Modify table cells");
     EXPECT_TRUE(link.matches(map));
+
+    // A failure ends the connection, so it is not tried again; the cells keep the change.
+    link.failingUploads = 1;
+    editor.modifySelection(-5);
+    EXPECT_THAT(link.tableUploads, ElementsAre(span, span));
+    EXPECT_EQ(view.table->getRawCell(3, 2), 90);
 }
 
 TEST_P(TableEditor, RaisesTheCellsBeyondTheSelectionAlongTheSecondAxis)
