@@ -56,8 +56,18 @@ TEST_F(VariablesWindow, EachKindOfRowReachesTheEcuAndIsUndone)
     startConnected();
     open("Outputs|Coolant fan");
     expectEdit([&] { enter("Activation temperature", "88"); }, "coolantFanActTemp", 88);
-    expectEdit([&] { enter("Activation temperature", "999"); }, "coolantFanActTemp", 130);
-    EXPECT_EQ(shown("Activation temperature"), "130");
+    const auto writes = [&] { return std::ranges::count(ecu()->commands, eEcuCommand::WriteVariables); };
+    const auto written = writes();
+    enter("Activation temperature", "999");
+    std::string said;
+    EXPECT_TRUE(waitUntil([&] {
+        said += user.takeMessages();
+        return !said.empty();
+    }));
+    EXPECT_THAT(said, HasSubstr("and 130"));
+    EXPECT_EQ(shown("Activation temperature"), "88");
+    EXPECT_EQ(inEcu("coolantFanActTemp"), 88);
+    EXPECT_EQ(writes(), written);
     expectEdit([&] { enter("Time to engage", ",74"); }, "coolantFanTimeToEngage", 7);
     EXPECT_EQ(shown("Time to engage"), "0.70");
     expectEdit([&] { pick("Hysteresis", "Up"); }, "coolantFanHyst", 5);
