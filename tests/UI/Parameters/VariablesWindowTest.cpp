@@ -51,6 +51,35 @@ protected:
     }
 };
 
+TEST_F(VariablesWindow, CtrlZAndCtrlYTakeBackAndRedoEachKindOfRowsEdit)
+{
+    startConnected();
+    open("Fueling|General");
+    const auto undoneByKeys = [&](const std::function<void()>& edit, const char* variable) {
+        SCOPED_TRACE(variable);
+        const int before = inEcu(variable);
+        edit();
+        ASSERT_TRUE(waitUntil([&] { return inEcu(variable) != before; }));
+        const int after = inEcu(variable);
+        press("Ctrl+Z");
+        EXPECT_TRUE(waitUntil([&] { return inEcu(variable) == before; })) << inEcu(variable);
+        EXPECT_EQ(g_memoryMap.getVariableValue(variable), before);
+        press("Ctrl+Y");
+        EXPECT_TRUE(waitUntil([&] { return inEcu(variable) == after; })) << inEcu(variable);
+        EXPECT_TRUE(ecuHoldsProject());
+    };
+    const wxPoint box(grid().GetSplitterPosition() + 12,
+                      row("Barometric correction").GetY() + grid().GetRowHeight() / 2);
+    undoneByKeys([&] { click(grid(), box); }, "enableBaro");
+    undoneByKeys(
+        [&] {
+            select("Barometric correction");
+            press("Space");
+        },
+        "enableBaro");
+    undoneByKeys([&] { pick("Fuel rail type", "Down"); }, "fuelRailType");
+}
+
 TEST_F(VariablesWindow, EachKindOfRowReachesTheEcuAndIsUndone)
 {
     startConnected();
