@@ -1,5 +1,6 @@
 // Label: variables
 #include "Application/Definitions/ConfigTreeStructure.h"
+#include "Application/Definitions/Names.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Settings/AppConfig.h"
 #include "UI/Workspace/ChildrenManager.h"
@@ -211,6 +212,52 @@ TEST_F(VariablesWindow, CruiseControlWarnsOnceAndFreesItsRows)
     press("Space");
     runFor(std::chrono::milliseconds(150));
     EXPECT_FALSE(row("Set button").IsEnabled());
+}
+
+TEST_F(VariablesWindow, ASafetyNoticeFollowsEveryWayAFunctionIsSwitchedOn)
+{
+    start();
+    std::string said;
+    // A notice comes on one of the windows' next ticks.
+    const auto says = [&](const std::vector<std::string>& texts) {
+        return waitUntil([&] {
+            said += user.takeMessages();
+            return std::ranges::all_of(texts,
+                                       [&](const std::string& text) { return said.find(text) != std::string::npos; });
+        });
+    };
+    const auto saysNothing = [&] {
+        runFor(std::chrono::milliseconds(300));
+        return user.takeMessages().empty();
+    };
+    const std::string cruise = "Cruise control strategy has been activated.";
+    open("Cruise control");
+    select("Enable");
+    press("Space");
+    EXPECT_TRUE(says({cruise}));
+
+    choose(eCommandId::Undo);
+    EXPECT_TRUE(saysNothing());
+    said.clear();
+    choose(eCommandId::Redo);
+    EXPECT_TRUE(says({cruise}));
+
+    // As a wizard, an import or the comparator writes: each function that it switches on has its notice.
+    {
+        eModelEdit edit(g_memoryMap, "Wizard");
+        g_memoryMap.setVariableValue(vars::etcEnable, 1);
+        g_memoryMap.setVariableValue(vars::highPrecisionTrigger, 1);
+        edit.commit();
+    }
+    said.clear();
+    EXPECT_TRUE(says({"do not use the electronic throttle service on the road", "improves the spark accuracy"}));
+    // What stays on is not told again.
+    {
+        eModelEdit edit(g_memoryMap, "Again");
+        g_memoryMap.setVariableValue("coolantFanActTemp", 70);
+        edit.commit();
+    }
+    EXPECT_TRUE(saysNothing());
 }
 
 TEST_F(VariablesWindow, AChangeFromElsewhereSparesWhatIsBeingTyped)
