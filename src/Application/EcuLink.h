@@ -3,6 +3,12 @@
 #include <cstdint>
 #include <span>
 
+/// Bits of the init mask: which of the ECU's functions start anew with the settings just uploaded.
+inline constexpr std::uint32_t kInitThrottlePosition = 0x40;
+inline constexpr std::uint32_t kInitCanStreams = 0x400;
+inline constexpr std::uint32_t kInitUserFunctions = 0x4000;
+inline constexpr std::uint32_t kInitEverything = 0xFFFF;
+
 /// What the application layer may ask of the connected ECU. This base class is the link with nothing plugged in.
 class eEcuLink {
 public:

@@ -4,6 +4,8 @@
 #include "Common/Texts.h"
 #include "Platform/Files.h"
 
+#include <wx/log.h>
+
 #include <array>
 #include <cstdarg>
 #include <cstdio>
@@ -44,7 +46,22 @@ void openFile(const wxString& path, bool wide)
         showWarningText(formatText(eText::ErrorCreatingFile, path));
 }
 
+class eTraceLog : public wxLog {
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override
+    {
+        const char* kind = level <= wxLOG_Error ? "Error: " : level == wxLOG_Warning ? "Warning: " : "";
+        traceText(wxString::Format("%s: %s%s\n", info.func, kind, message));
+    }
+};
+
 } // namespace
+
+void installTraceLog()
+{
+    delete wxLog::SetActiveTarget(new eTraceLog);
+    wxLog::SetLogLevel(wxLOG_Status);
+}
 
 void traceText(const wxString& text)
 {

@@ -48,5 +48,9 @@ void openTraceFileWide(const wchar_t* path);
 /// Silences traces and warnings alike.
 void setTraceMuted(bool muted);
 
+/// Makes every record of the toolkit's logger down to status level a trace line, named by the function that logged it,
+/// instead of a message box.
+void installTraceLog();
+
 /// Hexadecimal, in groups of four.
 void traceHexDump(std::span<const std::uint8_t> bytes);

@@ -7,6 +7,8 @@
 #include "support/TempHome.h"
 #include "support/TestFiles.h"
 
+#include <wx/log.h>
+
 #include <gmock/gmock.h>
 
 using testing::HasSubstr;
@@ -23,6 +25,24 @@ protected:
     eRecordingPrompts prompts;
     wxString path = home.path("out.txt");
 };
+
+// The link's diagnostics are logged at status level; a support request needs them in the trace, named by their
+// function.
+TEST_F(Diagnostics, StatusRecordsOfTheLoggerBecomeTraces)
+{
+    const wxLogLevel level = wxLog::GetLogLevel();
+    installTraceLog();
+    openTraceFile(path.utf8_str());
+    wxLogGeneric(wxLOG_Status, "Send command failed !");
+    wxLogGeneric(wxLOG_Warning, "odd %d", 7);
+    wxLogGeneric(wxLOG_Info, "chatter");
+    const std::string trace = closeTrace();
+    delete wxLog::SetActiveTarget(nullptr);
+    wxLog::SetLogLevel(level);
+
+    const std::string function = __func__;
+    EXPECT_EQ(trace, function + ": Send command failed !\n" + function + ": Warning: odd 7\n");
+}
 
 TEST_F(Diagnostics, TracesAndWarningsReachTheFileUnlessMuted)
 {

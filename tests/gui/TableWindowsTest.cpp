@@ -242,7 +242,10 @@ TEST_F(TableWindows, ViewModesKeepThePaneSizeAndAreStoredForEachDesktop)
     auto& restored = eAppDriver::window<eChildTable3D>();
     EXPECT_EQ(restored.viewMode(), eViewMode::Stacked);
     EXPECT_EQ(restored.grid().GetSize().y, both.y);
-    restored.setDesktopState(eDesktopState::from(std::array{77, -5}));
+    eDesktopState damaged;
+    damaged.words[0] = 77;
+    damaged.words[1] = -5;
+    restored.setDesktopState(damaged);
     EXPECT_EQ(restored.viewMode(), eViewMode::Stacked);
 }
 

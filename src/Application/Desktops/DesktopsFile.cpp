@@ -13,6 +13,8 @@ constexpr eSize kDefaultWindowSize{400, 100};
 constexpr eSize kSmallestWindow{60, 30};
 // Beyond any screen, and well inside the 16-bit coordinates of the display server.
 constexpr int kLargestCoordinate = 8192;
+/// Written only once a window's state has changed its layout, so older readers meet the files they know.
+constexpr const char* kLayoutAttribute = "stateLayout";
 
 wxString decimal(int value)
 {
@@ -114,6 +116,7 @@ eDesktopEntry readEntry(const wxXmlNode* element)
         if (word >= 0 && word < kDesktopStateWords)
             entry.state.words[word] = parseInt(attribute->GetValue()).value_or(0);
     }
+    entry.state.layout = getXmlAttributeInt(element, kLayoutAttribute, 0);
     return entry;
 }
 
@@ -148,6 +151,8 @@ void writeWindow(wxXmlNode* list, const eStoredWindow& window)
         for (int word = 0; word < kDesktopStateWords; ++word)
             if (entry.state.words[word] != 0)
                 desktop->AddAttribute(wordName(word), decimal(entry.state.words[word]));
+        if (entry.state.layout != 0)
+            desktop->AddAttribute(kLayoutAttribute, decimal(entry.state.layout));
     }
 }
 

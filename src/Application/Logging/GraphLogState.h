@@ -13,6 +13,7 @@ constexpr std::int32_t kNeutralPaneWeight = 1000;
 /// What a log graph window keeps for each desktop.
 struct eGraphLogState {
     static constexpr std::int32_t kTag = 0x474C4801;
+    static constexpr std::int32_t kLayout = 0;
 
     /// Page 0, with panes of equal height.
     static eGraphLogState neutral();

@@ -10,6 +10,7 @@ class eLogMap;
 
 /// What a scatter window keeps for a desktop. The arrays hold X, Y and Z, which is the colour.
 struct eScatterConfig {
+    static constexpr std::int32_t kLayout = 0;
     static constexpr int kLongestFilter = 25;
     static constexpr int kLargestPoint = 4;
 

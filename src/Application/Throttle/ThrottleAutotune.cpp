@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
+#include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Projects/ElementLoaders.h"
@@ -51,7 +52,7 @@ bool restoreOverrides(eMemoryMap& map)
             edit.sendWhole(*variable);
         }
     }
-    edit.addInitMask(kFullInitMask);
+    edit.addInitMask(kInitEverything);
     return edit.commit();
 }
 
@@ -107,7 +108,7 @@ void eThrottleAutotune::abort(const wxString& reason)
     bool isTakenBack = true;
     if (m_stage != Stage::Start) {
         isTakenBack = restoreOverrides(m_map);
-        m_edit.addInitMask(kFullInitMask);
+        m_edit.addInitMask(kInitEverything);
         isTakenBack = m_edit.upload() && isTakenBack;
     }
     isTakenBack = m_edit.cancel() && isTakenBack;
@@ -165,7 +166,7 @@ void eThrottleAutotune::enter(Stage stage)
 void eThrottleAutotune::finish()
 {
     restoreOverrides(m_map);
-    upload(kFullInitMask);
+    upload(kInitEverything);
     m_state = State::Finished;
     m_edit.commit();
 

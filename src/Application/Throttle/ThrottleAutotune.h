@@ -12,9 +12,6 @@ class wxXmlDocument;
 
 enum class eThrottleType { Standard, BmwItb };
 
-/// The init mask that starts all of the ECU's functions anew.
-inline constexpr std::uint32_t kFullInitMask = 0xFFFF;
-
 /// One run of the electronic throttle's calibration, a step for each live frame. A run that finishes is one undo step.
 /// One that fails, or is destroyed before it has finished, lets go of the throttle and takes everything back.
 class eThrottleAutotune {

@@ -1,4 +1,5 @@
 #include "Application/Definitions/Names.h"
+#include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Throttle/ThrottleAutotune.h"
 #include "Common/AppIdentity.h"
@@ -9,7 +10,6 @@ constexpr int kFullDuty = 200;
 constexpr int kOpeningDuty = 160;
 constexpr int kLeastTravel = 30;
 constexpr int kLeastLimpDistance = 5;
-constexpr std::uint32_t kInitTps = 0x40;
 
 constexpr int kPidFrames = 100;
 constexpr int kPidTarget = 600;
@@ -142,7 +142,7 @@ void eThrottleAutotune::findEndPoints(int negativeDrive)
           << wxString::Format("    Closed throttle voltage %.2f V\n", volts(m_closed))
           << wxString::Format("    Limp mode voltage %.2fV\n", volts(m_limp));
     setVariable(vars::dbwLimpPosVoltage, m_limp * 4);
-    upload(kInitTps);
+    upload(kInitThrottlePosition);
     setCalToolState(2);
 }
 
@@ -246,7 +246,7 @@ void eThrottleAutotune::writeSpringReference()
     }
     setVariable(vars::dbwOverridedDC, 0);
     setVariable(vars::dbwOverrideDC, 0);
-    upload(kFullInitMask);
+    upload(kInitEverything);
 }
 
 bool eThrottleAutotune::tunePid()

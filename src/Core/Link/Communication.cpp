@@ -285,7 +285,10 @@ bool eCommunication::sendStartScope()
 
 void eCommunication::readScopeCapture()
 {
-    const std::optional<eBytes> bytes = m_connection->session()->read(eEcuCommand::ReadScope);
+    eEcuSession* session = m_connection->session();
+    if (session == nullptr)
+        return;
+    const std::optional<eBytes> bytes = session->read(eEcuCommand::ReadScope);
     if (bytes && bytes->size() == kScopeCaptureSize)
         std::ranges::copy(*bytes, m_scopeCapture.emplace().begin());
     else

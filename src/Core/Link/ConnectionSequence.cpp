@@ -1,6 +1,7 @@
 #include "Core/Link/ConnectionSequence.h"
 
 #include "Application/Definitions/ProjectDefinition.h"
+#include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Application/WorkspaceListener.h"

@@ -1,6 +1,7 @@
 #include "Core/Link/ProjectTransfer.h"
 
 #include "Application/Definitions/Names.h"
+#include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/WorkspaceListener.h"
 #include "Common/Bytes.h"

@@ -64,7 +64,6 @@ inline constexpr char kCommandEnd = '\r';
 /// After damaged input the ECU ignores the line until it has been quiet for this long.
 inline constexpr std::chrono::milliseconds kLineQuietTime{50};
 
-inline constexpr std::uint32_t kInitEverything = 0xFFFF;
 inline constexpr std::size_t kPasswordSize = 16;
 inline constexpr std::size_t kScopeCaptureSize = 654;
 inline constexpr int kFirstFirmwareWithChecksums = 3072;

@@ -1,5 +1,6 @@
 #include "Core/Link/Uploader.h"
 
+#include "Application/EcuLink.h"
 #include "Common/UserPrompts.h"
 #include "Core/Link/Connection.h"
 #include "Core/Link/ProjectTransfer.h"
@@ -17,8 +18,8 @@ struct eInitPause {
     std::chrono::milliseconds pause;
 };
 
-constexpr eInitPause kUserFunctionsPause{0x4000, 50ms};
-constexpr eInitPause kCanStreamPause{0x400, 350ms};
+constexpr eInitPause kUserFunctionsPause{kInitUserFunctions, 50ms};
+constexpr eInitPause kCanStreamPause{kInitCanStreams, 350ms};
 } // namespace
 
 bool eUploader::upload(eEcuCommand command, int start, std::span<const std::uint8_t> bytes)

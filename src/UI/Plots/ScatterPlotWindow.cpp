@@ -20,9 +20,7 @@ eScatterPlotWindow::eScatterPlotWindow() : m_plot(new eScatterPlot(body()))
 
 eDesktopState eScatterPlotWindow::getDesktopState() const
 {
-    eDesktopState state = eChildFrame::getDesktopState();
-    std::memcpy(state.words.data(), &m_plot->samples().configuration(), sizeof(eScatterConfig));
-    return state;
+    return eDesktopState::from(m_plot->samples().configuration());
 }
 
 void eScatterPlotWindow::setDesktopState(const eDesktopState& state)

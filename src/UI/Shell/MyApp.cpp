@@ -1,6 +1,7 @@
 #include "UI/Shell/MyApp.h"
 
 #include "Application/Settings/CommandLine.h"
+#include "Common/Trace.h"
 #include "UI/Native/Toolkit.h"
 #include "UI/Shell/Program.h"
 #include "UI/Widgets/IconRegistry.h"
@@ -8,7 +9,6 @@
 
 #include <wx/filefn.h>
 #include <wx/image.h>
-#include <wx/log.h>
 
 #include <algorithm>
 #include <clocale>
@@ -37,8 +37,7 @@ MyApp::~MyApp() = default;
 bool MyApp::OnInit()
 {
     // The toolkit's default would turn every logged error into a message box.
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxLog::SetLogLevel(wxLOG_Warning);
+    installTraceLog();
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
     wxInitAllImageHandlers();

@@ -15,6 +15,7 @@ constexpr double kCurveShareOfGrowth = 0.8;
 constexpr int kMinimumPaneSize = 20;
 
 struct eStoredState {
+    static constexpr std::int32_t kLayout = 0;
     std::int32_t sash;
 };
 

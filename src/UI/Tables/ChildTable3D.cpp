@@ -26,6 +26,7 @@ constexpr int kGridPaceMs = 40;
 constexpr int kSurfacePaceMs = 20;
 
 struct eStoredState {
+    static constexpr std::int32_t kLayout = 0;
     eViewMode viewMode;
     std::int32_t sash;
 };

@@ -1,6 +1,7 @@
 #include "UI/UserLogic/UserCanStreamWindow.h"
 
 #include "Application/Definitions/Names.h"
+#include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Application/UserLogic/CanDescriptions.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr std::uint32_t kRestartCan = 0x400;
-constexpr std::uint32_t kRestartEverything = 0xFFFF;
 constexpr const char* kStreamFilter = "CAN Stream files (*.canstr)|*.canstr";
 
 class eSummaryList : public eReportList {
@@ -221,7 +220,7 @@ void eUserCanStreamWindow::addMessage()
     const auto message = editCanMessage(this, {});
     if (!message || !m_stream.addMessage(*message))
         return;
-    uploadStream(kRestartEverything);
+    uploadStream(kInitEverything);
     refreshViews();
 }
 
@@ -232,7 +231,7 @@ void eUserCanStreamWindow::editMessage()
     if (!message)
         return;
     m_stream.setMessage(m_currentMessage, *message);
-    uploadStream(message->isRx != old.isRx ? kRestartEverything : 0);
+    uploadStream(message->isRx != old.isRx ? kInitEverything : 0);
     refreshViews();
 }
 
@@ -338,7 +337,7 @@ void eUserCanStreamWindow::OnChannelRightClick(wxListEvent& event)
 
 void eUserCanStreamWindow::OnOK(wxCommandEvent&)
 {
-    uploadStream(kRestartCan);
+    uploadStream(kInitCanStreams);
     m_edit.commit();
     EndModal(wxID_OK);
 }

@@ -1,6 +1,7 @@
 #include "UI/UserLogic/UserFunctionsWindow.h"
 
 #include "Application/Definitions/Names.h"
+#include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/WorkspaceListener.h"
 #include "Common/Texts.h"
@@ -20,8 +21,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-constexpr std::uint32_t kRestartFunctions = 0x4000;
 
 /// A code without a label leaves nothing selected, and stays until the user chooses.
 wxChoice* makeChoice(wxWindow* parent, const char* name, const std::vector<wxString>& labels, int code)
@@ -193,7 +192,7 @@ void eUserFunctionsWindow::OnOK(wxCommandEvent&)
     g_userFunctions.setFunction(m_functionIndex, m_function);
     if (const eMemoryMapTblEntry* table = g_memoryMap.findTable(tables::userFunctions))
         m_edit.sendWhole(*table);
-    m_edit.addInitMask(kRestartFunctions);
+    m_edit.addInitMask(kInitUserFunctions);
     m_edit.commit();
     workspaceListener().treeLabelsChanged();
     EndModal(wxID_OK);

@@ -35,7 +35,7 @@ bool checkDynoSupported()
 {
     if (g_memoryMap.findVariable(vars::dynoShowMixture))
         return true;
-    explainRefusal("To use dyno tool youe ECU should have firmware 3.055 or higher!");
+    explainRefusal("To use dyno tool your ECU should have firmware 3.055 or higher!");
     return false;
 }
 

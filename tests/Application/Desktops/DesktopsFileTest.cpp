@@ -88,6 +88,35 @@ TEST_F(DesktopsFile, EntriesAreMendedOrDropped)
     EXPECT_THAT(entries, ElementsAre(first, eDesktopEntry{1, {8192, -8192, 60, 8192}, {}, {}}));
 }
 
+struct eBefore {
+    static constexpr std::int32_t kLayout = 0;
+    std::int32_t sash;
+};
+struct eAfter {
+    static constexpr std::int32_t kLayout = 1;
+    std::int32_t mode;
+    std::int32_t sash;
+};
+
+// A window reads its state only through the layout that wrote it: a changed structure must not misread old words.
+TEST_F(DesktopsFile, AStateOfAnotherLayoutReadsAsZero)
+{
+    const eDesktopsLayout old = read(R"(<window name="T"><desktop id="0" ed0="250"/></window>)");
+    const eDesktopState& stored = old.windows.at(0).entries.begin()->state;
+    EXPECT_EQ(stored.as<eBefore>().sash, 250);
+    EXPECT_EQ(stored.as<eAfter>().sash, 0);
+
+    eDesktopsLayout layout = old;
+    layout.windows[0].entries.begin()->state = eDesktopState::from(eAfter{3, 260});
+    ASSERT_TRUE(writeDesktopsFile(path, layout));
+    EXPECT_THAT(readTestFile(path), HasSubstr(R"(ed0="3" ed1="260" stateLayout="1"/>)"));
+    eDesktopsLayout again;
+    ASSERT_TRUE(readDesktopsFile(path, logMap, again));
+    const eDesktopState& written = again.windows.at(0).entries.begin()->state;
+    EXPECT_EQ(written.as<eAfter>().sash, 260);
+    EXPECT_EQ(written.as<eBefore>().sash, 0);
+}
+
 TEST_F(DesktopsFile, ChannelsAreConvertedAndChecked)
 {
     const eDesktopsLayout layout = read("", R"(

@@ -1,5 +1,6 @@
 // Label: link
 #include "Application/Definitions/ProjectDefinition.h"
+#include "Application/EcuLink.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Common/Texts.h"

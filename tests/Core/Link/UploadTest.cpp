@@ -1,4 +1,5 @@
 // Label: link
+#include "Application/EcuLink.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Common/Bytes.h"
 #include "support/ConnectedEcu.h"

@@ -1,5 +1,6 @@
 // Label: userlogic
 #include "Application/Definitions/Names.h"
+#include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/UserLogic/UserCanStream.h"
@@ -19,8 +20,6 @@ using testing::HasSubstr;
 namespace {
 
 using eBytes = std::vector<std::uint8_t>;
-
-constexpr std::uint32_t kRestartEverything = 0xFFFF;
 
 class UserCanStreamWindow : public eAppFixture {
 protected:
@@ -122,11 +121,11 @@ TEST_F(UserCanStreamWindow, EveryWayOfAddingAMessageRestartsTheEcusStreams)
     edit(
         [&](wxDialog& editor) {
             activateRow(editor, messages(editor), 6);
-            EXPECT_THAT(newInitMasks(), ElementsAre(kRestartEverything));
+            EXPECT_THAT(newInitMasks(), ElementsAre(kInitEverything));
             accept(editor, [&] {
                 pickFromPopup([&] { rightClick(messages(editor), rowOf(messages(editor), 0)); }, "Add new message");
             });
-            EXPECT_THAT(newInitMasks(), ElementsAre(kRestartEverything));
+            EXPECT_THAT(newInitMasks(), ElementsAre(kInitEverything));
             EXPECT_EQ(stream().messageCount(), 8);
             EXPECT_EQ(messages(editor).rows().size(), 8U);
             EXPECT_THAT(menuOf(messages(editor), 7), ElementsAre("Remove message"));
@@ -151,7 +150,7 @@ TEST_F(UserCanStreamWindow, EveryWayOfAddingAMessageRestartsTheEcusStreams)
                     EXPECT_EQ(rowText(dialog, "Message ID(HEX)"), before);
                     typeIntoRow(dialog, "Message ID(HEX)", "7FE");
                 });
-            EXPECT_THAT(newInitMasks(), ElementsAre(kRestartEverything));
+            EXPECT_THAT(newInitMasks(), ElementsAre(kInitEverything));
             EXPECT_EQ(stream().message(7).identifier, 0x7FE);
             EXPECT_TRUE(ecuHoldsProject());
         },
@@ -189,7 +188,7 @@ TEST_F(UserCanStreamWindow, OnlyADirectionChangeRestartsTheStreamsAndItTakesTheI
             press("Delete");
             EXPECT_EQ(stream().messageCount(), 2);
             activateRow(editor, messages(editor), 0, [](wxDialog& dialog) { toggleRow(dialog, "RX msg"); });
-            EXPECT_THAT(newInitMasks(), ElementsAre(kRestartEverything));
+            EXPECT_THAT(newInitMasks(), ElementsAre(kInitEverything));
             EXPECT_THAT(channels(editor).rows().size(), 1U);
             // An item of a received message feeds a channel that the ECU can take from the bus.
             activateRow(editor, channels(editor), 0, [](wxDialog& dialog) {

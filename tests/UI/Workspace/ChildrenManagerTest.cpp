@@ -11,6 +11,7 @@ using testing::HasSubstr;
 namespace {
 
 struct ePageState {
+    static constexpr std::int32_t kLayout = 0;
     int32_t page;
 };
 
