@@ -228,8 +228,9 @@ TEST_F(HardwareTools, AnOutputTestLeftRunningByAPulledCableIsStoppedBeforeAnythi
     EXPECT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
     ecu().plugIn();
     waitForConnection();
-    EXPECT_THAT(ecu()->customCommands, testing::Not(testing::Contains(eCustomCommand::outputTestStop(
-                                           g_communication.versionInfo().firmwareVersion))));
+    EXPECT_THAT(
+        ecu()->customCommands,
+        testing::Not(testing::Contains(eCustomCommand::outputTestStop(g_communication.versionInfo().firmwareVersion))));
     EXPECT_EQ(user.takeMessages(), "");
 }
 

@@ -113,9 +113,9 @@ void eThrottleAutotune::abort(const wxString& reason)
     }
     isTakenBack = m_edit.cancel() && isTakenBack;
     if (!isTakenBack && (m_heardVariables.any() || m_heardTables.any()))
-        m_owed = uploadPatch(m_map,
-                             {heardImage(m_heardVariables, m_before.variables), heardImage(m_heardTables, m_before.tables)},
-                             m_before);
+        m_owed = uploadPatch(
+            m_map, {heardImage(m_heardVariables, m_before.variables), heardImage(m_heardTables, m_before.tables)},
+            m_before);
 }
 
 wxString eThrottleAutotune::logText() const

@@ -267,7 +267,7 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
     }
 
     m_ecu.wasInStep = true;
-    // Otherwise what it held on answering is the best knowledge of its flash: an upload changes only its working memory.
+    // Otherwise what it held on answering is the best guess of its flash: an upload changes only its working memory.
     if (!keepsFlashReference)
         map.useDeviceImageAsFlash();
     announceNewProjectData();

@@ -19,8 +19,8 @@ TEST_F(NumberCtrl, TakesOnlyWholeNumbersAndEnterBendsNothing)
         const char* keys;
         const char* after;
     } cases[] = {
-        {0, "0", "5", "5"},      {0, "", "-4a.+!2", "42"},   {0, "", "250\n", "250"},
-        {-10, "", "-5", "-5"},   {-10, "", "-15\n", "-15"}, {0, "", "99999999999999999999\n", "99999999999999999999"},
+        {0, "0", "5", "5"},    {0, "", "-4a.+!2", "42"},  {0, "", "250\n", "250"},
+        {-10, "", "-5", "-5"}, {-10, "", "-15\n", "-15"}, {0, "", "99999999999999999999\n", "99999999999999999999"},
     };
     for (const auto& test : cases) {
         field.setRange(100, test.minimum);
@@ -40,9 +40,9 @@ TEST_F(NumberCtrl, TakesTheUsualEditingKeys)
         const char* typed;
         const char* after;
     } steps[] = {
-        {"Ctrl+A", "5000", "5000"}, {"Ctrl+A", "", "5000"},     {"Ctrl+C", "", "5000"}, {"Delete", "", ""},
-        {"Ctrl+V", "", "5000"},     {"Home", "", "5000"},       {"Delete", "", "000"},  {"End", "7", "7"},
-        {"Ctrl+A", "", "7"},        {"Ctrl+X", "", ""},         {"Ctrl+V", "", "7"},    {"Home", "1", "17"},
+        {"Ctrl+A", "5000", "5000"}, {"Ctrl+A", "", "5000"}, {"Ctrl+C", "", "5000"}, {"Delete", "", ""},
+        {"Ctrl+V", "", "5000"},     {"Home", "", "5000"},   {"Delete", "", "000"},  {"End", "7", "7"},
+        {"Ctrl+A", "", "7"},        {"Ctrl+X", "", ""},     {"Ctrl+V", "", "7"},    {"Home", "1", "17"},
     };
     for (const auto& step : steps) {
         press(step.keys);

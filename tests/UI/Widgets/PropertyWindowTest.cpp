@@ -128,8 +128,10 @@ TEST_F(PropertyWindow, ANumberTypedOutsideItsLimitsIsRefusedWithThemAndSteppingS
             const char* text;
             int expected;
             bool isRefused;
-        } typed[] = {{"250", 50, true}, {"99999999999999999999", 50, true}, {"-3", 50, true}, {"abc", 50, false},
-                     {"", 50, false},   {"100", 100, false},                {"10", 10, false}, {"19.6", 20, false}};
+        } typed[] = {{"250", 50, true}, {"99999999999999999999", 50, true},
+                     {"-3", 50, true},  {"abc", 50, false},
+                     {"", 50, false},   {"100", 100, false},
+                     {"10", 10, false}, {"19.6", 20, false}};
         for (const auto& [text, expected, isRefused] : typed) {
             typeInto(&number, wxString(text) + "\n");
             settle();
