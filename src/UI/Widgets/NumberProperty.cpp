@@ -97,8 +97,11 @@ bool eNumberProperty::StringToValue(wxVariant& value, const wxString& text, int)
 
 bool eNumberProperty::ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const
 {
-    // The limits as shown: a typed limit may differ from the real one below the last decimal.
+    // The limits as shown: a typed limit may differ from the real one below the last decimal. Limits that a definition
+    // gives the wrong way round limit nothing.
     const double number = value.GetDouble();
+    if (range.minimum > range.maximum)
+        return true;
     const double scale = std::pow(10, hexadecimal ? 0 : decimals);
     const auto shown = [scale](double limit) { return std::round(limit * scale) / scale; };
     if (std::isnan(number) || shown(number) < shown(range.minimum) || shown(number) > shown(range.maximum)) {
