@@ -82,7 +82,7 @@ void eTableEditor::enterText(const wxString& text)
         return;
     if (const eMemoryMapTblEntry& table = *m_view.table;
         entry->mode == eEntryMode::Set && !takesValue(table, entry->number)) {
-        const auto [low, high] = std::minmax(table.getDisplayMinValue(), table.getDisplayMaxValue());
+        const auto [low, high] = std::minmax({table.getDisplayMinValue(), table.getDisplayMaxValue()});
         showError(wxString::Format("The value must lie between %g and %g. Nothing was changed.", low, high));
         return;
     }
