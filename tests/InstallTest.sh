@@ -65,6 +65,10 @@ for _ in $(seq 600); do
     sleep 0.05
 done
 [[ -e $work/ecu ]] || fail "The simulator did not start"
+# Autosaved, the recorded log is kept without a question of its own at the exit.
+config=$(find "$HOME" -name config.xml)
+[[ -n $config ]] || fail "The simulator wrote no settings"
+sed -i 's/autosaveLog="0"/autosaveLog="1"/' "$config"
 
 touch "$work/starting"
 QYX_PORT=$work/ecu NO_AT_BRIDGE=1 timeout 120 "$prefix/bin/qyx" -glorn &
@@ -81,6 +85,7 @@ xdotool windowfocus --sync "$question" key Return
 wait $program || fail "The installed program ended with status $?"
 
 find "$HOME" -name config.xml -newer "$work/quitting" | grep -q . || fail "The installed program saved no settings"
+find "$HOME" -name 'autosave_*.qyxglog3' | grep -q . || fail "The installed program kept no log"
 [[ -z $(ls -A "$work/elsewhere") ]] || fail "The installed program wrote into the current folder"
 # Installed for everyone, its folders are read-only.
 [[ -z $(find "$prefix" -newer "$work/starting") ]] || fail "The installed program wrote into its own folders"

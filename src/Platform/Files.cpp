@@ -1,5 +1,6 @@
 #include "Platform/Files.h"
 
+#include "Platform/FileDescriptor.h"
 #include "Platform/FileFaults.h"
 
 #include <wx/filefn.h>
@@ -34,26 +35,17 @@ eStatus fileFailure(const wxString& path, const char* verb, int error = errno)
     return fileFailure(path, verb, wxSysErrorMsgStr(error));
 }
 
-/// A file descriptor. An operation that answers false leaves its reason in errno.
+/// The file operations of a save, each of which a test can make fail. One that answers false leaves its reason in
+/// errno.
 class eDescriptor {
 public:
-    eDescriptor() = default;
-    eDescriptor(const eDescriptor&) = delete;
-    eDescriptor& operator=(const eDescriptor&) = delete;
-
-    ~eDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-
-    int get() const { return m_fd; }
+    int get() const { return m_fd.get(); }
 
     bool open(const fs::path& path, int flags, mode_t mode = kNewFileMode)
     {
         if (!injectFileFault(eFileOperation::Open))
-            m_fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
-        return m_fd >= 0;
+            m_fd = eFileDescriptor(::open(path.c_str(), flags | O_CLOEXEC, mode));
+        return m_fd.isOpen();
     }
 
     /// Fills `bytes`, shortening it when the file ends early.
@@ -63,7 +55,7 @@ public:
         while (done < bytes.size()) {
             if (injectFileFault(eFileOperation::Read))
                 return false;
-            const ssize_t count = ::read(m_fd, bytes.data() + done, bytes.size() - done);
+            const ssize_t count = ::read(get(), bytes.data() + done, bytes.size() - done);
             if (count > 0)
                 done += static_cast<std::size_t>(count);
             else if (count == 0)
@@ -79,7 +71,7 @@ public:
         while (!bytes.empty()) {
             if (injectFileFault(eFileOperation::Write))
                 return false;
-            const ssize_t count = ::write(m_fd, bytes.data(), bytes.size());
+            const ssize_t count = ::write(get(), bytes.data(), bytes.size());
             if (count >= 0)
                 bytes.remove_prefix(static_cast<std::size_t>(count));
             else if (errno != EINTR)
@@ -89,12 +81,12 @@ public:
     }
 
     /// A file system that has no such operation answers EINVAL; nothing more can be done there.
-    bool sync(eFileOperation kind) const { return !injectFileFault(kind) && (::fsync(m_fd) == 0 || errno == EINVAL); }
+    bool sync(eFileOperation kind) const { return !injectFileFault(kind) && (::fsync(get()) == 0 || errno == EINVAL); }
 
-    bool close() { return ::close(std::exchange(m_fd, -1)) == 0 && !injectFileFault(eFileOperation::Close); }
+    bool close() { return ::close(m_fd.release()) == 0 && !injectFileFault(eFileOperation::Close); }
 
 private:
-    int m_fd = -1;
+    eFileDescriptor m_fd;
 };
 
 /// A file under a name that nothing else has; removed again unless it is committed.

@@ -166,6 +166,9 @@ TEST_F(Displays, UserGroupsAreFilledOrderedAndKept)
     auto& custom = open<eLogGroupWindow>(eWindowId::userLogGroup(2));
     pickFromContextMenu(basic.list(), rowOf(basic, 2), "Add to Custom|Custom 2");
     EXPECT_THAT(namesIn(custom), ElementsAre("RPM", "MAP", "TPS"));
+    for (const int row : {0, 2})
+        pickFromContextMenu(basic.list(), rowOf(basic, row), "Add to Custom|Custom 2");
+    EXPECT_THAT(namesIn(custom), ElementsAre("RPM", "MAP", "TPS"));
     EXPECT_THAT(readPopup([&] { rightClick(custom.list(), rowOf(custom, 0)); }),
                 testing::IsSupersetOf({"[Add to Custom|Custom 2]", "[Move Up]", "Move Down"}));
 

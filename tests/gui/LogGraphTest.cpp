@@ -120,7 +120,10 @@ TEST_F(LogGraph, PausesWithTheConnectionAndResumesUnlessTheUserPaused)
     replug();
     EXPECT_FALSE(g_logRunning);
 
+    // The frames since the last plug-in are not saved: C offers to, and No clears them.
+    user.willAnswer(eAnswer::No);
     press("C");
+    EXPECT_THAT(user.takeMessages(), HasSubstr("has not been saved"));
     runFrames(2);
     EXPECT_TRUE(g_logRunning);
     EXPECT_LE(g_frameStore.size(), 2U);

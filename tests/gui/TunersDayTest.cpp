@@ -1,17 +1,25 @@
 // Label: whole
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
+#include "Application/Displays/TuneView.h"
 #include "Application/Logging/LogLoading.h"
 #include "Application/Projects/BaseMaps.h"
 #include "Application/Projects/OpenProject.h"
 #include "Application/Projects/ProjectFile.h"
+#include "Application/Settings/AppConfig.h"
+#include "Application/Settings/DeviceManager.h"
 #include "Application/Tables/Autotune.h"
+#include "Core/Link/Communication.h"
+#include "Platform/Paths.h"
+#include "UI/Displays/QuickTuneDisplay.h"
+#include "UI/LogGraph/GraphLog.h"
 #include "UI/LogGraph/GraphLogWindow.h"
 #include "UI/Projects/ProjectCompare.h"
 #include "UI/Tables/ChildTable3D.h"
 #include "UI/Tables/ChildTable3DAutoTune.h"
 #include "UI/Tables/Table3D.h"
 #include "UI/Widgets/ReportList.h"
+#include "UI/Widgets/TabStrip.h"
 #include "support/TestModel.h"
 #include "support/gui/PropertyRows.h"
 #include "support/gui/VariablesFixture.h"
@@ -23,6 +31,7 @@ namespace {
 using enum eCommandId;
 using enum eAnswer;
 using testing::HasSubstr;
+using testing::Not;
 
 class TunersDay : public eVariablesFixture {
 protected:
@@ -186,6 +195,113 @@ TEST_F(TunersDay, FromAStarterProjectToATuneThatOutlivesARestart)
     choose(OpenProject);
     EXPECT_TRUE(g_memoryMap.copyImages() == tune);
     EXPECT_THAT(title(), HasSubstr("day.qyxg3  FV: "));
+}
+
+TEST_F(TunersDay, AnUnsavedLogIsOfferedForSavingBeforeExitOrClearing)
+{
+    startConnected();
+    choose(GraphLog);
+    auto& log = window<eGraphLogWindow>();
+    runFrames(200);
+    const std::size_t recorded = g_frameStore.size();
+    EXPECT_EQ(log.title(), "Graph log 1 - [Untitled]");
+
+    // The exit question names the log, and Cancel keeps everything.
+    user.willAnswer(Cancel);
+    choose(Exit);
+    std::string messages = user.takeMessages();
+    EXPECT_THAT(messages, HasSubstr("The log (00:08 long) has not been saved"));
+    EXPECT_THAT(messages, Not(HasSubstr("exit the application")));
+    ASSERT_NE(g_mainFrame, nullptr);
+
+    // So does C in the graph, whether the question is cancelled or closed.
+    focus(log.graph());
+    for (const eAnswer answer : {Cancel, No}) {
+        user.willAnswer(answer);
+        press("C");
+        runFrames(2);
+        EXPECT_THAT(user.takeMessages(), HasSubstr("save it before clearing it"));
+        if (answer == Cancel)
+            EXPECT_GE(g_frameStore.size(), recorded);
+        else
+            EXPECT_LE(g_frameStore.size(), 2U);
+    }
+
+    // Saving first keeps the whole log, and the graph then names its file.
+    runFrames(100);
+    const std::size_t second = g_frameStore.size();
+    const wxString path = home.path("second.qyxglog3");
+    user.willAnswer(Yes);
+    user.willChoose(path);
+    focus(log.graph());
+    press("Ctrl+X");
+    eFrameStore saved;
+    ASSERT_TRUE(loadLogFile(path, eLogFileKind::Log, false, g_logMap, saved));
+    EXPECT_EQ(saved.size(), second);
+
+    runFrames(50);
+    user.willChoose(home.path("third.qyxglog3"));
+    clickTool(log, "Save log");
+    // The graph takes the name at its next tick.
+    EXPECT_TRUE(waitUntil([&] { return log.title() == "Graph log 1 - [" + home.path("third.qyxglog3") + "]"; }))
+        << log.title();
+    EXPECT_THAT(title(), HasSubstr("third.qyxglog3"));
+    EXPECT_FALSE(g_communication.hasUnsavedLog());
+
+    // A saved log leaves the usual question.
+    user.willAnswer(No);
+    choose(Exit);
+    EXPECT_THAT(user.takeMessages(), HasSubstr("exit the application"));
+
+    // With autosave on nothing is lost, so nothing more is asked.
+    runFrames(50);
+    EXPECT_TRUE(g_communication.hasUnsavedLog());
+    g_appConfig.setOption(eOption::AutosaveLog, 1);
+    EXPECT_FALSE(g_communication.hasUnsavedLog());
+}
+
+TEST_F(TunersDay, TheShippedTemplateBringsItsFirstDesktopAndItsTiles)
+{
+    startConnected();
+    eTabbedView& tabs = *g_childrenManager.desktopTabs();
+    tabs.setActiveTab(3);
+    settle();
+    const wxString shipped = dataPath("Desktops/Tuning" + eDeviceManager::getLayoutExtension());
+    user.willChoose(shipped);
+    choose(OpenDesktopsTemplate);
+    ASSERT_FALSE(user.fileRequests.empty());
+    EXPECT_TRUE(wxFileName::DirName(user.fileRequests.back().folder)
+                    .SameAs(wxFileName::DirName(wxFileName(shipped).GetPath())));
+    EXPECT_EQ(tabs.activeTab(), 0);
+    EXPECT_EQ(g_childrenManager.shownChildren().size(), 6U);
+
+    const auto tileNames = [] {
+        std::vector<wxString> names;
+        for (const eReadout& tile : window<eQuickTuneDisplay>().view().tiles)
+            names.push_back(tile.name);
+        return names;
+    };
+    runFrames(3);
+    const std::vector<wxString> tuning = {
+        "TPS", "Ignition angle", "Injectors DC", "CLT", "IAT", "Battery voltage", "Oil pressure", "VE", "Engine state"};
+    EXPECT_TRUE(waitUntil([&] { return tileNames() == tuning; }));
+
+    // A template saved here brings its own tiles to a program that has none.
+    setQuickTuneChannel(0, g_logMap.findIndex(channels::RPM));
+    const wxString mine = home.path("mine" + eDeviceManager::getLayoutExtension());
+    user.willChoose(mine);
+    choose(SaveDesktopsTemplate);
+    EXPECT_THAT(user.fileRequests.back().folder.utf8_string(), Not(HasSubstr(dataPath("").utf8_string())));
+    g_appConfig.quickTuneChannels.fill(-1);
+    tabs.setActiveTab(2);
+    settle();
+    user.willChoose(mine);
+    choose(OpenDesktopsTemplate);
+    EXPECT_EQ(tabs.activeTab(), 0);
+    runFrames(3);
+    std::vector<wxString> expected = tuning;
+    expected[0] = "RPM";
+    EXPECT_TRUE(waitUntil([&] { return tileNames() == expected; }));
 }
 
 } // namespace

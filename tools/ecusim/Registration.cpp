@@ -1,8 +1,8 @@
 #include "ecusim/Registration.h"
 
 #include "Application/Definitions/LogMap.h"
-#include "Application/Definitions/Names.h"
 #include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Desktops/DesktopsFile.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Common/AppIdentity.h"
@@ -18,25 +18,20 @@ namespace {
 
 constexpr const char* kDeviceName = "Simulator";
 
-constexpr std::string_view kTiles[3][3] = {
-    {channels::TPS, channels::IgnAngle, channels::injDC},
-    {channels::CLT, channels::IAT, channels::Batt},
-    {channels::oilPressure, channels::VE, channels::engineState},
-};
-
-eStatus furnishTuneDisplay(int firmwareVersion)
+/// The template brings the tune display's tiles; a user who has chosen some keeps them.
+eStatus furnishTuneDisplay(const wxString& templatePath, int firmwareVersion)
 {
     eLogMap logMap;
     if (eStatus status = readLogMap(firmwareVersion, logMap); !status)
+        return status;
+    eDesktopsLayout layout;
+    if (eStatus status = readDesktopsFile(templatePath, logMap, layout); !status || !layout.tuneDisplay)
         return status;
     eAppConfig config;
     config.load();
     if (std::ranges::any_of(config.quickTuneChannels, [](int guid) { return guid >= 0; }))
         return {};
-    for (std::size_t row = 0; row < std::size(kTiles); ++row)
-        for (std::size_t column = 0; column < std::size(kTiles[row]); ++column)
-            if (const eLogMapEntry* channel = logMap.findEntry(kTiles[row][column]))
-                config.quickTuneChannels.at(row * eAppConfig::kMaxQuickTuneGrid + column) = channel->guid;
+    useTuneDisplayTiles(*layout.tuneDisplay, config);
     config.save();
     return {};
 }
@@ -47,13 +42,14 @@ eStatus furnishDesktops(int firmwareVersion)
     const wxString path = folder + "/desktops.xml";
     if (wxFileExists(path))
         return {};
+    const wxString templatePath = dataPath("Desktops/Tuning" + eDeviceManager::getLayoutExtension());
     std::vector<std::uint8_t> bytes;
-    eStatus status = readFile(dataPath("Desktops/Tuning" + eDeviceManager::getLayoutExtension()), bytes);
+    eStatus status = readFile(templatePath, bytes);
     if (status)
         status = createFolder(folder);
     if (status)
         status = safeReplace(path, bytes);
-    return status ? furnishTuneDisplay(firmwareVersion) : status;
+    return status ? furnishTuneDisplay(templatePath, firmwareVersion) : status;
 }
 
 } // namespace

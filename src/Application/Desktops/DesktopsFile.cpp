@@ -1,6 +1,7 @@
 #include "Application/Desktops/DesktopsFile.h"
 
 #include "Application/Definitions/LogMap.h"
+#include "Application/Settings/AppConfig.h"
 #include "Common/Numbers.h"
 #include "Common/Xml.h"
 
@@ -181,7 +182,56 @@ void writeLogPages(wxXmlNode* root, const eLogPages& pages)
     }
 }
 
+// The same element as in "config.xml".
+constexpr const char* kTilesElement = "userQuickTuneSettings";
+
+std::optional<eTuneDisplayTiles> readTuneDisplay(const wxXmlNode* element)
+{
+    if (!element)
+        return std::nullopt;
+    eTuneDisplayTiles tiles;
+    tiles.channels.fill(kEmptyLogSlot);
+    if (const wxXmlNode* size = findXmlChild(element, "gridSize")) {
+        const auto read = [size](const char* name) {
+            return std::clamp(getXmlAttributeInt(size, name, eAppConfig::kMinQuickTuneGrid),
+                              eAppConfig::kMinQuickTuneGrid, eAppConfig::kMaxQuickTuneGrid);
+        };
+        tiles.columns = read("w");
+        tiles.rows = read("h");
+    }
+    auto slot = tiles.channels.begin();
+    for (const wxXmlNode* channel : xmlChildren(element, "channel")) {
+        if (slot == tiles.channels.end())
+            break;
+        const int guid = getXmlAttributeInt(channel, "guid", kEmptyLogSlot);
+        *slot++ = guid >= 0 && guid < eLogMap::kGuidCount ? guid : kEmptyLogSlot;
+    }
+    return tiles;
+}
+
+void writeTuneDisplay(wxXmlNode* root, const eTuneDisplayTiles& tiles)
+{
+    wxXmlNode* element = addXmlChild(root, kTilesElement);
+    addXmlChild(element, "gridSize", {{"w", decimal(tiles.columns)}, {"h", decimal(tiles.rows)}});
+    for (const int guid : tiles.channels)
+        addXmlChild(element, "channel", {{"guid", decimal(guid)}});
+}
+
 } // namespace
+
+static_assert(eTuneDisplayTiles::kSlots == eAppConfig::kQuickTuneSlots);
+
+eTuneDisplayTiles tuneDisplayTilesOf(const eAppConfig& config)
+{
+    return {config.quickTuneGridWidth, config.quickTuneGridHeight, config.quickTuneChannels};
+}
+
+void useTuneDisplayTiles(const eTuneDisplayTiles& tiles, eAppConfig& config)
+{
+    config.quickTuneGridWidth = tiles.columns;
+    config.quickTuneGridHeight = tiles.rows;
+    config.quickTuneChannels = tiles.channels;
+}
 
 std::vector<eTabItem> defaultDesktops()
 {
@@ -207,6 +257,7 @@ eStatus readDesktops(const wxXmlDocument& document, const eLogMap& logMap, eDesk
     layout.designSize = {getXmlAttributeInt(root, "designWidth", 0), getXmlAttributeInt(root, "designHeight", 0)};
     layout.logPages = readLogPages(root, logMap);
     readUserLogGroups(findXmlChild(root, "customLogGroupWindows"), logMap, layout.userLogGroups);
+    layout.tuneDisplay = readTuneDisplay(findXmlChild(root, kTilesElement));
     return {};
 }
 
@@ -233,6 +284,8 @@ void writeDesktops(const eDesktopsLayout& layout, wxXmlDocument& document)
         for (const int channel : channels)
             addXmlChild(group, "item", {{"id", decimal(channel)}});
     }
+    if (layout.tuneDisplay)
+        writeTuneDisplay(root, *layout.tuneDisplay);
 }
 
 eStatus writeDesktopsFile(const wxString& path, const eDesktopsLayout& layout)

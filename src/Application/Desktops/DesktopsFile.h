@@ -5,6 +5,10 @@
 #include "Application/Desktops/Tabs.h"
 #include "Platform/Status.h"
 
+#include <array>
+#include <optional>
+
+class eAppConfig;
 class eLogMap;
 class wxXmlDocument;
 
@@ -16,6 +20,20 @@ struct eStoredWindow {
     bool operator==(const eStoredWindow&) const = default;
 };
 
+/// The grid and the channels of the tune display, which otherwise live in the settings.
+struct eTuneDisplayTiles {
+    static constexpr int kSlots = 25;
+    int columns = 3;
+    int rows = 3;
+    /// Channel guids by row * 5 + column; -1 for an empty tile.
+    std::array<int, kSlots> channels{};
+
+    bool operator==(const eTuneDisplayTiles&) const = default;
+};
+
+eTuneDisplayTiles tuneDisplayTilesOf(const eAppConfig& config);
+void useTuneDisplayTiles(const eTuneDisplayTiles& tiles, eAppConfig& config);
+
 /// What "desktops.xml" and the layout templates hold.
 struct eDesktopsLayout {
     std::vector<eStoredWindow> windows;
@@ -24,6 +42,8 @@ struct eDesktopsLayout {
     eUserLogGroups userLogGroups = defaultUserLogGroups();
     /// The desktop that a template was drawn for, if it is to be fitted to the user's. Only read, never written.
     eSize designSize = {};
+    /// A template brings the tiles along, so that its tune display shows what it was made for.
+    std::optional<eTuneDisplayTiles> tuneDisplay;
 
     bool operator==(const eDesktopsLayout&) const = default;
 };

@@ -140,7 +140,8 @@ bool eModelEdit::upload()
     tableRanges.insert(tableRanges.end(), changed.tables.begin(), changed.tables.end());
     variableRanges.insert(variableRanges.end(), changed.variables.begin(), changed.variables.end());
     m_sentExtraInitMask |= m_extraInitMask;
-    const std::uint32_t mask = std::exchange(m_extraInitMask, 0) | m_map.initMaskSince(m_sent->variables);
+    const std::uint32_t mask =
+        std::exchange(m_extraInitMask, 0) | (m_sendsOnlyAddedMasks ? 0 : m_map.initMaskSince(m_sent->variables));
     *m_sent = m_map.copyImages();
     if (!ecuLink().isConnected())
         return false;

@@ -310,9 +310,12 @@ bool eCommunication::loadRawLog(const wxString& path, bool append)
     return m_recorder->load(path, eLogFileKind::DataLogger, append);
 }
 
-eStatus eCommunication::saveLog(const wxString& path) const
+eStatus eCommunication::saveLog(const wxString& path)
 {
-    return saveLogFile(path, g_frameStore);
+    eStatus status = saveLogFile(path, g_frameStore);
+    if (status)
+        m_recorder->saved(path);
+    return status;
 }
 
 eStatus eCommunication::exportLogCsv(const wxString& path, const eCsvExport& options) const
@@ -337,6 +340,11 @@ void eCommunication::cropLog(std::size_t first, std::size_t count)
 const wxString& eCommunication::logFileName() const
 {
     return m_recorder->fileName();
+}
+
+bool eCommunication::hasUnsavedLog() const
+{
+    return m_recorder->hasUnsavedLog();
 }
 
 bool eCommunication::ping()

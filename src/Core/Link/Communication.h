@@ -108,13 +108,16 @@ public:
     /// Read a ".qyxglog3" or a ".gq3" file into `g_frameStore`. They tell the user when they refuse it.
     bool loadLog(const wxString& path, bool append);
     bool loadRawLog(const wxString& path, bool append);
-    eStatus saveLog(const wxString& path) const;
+    /// Once saved, the log is named by the file.
+    eStatus saveLog(const wxString& path);
     eStatus exportLogCsv(const wxString& path, const eCsvExport& options) const;
     /// At once, or while connected in the next pass over the live data.
     void requestClearLog();
     void cropLog(std::size_t first, std::size_t count);
     /// The file that the log came from; empty once the log is cleared.
     const wxString& logFileName() const;
+    /// Recorded frames that clearing or replacing the log would lose.
+    bool hasUnsavedLog() const;
 
     /// True when the ECU answers; every frame that it sent before is then ready for `poll`.
     bool ping();

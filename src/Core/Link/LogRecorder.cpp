@@ -89,8 +89,11 @@ void eLogRecorder::record(std::span<const eLogFrame> frames)
 
     const bool isRecording = g_logRunning || !g_appConfig.isEnabled(eOption::StopLoggingWhenPaused);
     for (const eLogFrame& frame : frames) {
-        if (!g_frameStore.add(frame, isRecording && checkConditionalLogging(frame)))
+        const bool keep = isRecording && checkConditionalLogging(frame);
+        if (!g_frameStore.add(frame, keep))
             wxLogGeneric(wxLOG_Status, "Log frame duplicate!");
+        else if (keep)
+            m_hasUnsavedLog = true;
     }
     m_hasUnsavedFrames = true;
 
@@ -117,6 +120,8 @@ bool eLogRecorder::load(const wxString& path, eLogFileKind kind, bool append)
     if (!loadLogFile(path, kind, append, g_logMap, g_frameStore))
         return false;
     m_isClearRequested = false;
+    if (!append)
+        m_hasUnsavedLog = false;
     setFileName(path);
     return true;
 }
@@ -126,7 +131,19 @@ void eLogRecorder::clear()
     m_isClearRequested = false;
     autosave();
     g_frameStore.clear();
+    m_hasUnsavedLog = false;
     setFileName({});
+}
+
+void eLogRecorder::saved(const wxString& path)
+{
+    m_hasUnsavedLog = false;
+    setFileName(path);
+}
+
+bool eLogRecorder::hasUnsavedLog() const
+{
+    return m_hasUnsavedLog && !g_frameStore.empty() && !g_appConfig.isEnabled(eOption::AutosaveLog);
 }
 
 void eLogRecorder::autosave()
@@ -135,6 +152,8 @@ void eLogRecorder::autosave()
         return;
     if (const eStatus status = saveLogFile(unusedAutosavePath(), g_frameStore); !status)
         showError(status.reason());
+    else
+        m_hasUnsavedLog = false;
 }
 
 void eLogRecorder::setFileName(const wxString& name)

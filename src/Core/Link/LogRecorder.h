@@ -25,6 +25,10 @@ public:
     void requestClear() { m_isClearRequested = true; }
 
     const wxString& fileName() const { return m_fileName; }
+    /// Call when the whole log has been written to `path`, which then names it.
+    void saved(const wxString& path);
+    /// Recorded frames that no file holds and that no autosave would keep: clearing or replacing the log loses them.
+    bool hasUnsavedLog() const;
 
     /// Both describe the newest live frame.
     eLoggingCondition condition() const { return m_condition; }
@@ -36,7 +40,10 @@ private:
 
     wxString m_fileName;
     bool m_isClearRequested = false;
+    /// Frames have arrived since the last autosave.
     bool m_hasUnsavedFrames = false;
+    /// Frames have been kept since the log was last saved, opened or cleared.
+    bool m_hasUnsavedLog = false;
     eLoggingCondition m_condition = eLoggingCondition::Off;
     std::vector<int> m_alarms;
 };

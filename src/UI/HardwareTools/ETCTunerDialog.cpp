@@ -5,6 +5,7 @@
 #include "Core/Link/Communication.h"
 #include "UI/Native/Toolkit.h"
 #include "UI/Widgets/Theme.h"
+#include "UI/Widgets/WindowHelpers.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -43,7 +44,11 @@ eETCTunerDialog::eETCTunerDialog(wxWindow* parent)
     const wxSizerFlags inRow = wxSizerFlags().CentreVertical().Border(wxALL, scaled(10));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(m_start, inRow);
-    row->Add(new wxButton(this, wxID_CANCEL, "Exit"), inRow);
+    // Enter leaves, wherever the focus is: it must never start the motor.
+    auto* exit = new wxButton(this, wxID_CANCEL, "Exit");
+    exit->SetDefault();
+    letEnterPressDefault(*this);
+    row->Add(exit, inRow);
     row->Add(new wxStaticText(this, wxID_ANY, "Throttle:"), inRow);
     row->Add(m_type, inRow);
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -35,5 +35,13 @@ eSpecialSymbolsFrame::eSpecialSymbolsFrame(wxWindow* editor, std::function<void(
     layout->Add(list, 1, wxEXPAND | wxALL, scaled(5));
     SetSizer(layout);
     CentreOnParent();
-    exemptFromModality(*this);
+    shareModality(*this, *editor);
+    // Without this the toolkit ignores the close box and Alt+F4 of a frame while a modal dialog, the editor, is open.
+    SetExtraStyle(GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+            Close();
+        else
+            event.Skip();
+    });
 }

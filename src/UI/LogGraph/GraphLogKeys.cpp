@@ -61,11 +61,14 @@ void eGraphLogWindow::runKeyFunctions(const eKeyStroke& key)
 void eGraphLogWindow::runCommandKey(const eKeyStroke& key)
 {
     if (key == eKeyStroke{'C'}) {
+        if (!settleUnsavedLog(eLogLoss::Clear))
+            return;
         if (!g_logRunning)
             toggleLogging(g_communication.isConnected());
         g_communication.requestClearLog();
     } else if (key == eKeyStroke{.keyCode = 'X', .ctrl = true}) {
-        g_communication.requestClearLog();
+        if (settleUnsavedLog(eLogLoss::Clear))
+            g_communication.requestClearLog();
     } else if (key == eKeyStroke{'O'}) {
         openLog(false);
     } else if (key == eKeyStroke{'S'}) {

@@ -97,6 +97,8 @@ void eGraphLogWindow::updateLive()
 {
     followConnection(g_communication.isConnected());
     m_graph->update();
+    // Saving names the log without changing what the graph shows.
+    showLogName();
 }
 
 void eGraphLogWindow::showLogEnd()
@@ -115,7 +117,11 @@ void eGraphLogWindow::showView()
     m_lengthText->SetLabel(lengthReadout(view));
     m_lengthText->Show(view.hasSelection());
     tools().setToolIcon(kPauseTool, g_logRunning ? "stopLog" : "startLog");
+    showLogName();
+}
 
+void eGraphLogWindow::showLogName()
+{
     const wxString& file = g_communication.logFileName();
     const wxString caption = m_baseTitle + " - [" + (file.empty() ? wxString("Untitled") : file) + "]";
     if (caption != title())

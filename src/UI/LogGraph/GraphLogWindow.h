@@ -42,6 +42,7 @@ private:
     void createToolbar();
     void showPageTabs();
     void showView();
+    void showLogName();
     void showContextMenu(int slot);
     void appendChannelItems(wxMenu& menu, int slot);
     void appendZoomMenu(wxMenu& menu);

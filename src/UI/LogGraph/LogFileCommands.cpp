@@ -2,6 +2,7 @@
 
 #include "Application/Logging/LogCsv.h"
 #include "Application/Logging/LogLoading.h"
+#include "Application/Logging/TimeAxis.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
@@ -33,6 +34,8 @@ bool openLogFile(const wxString& path, bool append)
 
 bool chooseAndOpenLog(bool append)
 {
+    if (!append && !settleUnsavedLog(eLogLoss::Open))
+        return false;
     const std::optional<wxString> path = askFileInWorkingFolder(
         {eFileRequest::Purpose::Open, append ? "Append data log" : "Open data log", {}, {}, kOpenFilter});
     if (path)
@@ -40,11 +43,27 @@ bool chooseAndOpenLog(bool append)
     return path.has_value();
 }
 
-void saveLogAs()
+bool saveLogAs()
 {
     const wxString filter = wxString::Format("Data log files (*%s)|*%s", kLogFileExtension, kLogFileExtension);
-    if (const std::optional<wxString> path = askFileToSave("Save data log", filter))
-        reportFailure(g_communication.saveLog(*path));
+    const std::optional<wxString> path = askFileToSave("Save data log", filter);
+    if (!path)
+        return false;
+    const eStatus status = g_communication.saveLog(*path);
+    reportFailure(status);
+    return static_cast<bool>(status);
+}
+
+bool settleUnsavedLog(eLogLoss loss)
+{
+    if (!g_communication.hasUnsavedLog())
+        return true;
+    static constexpr const char* kBefore[] = {"exiting", "clearing it", "opening another log"};
+    const double seconds = static_cast<double>(g_frameStore.size()) / eLogFrame::kPerSecond;
+    const wxString text = wxString::Format("The log (%s long) has not been saved. Do you want to save it before %s?",
+                                           formatLogTime(seconds), kBefore[static_cast<int>(loss)]);
+    const int answer = localizedMessageBox(text, getText(eText::PleaseConfirm), wxYES_NO | wxCANCEL | wxICON_WARNING);
+    return answer == wxYES ? saveLogAs() : answer == wxNO;
 }
 
 void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int markerB)
@@ -65,6 +84,8 @@ void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int marke
 
 void askToClearLog()
 {
-    if (localizedMessageBox(eText::AskClearLog, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) == wxYES)
+    if (g_communication.hasUnsavedLog()
+            ? settleUnsavedLog(eLogLoss::Clear)
+            : localizedMessageBox(eText::AskClearLog, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) == wxYES)
         g_communication.requestClearLog();
 }

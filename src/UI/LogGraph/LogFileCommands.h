@@ -7,7 +7,13 @@ bool openLogFile(const wxString& path, bool append);
 
 /// False when the user cancels the choice of a file.
 bool chooseAndOpenLog(bool append);
-void saveLogAs();
+/// True once the log has been written to the file that the user chose.
+bool saveLogAs();
+/// What would lose an unsaved log.
+enum class eLogLoss { Exit, Clear, Open };
+/// Offers to save a log that `loss` would lose. False when the user cancels, or saving failed.
+bool settleUnsavedLog(eLogLoss loss);
 /// Asks for the options and a file. Equal markers stand for the whole log.
 void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int markerB);
+/// Asks first, and offers to save a log that has not been saved.
 void askToClearLog();

@@ -78,10 +78,17 @@ void setTextMargins(wxWindow& multiLineField, int pixels)
                  "top-margin", pixels, "bottom-margin", pixels, nullptr);
 }
 
-void exemptFromModality(wxWindow& topLevelWindow)
+void shareModality(wxWindow& floatingWindow, wxWindow& modalDialog)
 {
-    // A modal dialog only blocks the windows of its own group.
-    GtkWindowGroup* group = gtk_window_group_new();
-    gtk_window_group_add_window(group, GTK_WINDOW(topLevelWindow.GetHandle()));
-    g_object_unref(group);
+    // A modal dialog holds the grab of its window group, which keeps the input from every other window of the group.
+    // In a group of their own, neither window holds a grab; the toolkit's disabling of the other windows still keeps
+    // them from the rest of the program, and the dialogs that either opens join the group and block both.
+    GtkWindow* dialog = GTK_WINDOW(modalDialog.GetHandle());
+    GtkWindowGroup* group = gtk_window_get_group(dialog);
+    if (group == gtk_window_get_group(nullptr)) {
+        group = gtk_window_group_new();
+        gtk_window_group_add_window(group, dialog);
+        g_object_unref(group);
+    }
+    gtk_window_group_add_window(group, GTK_WINDOW(floatingWindow.GetHandle()));
 }

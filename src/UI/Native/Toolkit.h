@@ -19,5 +19,5 @@ double textResolution();
 /// Keeps the text of a multi-line field away from its frame.
 void setTextMargins(wxWindow& multiLineField, int pixels);
 
-/// Lets a floating window take input while a modal dialog blocks all the others.
-void exemptFromModality(wxWindow& topLevelWindow);
+/// Lets a window that floats over a modal dialog take input beside it, while the dialog still blocks all the others.
+void shareModality(wxWindow& floatingWindow, wxWindow& modalDialog);

@@ -6,8 +6,11 @@
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/ReportList.h"
 #include "UI/Widgets/Theme.h"
+#include "UI/Widgets/WindowHelpers.h"
 
+#include <wx/button.h>
 #include <wx/sizer.h>
+#include <wx/translation.h>
 
 namespace {
 
@@ -43,8 +46,13 @@ eAssignmentList::eAssignmentList(wxWindow* parent, const eWording& wording, cons
     auto* list = new eReportList(this);
     list->show({{wording.pinHeading, 155}, {wording.usesHeading, 400}}, std::move(rows));
 
+    auto* close = new wxButton(this, wxID_OK, wxGetTranslation("Close"));
+    close->SetDefault();
+    letEnterPressDefault(*this);
+
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(list, wxSizerFlags(1).Expand());
+    sizer->Add(close, wxSizerFlags().Right().Border(wxALL, scaled(8)));
     SetSizer(sizer);
     SetIcon(g_iconRegistry.getIcon("table"));
     SetSize(scaled(wxSize(600, 550)));

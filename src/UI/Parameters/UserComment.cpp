@@ -4,6 +4,7 @@
 #include "Common/Texts.h"
 #include "UI/Native/Toolkit.h"
 #include "UI/Widgets/Theme.h"
+#include "UI/Widgets/WindowHelpers.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -24,7 +25,11 @@ eUserComment::eUserComment(wxWindow* parent, const wxString& comment)
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, wxID_CANCEL, getText(eText::Cancel)), wxSizerFlags().Border(wxRIGHT, scaled(8)));
-    buttons->Add(new wxButton(this, wxID_OK, getText(eText::Ok)));
+    auto* ok = new wxButton(this, wxID_OK, getText(eText::Ok));
+    ok->SetDefault();
+    buttons->Add(ok);
+    // The field takes Enter for a new line.
+    letEnterPressDefault(*this);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_counter, wxSizerFlags().Expand().Border(wxALL, scaled(10)));

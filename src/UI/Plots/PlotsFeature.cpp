@@ -1,5 +1,7 @@
 #include "UI/Plots/PlotsFeature.h"
 
+#include "Application/Definitions/Names.h"
+#include "Application/Parameters/MemoryMap.h"
 #include "UI/Plots/DynoWindow.h"
 #include "UI/Plots/ScatterPlotWindow.h"
 #include "UI/Workspace/WindowRegistry.h"
@@ -7,5 +9,14 @@
 void installPlotsFeature()
 {
     g_windowRegistry.registerWindow(eWindowKind::Scatter, [](const eWindowRequest&) { return new eScatterPlotWindow; });
-    g_windowRegistry.registerWindow(eWindowKind::Dyno, [](const eWindowRequest&) { return new eDynoWindow; });
+    g_windowRegistry.registerWindow(eWindowKind::Dyno,
+                                    {.opener = [](const eWindowRequest&) { return new eDynoWindow; },
+                                     .prepare =
+                                         [](eWindowRequest&) {
+                                             if (g_memoryMap.findVariable(vars::dynoShowMixture))
+                                                 return true;
+                                             explainWindowRefusal(
+                                                 "To use dyno tool your ECU should have firmware 3.055 or higher!");
+                                             return false;
+                                         }});
 }

@@ -96,8 +96,11 @@ void importSelectedData(const ePreselection& preselection)
 void installCompareFeature()
 {
     const auto comparison = std::make_shared<eProjectComparison>(g_memoryMap, g_compareMemoryMap);
-    g_windowRegistry.registerWindow(eWindowKind::Comparator,
-                                    [comparison](const eWindowRequest&) { return new eProjectCompare(comparison); });
+    // The comparator's title goes on with the name of its file.
+    g_windowRegistry.registerWindow(
+        eWindowKind::Comparator,
+        {.opener = [comparison](const eWindowRequest&) { return new eProjectCompare(comparison); },
+         .hasOwnTitle = true});
     g_windowRegistry.provideService(eWindowService::ExportPartial,
                                     [](eChildFrame& window) { exportSelectedData(blockOf(window)); });
     g_windowRegistry.provideService(eWindowService::ImportPartial,

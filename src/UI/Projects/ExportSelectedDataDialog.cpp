@@ -50,6 +50,8 @@ eExportSelectedDataDialog::eExportSelectedDataDialog(wxWindow* parent, const wxS
     m_tree->Bind(wxEVT_TREE_STATE_IMAGE_CLICK, [this](wxTreeEvent& event) { toggle(event.GetItem()); });
     m_tree->Bind(wxEVT_TREE_KEY_DOWN, &eExportSelectedDataDialog::OnKey, this);
     Bind(wxEVT_BUTTON, &eExportSelectedDataDialog::OnOK, this, wxID_OK);
+    // The tree would keep Enter to itself.
+    letEnterPressDefault(*this);
 }
 
 void eExportSelectedDataDialog::fillTree()

@@ -2,6 +2,7 @@
 
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/Theme.h"
+#include "UI/Widgets/WindowHelpers.h"
 #include "UI/Workspace/CommandCatalogue.h"
 
 #include <wx/button.h>
@@ -76,7 +77,7 @@ wxSizer* eKeysWizard::createButtons()
     });
     buttons->AddStretchSpacer();
     add(wxID_CANCEL, getText(eText::Cancel));
-    add(wxID_OK, getText(eText::Ok));
+    add(wxID_OK, getText(eText::Ok))->SetDefault();
     return buttons;
 }
 
@@ -89,12 +90,14 @@ bool eKeysWizard::TransferDataFromWindow()
 
 void eKeysWizard::OnCharHook(wxKeyEvent& event)
 {
-    if (!m_isListening)
-        event.Skip();
-    else if (event.GetKeyCode() == WXK_ESCAPE)
+    const bool isEnter = event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER;
+    if (m_isListening && event.GetKeyCode() == WXK_ESCAPE)
         setListening(false);
-    else if (!isModifier(event.GetKeyCode()))
+    else if (m_isListening && !isModifier(event.GetKeyCode()))
         assign(eKeyStroke::of(event));
+    // In the list Enter would start listening, which Change does; here it confirms.
+    else if (m_isListening || !isEnter || event.HasAnyModifiers() || !pressDefaultButton(*this))
+        event.Skip(!m_isListening);
 }
 
 void eKeysWizard::setListening(bool listening)

@@ -28,7 +28,8 @@ StartupDialog::StartupDialog() : wxDialog(nullptr, wxID_ANY, "QYX V3")
     wxSizer* heading = createHeading();
 
     auto* models = new wxGridSizer(2, scaled(wxSize(kGap, kGap)));
-    wxWindow* first = createModelButton(eDeviceModel::Glorn, "glorn");
+    wxButton* first = createModelButton(eDeviceModel::Glorn, "glorn");
+    first->SetDefault();
     models->Add(first, wxSizerFlags().Expand());
     models->Add(createModelButton(eDeviceModel::Fernlow, "fernlow"), wxSizerFlags().Expand());
 
@@ -63,7 +64,7 @@ wxSizer* StartupDialog::createHeading()
     return heading;
 }
 
-wxWindow* StartupDialog::createModelButton(eDeviceModel model, const char* icon)
+wxButton* StartupDialog::createModelButton(eDeviceModel model, const char* icon)
 {
     auto* button = new wxButton(this, wxID_ANY, modelName(model));
     button->SetBitmap(g_iconRegistry.getBundle(icon, kModelIconSize), wxTOP);

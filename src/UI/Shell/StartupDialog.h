@@ -4,6 +4,7 @@
 
 #include <wx/dialog.h>
 
+class wxButton;
 class wxCheckBox;
 
 /// Asks which device model this run of the program is for.
@@ -16,7 +17,7 @@ public:
 
 private:
     wxSizer* createHeading();
-    wxWindow* createModelButton(eDeviceModel model, const char* icon);
+    wxButton* createModelButton(eDeviceModel model, const char* icon);
 
     wxCheckBox* m_remember;
     std::optional<eDeviceModel> m_model;

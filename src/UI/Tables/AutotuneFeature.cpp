@@ -1,5 +1,6 @@
 #include "UI/Tables/AutotuneFeature.h"
 
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/LogMap.h"
 #include "Application/Logging/FrameStore.h"
 #include "Application/Parameters/MemoryMap.h"
@@ -7,12 +8,26 @@
 #include "UI/Tables/ChildTable3DAutoTune.h"
 #include "UI/Widgets/PropertyWindow.h"
 #include "UI/Widgets/WindowPrompts.h"
+#include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/Commands.h"
 #include "UI/Workspace/WindowRegistry.h"
 
 namespace {
 
 constexpr int kDialogWidth = 340;
+constexpr const char* kAutotuneItem = "Fueling";
+constexpr const char* kAutotuneBlock = "VE table 1";
+
+/// The window borrows the VE table's block, but is a window of its own.
+bool findAutotuneBlock(eWindowRequest& request)
+{
+    const eTreeNode* node = g_configTree.findNode(kAutotuneItem, kAutotuneBlock, false);
+    request.block = node ? node->asBlock() : nullptr;
+    if (!request.block)
+        explainWindowRefusal(
+            wxString::Format("Autotune cannot be opened: this firmware has no \"%s\".", kAutotuneBlock));
+    return request.block && checkTableExists(*request.block);
+}
 
 bool editSettings(eAutotuneSettings& settings)
 {
@@ -38,9 +53,11 @@ void runAndShowResults()
 
 void installAutotuneFeature()
 {
-    g_windowRegistry.registerWindow(eWindowKind::Autotune, [](const eWindowRequest& request) -> eChildFrame* {
-        return new eChildTable3DAutoTune(*request.block);
-    });
+    g_windowRegistry.registerWindow(eWindowKind::Autotune,
+                                    {.opener = [](const eWindowRequest& request) -> eChildFrame* {
+                                         return new eChildTable3DAutoTune(*request.block);
+                                     },
+                                     .prepare = findAutotuneBlock});
     g_windowRegistry.registerWizard("eAutotune", [](const eParamBlock&) { runAndShowResults(); });
     g_commands.install(eCommandId::Autotune, {runAndShowResults});
 }
@@ -50,7 +67,15 @@ bool runAutotuneDialog()
     if (!editSettings(g_autotune.settings))
         return false;
     const eStatus status = g_autotune.run(g_memoryMap, g_frameStore, g_logMap);
-    if (!status)
+    if (!status) {
         localizedMessageBox(status.reason(), getText(eText::Autotune), wxOK | wxICON_WARNING);
-    return static_cast<bool>(status);
+        return false;
+    }
+    // At once, or a selection that the user makes meanwhile would be lost.
+    for (eChildFrame* child : g_childrenManager.children()) {
+        if (auto* results = dynamic_cast<eChildTable3DAutoTune*>(child))
+            results->takeNewResults();
+    }
+    g_autotune.resultsReady = false;
+    return true;
 }

@@ -90,7 +90,9 @@ void eUserCanStreamWindow::layOutControls()
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, wxID_CANCEL, getText(eText::Cancel)), wxSizerFlags().Border(wxRIGHT, scaled(8)));
-    buttons->Add(new wxButton(this, wxID_OK, "OK "));
+    auto* ok = new wxButton(this, wxID_OK, "OK ");
+    ok->SetDefault();
+    buttons->Add(ok);
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(m_bitMap);
@@ -247,6 +249,11 @@ void eUserCanStreamWindow::removeMessage()
 
 void eUserCanStreamWindow::addChannel()
 {
+    // Said before the user fills in a channel that could not be kept.
+    if (m_stream.nextFreeItem() >= eUserCanStream::kPoolSize) {
+        localizedMessageBox(eText::TooManyCanItems, eText::Information);
+        return;
+    }
     const bool isRx = currentMessage().isRx;
     const auto item = editCanChannel(this, eUserCANChannel::makeNew(isRx), isRx);
     if (!item)

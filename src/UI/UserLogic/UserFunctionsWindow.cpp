@@ -53,7 +53,9 @@ eUserFunctionsWindow::eUserFunctionsWindow(wxWindow* parent, int functionIndex)
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, wxID_CANCEL, getText(eText::Cancel)), wxSizerFlags().Border(wxRIGHT, scaled(8)));
-    buttons->Add(new wxButton(this, wxID_OK, "OK "));
+    auto* ok = new wxButton(this, wxID_OK, "OK ");
+    ok->SetDefault();
+    buttons->Add(ok);
     column->Add(buttons, wxSizerFlags().Right().Border(wxALL, scaled(10)));
     Bind(wxEVT_BUTTON, &eUserFunctionsWindow::OnOK, this, wxID_OK);
 

@@ -6,6 +6,7 @@
 #include "UI/Widgets/NumberProperty.h"
 #include "UI/Widgets/PropertyRows.h"
 #include "UI/Widgets/Theme.h"
+#include "UI/Widgets/WindowHelpers.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -72,7 +73,7 @@ wxSizer* ePropertyWindow::createButtons(eButtonLayout layout)
 
     if (layout == eButtonLayout::ResetClose) {
         add(wxID_ANY, "Reset err.", &ePropertyWindow::OnResetErrors);
-        add(wxID_OK, wxGetTranslation("Close"), &ePropertyWindow::commitAndAccept);
+        add(wxID_OK, wxGetTranslation("Close"), &ePropertyWindow::commitAndAccept)->SetDefault();
         return row;
     }
     // GTK puts Cancel to the left of OK.
@@ -245,6 +246,9 @@ void ePropertyWindow::OnCharHook(wxKeyEvent& event)
         discardAndCancel();
     else if (key == WXK_F4 && selected && selected->kind == ePropertyKind::Channel && rowOf(*selected)->IsEnabled())
         requestPicker(*selected);
+    // Enter stores what is being typed; otherwise the grid would keep it to itself.
+    else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !m_grid->hasPendingEdit() && pressDefaultButton(*this))
+        return;
     else
         event.Skip();
 }

@@ -14,6 +14,7 @@
 #include <wx/imagpng.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include <wx/textdlg.h>
 #include <wx/toplevel.h>
 
@@ -75,6 +76,29 @@ wxSizer* createOkCancelButtons(wxWindow& dialog)
     buttons->AddButton(new wxButton(&dialog, wxID_CANCEL, getText(eText::Cancel)));
     buttons->Realize();
     return buttons;
+}
+
+bool pressDefaultButton(wxTopLevelWindow& window)
+{
+    auto* button = dynamic_cast<wxButton*>(window.GetDefaultItem());
+    if (!button || !button->IsShownOnScreen() || !button->IsEnabled())
+        return false;
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->HandleWindowEvent(click);
+    return true;
+}
+
+void letEnterPressDefault(wxTopLevelWindow& window)
+{
+    window.Bind(wxEVT_CHAR_HOOK, [&window](wxKeyEvent& event) {
+        const int key = event.GetKeyCode();
+        const bool isEnter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+        const auto* field = dynamic_cast<const wxTextCtrl*>(wxWindow::FindFocus());
+        const bool takesEnter = field && field->IsMultiLine();
+        const bool wanted = takesEnter ? event.GetModifiers() == wxMOD_CONTROL : !event.HasAnyModifiers();
+        event.Skip(!(isEnter && wanted && pressDefaultButton(window)));
+    });
 }
 
 void enableSizerWindows(wxSizer& sizer, bool enable)

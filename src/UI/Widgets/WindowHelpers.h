@@ -23,6 +23,12 @@ void setWindowIcons(wxTopLevelWindow& window, const wxBitmapBundle& icon);
 /// OK and Cancel in the UI language, in the platform's order; OK is the default.
 wxSizer* createOkCancelButtons(wxWindow& dialog);
 
+/// Clicks the window's default button, when it has one that is shown and enabled.
+bool pressDefaultButton(wxTopLevelWindow& window);
+/// Has Enter (Ctrl+Enter where a multi-line field takes Enter) press the default button even where a list, a tree or
+/// a grid would keep the key to itself.
+void letEnterPressDefault(wxTopLevelWindow& window);
+
 /// Descends into nested sizers.
 void enableSizerWindows(wxSizer& sizer, bool enable);
 

@@ -111,9 +111,11 @@ public:
     /// Also refreshes the group's window.
     void setCustomLogGroup(int group, std::vector<int> channels);
 
+    /// A template carries the tune display's tiles too, and opens on its first desktop.
+    enum class eLayoutFile { Desktops, Template };
     /// Replaces the whole arrangement. A file that cannot be read changes nothing.
-    eStatus loadDesktops(const wxString& path);
-    eStatus saveDesktops(const wxString& path);
+    eStatus loadDesktops(const wxString& path, eLayoutFile kind = eLayoutFile::Desktops);
+    eStatus saveDesktops(const wxString& path, eLayoutFile kind = eLayoutFile::Desktops);
     bool isLoadingDesktops() const { return m_loading; }
 
     /// The desktop strip calls these; to switch desktops, select the tab of `desktopTabs()`.
@@ -149,7 +151,7 @@ private:
     void showPendingWarning();
     void announce(const eLogPageChange& change, const eLogPageListener* source);
     eDesktopsLayout captureLayout();
-    void applyLayout(const eDesktopsLayout& layout);
+    void applyLayout(const eDesktopsLayout& layout, int shownDesktop);
     void findTopLeftWindows();
 
     eDesktopArea* m_area = nullptr;

@@ -1,6 +1,7 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/TreeNode.h"
 #include "Application/Desktops/DesktopsFile.h"
+#include "Application/Settings/AppConfig.h"
 #include "UI/Widgets/TabStrip.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildrenManager.h"
@@ -10,22 +11,30 @@
 
 #include <limits>
 
-eStatus eChildrenManager::loadDesktops(const wxString& path)
+eStatus eChildrenManager::loadDesktops(const wxString& path, eLayoutFile kind)
 {
     eDesktopsLayout layout;
     layout.userLogGroups = m_userLogGroups;
     if (eStatus status = readDesktopsFile(path, g_logMap, layout); !status)
         return status;
-    if (m_area && !m_closing)
-        applyLayout(layout);
+    if (!m_area || m_closing)
+        return {};
+    const bool isTemplate = kind == eLayoutFile::Template;
+    // Before the windows are made: the tune display takes its tiles from the settings.
+    if (isTemplate && layout.tuneDisplay)
+        useTuneDisplayTiles(*layout.tuneDisplay, g_appConfig);
+    applyLayout(layout, isTemplate ? 0 : m_desktop);
     return {};
 }
 
-eStatus eChildrenManager::saveDesktops(const wxString& path)
+eStatus eChildrenManager::saveDesktops(const wxString& path, eLayoutFile kind)
 {
     if (!m_area || m_loading)
         return eStatus::failure("The desktops cannot be stored at this moment.");
-    return writeDesktopsFile(path, captureLayout());
+    eDesktopsLayout layout = captureLayout();
+    if (kind == eLayoutFile::Template)
+        layout.tuneDisplay = tuneDisplayTilesOf(g_appConfig);
+    return writeDesktopsFile(path, layout);
 }
 
 eDesktopsLayout eChildrenManager::captureLayout()
@@ -40,11 +49,11 @@ eDesktopsLayout eChildrenManager::captureLayout()
     return layout;
 }
 
-void eChildrenManager::applyLayout(const eDesktopsLayout& layout)
+void eChildrenManager::applyLayout(const eDesktopsLayout& layout, int shownDesktop)
 {
     const wxBusyCursor busy;
     closeAllChildren(false);
-    desktopTabs()->setTabs(layout.desktops, m_desktop);
+    desktopTabs()->setTabs(layout.desktops, shownDesktop);
     m_desktop = desktopTabs()->activeTab();
     m_logPages = layout.logPages;
     m_userLogGroups = layout.userLogGroups;

@@ -4,6 +4,7 @@
 #include "Application/Settings/DeviceManager.h"
 #include "Common/UserPrompts.h"
 #include "Platform/Files.h"
+#include "Platform/Paths.h"
 #include "UI/Widgets/TabStrip.h"
 #include "UI/Workspace/ChildFrame.h"
 #include "UI/Workspace/ChildrenManager.h"
@@ -45,23 +46,27 @@ void setAside(const wxString& path, const eStatus& failure)
                                kept ? wxString::Format("The file was kept as \"%s\".", keptAs) : kept.reason()));
 }
 
-std::optional<wxString> askTemplate(eFileRequest::Purpose purpose, const wxString& title)
+using enum eChildrenManager::eLayoutFile;
+
+std::optional<wxString> askTemplate(eFileRequest::Purpose purpose, const wxString& title, const wxString& folder)
 {
     const wxString pattern = "*" + eDeviceManager::getLayoutExtension();
-    const wxString folder = g_deviceManager.getDocumentsPath() + eDeviceManager::getModelFolder();
     return userPrompts().askFile({purpose, title, folder, {}, "Desktops layout (" + pattern + ")|" + pattern});
 }
 
 void openTemplate()
 {
-    if (const auto path = askTemplate(eFileRequest::Purpose::Open, "Open desktops layout"))
-        reportFailure(g_childrenManager.loadDesktops(*path));
+    // Where the shipped templates are; the user's own are a folder away.
+    if (const auto path = askTemplate(eFileRequest::Purpose::Open, "Open desktops layout", dataPath("Desktops")))
+        reportFailure(g_childrenManager.loadDesktops(*path, Template));
 }
 
 void saveTemplate()
 {
-    if (const auto path = askTemplate(eFileRequest::Purpose::Save, "Save desktops layout"))
-        reportOutcome(g_childrenManager.saveDesktops(*path), "Desktops layout saved");
+    // The shipped folder may not be writable, and an update would replace it.
+    const wxString folder = g_deviceManager.getDocumentsPath() + eDeviceManager::getModelFolder();
+    if (const auto path = askTemplate(eFileRequest::Purpose::Save, "Save desktops layout", folder))
+        reportOutcome(g_childrenManager.saveDesktops(*path, Template), "Desktops layout saved");
 }
 
 void stepDesktop(int step)

@@ -179,7 +179,9 @@ void QyxFrame::setHelpPanelVisible(bool visible)
 
 bool QyxFrame::confirmExit()
 {
-    const bool asks = !g_appConfig.isEnabled(eOption::DontAskOnExit) && g_childrenManager.childCount() > 0;
+    // An unsaved log is asked about by its own exit check, which names it.
+    const bool asks = !g_appConfig.isEnabled(eOption::DontAskOnExit) && g_childrenManager.childCount() > 0 &&
+                      !g_communication.hasUnsavedLog();
     if (asks && localizedMessageBox(eText::AskExit, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) != wxYES)
         return false;
     return passesExitChecks();

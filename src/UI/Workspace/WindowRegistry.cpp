@@ -2,7 +2,6 @@
 
 #include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/LogMap.h"
-#include "Application/Definitions/Names.h"
 #include "Application/Desktops/WindowNames.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/UserPrompts.h"
@@ -11,42 +10,6 @@
 eWindowRegistry g_windowRegistry;
 
 namespace {
-
-constexpr const char* kAutotuneItem = "Fueling";
-constexpr const char* kAutotuneBlock = "VE table 1";
-
-/// A desktops file skips what this firmware lacks without a word.
-void explainRefusal(const wxString& text)
-{
-    if (!g_childrenManager.isLoadingDesktops())
-        userPrompts().showErrorWindow(text, "Error!");
-}
-
-bool checkTableExists(const eParamBlock& block)
-{
-    if (g_memoryMap.findTable(block.variable))
-        return true;
-    explainRefusal(wxString::Format("\"%s\" cannot be opened: this firmware has no table \"%s\".", block.windowName,
-                                    block.variable));
-    return false;
-}
-
-bool checkDynoSupported()
-{
-    if (g_memoryMap.findVariable(vars::dynoShowMixture))
-        return true;
-    explainRefusal("To use dyno tool your ECU should have firmware 3.055 or higher!");
-    return false;
-}
-
-const eParamBlock* findAutotuneBlock()
-{
-    const eTreeNode* node = g_configTree.findNode(kAutotuneItem, kAutotuneBlock, false);
-    const eParamBlock* block = node ? node->asBlock() : nullptr;
-    if (!block)
-        explainRefusal(wxString::Format("Autotune cannot be opened: this firmware has no \"%s\".", kAutotuneBlock));
-    return block && checkTableExists(*block) ? block : nullptr;
-}
 
 /// By block, not by title: a title changes with the user's units.
 eChildFrame* findBlockWindow(const eParamBlock& block)
@@ -64,9 +27,29 @@ eChildFrame* showAgain(eChildFrame& window, bool toggle)
 
 } // namespace
 
+void explainWindowRefusal(const wxString& text)
+{
+    if (!g_childrenManager.isLoadingDesktops())
+        userPrompts().showErrorWindow(text, "Error!");
+}
+
+bool checkTableExists(const eParamBlock& block)
+{
+    if (g_memoryMap.findTable(block.variable))
+        return true;
+    explainWindowRefusal(wxString::Format("\"%s\" cannot be opened: this firmware has no table \"%s\".",
+                                          block.windowName, block.variable));
+    return false;
+}
+
+void eWindowRegistry::registerWindow(eWindowKind kind, eWindowType type)
+{
+    m_windows[kind] = std::move(type);
+}
+
 void eWindowRegistry::registerWindow(eWindowKind kind, eWindowOpener opener, std::function<bool()> isAvailable)
 {
-    m_windows[kind] = {std::move(opener), std::move(isAvailable)};
+    registerWindow(kind, {std::move(opener), std::move(isAvailable)});
 }
 
 void eWindowRegistry::registerWizard(const wxString& windowClass, eDialogOpener opener)
@@ -99,17 +82,13 @@ bool eWindowRegistry::runService(eWindowService service, eChildFrame& window) co
 
 eChildFrame* eWindowRegistry::open(const eWindowId& id, bool toggle)
 {
-    if (!isAvailable(id.kind) || (id.kind == eWindowKind::Dyno && !checkDynoSupported()))
+    if (!isAvailable(id.kind))
+        return nullptr;
+    eWindowRequest request{id};
+    if (const auto& prepare = m_windows.at(id.kind).prepare; prepare && !prepare(request))
         return nullptr;
     if (eChildFrame* window = g_childrenManager.findChild(id.kind, id.secondName))
         return showAgain(*window, toggle);
-
-    eWindowRequest request{id};
-    if (id.kind == eWindowKind::Autotune) {
-        request.block = findAutotuneBlock();
-        if (!request.block)
-            return nullptr;
-    }
     return create(request);
 }
 
@@ -222,21 +201,20 @@ eChildFrame* eWindowRegistry::openBlockWindow(const eParamBlock& block, const wx
     const eWindowKind kind = block.kind == eNodeKind::Table ? eWindowKind::Table : eWindowKind::Variables;
     if (!isAvailable(kind) || (kind == eWindowKind::Table && !checkTableExists(block)))
         return nullptr;
-    return create({{kind, blockWindowTitle(block, secondName, g_memoryMap), secondName}, &block});
+    return create({{kind, blockWindowTitle(block, secondName, g_memoryMap), secondName}, &block, true});
 }
 
 eChildFrame* eWindowRegistry::create(const eWindowRequest& request)
 {
     if (!g_childrenManager.checkDesktopUnlocked())
         return nullptr;
-    eChildFrame* window = m_windows.at(request.kind).opener(request);
+    const eWindowType& type = m_windows.at(request.kind);
+    eChildFrame* window = type.opener(request);
     if (!window)
         return nullptr;
     window->setKind(request.kind);
-    // Autotune borrows the VE table's block, but is a window of its own.
-    window->setParamBlock(request.kind == eWindowKind::Autotune ? nullptr : request.block, request.secondName);
-    // The comparator's title goes on with the name of its file.
-    if (request.kind != eWindowKind::Comparator || window->title().empty())
+    window->setParamBlock(request.isBlockWindow ? request.block : nullptr, request.secondName);
+    if (!type.hasOwnTitle || window->title().empty())
         window->setTitle(request.title);
     if (request.block && window->icon().empty())
         window->setIcon(request.block->icon);

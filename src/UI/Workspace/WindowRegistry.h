@@ -10,10 +10,24 @@ class eTreeNode;
 /// What an opener is asked to make.
 struct eWindowRequest : eWindowId {
     const eParamBlock* block = nullptr; ///< for variables, table and autotune windows
+    /// The window stands for `block`: the tree finds and closes it by that.
+    bool isBlockWindow = false;
 };
 
 /// Makes the window with `new`, or returns null to refuse.
 using eWindowOpener = std::function<eChildFrame*(const eWindowRequest&)>;
+
+/// How a feature's windows of one kind are made.
+struct eWindowType {
+    eWindowOpener opener;
+    /// While it answers false, windows of the kind are neither made nor shown.
+    std::function<bool()> isAvailable;
+    /// Runs before a window of the kind is made or shown again: completes the request, or explains the refusal with
+    /// `explainWindowRefusal` and answers false.
+    std::function<bool(eWindowRequest&)> prepare;
+    /// The window titles itself, and keeps its title.
+    bool hasOwnTitle = false;
+};
 /// Runs a modal dialog for a node of the configuration tree.
 using eDialogOpener = std::function<void(const eParamBlock&)>;
 
@@ -22,7 +36,7 @@ using eDialogOpener = std::function<void(const eParamBlock&)>;
 /// Whatever opens a window returns it, or null when it was refused or its feature is absent.
 class eWindowRegistry {
 public:
-    /// While `isAvailable` answers false, windows of the kind are neither made nor shown.
+    void registerWindow(eWindowKind kind, eWindowType type);
     void registerWindow(eWindowKind kind, eWindowOpener opener, std::function<bool()> isAvailable = {});
     /// For wizard nodes whose "wndClass" is `windowClass`.
     void registerWizard(const wxString& windowClass, eDialogOpener opener);
@@ -56,11 +70,6 @@ public:
     eChildFrame* openWindowByType(const wxString& tag, const wxString& secondName);
 
 private:
-    struct eWindowType {
-        eWindowOpener opener;
-        std::function<bool()> isAvailable;
-    };
-
     void openGroup(const eTreeNode& group, const wxString& secondName, bool openWizards);
     eChildFrame* openBlockWindow(const eParamBlock& block, const wxString& secondName, bool toggle);
     eChildFrame* create(const eWindowRequest& request);
@@ -72,6 +81,11 @@ private:
 };
 
 extern eWindowRegistry g_windowRegistry;
+
+/// Tells the user why a window cannot be opened, except while a desktops file is read, which skips such windows.
+void explainWindowRefusal(const wxString& text);
+/// False, with the reason told, when the running firmware lacks the block's table.
+bool checkTableExists(const eParamBlock& block);
 
 /// Brings a window to the active desktop and activates it; with `toggle`, the active one leaves the desktop instead.
 /// False when the user keeps the desktop locked.

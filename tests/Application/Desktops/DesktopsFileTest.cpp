@@ -132,6 +132,59 @@ TEST_F(DesktopsFile, ChannelsAreConvertedAndChecked)
     EXPECT_THAT(layout.userLogGroups, ElementsAre(ElementsAre(7), ElementsAre(1, 2), ElementsAre(1, 2)));
 }
 
+TEST_F(DesktopsFile, ATemplateCarriesTheTuneDisplaysTilesOnlyWhenItHasThem)
+{
+    eDesktopsLayout layout;
+    layout.desktops = defaultDesktops();
+    ASSERT_TRUE(writeDesktopsFile(path, layout));
+    EXPECT_THAT(readTestFile(path), Not(HasSubstr("userQuickTuneSettings")));
+    EXPECT_EQ(read("").tuneDisplay, std::nullopt);
+
+    eTuneDisplayTiles tiles{4, 5, {}};
+    tiles.channels.fill(kEmptyLogSlot);
+    tiles.channels[0] = 15;
+    tiles.channels[24] = 0;
+    layout.tuneDisplay = tiles;
+    ASSERT_TRUE(writeDesktopsFile(path, layout));
+    eDesktopsLayout again;
+    ASSERT_TRUE(readDesktopsFile(path, logMap, again));
+    EXPECT_EQ(again, layout);
+}
+
+TEST_F(DesktopsFile, TileSizesAndChannelsAreBroughtIntoRange)
+{
+    const struct {
+        const char* element;
+        int columns;
+        int rows;
+        std::array<int, 3> firstChannels;
+    } cases[] = {
+        {"<userQuickTuneSettings/>", 3, 3, {-1, -1, -1}},
+        {R"(<userQuickTuneSettings><gridSize w="9" h="1"/><channel guid="17"/></userQuickTuneSettings>)",
+         5,
+         3,
+         {17, -1, -1}},
+        {R"(<userQuickTuneSettings><gridSize w="x"/><channel guid="70000"/><channel guid="-4"/><channel guid="x"/>
+            <channel guid="53"/></userQuickTuneSettings>)",
+         3,
+         3,
+         {-1, -1, -1}},
+    };
+    for (const auto& test : cases) {
+        const std::optional<eTuneDisplayTiles> tiles = read("", test.element).tuneDisplay;
+        ASSERT_TRUE(tiles) << test.element;
+        EXPECT_EQ(tiles->columns, test.columns) << test.element;
+        EXPECT_EQ(tiles->rows, test.rows) << test.element;
+        EXPECT_THAT(std::span(tiles->channels).first(3), testing::ElementsAreArray(test.firstChannels)) << test.element;
+        EXPECT_EQ(tiles->channels[24], kEmptyLogSlot);
+    }
+    // More channels than tiles: the rest is ignored.
+    std::string many = "<userQuickTuneSettings>";
+    for (int i = 0; i < 30; ++i)
+        many += R"(<channel guid="15"/>)";
+    EXPECT_EQ(read("", many + "</userQuickTuneSettings>").tuneDisplay->channels[24], 15);
+}
+
 TEST_F(DesktopsFile, ADamagedFileIsRefused)
 {
     for (const char* text : {"", "<desktops><windows>", "<desktops><tabs count='2'/></desktops>"}) {

@@ -206,6 +206,31 @@ TEST_F(UserCanStreamWindow, OnlyADirectionChangeRestartsTheStreamsAndItTakesTheI
     EXPECT_TRUE(ecuHoldsProject());
 }
 
+TEST_F(UserCanStreamWindow, AFullPoolIsSaidBeforeAChannelIsFilledIn)
+{
+    startConnected();
+    given([](eUserCanStream& changed) {
+        for (const int items : {15, 15, 2, 0}) {
+            changed.addMessage({});
+            for (int item = 0; item < items; ++item)
+                changed.insertChannel(changed.messageCount() - 1, {});
+        }
+    });
+    const eBytes before = block(g_memoryMap);
+    edit(
+        [&](wxDialog& editor) {
+            click(messages(editor), rowOf(messages(editor), 3));
+            ASSERT_EQ(channels(editor).rows().size(), 1U);
+            // No channel dialog is expected: only the message.
+            doubleClick(channels(editor), rowOf(channels(editor), 0));
+            ASSERT_TRUE(waitUntil([&] { return user.hasMessages(); }));
+            EXPECT_THAT(user.takeMessages(), HasSubstr("Only 32 items can be defined !"));
+            EXPECT_EQ(block(g_memoryMap), before);
+        },
+        "Cancel");
+    EXPECT_EQ(block(g_memoryMap), before);
+}
+
 TEST_F(UserCanStreamWindow, TheFilesKeepTheStreamAndSayWhatFails)
 {
     startConnected();

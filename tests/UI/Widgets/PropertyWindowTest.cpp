@@ -247,6 +247,8 @@ TEST_F(PropertyWindow, OnlyTheLayoutsOkButtonAccepts)
 
         EXPECT_TRUE(run(window, [&] { clickButton(window, test.accepting); }));
         EXPECT_FALSE(run(window, [&] { window.Close(); }));
+        // Enter presses it too, with the focus where the window puts it.
+        EXPECT_TRUE(run(window, [&] { press("Enter"); })) << test.accepting;
     }
 }
 

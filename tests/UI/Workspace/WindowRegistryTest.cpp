@@ -3,6 +3,8 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Desktops/WindowNames.h"
 #include "Application/Parameters/MemoryMap.h"
+#include "UI/Plots/PlotsFeature.h"
+#include "UI/Tables/AutotuneFeature.h"
 #include "support/RecordingPrompts.h"
 #include "support/gui/DesktopFixture.h"
 
@@ -124,8 +126,45 @@ TEST_F(WindowRegistry, TagsOfTheDesktopsFile)
     }
 }
 
+// A feature completes the request, or refuses it, before any window is made or shown.
+TEST_F(WindowRegistry, AFeatureMayPrepareOrRefuseItsWindows)
+{
+    const eParamBlock& block = *veTable.asBlock();
+    bool isRefused = true;
+    registry.registerWindow(eWindowKind::Autotune, {.opener =
+                                                        [&](const eWindowRequest& request) {
+                                                            EXPECT_EQ(request.block, &block);
+                                                            return new eTestDocument;
+                                                        },
+                                                    .prepare =
+                                                        [&](eWindowRequest& request) {
+                                                            request.block = &block;
+                                                            return !isRefused;
+                                                        }});
+    EXPECT_FALSE(registry.open(eWindowId::autotune()));
+    EXPECT_EQ(manager.childCount(), 0);
+
+    isRefused = false;
+    eChildFrame* borrower = registry.open(eWindowId::autotune());
+    ASSERT_TRUE(borrower);
+    EXPECT_EQ(borrower->paramBlock(), nullptr);
+    // The borrowed block still has a window of its own.
+    EXPECT_NE(registry.openConfigItem(veTable, "Fueling", true), borrower);
+
+    registry.registerWindow(eWindowKind::Comparator, {.opener =
+                                                          [](const eWindowRequest&) {
+                                                              auto* window = new eTestDocument;
+                                                              window->setTitle("Own title");
+                                                              return window;
+                                                          },
+                                                      .hasOwnTitle = true});
+    EXPECT_EQ(registry.open(eWindowId::comparator())->title(), "Own title");
+}
+
 TEST_F(WindowRegistry, WhatTheFirmwareLacksGivesAMessage)
 {
+    installAutotuneFeature();
+    installPlotsFeature();
     eRecordingPrompts prompts;
     eParamBlock orphan(eNodeKind::Table);
     orphan.variable = "noSuchTable";
