@@ -76,14 +76,32 @@ TEST_F(BlockEditor, FuelPressureCurvesFollowTheRail)
     EXPECT_EQ(g_memoryMap.undoList.count(), 5);
 }
 
-TEST_F(BlockEditor, ARepairOfTheUpperColumnsAloneReachesTheEcu)
+TEST_F(BlockEditor, CurvesThatCameFromTheEcuStayUntilAnEditTheyFollowFrom)
 {
+    const eImageCopy defaults = g_memoryMap.copyImages();
+    // Curves of the ECU's own that the formula would not give: a refresh must not rewrite them.
     g_memoryMap.findTable(tables::fprDelta)->setCell(15, 0, 999);
+    g_memoryMap.findTable(tables::fprDeltaCorrection)->setCell(0, 0, 7);
     ecu.memory = g_memoryMap.copyImages();
-    eBlockEditor(g_memoryMap, blockOf("fuelRailType")).updateDependents();
-    EXPECT_EQ(cells(tables::fprDelta)[15], 650);
-    EXPECT_TRUE(ecu.matches(g_memoryMap));
+    const eImageCopy before = g_memoryMap.copyImages();
+    eBlockEditor(g_memoryMap, blockOf("fuelRailType")).updateUnits();
+    EXPECT_TRUE(g_memoryMap.copyImages() == before);
+    EXPECT_TRUE(ecu.sawNothing());
     EXPECT_EQ(g_memoryMap.undoList.count(), 0);
+
+    // The edit they follow from brings them along, in its own undo step.
+    set("fuelRailBasepressure", 310);
+    EXPECT_NE(cells(tables::fprDelta)[15], 999);
+    EXPECT_NE(cells(tables::fprDeltaCorrection)[0], 7);
+    EXPECT_TRUE(ecu.matches(g_memoryMap));
+    g_memoryMap.undoList.undo();
+    EXPECT_TRUE(g_memoryMap.copyImages() == before);
+    EXPECT_TRUE(ecu.matches(g_memoryMap));
+
+    // So does restoring the block's defaults.
+    eBlockEditor(g_memoryMap, blockOf("fuelRailBasepressure")).restoreDefaults();
+    EXPECT_TRUE(g_memoryMap.copyImages() == defaults);
+    EXPECT_TRUE(ecu.matches(g_memoryMap));
 }
 
 TEST_F(BlockEditor, ATriggerTypeBringsItsTeethInOneStep)
