@@ -183,6 +183,43 @@ TEST_F(BlockEditor, EveryNumberStaysInItsLimitsAndCanBeSteppedInBothUnitSystems)
     }
 }
 
+TEST_F(BlockEditor, AValueOutsideItsListIsOfferedAsItIsAndMarkedUnknown)
+{
+    eMemoryMapEntry& rail = variable("fuelRailType");
+    const ePropertyChoices listed = variableChoices(g_memoryMap, rail);
+    ASSERT_FALSE(listed.empty());
+    struct eCase {
+        int value;
+        std::optional<ePropertyChoice> added;
+    };
+    const eCase cases[] = {
+        {listed.front().value, std::nullopt},
+        {listed.back().value, std::nullopt},
+        {listed.back().value + 1,
+         ePropertyChoice{wxString::Format("%d (unknown)", listed.back().value + 1), listed.back().value + 1}},
+        {200, ePropertyChoice{"200 (unknown)", 200}},
+    };
+    for (const eCase& each : cases) {
+        SCOPED_TRACE(each.value);
+        rail.setValue(each.value);
+        ePropertyChoices expected = listed;
+        if (each.added)
+            expected.push_back(*each.added);
+        EXPECT_EQ(variableChoices(g_memoryMap, rail), expected);
+        EXPECT_EQ(rail.getValue(), each.value);
+    }
+
+    // A key of the list that the running model lacks is held all the same.
+    g_fernlowModel = true;
+    eMemoryMapEntry& input = g_memoryMap.variables.at(g_memoryMap.findVariableByParamList("analogInputs"));
+    const auto lacking =
+        std::ranges::find_if(input.paramList.items, [](const eParamListItem& item) { return !item.isAvailable(); });
+    ASSERT_NE(lacking, input.paramList.items.end());
+    input.setValue(lacking->key);
+    EXPECT_EQ(variableChoices(g_memoryMap, input).back(),
+              (ePropertyChoice{wxString::Format("%d (unknown)", lacking->key), lacking->key}));
+}
+
 TEST_F(BlockEditor, ChoicesCarryTheModelsPinsAndTheUsersNames)
 {
     const auto choicesOf = [](const wxString& list) {

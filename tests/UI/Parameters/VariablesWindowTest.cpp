@@ -120,6 +120,26 @@ TEST_F(VariablesWindow, TakingTheEcusDataWritesNothingBack)
     EXPECT_TRUE(ecu()->memory.copyImages() == ecuHeld);
 }
 
+TEST_F(VariablesWindow, AChoiceThatTheEcuHoldsOutsideItsListShowsItsValue)
+{
+    plugIn();
+    ecu()->memory.setVariableValue(vars::fuelRailType, 200);
+    ASSERT_TRUE(start());
+    waitForConnection();
+    open("Fueling|General");
+    EXPECT_EQ(shown("Fuel rail type"), "200 (unknown)");
+    screenshot(frame(), "variables-unknown-choice");
+    EXPECT_EQ(inEcu(vars::fuelRailType), 200);
+
+    // Another choice replaces it, and undo brings the ECU's own value back.
+    pick("Fuel rail type", "Up");
+    EXPECT_TRUE(waitUntil([&] { return inEcu(vars::fuelRailType) != 200; }));
+    EXPECT_NE(shown("Fuel rail type"), "200 (unknown)");
+    choose(eCommandId::Undo);
+    EXPECT_TRUE(waitUntil([&] { return inEcu(vars::fuelRailType) == 200; }));
+    EXPECT_EQ(shown("Fuel rail type"), "200 (unknown)");
+}
+
 TEST_F(VariablesWindow, ATextRowShowsWhatWasStored)
 {
     startConnected();
