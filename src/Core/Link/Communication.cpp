@@ -51,6 +51,11 @@ void eCommunication::start(eConnectionHost& host, const eLinkOptions& options)
     m_previousLink = installEcuLink(this);
 }
 
+void eCommunication::setReplyTimeout(std::chrono::milliseconds replyTimeout)
+{
+    m_connection->setReplyTimeout(replyTimeout);
+}
+
 void eCommunication::stop()
 {
     if (std::exchange(m_host, nullptr) == nullptr)

@@ -34,6 +34,8 @@ public:
     void start(eConnectionHost& host, const eLinkOptions& options = {});
     /// Disconnects without calling the host, and forgets the ECU.
     void stop();
+    /// Changes `eLinkOptions::replyTimeout` without a new connection.
+    void setReplyTimeout(std::chrono::milliseconds replyTimeout);
 
     /// One step of connecting or one pass over the live data. Returns how soon it wants to run again. Dialogs may open
     /// inside it; a call that they let through does nothing, except behind the message about a failed upload, which
