@@ -371,12 +371,30 @@ protected:
     std::uint8_t stamp = 0;
 };
 
+TEST_F(RealTimeSession, ACellThatANeighbourHidesIsNeitherLockedNorShownAsOnTarget)
+{
+    // Held on row 5, 70 % of the way from column 3 to column 4: column 3 is 5 % lean, column 4 rich by as much as
+    // makes up for it there, so every reading is on target.
+    const eMemoryMapTblEntry& tune = *g_memoryMap.findTable(tables::veTable);
+    eMemoryMapTblEntry& truth = *truthMap.findTable(tables::veTable);
+    const float hidden = tune.getCellDisplayValue(3, 5, false);
+    truth.setCellFloat(3, 5, hidden * 1.05F);
+    truth.setCellFloat(4, 5, tune.getCellDisplayValue(4, 5, false) - 0.3F * 0.05F * hidden / 0.7F);
+    run(400, 3.7F, 5);
+
+    const eCellLocks locks(view);
+    EXPECT_FALSE(locks.isCellLocked(view.toTable(3, 5)));
+    EXPECT_NE(tuner.grade(view.toTable(3, 5)), eCellGrade::OnTarget);
+    EXPECT_NE(tuner.grade(view.toTable(3, 5)), eCellGrade::None);
+}
+
 TEST_F(RealTimeSession, ReadingsOfThePointBeforeChangeNothingAtTheNextAndLocksWaitForTheTarget)
 {
     const std::vector<int> before = rawCells(*view.table);
     run(400, 3.4F, 5.3F);
     EXPECT_LT(std::abs(error(g_memoryMap, truthMap, 3, 5)), 0.03);
-    EXPECT_EQ(tuner.grade({3, 5}), eCellGrade::OnTarget);
+    // Green only once locked: the ECU takes less than half of this cell here.
+    EXPECT_EQ(tuner.grade({3, 5}), eCellLocks(view).isCellLocked({3, 5}) ? eCellGrade::OnTarget : eCellGrade::Near);
 
     // The lean exhaust of the first point is still on its way when the engine reaches the second.
     const std::vector<int> atFirst = rawCells(*view.table);
