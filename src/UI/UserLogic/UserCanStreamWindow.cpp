@@ -295,8 +295,8 @@ void eUserCanStreamWindow::openStream()
     if (!path)
         return;
     wxXmlDocument document;
-    if (!loadXmlFile(document, *path)) {
-        localizedMessageBox(eText::CanStreamLoadFailed, eText::Warning);
+    if (const eStatus loaded = loadXmlFile(document, *path); !loaded) {
+        localizedMessageBox(getText(eText::CanStreamLoadFailed) + "\n" + loaded.reason(), getText(eText::Warning));
         return;
     }
     bool wasConverted = false;

@@ -45,6 +45,7 @@ eTimeScrollBar::eTimeScrollBar(wxWindow* parent)
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
     updateHeight();
+    ownAttributes(*this, eTone::Surface);
 
     Bind(wxEVT_PAINT, &eTimeScrollBar::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &eTimeScrollBar::OnLeftDown, this);

@@ -137,10 +137,21 @@ TEST_F(UserCanStreamWindow, EveryWayOfAddingAMessageRestartsTheEcusStreams)
             EXPECT_EQ(stream().message(3).identifier, 0x104);
             accept(
                 editor, [&] { clickTool(editor, "Add new CAN message"); },
-                [](wxDialog& dialog) { typeIntoRow(dialog, "Message ID(HEX)", "1FFFF"); });
+                [&](wxDialog& dialog) {
+                    // A standard frame has an 11-bit identifier: a longer one is refused, not cut.
+                    const wxString before = rowText(dialog, "Message ID(HEX)");
+                    typeIntoRow(dialog, "Message ID(HEX)", "1FFFF");
+                    std::string said;
+                    EXPECT_TRUE(waitUntil([&] {
+                        said += user.takeMessages();
+                        return !said.empty();
+                    }));
+                    EXPECT_THAT(said, testing::HasSubstr("between 0 and 7FF"));
+                    EXPECT_EQ(rowText(dialog, "Message ID(HEX)"), before);
+                    typeIntoRow(dialog, "Message ID(HEX)", "7FE");
+                });
             EXPECT_THAT(newInitMasks(), ElementsAre(kInitEverything));
-            // A standard frame has an 11-bit identifier.
-            EXPECT_EQ(stream().message(7).identifier, 0x7FF);
+            EXPECT_EQ(stream().message(7).identifier, 0x7FE);
             EXPECT_TRUE(ecuHoldsProject());
         },
         "OK");
@@ -278,7 +289,8 @@ TEST_F(UserCanStreamWindow, TheFilesKeepTheStreamAndSayWhatFails)
             const eBytes empty = block(g_memoryMap);
             writeTestFile(home.path("broken.canstr"), "<UserCANStream");
             open(home.path("broken.canstr"), editor);
-            EXPECT_THAT(user.takeMessages(), HasSubstr("Cannot load user CAN stream definition!"));
+            EXPECT_THAT(user.takeMessages(),
+                        testing::AllOf(HasSubstr("Cannot load user CAN stream definition!"), HasSubstr("line 1")));
             writeTestFile(home.path("other.canstr"),
                           "<UserCANStream version='3.0'><tables><symbol name='veTable' width='1' height='1' "
                           "data='1 '/></tables></UserCANStream>");
@@ -287,6 +299,11 @@ TEST_F(UserCanStreamWindow, TheFilesKeepTheStreamAndSayWhatFails)
             writeTestFile(home.path("version.canstr"), "<UserCANStream version='three'/>");
             open(home.path("version.canstr"), editor);
             EXPECT_THAT(user.takeMessages(), HasSubstr("Unknown file version !"));
+            std::string later = readTestFile(saved);
+            later.replace(later.find("3.0"), 3, "99");
+            writeTestFile(home.path("later.canstr"), later);
+            open(home.path("later.canstr"), editor);
+            EXPECT_THAT(user.takeMessages(), HasSubstr("The file has version 99"));
             EXPECT_EQ(block(g_memoryMap), empty);
             EXPECT_TRUE(ecuHoldsProject());
 
