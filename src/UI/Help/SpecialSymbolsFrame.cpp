@@ -3,6 +3,7 @@
 #include "Application/Help/HelpEditing.h"
 #include "UI/Native/Toolkit.h"
 #include "UI/Widgets/Theme.h"
+#include "UI/Widgets/WindowHelpers.h"
 
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
@@ -35,5 +36,6 @@ eSpecialSymbolsFrame::eSpecialSymbolsFrame(wxWindow* editor, std::function<void(
     layout->Add(list, 1, wxEXPAND | wxALL, scaled(5));
     SetSizer(layout);
     CentreOnParent();
+    letEscapeClose(*this);
     exemptFromModality(*this);
 }
