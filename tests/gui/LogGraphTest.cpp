@@ -237,7 +237,12 @@ TEST_F(LogGraph, MouseAndKeysMoveThroughTheLog)
     EXPECT_EQ(view().viewEndFrame(), 8999);
 
     press("Alt+Down");
-    EXPECT_EQ(view().zoomIndex(), 0);
+    EXPECT_EQ(view().firstFrame(), 0);
+    EXPECT_NEAR(view().xOf(view().storedFrames()), view().width(), 1) << "the whole log fills the pane";
+    press("Down");
+    EXPECT_EQ(view().firstFrame(), 0);
+    press("Up");
+    EXPECT_GT(view().firstFrame(), 0);
     press("Ctrl+Left");
     EXPECT_EQ(graph().state.currentPage, 11);
     press("0");
