@@ -426,4 +426,21 @@ TEST_F(LogGraph, DrawsEveryKindOfChannelInEveryStyleAndSize)
     }
 }
 
+TEST(GraphPalette, EveryTraceReadsOnBothPanesAndEveryReadoutOnItsTrace)
+{
+    const bool wasDark = g_darkMode;
+    for (const bool dark : {false, true}) {
+        g_darkMode = dark;
+        const eGraphPalette& palette = graphPalette();
+        const auto colour = [](ePixel pixel) { return eColour::fromRgb(pixel); };
+        for (int slot = 0; slot < kLogPageSlots; ++slot) {
+            const eColour trace = colour(palette.traces.at(static_cast<std::size_t>(slot)));
+            for (const ePixel pane : {palette.evenPane, palette.oddPane, labelBackground()})
+                EXPECT_GE(contrastRatio(trace, colour(pane)), 4.5) << dark << ' ' << slot << std::hex << ' ' << pane;
+            EXPECT_GE(contrastRatio(colour(textOnTrace(slot)), trace), 4.5) << dark << ' ' << slot;
+        }
+    }
+    g_darkMode = wasDark;
+}
+
 } // namespace
