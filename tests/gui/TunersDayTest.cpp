@@ -188,7 +188,8 @@ TEST_F(TunersDay, FromAStarterProjectToATuneThatOutlivesARestart)
     EXPECT_FALSE(hasUnsavedChanges());
     EXPECT_THAT(title(), testing::Not(HasSubstr("[")));
     EXPECT_TRUE(window<eProjectCompare>().title().StartsWith("Project comparator:  Parameters"));
-    EXPECT_EQ(find<eChildTable3D>(frame()).view().table, &veTable());
+    EXPECT_TRUE(std::ranges::any_of(findAll<eChildTable3D>(frame()),
+                                    [](eChildTable3D* table) { return table->view().table == &veTable(); }));
     EXPECT_NO_THROW(window<eGraphLogWindow>());
     user.willChoose(path);
     user.willAnswer(Yes);

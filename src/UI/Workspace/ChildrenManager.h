@@ -152,7 +152,7 @@ private:
     void announce(const eLogPageChange& change, const eLogPageListener* source);
     eDesktopsLayout captureLayout();
     void applyLayout(const eDesktopsLayout& layout, int shownDesktop);
-    void findTopLeftWindows();
+    void findTopWindows();
 
     eDesktopArea* m_area = nullptr;
     std::vector<eChildRecord> m_children;

@@ -9,8 +9,6 @@
 
 #include <wx/utils.h>
 
-#include <limits>
-
 eStatus eChildrenManager::loadDesktops(const wxString& path, eLayoutFile kind)
 {
     eDesktopsLayout layout;
@@ -41,7 +39,9 @@ eDesktopsLayout eChildrenManager::captureLayout()
 {
     storeActiveDesktop();
     eDesktopsLayout layout{{}, desktopTabs()->tabs(), m_logPages, m_userLogGroups};
-    for (const auto& [window, entries] : m_children) {
+    // Bottom to top, so that they are made, and stacked, in this order again.
+    for (eChildFrame* window : m_stack) {
+        const eDesktopEntries& entries = recordOf(window)->entries;
         const eParamBlock* block = window->paramBlock();
         layout.windows.push_back(
             {block ? block->windowName : windowTag(window->kind()), window->secondName(), entries});
@@ -69,24 +69,17 @@ void eChildrenManager::applyLayout(const eDesktopsLayout& layout, int shownDeskt
                 entry.rect = keepCaptionReachable(fitToDesktop(entry.rect, layout.designSize, desktop), screen);
         }
     }
-    findTopLeftWindows();
+    findTopWindows();
     setActiveTab(m_desktop, false);
     refreshAllChildren(true);
     m_loading = false;
 }
 
-void eChildrenManager::findTopLeftWindows()
+void eChildrenManager::findTopWindows()
 {
-    std::array<int, kMaxTabs> least;
-    least.fill(std::numeric_limits<int>::max());
+    // Activating a window raises it: the one on top of each desktop keeps the stacking as it was stored.
     m_lastActive.fill(nullptr);
-    for (const auto& [window, entries] : m_children) {
-        for (const eDesktopEntry& entry : entries) {
-            const int distance = entry.rect.x * entry.rect.x + entry.rect.y * entry.rect.y;
-            if (distance < least[entry.desktop]) {
-                least[entry.desktop] = distance;
-                m_lastActive[entry.desktop] = window;
-            }
-        }
-    }
+    for (const auto& [window, entries] : m_children)
+        for (const eDesktopEntry& entry : entries)
+            m_lastActive[entry.desktop] = window;
 }
