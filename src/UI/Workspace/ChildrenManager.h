@@ -151,7 +151,7 @@ private:
     void showPendingWarning();
     void announce(const eLogPageChange& change, const eLogPageListener* source);
     eDesktopsLayout captureLayout();
-    void applyLayout(const eDesktopsLayout& layout, int shownDesktop);
+    void applyLayout(const eDesktopsLayout& layout, int shownDesktop, bool intoDesktop);
     void findTopWindows();
 
     eDesktopArea* m_area = nullptr;

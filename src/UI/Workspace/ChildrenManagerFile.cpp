@@ -21,7 +21,7 @@ eStatus eChildrenManager::loadDesktops(const wxString& path, eLayoutFile kind)
     // Before the windows are made: the tune display takes its tiles from the settings.
     if (isTemplate && layout.tuneDisplay)
         useTuneDisplayTiles(*layout.tuneDisplay, g_appConfig);
-    applyLayout(layout, isTemplate ? 0 : m_desktop);
+    applyLayout(layout, isTemplate ? 0 : m_desktop, isTemplate);
     return {};
 }
 
@@ -30,8 +30,11 @@ eStatus eChildrenManager::saveDesktops(const wxString& path, eLayoutFile kind)
     if (!m_area || m_loading)
         return eStatus::failure("The desktops cannot be stored at this moment.");
     eDesktopsLayout layout = captureLayout();
-    if (kind == eLayoutFile::Template)
+    if (kind == eLayoutFile::Template) {
         layout.tuneDisplay = tuneDisplayTilesOf(g_appConfig);
+        // So that a desktop of another size fits it to itself.
+        layout.designSize = fromWx(client()->GetClientSize());
+    }
     return writeDesktopsFile(path, layout);
 }
 
@@ -49,7 +52,7 @@ eDesktopsLayout eChildrenManager::captureLayout()
     return layout;
 }
 
-void eChildrenManager::applyLayout(const eDesktopsLayout& layout, int shownDesktop)
+void eChildrenManager::applyLayout(const eDesktopsLayout& layout, int shownDesktop, bool intoDesktop)
 {
     const wxBusyCursor busy;
     closeAllChildren(false);
@@ -58,15 +61,20 @@ void eChildrenManager::applyLayout(const eDesktopsLayout& layout, int shownDeskt
     m_logPages = layout.logPages;
     m_userLogGroups = layout.userLogGroups;
 
-    // The screen, not the client: the main window may not have its size yet, or be small for the moment.
+    // At start-up the screen, not the client: the main window may not have its size yet, or be small for the moment.
+    // A template is opened into the desktop as it is, where every window must land whole.
     const eSize screen = fromWx(wxGetDisplaySize());
     const eSize desktop = fromWx(client()->GetClientSize());
+    const auto place = [&](const eRect& rect) {
+        const eRect fitted = fitToDesktop(rect, layout.designSize, desktop);
+        return intoDesktop ? keepInside(fitted, desktop) : keepCaptionReachable(fitted, screen);
+    };
     m_loading = true;
     for (const eStoredWindow& stored : layout.windows) {
         if (eChildRecord* record = recordOf(g_windowRegistry.openWindowByType(stored.name, stored.secondName))) {
             record->entries = stored.entries;
             for (eDesktopEntry& entry : record->entries)
-                entry.rect = keepCaptionReachable(fitToDesktop(entry.rect, layout.designSize, desktop), screen);
+                entry.rect = place(entry.rect);
         }
     }
     findTopWindows();
