@@ -2,6 +2,7 @@
 #include "Application/Displays/TuneView.h"
 #include "Application/Logging/FrameStore.h"
 #include "Application/Settings/AppConfig.h"
+#include "UI/Displays/GaugeChild.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/WindowRegistry.h"
 #include "support/Ratio.h"
@@ -15,17 +16,21 @@
 namespace {
 
 constexpr double kTickSeconds = 0.047;
-constexpr int kGauges = 12;
+constexpr int kQuickTuneChannels = 12;
 
-void openDisplays()
+/// `kinds` gauges of each kind in `types`, the first twelve also in the tune display.
+void openDisplays(std::initializer_list<eGaugeType> types, int kinds)
 {
+    const int gauges = static_cast<int>(types.size()) * kinds;
     int opened = 0;
-    for (int index = 0; opened < kGauges; ++index) {
+    for (int index = 0; opened < gauges; ++index) {
         const eLogMapEntry& channel = g_logMap.channels.at(index);
         if (!channel.gauge || !channel.paramList.empty())
             continue;
-        g_windowRegistry.open(eWindowId::gauge(channel.userName, index));
-        setQuickTuneChannel(opened / 3 * eAppConfig::kMaxQuickTuneGrid + opened % 3, index);
+        auto* gauge = dynamic_cast<eGaugeChild*>(g_windowRegistry.open(eWindowId::gauge(channel.userName, index)));
+        gauge->setGaugeType(std::data(types)[opened / kinds]);
+        if (opened < kQuickTuneChannels)
+            setQuickTuneChannel(opened / 3 * eAppConfig::kMaxQuickTuneGrid + opened % 3, index);
         ++opened;
     }
     for (const eWindowId& id : {eWindowId::logGroup("Basic"), eWindowId::logGroup("Lambda"), eWindowId::tuneDisplay()})
@@ -45,12 +50,12 @@ std::vector<eLogFrame> restlessFrames()
     return frames;
 }
 
-void measureTick(benchmark::State& state)
+void measureTick(benchmark::State& state, std::initializer_list<eGaugeType> types, int kinds)
 {
     eAppDriver app;
     g_appConfig.helpPanelShow = false;
     app.start();
-    openDisplays();
+    openDisplays(types, kinds);
     const std::vector<eLogFrame> frames = restlessFrames();
     for ([[maybe_unused]] auto iteration : state) {
         g_frameStore.append(frames[g_frameStore.size() % frames.size()]);
@@ -60,6 +65,16 @@ void measureTick(benchmark::State& state)
     }
 }
 
-const eRatioBenchmark kTick("displays_share_of_tick", 0.25, measureTick, fixedCost(kTickSeconds));
+const eRatioBenchmark kTick(
+    "displays_share_of_tick", 0.25,
+    [](benchmark::State& state) { measureTick(state, {eGaugeType::Round}, kQuickTuneChannels); },
+    fixedCost(kTickSeconds));
+
+const eRatioBenchmark kEveryKind(
+    "dashboard_every_kind_share_of_tick", 0.25,
+    [](benchmark::State& state) {
+        measureTick(state, {eGaugeType::Round, eGaugeType::Value, eGaugeType::Bar}, 6);
+    },
+    fixedCost(kTickSeconds));
 
 } // namespace

@@ -41,8 +41,31 @@ eMeasurement repaint(int frames, int step)
     };
 }
 
+/// As after an autotune run, which rewrites every frame: what the graph had derived from the log is stale, and the
+/// next paint shows the whole log again.
+void repaintRewritten(benchmark::State& state)
+{
+    const eTempHome home;
+    if (const eStatus loaded = loadProjectDefinition(newestShippedVersion(), true); !loaded)
+        return state.SkipWithError(loaded.reason().utf8_str());
+    if (std::ssize(g_frameStore) != kTenHours)
+        recordSampleDrive(kTenHours);
+    g_logRunning = false;
+
+    eBenchFrame frame(kSize);
+    auto* graph = new eGraphLog(&frame);
+    showSampleChannels(graph->page());
+    graph->view.setZoomLevel(0);
+    frame.fillWith(*graph);
+    for ([[maybe_unused]] auto iteration : state) {
+        g_frameStore.modify(0) = g_frameStore[0];
+        repaintNow(*graph);
+    }
+}
+
 const eRatioBenchmark kOneMinute("LogGraph/oneMinute", kLimit, repaint(kMinute, 1), oneBlit(kSize));
 const eRatioBenchmark kScrolling("LogGraph/tenHoursScrolling", kLimit, repaint(kTenHours, 24), oneBlit(kSize));
 const eRatioBenchmark kJumping("LogGraph/tenHoursJumping", kLimit, repaint(kTenHours, 70001), oneBlit(kSize));
+const eRatioBenchmark kRewritten("LogGraph/tenHoursFirstPaint", kLimit, repaintRewritten, oneBlit(kSize));
 
 } // namespace

@@ -105,8 +105,8 @@ const eRatioBenchmark kStart(
         measureFirstPaint(state, "empty_frame", desktopColour().GetAsString(wxC2S_HTML_SYNTAX));
     });
 
-/// Processor seconds in a second of live data with no window open.
-void measureIdleLoad(benchmark::State& state)
+/// Processor seconds in a second of live data from an idling engine.
+void measureConnectedLoad(benchmark::State& state, std::chrono::milliseconds settling)
 {
     const wxString port = wxGetHomeDir() + "/ecu";
     wxSetEnv("QYX_PORT", port);
@@ -114,7 +114,7 @@ void measureIdleLoad(benchmark::State& state)
     waitFor([&] { return wxFileName::Exists(port); });
     const eRunningProgram program("../bin/qyx", {"-glorn"});
     waitFor([] { return wxShell("xdotool search --name Simulator..FW >/dev/null"); });
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(settling);
 
     const double before = program.processorSeconds();
     for ([[maybe_unused]] auto iteration : state)
@@ -122,6 +122,35 @@ void measureIdleLoad(benchmark::State& state)
     setCost(state, (program.processorSeconds() - before) / static_cast<double>(state.iterations()));
 }
 
-const eRatioBenchmark kIdle("idle_connected_processor_share", 0.02, measureIdleLoad, fixedCost(1));
+/// With no window open.
+const eRatioBenchmark kIdle(
+    "idle_connected_processor_share", 0.02, [](benchmark::State& state) { measureConnectedLoad(state, 500ms); },
+    fixedCost(1));
+
+/// The desktops that a new user starts with: gauges, the tune display, a log graph and a value list.
+class eShippedDesktops {
+public:
+    eShippedDesktops() : m_path(wxGetHomeDir() + "/Documents/QYX_GLORN_V3/Default/desktops.xml")
+    {
+        wxFileName::Mkdir(wxFileName(m_path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        if (!wxCopyFile(dataPath("Desktops/Tuning.qyxglayout"), m_path))
+            throw std::runtime_error("cannot copy the shipped desktops");
+    }
+    ~eShippedDesktops() { wxRemoveFile(m_path); }
+    eShippedDesktops(const eShippedDesktops&) = delete;
+    eShippedDesktops& operator=(const eShippedDesktops&) = delete;
+
+private:
+    wxString m_path;
+};
+
+const eRatioBenchmark kShippedDesktop(
+    "shipped_desktop_connected_processor_share", 0.05,
+    [](benchmark::State& state) {
+        const eShippedDesktops desktops;
+        // Until the log graph has filled its width and every window has been painted once.
+        measureConnectedLoad(state, 3s);
+    },
+    fixedCost(1));
 
 } // namespace

@@ -235,3 +235,16 @@ void compactEvenBytes(std::span<std::uint8_t, 15> buffer)
     for (std::size_t i = 1; i < kDesBlockSize; ++i)
         buffer[i] = buffer[2 * i];
 }
+
+bool desSelfTest()
+{
+    // The worked example of the standard's usual tutorial values.
+    constexpr eDesKey kKey{0x13, 0x34, 0x57, 0x79, 0x9B, 0xBC, 0xDF, 0xF1};
+    constexpr eDesBlock kPlain{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+    constexpr eDesBlock kCipher{0x85, 0xE8, 0x13, 0x54, 0x0F, 0x0A, 0xB4, 0x05};
+    eDesBlock block = kPlain;
+    desEncryptBlock(block, kKey);
+    const bool encrypts = block == kCipher;
+    desDecryptBlock(block, kKey);
+    return encrypts && block == kPlain;
+}

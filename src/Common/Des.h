@@ -22,5 +22,8 @@ void desDecryptBuffer(std::span<std::uint8_t> buffer, const eDesKey& key);
 void tripleDesEncryptBuffer(std::span<std::uint8_t> buffer, const eTripleDesKey& key);
 void tripleDesDecryptBuffer(std::span<std::uint8_t> buffer, const eTripleDesKey& key);
 
+/// Enciphers and deciphers a published test block; false when this build gets either wrong.
+bool desSelfTest();
+
 /// Moves bytes 2, 4 ... 14 to positions 1 to 7, which makes a block of eight 16-bit characters.
 void compactEvenBytes(std::span<std::uint8_t, 15> buffer);

@@ -21,25 +21,39 @@ bool takeKey(std::string_view& digits, eDesKey& key)
 
 eStatus eProjectCipher::initCipherKeys()
 {
-    const std::string text = readPreference(kKeysPreference).value_or(kDefaultKeys).utf8_string();
-    std::string_view digits = text;
-    bool isValid = takeKey(digits, m_desKey);
-    for (eDesKey& key : m_tripleDesKey)
-        isValid = isValid && takeKey(digits, key);
-    if (isValid && digits.empty())
-        return {};
-    return eStatus::failure(wxString::Format("The preference \"%s\" in '%s' must consist of 64 hexadecimal digits.",
-                                             kKeysPreference, preferencesPath()));
+    if (!desSelfTest())
+        return eStatus::failure("The project cipher fails its self-test: no project is read or written.");
+    const auto keysOf = [](const wxString& text, eProjectCipherKeys& keys) {
+        const std::string digits = text.utf8_string();
+        std::string_view rest = digits;
+        bool isValid = takeKey(rest, keys.des);
+        for (eDesKey& key : keys.tripleDes)
+            isValid = isValid && takeKey(rest, key);
+        return isValid && rest.empty();
+    };
+    const auto refusal = [](const char* preference) {
+        return eStatus::failure(wxString::Format("The preference \"%s\" in '%s' must consist of 64 hexadecimal digits.",
+                                                 preference, preferencesPath()));
+    };
+    if (!keysOf(readPreference(kKeysPreference).value_or(kDefaultKeys), m_keys))
+        return refusal(kKeysPreference);
+    m_second.reset();
+    if (const std::optional<wxString> second = readPreference(kSecondKeysPreference); second && !second->empty()) {
+        if (!keysOf(*second, m_second.emplace(eProjectCipherKeys{})))
+            return refusal(kSecondKeysPreference);
+    }
+    return {};
 }
 
 void eProjectCipher::encipher(std::span<std::uint8_t> buffer) const
 {
-    desEncryptBuffer(buffer, m_desKey);
-    tripleDesEncryptBuffer(buffer, m_tripleDesKey);
+    desEncryptBuffer(buffer, m_keys.des);
+    tripleDesEncryptBuffer(buffer, m_keys.tripleDes);
 }
 
-void eProjectCipher::decipher(std::span<std::uint8_t> buffer) const
+void eProjectCipher::decipher(std::span<std::uint8_t> buffer, bool second) const
 {
-    tripleDesDecryptBuffer(buffer, m_tripleDesKey);
-    desDecryptBuffer(buffer, m_desKey);
+    const eProjectCipherKeys& keys = second && m_second ? *m_second : m_keys;
+    tripleDesDecryptBuffer(buffer, keys.tripleDes);
+    desDecryptBuffer(buffer, keys.des);
 }

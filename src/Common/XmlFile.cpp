@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -125,6 +126,39 @@ void replaceForbiddenCharacters(std::vector<std::uint8_t>& utf8)
     utf8.resize(kept);
 }
 
+bool isAscii(const wxString& text)
+{
+    return std::ranges::all_of(text, [](wxUniChar c) { return c.IsAscii(); });
+}
+
+/// Whether the parser takes the name in the UTF-8 that the document is written in. It takes some characters as names
+/// in other encodings that it refuses in UTF-8, so such a document could be read but not read back.
+bool isNameInUtf8(const wxString& name, bool isAttribute)
+{
+    const std::string utf8 = (isAttribute ? "<a " + name + "=''/>" : "<" + name + "/>").utf8_string();
+    wxMemoryInputStream stream(utf8.data(), utf8.size());
+    return wxXmlDocument().Load(stream, "UTF-8");
+}
+
+/// The first name of an element or attribute that could not be read back, if any.
+std::optional<wxString> unwritableName(const wxXmlNode* root)
+{
+    std::vector<const wxXmlNode*> pending{root};
+    while (!pending.empty()) {
+        const wxXmlNode* node = pending.back();
+        pending.pop_back();
+        if (node->GetType() == wxXML_ELEMENT_NODE && !isAscii(node->GetName()) && !isNameInUtf8(node->GetName(), false))
+            return node->GetName();
+        for (const wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext()) {
+            if (!isAscii(attribute->GetName()) && !isNameInUtf8(attribute->GetName(), true))
+                return attribute->GetName();
+        }
+        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+            pending.push_back(child);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 eStatus loadXml(wxXmlDocument& document, std::span<const std::uint8_t> bytes, int flags)
@@ -138,6 +172,8 @@ eStatus loadXml(wxXmlDocument& document, std::span<const std::uint8_t> bytes, in
     wxXmlDocument loaded;
     if (!loaded.Load(stream, "UTF-8", flags) || !loaded.GetRoot())
         return eStatus::failure(log.lastMessage);
+    if (const std::optional<wxString> name = unwritableName(loaded.GetRoot()))
+        return eStatus::failure(wxString::Format("The XML name '%s' cannot be written in UTF-8", *name));
 
     // The document stays marked as UTF-8, so that it is saved as that whatever it was read from.
     document.SetDocumentNode(loaded.DetachDocumentNode());

@@ -57,6 +57,11 @@ TEST(Des, GivesThePublishedTripleDesExample)
     EXPECT_EQ(buffer, plain);
 }
 
+TEST(Des, PassesItsSelfTest)
+{
+    EXPECT_TRUE(desSelfTest());
+}
+
 TEST(Des, LeavesTheBytesAfterTheLastWholeBlock)
 {
     for (const std::size_t size : {0, 7, 15}) {
@@ -89,6 +94,34 @@ TEST(ProjectCipher, TakesItsKeysFromThePreferenceAndRefusesBadOnes)
     EXPECT_THAT(encipheredUnder(wxString('2', 64)), testing::AllOf(testing::SizeIs(8), testing::Ne(byDefault)));
     for (const wxString& bad : {wxString('2', 63), wxString('2', 65), wxString('2', 63) + 'G'})
         EXPECT_THAT(encipheredUnder(bad), testing::IsEmpty());
+}
+
+TEST(ProjectCipher, TheSecondKeysOnlyDecipher)
+{
+    const eTempHome home;
+    ASSERT_TRUE(writePreference(eProjectCipher::kKeysPreference, wxString('2', 64)));
+    eProjectCipher cipher;
+    ASSERT_TRUE(cipher.initCipherKeys());
+    EXPECT_FALSE(cipher.hasSecondKeys());
+    const eBuffer plain(16, 7);
+    eBuffer enciphered = plain;
+    cipher.encipher(enciphered);
+
+    ASSERT_TRUE(writePreferences({{eProjectCipher::kKeysPreference, eProjectCipher::kDefaultKeys},
+                                  {eProjectCipher::kSecondKeysPreference, wxString('2', 64)}}));
+    ASSERT_TRUE(cipher.initCipherKeys());
+    ASSERT_TRUE(cipher.hasSecondKeys());
+    eBuffer again = plain;
+    cipher.encipher(again);
+    EXPECT_NE(again, enciphered);
+    eBuffer first = enciphered;
+    cipher.decipher(first);
+    EXPECT_NE(first, plain);
+    cipher.decipher(enciphered, true);
+    EXPECT_EQ(enciphered, plain);
+
+    ASSERT_TRUE(writePreference(eProjectCipher::kSecondKeysPreference, "22"));
+    EXPECT_THAT(cipher.initCipherKeys().reason().utf8_string(), testing::HasSubstr("ProjectCipherSecondKeys"));
 }
 
 } // namespace

@@ -61,6 +61,28 @@ TEST(EcuSimulator, LambdaFollowsTheVeTableThatWasSent)
     EXPECT_NEAR(logged(channels::wboLambda), target * 1.1F, 0.005);
 }
 
+TEST(EcuSimulator, TheWidebandReadsTheExhaustOfACycleLaterAndWithALag)
+{
+    eConnectedEcu ecu;
+    ecu->hold(channels::RPM, 3000);
+    ecu->hold(channels::MAP, 77);
+    ecu.run(2 * kSecond);
+    const float target = logged(channels::lambdaTarget);
+
+    eModelEdit edit(g_memoryMap, "VE");
+    g_memoryMap.scaleTable(tables::veTable, 1.25F, 0);
+    edit.commit();
+    // The exhaust of the first cycles fuelled from the new table is still on its way.
+    ecu.run(2);
+    EXPECT_NEAR(logged(channels::wboLambda), target, 0.005);
+    ecu.run(2);
+    const float arriving = logged(channels::wboLambda);
+    EXPECT_LT(arriving, target - 0.01F);
+    EXPECT_GT(arriving, target / 1.25F + 0.01F);
+    ecu.run(kSecond);
+    EXPECT_NEAR(logged(channels::wboLambda), target / 1.25F, 0.005);
+}
+
 TEST(EcuSimulator, RunsByItselfInRealTime)
 {
     eConnectedEcu ecu;

@@ -8,8 +8,39 @@
 #include "UI/Tables/Table3D.h"
 #include "support/TestModel.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/Controls.h"
+#include "support/gui/Input.h"
+#include "support/gui/Waiting.h"
+
+#include <cmath>
+#include <iostream>
 
 namespace {
+
+/// A stretch of the drive: the pedal moves evenly from one place to another.
+struct ePedalMove {
+    float from;
+    float to;
+    float seconds;
+};
+
+/// Slow sweeps through the range, with stabs, lifts and a release to idle between them.
+constexpr auto kPedalSweep = std::to_array<ePedalMove>({
+    {0, 0, 3},
+    {0, 25, 60},
+    {25, 70, 40},
+    {70, 100, 0.2F},
+    {100, 100, 2},
+    {100, 20, 0.2F},
+    {20, 20, 3},
+    {20, 0, 50},
+    {0, 40, 0.2F},
+    {40, 40, 4},
+    {40, 100, 30},
+    {100, 0, 0.2F},
+    {0, 0, 3},
+});
+constexpr int kFramesPerLook = 3;
 
 /// The simulated engine breathes as the default VE table says; the tune is 15 % below that.
 class Autotune : public eAppFixture {
@@ -36,8 +67,137 @@ protected:
         ecu()->hold(channels::CLT, 90);
     }
 
+    /// Drives the sweep with a warm engine, the windows looking at every few frames; `afterLook` runs after each look.
+    void driveSweep(const std::function<void()>& afterLook = {})
+    {
+        ecu()->hold(channels::CLT, 90);
+        for (const ePedalMove& move : kPedalSweep) {
+            const int looks = std::max(1, static_cast<int>(move.seconds * eLogFrame::kPerSecond / kFramesPerLook));
+            for (int look = 1; look <= looks; ++look) {
+                ecu()->driver.pedal = std::lerp(move.from, move.to, static_cast<float>(look) / looks);
+                runFrames(kFramesPerLook);
+                if (afterLook)
+                    afterLook();
+            }
+        }
+    }
+
+    /// Each cell's distance from the truth, as a share of it.
+    std::vector<double> errors(const std::vector<int>& cells) const
+    {
+        std::vector<double> result;
+        for (std::size_t index = 0; index < cells.size(); ++index)
+            result.push_back(static_cast<double>(cells[index] - truth[index]) / truth[index]);
+        return result;
+    }
+
+    /// For the record: how many of these cells lie within 3 %, and the worst of them.
+    static void report(const char* what, const std::vector<double>& errors, const std::vector<bool>& counted)
+    {
+        int within = 0;
+        int count = 0;
+        double worst = 0;
+        for (std::size_t index = 0; index < errors.size(); ++index) {
+            if (!counted[index])
+                continue;
+            ++count;
+            within += std::abs(errors[index]) <= 0.03 ? 1 : 0;
+            worst = std::abs(errors[index]) > std::abs(worst) ? errors[index] : worst;
+        }
+        std::cout << what << ": " << within << " of " << count << " within 3 %, worst " << 100 * worst << " %\n";
+    }
+
     std::vector<int> truth;
 };
+
+TEST_F(Autotune, OneRunOverASweepBringsEveryChangedCellWithin3PercentAndARunAgainSelectsNothing)
+{
+    driveSweep();
+    const std::vector<int> before = rawCells(veTable());
+    user.willHandle([](wxDialog& dialog) { clickButton(dialog, "OK"); });
+    choose(eCommandId::Autotune);
+    auto& results = window<eChildTable3DAutoTune>();
+    results.grid().setSelection(results.view().allCells());
+    focus(results.grid());
+    press("S");
+    runFrames(1);
+    screenshot(frame(), "autotune-sweep-results");
+
+    const std::vector<int> after = rawCells(veTable());
+    const std::vector<double> error = errors(after);
+    std::vector<bool> changed;
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        changed.push_back(after[index] != before[index]);
+        if (changed.back()) {
+            EXPECT_LE(std::abs(error[index]), 0.03) << index;
+        }
+    }
+    EXPECT_GT(std::ranges::count(changed, true), 0);
+    report("offline, changed cells", error, changed);
+
+    // Unreached cells are left alone, and their counts say that no sample reached them.
+    const int width = veTable().width;
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        const eAutotuneCell cell = g_autotune.cell(static_cast<int>(index) % width, static_cast<int>(index) / width);
+        if (!cell.hasResult) {
+            EXPECT_EQ(after[index], before[index]) << index;
+        }
+    }
+
+    user.willHandle([](wxDialog& dialog) { clickButton(dialog, "OK"); });
+    clickTool(results, "Refresh autotune");
+    runFrames(1);
+    EXPECT_EQ(results.grid().selection(), eCellRange::of(results.grid().cursor()));
+}
+
+TEST_F(Autotune, ARealTimeSessionOverASweepMakesNoCellWorseAndIsOneUndoStep)
+{
+    auto& table = openFromTree<eChildTable3D>("Fueling|VE table 1");
+    ecu()->hold(channels::CLT, 90);
+    runFrames(50);
+    const std::vector<int> before = rawCells(veTable());
+    focus(table.grid());
+    press("K");
+    ASSERT_TRUE(table.isRealTimeAutotuneOn());
+    driveSweep([&] { ASSERT_TRUE(waitUntil([&] { return ecuHoldsProject(); })); });
+    ASSERT_TRUE(table.isRealTimeAutotuneOn());
+    press("K");
+    screenshot(frame(), "autotune-real-time-sweep");
+
+    const std::vector<int> after = rawCells(veTable());
+    const std::vector<double> was = errors(before);
+    const std::vector<double> is = errors(after);
+    const eCellLocks locks(table.view());
+    const int width = veTable().width;
+    std::vector<bool> changed;
+    std::vector<bool> locked;
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        const auto x = static_cast<int>(index) % width;
+        const auto y = static_cast<int>(index) / width;
+        const eCell shown = table.view().toTable(x, y);
+        changed.push_back(after[index] != before[index]);
+        locked.push_back(locks.isCellLocked(shown));
+        // One unit of the table's resolution either way is rounding.
+        EXPECT_LE(std::abs(is[index]), std::abs(was[index]) + 1.0 / truth[index]) << index;
+        if (locked.back()) {
+            EXPECT_LE(std::abs(is[index]), 0.03) << index << ": " << is[index];
+        }
+        if (changed.back()) {
+            EXPECT_LE(std::abs(is[index]), 0.05) << index << ": " << is[index];
+        }
+    }
+    EXPECT_GT(std::ranges::count(changed, true), 0);
+    report("real time, changed cells", is, changed);
+    report("real time, locked cells", is, locked);
+
+    const wxString session = g_memoryMap.undoList.name(g_memoryMap.undoList.position() - 1);
+    EXPECT_EQ(session, "Real time autotune veTable");
+    choose(eCommandId::Undo);
+    EXPECT_EQ(rawCells(veTable()), before);
+    EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+    choose(eCommandId::Redo);
+    EXPECT_EQ(rawCells(veTable()), after);
+}
 
 TEST_F(Autotune, ARecordedSweepCorrectsItsCellsInOneUndoStep)
 {
@@ -90,8 +250,8 @@ TEST_F(Autotune, AHeldPointConvergesAndLocksAndAPulledCableEndsTheMode)
     focus(table.grid());
     press("K");
     const eCellLocks locks(table.view());
-    for (int step = 0; step < 30 && !locks.isCellLocked({6, 6}); ++step) {
-        runFrames(20);
+    for (int look = 0; look < 300 && !locks.isCellLocked({6, 6}); ++look) {
+        runFrames(2);
         ASSERT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
     }
     ASSERT_TRUE(locks.isCellLocked({6, 6}));

@@ -2,6 +2,8 @@
 #include "support/gui/AppFixture.h"
 #include "support/gui/DesktopFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using DesktopsInTheProgram = eAppFixture;
@@ -38,6 +40,14 @@ TEST_F(DesktopsInTheProgram, AreAsTheyWereAfterARestart)
             drag(window, {40, 12}, {70 + 30 * desktop, 60});
         }
     }
+    // The last window of the second desktop is maximised inside the client.
+    press("Ctrl+2");
+    settle();
+    eChildFrame& grown = *g_childrenManager.activeChild();
+    const wxString grownTitle = grown.title();
+    const wxRect normal = grown.GetRect();
+    doubleClick(grown, wxPoint(60, 12));
+    ASSERT_TRUE(grown.isMaximized());
     drag(tabs(), {tabs().tabRect(2).centre().x, 9}, {tabs().tabRect(0).centre().x, 9});
     tabs().toggleActiveTabLock();
     const auto windows = arrangement();
@@ -54,6 +64,17 @@ TEST_F(DesktopsInTheProgram, AreAsTheyWereAfterARestart)
     EXPECT_TRUE(waitUntil([&] { return arrangement() == windows; }, std::chrono::seconds(5)));
     EXPECT_EQ(arrangement(), windows);
     screenshot(frame(), "desktops");
+
+    press("Ctrl+3");
+    settle();
+    const std::vector<eChildFrame*> shown = g_childrenManager.shownChildren();
+    const auto found = std::ranges::find(shown, grownTitle, &eChildFrame::title);
+    ASSERT_NE(found, shown.end());
+    eChildFrame* again = *found;
+    EXPECT_TRUE(again->isMaximized());
+    doubleClick(*again, wxPoint(60, 12));
+    EXPECT_FALSE(again->isMaximized());
+    EXPECT_EQ(again->GetRect(), normal);
 }
 
 /// The titles of the shown windows, bottom to top.

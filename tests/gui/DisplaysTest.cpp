@@ -3,6 +3,7 @@
 #include "Application/Definitions/Names.h"
 #include "Application/Logging/FrameStore.h"
 #include "Application/Settings/DeviceManager.h"
+#include "Core/Link/Communication.h"
 #include "Platform/Paths.h"
 #include "UI/Displays/GaugeChild.h"
 #include "UI/Displays/LogGroupWindow.h"
@@ -13,6 +14,7 @@
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/WindowRegistry.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/Screen.h"
 
 namespace {
 
@@ -101,9 +103,17 @@ TEST_F(Displays, ShowTheEngineOrTheFrameUnderTheLogGraphsMouse)
     EXPECT_EQ(tune.tiles[0].text, box.readout.text);
     EXPECT_EQ(list.valueText(1) + ' ' + list.rows()[1].unit.Lower(), "29.01 psi a");
 
+    // Without a log the displays stay live while the engine is, and have nothing to show once it has gone.
     g_frameStore.clear();
     runFrames(0);
-    EXPECT_THAT(shown(), testing::Each("---"));
+    EXPECT_EQ(dial.readout.text, "6000");
+    ecu().unplug();
+    ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
+    user.takeMessages();
+    g_frameStore.clear();
+    g_childrenManager.refreshAllChildren(true);
+    EXPECT_THAT(std::vector({dial.readout.text, box.readout.text, bar.readout.text, tune.tiles[0].text}),
+                testing::Each("---"));
 }
 
 TEST_F(Displays, ALoneGaugeBlinksWithoutRedrawingItsFace)
@@ -123,6 +133,37 @@ TEST_F(Displays, ALoneGaugeBlinksWithoutRedrawingItsFace)
     g_appConfig.setOption(eOption::GaugesStyle, 2);
     runFrames(1);
     EXPECT_EQ(gauge.renderer().faceCount(), faces + 1);
+}
+
+TEST_F(Displays, BoxGaugesDrawEachValueOverTheFaceTheyKeep)
+{
+    startConnected();
+    const auto samePicture = [](const wxImage& a, const wxImage& b) {
+        const auto bytes = [](const wxImage& image) {
+            return std::span(image.GetData(), static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3);
+        };
+        return std::ranges::equal(bytes(a), bytes(b));
+    };
+    eGaugeChild& child = openGauge(channels::RPM, eGaugeType::Value);
+    eGauge& gauge = child.gauge();
+    for (const eGaugeType type : {eGaugeType::Value, eGaugeType::Bar}) {
+        child.setGaugeType(type);
+        ASSERT_EQ(gauge.gaugeType(), type);
+        ecu()->hold(channels::RPM, 1500);
+        runFrames(2);
+        settle();
+        const wxImage low = capture(gauge);
+        const int faces = gauge.boxRenderer().faceCount();
+
+        ecu()->hold(channels::RPM, 6500);
+        runFrames(2);
+        EXPECT_TRUE(waitUntil([&] { return !samePicture(capture(gauge), low); })) << static_cast<int>(type);
+        // Nothing of the higher value is left behind.
+        ecu()->hold(channels::RPM, 1500);
+        runFrames(2);
+        EXPECT_TRUE(waitUntil([&] { return samePicture(capture(gauge), low); })) << static_cast<int>(type);
+        EXPECT_EQ(gauge.boxRenderer().faceCount(), faces) << static_cast<int>(type);
+    }
 }
 
 TEST_F(Displays, AGaugesMenuAndEdgesShapeIt)
@@ -165,6 +206,9 @@ TEST_F(Displays, UserGroupsAreFilledOrderedAndKept)
     auto& basic = open<eLogGroupWindow>(eWindowId::logGroup("Basic"));
     auto& custom = open<eLogGroupWindow>(eWindowId::userLogGroup(2));
     pickFromContextMenu(basic.list(), rowOf(basic, 2), "Add to Custom|Custom 2");
+    EXPECT_THAT(namesIn(custom), ElementsAre("RPM", "MAP", "TPS"));
+    for (const int row : {0, 2})
+        pickFromContextMenu(basic.list(), rowOf(basic, row), "Add to Custom|Custom 2");
     EXPECT_THAT(namesIn(custom), ElementsAre("RPM", "MAP", "TPS"));
     EXPECT_THAT(readPopup([&] { rightClick(custom.list(), rowOf(custom, 0)); }),
                 testing::IsSupersetOf({"[Add to Custom|Custom 2]", "[Move Up]", "Move Down"}));

@@ -3,6 +3,7 @@
 #include "Application/Logging/FrameStore.h"
 #include "Application/Logging/LogCursor.h"
 #include "Application/Settings/AppConfig.h"
+#include "Application/Settings/DeviceManager.h"
 #include "UI/LogGraph/GraphLog.h"
 #include "UI/LogGraph/GraphLogWindow.h"
 #include "UI/Plots/DynoWindow.h"
@@ -42,6 +43,21 @@ TEST_F(Plots, TheScatterPlotGrowsWithTheLogAndKeepsItsSettings)
     }
     const wxImage appended = capture(plot);
     screenshot(scatter, "Scatter");
+    // Each axis is one crisp line: a tick below the x axis is one column, a tick left of the y axis one row.
+    const auto shade = [&](wxPoint at) {
+        return wxColour(appended.GetRed(at.x, at.y), appended.GetGreen(at.x, at.y), appended.GetBlue(at.x, at.y))
+            .GetAsString(wxC2S_CSS_SYNTAX)
+            .utf8_string();
+    };
+    for (const float fraction : {0.0F, 4.0F / 9, 1.0F}) {
+        const wxPoint below = plot.positionOf({fraction, 0}) + wxPoint(0, 4);
+        const wxPoint left = plot.positionOf({0, fraction}) - wxPoint(4, 0);
+        EXPECT_EQ(shade(below), "rgb(255, 255, 255)") << fraction;
+        EXPECT_EQ(shade(left), "rgb(255, 255, 255)") << fraction;
+        for (const wxPoint& beside :
+             {below + wxPoint(1, 0), below - wxPoint(1, 0), left + wxPoint(0, 1), left - wxPoint(0, 1)})
+            EXPECT_EQ(shade(beside), "rgb(32, 32, 32)") << fraction;
+    }
     const eDesktopState standard = scatter.getDesktopState();
 
     user.willHandle([](wxDialog& dialog) {
@@ -103,7 +119,12 @@ TEST_P(DynoInUnits, FindsTheSimulatorsCurveInASelectedPull)
 
     const wxString picture = home.path() + "/pull.png";
     user.willChoose(picture);
+    // A dyno sheet looks the same in either theme.
+    const bool wasDark = std::exchange(g_darkMode, !g_darkMode);
     clickTool(dyno, "Save dyno");
+    g_darkMode = wasDark;
+    // The picture belongs with the device's files, wherever the last file was opened.
+    EXPECT_EQ(user.fileRequests.back().folder, g_deviceManager.getDeviceFolder());
     const wxImage chart(picture);
     EXPECT_EQ(chart.GetSize(), dyno.bodySize());
     // The maximum texts stand top left, and the torque curve peaks in the middle: it must pass below them.
@@ -114,6 +135,7 @@ TEST_P(DynoInUnits, FindsTheSimulatorsCurveInASelectedPull)
     const int torqueTop =
         rowOf(chart, width / 2, width, height, false, [](int r, int g, int b) { return r > g + 100 && r > b + 100; });
     EXPECT_LT(textsBottom, torqueTop);
+    EXPECT_EQ(wxColour(chart.GetRed(2, 2), chart.GetGreen(2, 2), chart.GetBlue(2, 2)), wxColour(244, 254, 255));
     const eFileFault fullDisk(eFileOperation::Write);
     user.willChoose(home.path() + "/second.png");
     clickTool(dyno, "Save dyno");

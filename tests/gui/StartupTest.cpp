@@ -1,15 +1,32 @@
 // Label: shell
+#include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Settings/AppConfig.h"
+#include "Application/Settings/DeviceManager.h"
 #include "Application/Settings/KeyMap.h"
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
+#include "Platform/Files.h"
+#include "Platform/Paths.h"
+#include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/FileTypes.h"
+#include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
 
+#include <wx/accel.h>
 #include <wx/checkbox.h>
 #include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -117,6 +134,78 @@ TEST_F(Startup, ExitAsksOnlyWhileAWindowIsOpenAndSavesTheSettings)
     EXPECT_EQ(g_appConfig.panelSize, 321);
 }
 
+TEST_F(Startup, WhatKilledSavesLeftInTheProgramsFoldersIsRemoved)
+{
+    namespace fs = std::filesystem;
+    start();
+    const std::vector<fs::path> folders = {
+        nativePath(g_deviceManager.getDeviceFolder()),
+        nativePath(g_deviceManager.getEffectiveDocumentsPath() + eDeviceManager::getModelFolder())};
+    quit();
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    for (const fs::path& folder : folders) {
+        const fs::path left = folder / (".qyx-" + std::to_string(child) + "-1.tmp");
+        writeTestFile(wxString::FromUTF8(left.native()), "half a log");
+        fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    start();
+    for (const fs::path& folder : folders)
+        EXPECT_FALSE(fs::exists(folder / (".qyx-" + std::to_string(child) + "-1.tmp"))) << folder;
+}
+
+class EndedBySystem : public eAppFixture {
+protected:
+    /// What File > Exit stores is stored without a question, although windows are open.
+    void expectDesktopsAndSettingsKeptAfter(int signal)
+    {
+        start();
+        openFromTree<eChildFrame>("Fueling|VE table 1");
+        choose(eCommandId::GraphLog);
+        ASSERT_EQ(g_childrenManager.childCount(), 2);
+        g_appConfig.panelSize = 321;
+        ASSERT_EQ(::raise(signal), 0);
+        ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+        start();
+        EXPECT_EQ(g_appConfig.panelSize, 321);
+        EXPECT_EQ(g_childrenManager.childCount(), 2);
+    }
+};
+
+TEST_F(EndedBySystem, SigtermKeepsDesktopsAndSettings)
+{
+    expectDesktopsAndSettingsKeptAfter(SIGTERM);
+}
+
+TEST_F(EndedBySystem, TheEndOfTheSessionKeepsDesktopsAndSettings)
+{
+    expectDesktopsAndSettingsKeptAfter(SIGHUP);
+}
+
+TEST_F(Startup, ANewestVersionWithoutItsLogMapEndsTheProgram)
+{
+    const std::vector<int> versions = shippedVersions();
+    ASSERT_GE(versions.size(), 2U);
+    const wxString shipped = dataPath("XML");
+    const wxString copy = home.path("XML");
+    for (const char* folder : {"", "/project", "/log"})
+        ASSERT_TRUE(createFolder(copy + folder));
+    const auto copyFile = [&](const wxString& name) { ASSERT_TRUE(wxCopyFile(shipped + name, copy + name)); };
+    for (const int version : {versions[versions.size() - 2], versions.back()})
+        copyFile(wxFileName(projectDefinitionPath(version)).GetFullName().Prepend("/project/"));
+    constexpr int kPreviousGenerationNames = 2156;
+    for (const int version : {versions[versions.size() - 2], kPreviousGenerationNames})
+        copyFile(wxFileName(logMapPath(version)).GetFullName().Prepend("/log/"));
+    setDefinitionFolder(copy);
+
+    EXPECT_FALSE(start());
+    setDefinitionFolder({});
+    EXPECT_EQ(prompts.exitCode, -1);
+    EXPECT_THAT(user.takeMessages(), HasSubstr(getText(eText::DefaultDefinitionMissing).utf8_string()));
+}
+
 TEST_F(Startup, AChangedKeyOutlivesARestartUnlessItWasCancelled)
 {
     const auto rebindFirstFunction = [&](const char* key, const char* button) {
@@ -143,3 +232,47 @@ TEST_F(Startup, AChangedKeyOutlivesARestartUnlessItWasCancelled)
 }
 
 } // namespace
+
+class MenuMnemonics : public eAppFixture, public testing::WithParamInterface<int> {};
+
+/// The menu bar title that Alt with the key opens, or empty.
+wxString menuOpenedBy(const wxMenuBar& bar, wxUniChar key)
+{
+    for (std::size_t index = 0; index < bar.GetMenuCount(); ++index) {
+        const wxString title = bar.GetMenuLabel(index);
+        const int ampersand = title.Find('&');
+        if (ampersand != wxNOT_FOUND && title.Upper()[ampersand + 1] == key)
+            return title;
+    }
+    return {};
+}
+
+// A menu title whose mnemonic is an Alt shortcut takes the key: Alt+X then opens a menu in place of quitting.
+TEST_P(MenuMnemonics, NoMenuTitleTakesTheKeyOfAnAltShortcut)
+{
+    g_appConfig.setOption(eOption::UiLanguage, GetParam());
+    start({"-glorn", "-dev"});
+    const wxMenuBar& bar = *frame().GetMenuBar();
+    std::vector<std::pair<wxString, int>> shortcuts;
+    for (std::size_t index = 0; index < bar.GetMenuCount(); ++index) {
+        for (const wxMenuItem* item : bar.GetMenu(index)->GetMenuItems()) {
+            const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+            if (accel && accel->GetFlags() == wxACCEL_ALT)
+                shortcuts.emplace_back(item->GetItemLabelText(), accel->GetKeyCode());
+        }
+    }
+    for (const eKeyBinding& binding : g_keyMap.bindings()) {
+        if (binding.key.alt && !binding.key.ctrl)
+            shortcuts.emplace_back(binding.name, binding.key.keyCode);
+    }
+    ASSERT_NE(std::ranges::find(shortcuts, 'X', &std::pair<wxString, int>::second), shortcuts.end());
+
+    std::string clashes;
+    for (const auto& [name, key] : shortcuts) {
+        if (const wxString title = menuOpenedBy(bar, wxUniChar(key)); key < 0x80 && !title.empty())
+            clashes += (name + " and " + title + '\n').utf8_string();
+    }
+    EXPECT_EQ(clashes, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, MenuMnemonics, testing::Range(0, kLanguageCount));

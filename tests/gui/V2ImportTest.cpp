@@ -3,6 +3,8 @@
 #include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
 
+#include <wx/textctrl.h>
+
 using testing::HasSubstr;
 
 namespace {
@@ -52,8 +54,37 @@ TEST_F(V2ImportCommand, AnotherFileLeavesTheEcuAlone)
     startConnected();
     const eImageCopy before = g_memoryMap.copyImages();
     writeTestFile(home.path("notes.qyxg"), "not a project");
+    wxString logShown = "no importer";
+    user.willHandle([&](wxDialog& dialog) {
+        logShown = find<wxTextCtrl>(dialog).GetValue();
+        press("Escape");
+    });
     import(home.path("notes.qyxg"));
     EXPECT_THAT(user.takeMessages(), HasSubstr("Cannot load selected project"));
+    EXPECT_EQ(logShown, "");
     EXPECT_TRUE(g_memoryMap.tablesImage == before.tables);
     EXPECT_TRUE(ecuHoldsProject());
+}
+
+TEST_F(V2ImportCommand, SavingAfterwardsAsksForANameAndLeavesTheOpenFileAlone)
+{
+    start();
+    const wxString open = home.path("own.qyxg3");
+    user.willChoose(open);
+    choose(eCommandId::SaveProject);
+    const std::string own = readTestFile(open);
+    ASSERT_THAT(frame().GetTitle().utf8_string(), HasSubstr("own.qyxg3"));
+
+    user.willHandle([&](wxDialog& dialog) { clickButton(dialog, "OK"); });
+    user.willAnswer(eAnswer::Yes);
+    user.willChoose(fixturePath("v2/turbo.qyxg"));
+    choose(eCommandId::ImportV2Project);
+    EXPECT_THAT(frame().GetTitle().utf8_string(), testing::Not(HasSubstr("own.qyxg3")));
+
+    const wxString other = home.path("imported.qyxg3");
+    user.willChoose(other);
+    choose(eCommandId::SaveProject);
+    EXPECT_TRUE(readTestFile(open) == own);
+    EXPECT_TRUE(readTestFile(other) != own);
+    EXPECT_EQ(g_memoryMap.projectPath, other);
 }

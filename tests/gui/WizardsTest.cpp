@@ -77,6 +77,24 @@ TEST_F(WizardsInTheTree, Temperature)
     expectOneStep("CLT sensor wizard", [](wxDialog& dialog) { chooseInRow(dialog, "Predefined sensors", "NTC 5"); });
 }
 
+TEST_F(WizardsInTheTree, TypedTemperaturePointsAreRemembered)
+{
+    startConnected();
+    expectOneStep("CLT sensor wizard", [](wxDialog& dialog) {
+        chooseInRow(dialog, "Predefined sensors", "NTC 5");
+        typeIntoRow(dialog, "Sensor R 1 [Ohm]", "5100");
+        EXPECT_EQ(rowText(dialog, "Predefined sensors"), "User defined");
+    });
+    choose(eCommandId::Redo);
+    run(
+        "CLT sensor wizard",
+        [](wxDialog& dialog) {
+            EXPECT_EQ(rowText(dialog, "Predefined sensors"), "User defined");
+            EXPECT_EQ(rowText(dialog, "Sensor R 1 [Ohm]"), "5100");
+        },
+        "Cancel");
+}
+
 TEST_F(WizardsInTheTree, Trigger)
 {
     startConnected();

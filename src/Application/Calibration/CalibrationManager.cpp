@@ -6,11 +6,38 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
 eCalibrationManager g_calibrationManager;
 
 namespace {
 
 constexpr const char* kUnnamedSensor = "undefined sensor";
+
+/// The library's own token rules: one space or a run of them parts the tokens, a leading single space makes an empty
+/// first one, and each reads as far as it is a hexadecimal number, so "12G" is 0x12 and an empty token 0.
+std::vector<int> libraryCells(const wxString& text, std::size_t count)
+{
+    const std::string bytes = text.utf8_string();
+    std::vector<int> cells;
+    std::size_t position = 0;
+    while (cells.size() < count) {
+        std::string token;
+        while (position < bytes.size()) {
+            const char c = bytes[position++];
+            if (c != ' ')
+                token += c;
+            else if (position >= bytes.size() || bytes[position] != ' ')
+                break;
+        }
+        const long value = std::strtol(token.c_str(), nullptr, 16);
+        cells.push_back(static_cast<int>(
+            std::clamp<long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    }
+    return cells;
+}
 
 void parseCurves(const wxXmlNode* group, const char* element, const char* unnamed, double divider,
                  std::vector<eInjectorsCal>& list)
@@ -19,8 +46,7 @@ void parseCurves(const wxXmlNode* group, const char* element, const char* unname
         const wxString data = getXmlAttribute(*xmlChildren(node).begin(), "data");
         if (data.empty())
             continue;
-        std::vector<int> raw = parseHexCells(data);
-        raw.resize(eInjectorsCal::kColumns);
+        const std::vector<int> raw = libraryCells(data, eInjectorsCal::kColumns);
         eInjectorsCal record{getXmlAttribute(node, "name", unnamed)};
         for (std::size_t column = 0; column < raw.size(); ++column)
             record.values[column] = static_cast<float>(raw[column] / divider);

@@ -168,6 +168,25 @@ eStatus applyPressureSensor(eMemoryMap& map, const eParamBlock& block, const ePr
     return {};
 }
 
+eTemperatureChoice rememberedTemperatureChoice(const eMemoryMap& map, const eParamBlock& block,
+                                               std::span<const eTempSensorCal> library)
+{
+    eByteReader state(stateOf(map, block));
+    eTemperatureChoice choice;
+    if (state.read<std::uint8_t>() == eTemperatureChoice::kUserDefined) {
+        choice.presetIndex = eTemperatureChoice::kUserDefined;
+        for (int& temperature : choice.points.temperature)
+            temperature = state.read<std::int8_t>();
+        // Halved, so that a word holds the rows' whole range.
+        for (int& resistance : choice.points.resistance)
+            resistance = 2 * state.read<std::uint16_t>();
+    } else if (!library.empty()) {
+        choice.presetIndex = rememberedPreset(map, block, library.size());
+        choice.points = library[static_cast<std::size_t>(choice.presetIndex)].points;
+    }
+    return choice;
+}
+
 eStatus applyTemperatureSensor(eMemoryMap& map, const eParamBlock& block, const eTemperatureChoice& choice)
 {
     eSensorEntries entries;
@@ -176,10 +195,18 @@ eStatus applyTemperatureSensor(eMemoryMap& map, const eParamBlock& block, const 
 
     const eSteinhartHart curve = calcSteinhartHart(choice.points);
     eModelEdit edit(map, block.name);
-    if (!generateNtcTable(curve, choice.circuit, *entries.table, *entries.axis)) {
+    switch (generateNtcTable(curve, choice.circuit, *entries.table, *entries.axis)) {
+    case eNtcOutcome::NotAnNtc:
         return eStatus::failure("Calculator is for NTC sensors only.\nCannot generate sensor calibration.\n"
                                 "Please check entered values!\n" +
                                 curve.toString());
+    case eNtcOutcome::RangesTooNarrow:
+        return eStatus::failure(wxString::Format("The voltage and temperature ranges leave too few points for the %d "
+                                                 "cells of the table.\nCannot generate sensor calibration.\n"
+                                                 "Please widen the ranges!",
+                                                 entries.table->width));
+    case eNtcOutcome::Filled:
+        break;
     }
     entries.state[0] = static_cast<std::uint8_t>(choice.presetIndex);
     for (std::size_t k = 0; k < choice.points.temperature.size(); ++k) {

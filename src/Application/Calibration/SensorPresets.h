@@ -47,10 +47,17 @@ ePressureChoice rememberedPressureChoice(const eMemoryMap& map, const eParamBloc
 eStatus applyPressureSensor(eMemoryMap& map, const eParamBlock& block, const ePressureChoice& choice);
 
 struct eTemperatureChoice {
+    /// Points typed in, which the block's variable keeps in place of a library sensor.
+    static constexpr int kUserDefined = 255;
+
     int presetIndex = 0;
     int tableChoice = 0;
     eNtcPoints points;
     eNtcCircuit circuit;
 };
+
+/// The typed points when they were stored, else the remembered library sensor's.
+eTemperatureChoice rememberedTemperatureChoice(const eMemoryMap& map, const eParamBlock& block,
+                                               std::span<const eTempSensorCal> library);
 
 eStatus applyTemperatureSensor(eMemoryMap& map, const eParamBlock& block, const eTemperatureChoice& choice);

@@ -14,6 +14,10 @@ constexpr double kLeastResistance = 10;
 /// The ECU's converter has 255 steps over the reference voltage.
 constexpr int kVoltageSteps = 255;
 constexpr float kLeastSpacing = 0.5F;
+/// The coldest end of any table: the log of a megohm, where the cubic term weighs most.
+constexpr double kLargestLog = 13.8155;
+/// A c whose term is this small a part of 1 / T there is the noise of points rounded to whole ohms.
+constexpr double kNegligibleShare = 1e-3;
 
 float temperatureAt(const eSteinhartHart& curve, int pullup, float volts)
 {
@@ -41,7 +45,10 @@ std::vector<eCurvePoint> candidatePoints(const eSteinhartHart& curve, const eNtc
 
 bool eSteinhartHart::isNtc() const
 {
-    return std::isfinite(a + b + c) && a >= 0 && b >= 0 && c >= 0 && b + c > 0;
+    if (!std::isfinite(a + b + c) || a < 0 || b < 0 || b + c <= 0)
+        return false;
+    const double plainPart = a + b * kLargestLog;
+    return c >= 0 || -c * std::pow(kLargestLog, 3) <= kNegligibleShare * plainPart;
 }
 
 double eSteinhartHart::temperatureOf(double resistance) const
@@ -75,26 +82,26 @@ eSteinhartHart calcSteinhartHart(const eNtcPoints& points)
     return curve;
 }
 
-bool generateNtcTable(const eSteinhartHart& curve, const eNtcCircuit& circuit, eMemoryMapTblEntry& table,
-                      eMemoryMapTblEntry& axis)
+eNtcOutcome generateNtcTable(const eSteinhartHart& curve, const eNtcCircuit& circuit, eMemoryMapTblEntry& table,
+                             eMemoryMapTblEntry& axis)
 {
     if (!curve.isNtc())
-        return false;
+        return eNtcOutcome::NotAnNtc;
     if (table.width != 10 && table.width != 14) {
         for (int x = 0; x < table.width; ++x) {
             const float volts = std::clamp(axis.getCellDisplayValue(x, 0, false), 0.01F, 4.99F);
             table.setCellFloat(x, 0, std::trunc(temperatureAt(curve, circuit.pullup, volts)));
         }
-        return true;
+        return eNtcOutcome::Filled;
     }
 
     std::vector<eCurvePoint> points = candidatePoints(curve, circuit, table);
     if (std::ssize(points) < table.width)
-        return false;
+        return eNtcOutcome::RangesTooNarrow;
     reducePoints(points, table.width);
     for (int x = 0; x < table.width; ++x) {
         axis.setCellFloat(x, 0, points[x].x);
         table.setCellFloat(x, 0, points[x].y);
     }
-    return true;
+    return eNtcOutcome::Filled;
 }

@@ -6,7 +6,8 @@ class eMemoryMapTblEntry;
 
 /// The curve of a thermistor: 1 / T = a + b ln R + c (ln R)^3.
 struct eSteinhartHart {
-    /// False too for points through which no such curve runs.
+    /// False too for points through which no such curve runs. A c that is rounding noise of points on a plain B curve
+    /// passes, even when it is a little below zero.
     bool isNtc() const;
     /// In degrees Celsius.
     double temperatureOf(double resistance) const;
@@ -28,7 +29,9 @@ struct eNtcCircuit {
     float temperatureMax = 130;
 };
 
+enum class eNtcOutcome { Filled, NotAnNtc, RangesTooNarrow };
+
 /// A table of 10 or 14 columns gets its axis too, placed where the curve needs it; any other keeps its axis.
-/// False, with nothing written, for a curve that is no NTC's or ranges that leave too few points.
-bool generateNtcTable(const eSteinhartHart& curve, const eNtcCircuit& circuit, eMemoryMapTblEntry& table,
-                      eMemoryMapTblEntry& axis);
+/// Nothing is written for a curve that is no NTC's or ranges that leave fewer points than the table has cells.
+eNtcOutcome generateNtcTable(const eSteinhartHart& curve, const eNtcCircuit& circuit, eMemoryMapTblEntry& table,
+                             eMemoryMapTblEntry& axis);

@@ -21,6 +21,7 @@ namespace {
 constexpr int kMqbGearboxes[] = {16, 17};
 constexpr int kMqbMaxTorque = 509;
 
+/// Named by the row's label, as the user knows the value.
 wxString undoNameFor(const wxString& subject)
 {
     return "Change value of  " + subject;
@@ -80,7 +81,7 @@ eEditOutcome eBlockEditor::setNumber(const eParamBlockParam& param, double numbe
 
     const eNameRef name(variable->name);
     const bool isTorqueLimited = exceedsGearboxTorque(m_map, name.view(), value);
-    eModelEdit edit(m_map, undoNameFor(variable->name));
+    eModelEdit edit(m_map, undoNameFor(param.name));
     variable->setValue(isTorqueLimited ? kMqbMaxTorque : value);
     addInitMask(edit, param);
     if (name.view() == vars::primTrigerType)
@@ -99,7 +100,7 @@ eEditOutcome eBlockEditor::setText(const eParamBlockParam& param, const wxString
         return {};
     if (processRules(m_map, m_block, param, 0))
         return {.isVetoed = true};
-    eModelEdit edit(m_map, undoNameFor(variable->name));
+    eModelEdit edit(m_map, undoNameFor(param.name));
     variable->setStringValue(text);
     addInitMask(edit, param);
     edit.commit(m_origin);
@@ -122,7 +123,7 @@ void eBlockEditor::restoreDefaults() const
         eMemoryMapEntry* variable = m_map.findVariable(param.variable);
         if (!variable)
             continue;
-        eModelEdit edit(m_map, undoNameFor(variable->name));
+        eModelEdit edit(m_map, undoNameFor(param.name));
         edit.recordEvenIfUnchanged();
         variable->setDefaultValue();
         edit.sendWhole(*variable);

@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kAuxList = "auxOutputs";
 constexpr const char* kIgnitionList = "ignitionOutputs";
 constexpr const char* kInjectorList = "injectorIdx";
+/// Likewise the analog input lists, such as the fuel temperature's, which adds the flex fuel sensor.
 constexpr const char* kAnalogList = "analogInputs";
 constexpr const char* kIdleValveList = "idleValveType";
 constexpr const char* kDbwModeList = "dbwMode";
@@ -37,8 +38,8 @@ bool selectsAuxOutput(const eMemoryMapEntry& variable)
 bool selectsPin(const eMemoryMapEntry& variable)
 {
     const wxString& list = variable.paramListName;
-    return selectsAuxOutput(variable) || list == kAnalogList || list == kInjectorList || list == kIgnitionList ||
-           list == kIdleValveList || list == kDbwModeList;
+    return selectsAuxOutput(variable) || list.StartsWith(kAnalogList) || list == kInjectorList ||
+           list == kIgnitionList || list == kIdleValveList || list == kDbwModeList;
 }
 
 /// The variable's value, with coils and injectors brought into the numbering of the aux outputs.
@@ -57,7 +58,7 @@ std::vector<wxString> hBridgeOwners(const eMemoryMap& map, const eMemoryMapEntry
 {
     const int code = variable.getValue();
     std::vector<wxString> owners;
-    if (!isHBridgePin(code) || variable.paramListName == kAnalogList)
+    if (!isHBridgePin(code) || variable.paramListName.StartsWith(kAnalogList))
         return owners;
     const int valve = map.findVariableByParamList(kIdleValveList);
     if (valve >= 0 && isStepperIdleValve(map.variables[valve].getValue()))
@@ -73,7 +74,7 @@ std::vector<const eMemoryMapEntry*> rivalsOf(const eMemoryMap& map, const eMemor
 {
     const wxString& list = variable.paramListName;
     const bool isOutput = selectsAuxOutput(variable) || list == kIgnitionList || list == kInjectorList;
-    const wxString pool = isOutput ? wxString(kAuxList) : list;
+    const wxString pool = isOutput ? wxString(kAuxList) : list.StartsWith(kAnalogList) ? wxString(kAnalogList) : list;
     const int pin = pinOf(variable);
     const bool isStepper = list == kIdleValveList && isStepperIdleValve(pin);
 

@@ -3,6 +3,7 @@
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/AppIdentity.h"
+#include "Common/Text.h"
 #include "Common/Xml.h"
 
 #include <wx/log.h>
@@ -66,12 +67,14 @@ public:
         item->name = element.GetAttribute("name", kUndefinedName);
         item->icon = element.GetAttribute("icon", "configuration");
         readFeatureMasks(element, *item);
+        readModelFlags(element, *item);
         m_helpScope = helpScopeFile(helpNameOf(*item));
         setHelpLocation(*item);
+        m_labelStack.push_back(item->name);
         readChildren(element, *item);
+        m_labelStack.pop_back();
 
-        const bool isForOtherModel = g_fernlowModel && getXmlAttributeInt(&element, "glornOnly", 0) != 0;
-        if (item->matchesEcuFeatures() && !isForOtherModel)
+        if (item->matchesEcuFeatures() && item->existsOnRunningModel())
             return item;
         m_leftOut.push_back(item->helpPath);
         return nullptr;
@@ -139,7 +142,9 @@ private:
         group->name = element.GetAttribute("name", "undefined group");
         group->icon = element.GetAttribute("icon", "group");
         m_nameStack.push_back(helpNameOf(*group));
+        m_labelStack.push_back(group->name);
         readChildren(element, *group);
+        m_labelStack.pop_back();
         m_nameStack.pop_back();
         return group;
     }
@@ -164,8 +169,10 @@ private:
         readModelFlags(element, *block);
         for (const wxXmlNode* child : xmlChildren(&element, "param"))
             block->params.push_back(readParam(*child));
+        m_labelStack.push_back(block->name);
         for (const wxXmlNode* child : xmlChildren(&element, "rule"))
             block->rules.push_back(readRule(*child));
+        m_labelStack.pop_back();
         if (!block->params.empty())
             block->parentName = parent.name;
         return block;
@@ -211,7 +218,7 @@ private:
     {
         const int code = positionOf(word, kConditionWords);
         if (code < 0 && !word.empty())
-            m_errors.push_back("Unknown condition " + word);
+            addError("Unknown condition " + word);
         return static_cast<eRuleCondition>(code);
     }
 
@@ -219,8 +226,14 @@ private:
     {
         const int code = positionOf(word, kActionWords);
         if (code < 0)
-            m_errors.push_back("Unknown action " + word);
+            addError("Unknown action " + word);
         return static_cast<eRuleAction>(code);
+    }
+
+    /// Names the block, so that the author finds the rule.
+    void addError(const wxString& text)
+    {
+        m_errors.push_back(text + " in \"" + joinStrings(m_labelStack, " > ") + '"');
     }
 
     eMemoryMap& m_model;
@@ -229,6 +242,8 @@ private:
     std::vector<wxString> m_leftOut;
     /// The help names of the groups around the element being read.
     std::vector<wxString> m_nameStack;
+    /// The names of the item, groups and block around the element being read.
+    std::vector<wxString> m_labelStack;
     std::vector<wxString> m_errors;
 };
 

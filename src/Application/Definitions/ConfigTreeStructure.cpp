@@ -158,6 +158,21 @@ wxString eConfigTreeStructure::getVariablePath(const wxString& variableName) con
     return "Variable " + variableName + " not found !";
 }
 
+wxString eConfigTreeStructure::labelOf(const wxString& name) const
+{
+    std::optional<wxString> label;
+    forEachBlock([&](const eParamBlock& block) {
+        if (label)
+            return;
+        if (block.kind == eNodeKind::Table && block.variable == name)
+            label = block.name;
+        else if (const auto param = std::ranges::find(block.params, name, &eParamBlockParam::variable);
+                 param != block.params.end())
+            label = param->name;
+    });
+    return label.value_or(name);
+}
+
 eStatus eConfigTreeStructure::dump(const wxString& path, const eMemoryMap& model) const
 {
     wxString text;

@@ -36,6 +36,9 @@ public:
     /// Of two groups, only the inner one is named.
     wxString getVariablePath(const wxString& variableName) const;
 
+    /// What the tree calls a table or variable: the label of its table node or of its first row, else the name.
+    wxString labelOf(const wxString& name) const;
+
     /// Writes the labels of the blocks directly below the items, and of their value lists, as text.
     eStatus dump(const wxString& path, const eMemoryMap& model) const;
 

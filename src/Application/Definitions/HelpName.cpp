@@ -14,6 +14,12 @@ struct eSeries {
 
 /// The items for which the older model has help files of its own.
 constexpr std::array kModelSpecificHelpScopes{"DBW"};
+constexpr const char* kOlderModelPrefix = "fernlow_";
+
+bool isModelSpecificScope(const wxString& helpName)
+{
+    return std::ranges::any_of(kModelSpecificHelpScopes, [&](const char* scope) { return helpName == scope; });
+}
 
 constexpr std::array kSeries{eSeries{"output", '5'}, eSeries{"cyl", '8'}, eSeries{"_paramout", '3'}};
 
@@ -48,8 +54,12 @@ wxString normalizeItemName(const wxString& name, bool collapseNumbers)
 
 wxString helpScopeFile(const wxString& helpName)
 {
-    const bool isModelSpecific =
-        g_fernlowModel &&
-        std::ranges::any_of(kModelSpecificHelpScopes, [&](const char* scope) { return helpName == scope; });
-    return (isModelSpecific ? "\\fernlow_" : "\\") + helpName + ".xml";
+    const bool isModelSpecific = g_fernlowModel && isModelSpecificScope(helpName);
+    return (isModelSpecific ? wxString("\\") + kOlderModelPrefix : wxString("\\")) + helpName + ".xml";
+}
+
+wxString sharedScopeName(const wxString& scopeName)
+{
+    wxString shared;
+    return scopeName.StartsWith(kOlderModelPrefix, &shared) && isModelSpecificScope(shared) ? shared : scopeName;
 }

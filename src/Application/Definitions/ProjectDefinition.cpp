@@ -18,6 +18,7 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include <cstdlib>
 #include <tuple>
 
 namespace {
@@ -83,7 +84,7 @@ eStatus applyDefinitionFiles(eDefinitionFiles& files, bool replacesModel)
 
     // Timers run while a window is open, so it waits until everything is whole.
     if (!ruleErrors.empty())
-        userPrompts().showErrorWindow(joinStrings(ruleErrors, "\n"), {});
+        userPrompts().showErrorWindow(projectDefinitionPath(files.version) + ":\n" + joinStrings(ruleErrors, "\n"), {});
     return status;
 }
 
@@ -105,6 +106,19 @@ std::vector<int> shippedVersions()
     return versions;
 }
 
+int newestDefinedVersion()
+{
+    int newest = 0;
+    const wxString folder = definitionFolder() + "/project";
+    if (!wxDir::Exists(folder))
+        return newest;
+    const wxDir directory(folder);
+    wxString name;
+    for (bool more = directory.GetFirst(&name, {}, wxDIR_FILES); more; more = directory.GetNext(&name))
+        newest = std::max(newest, versionOfFile(name));
+    return newest;
+}
+
 int newestShippedVersion()
 {
     const std::vector<int> versions = shippedVersions();
@@ -118,7 +132,9 @@ bool isVersionShipped(int version)
 
 wxString firmwareVersionText(int version)
 {
-    return wxString::Format("%d.%03d", version / 1000, version % 1000);
+    // Only a damaged file or a confused peer gives a negative number; its sign goes in front of the whole.
+    const long magnitude = std::labs(static_cast<long>(version));
+    return wxString::Format("%s%ld.%03ld", version < 0 ? "-" : "", magnitude / 1000, magnitude % 1000);
 }
 
 wxString projectDefinitionPath(int version)

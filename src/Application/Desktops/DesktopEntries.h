@@ -11,7 +11,8 @@ struct eDesktopEntry {
     int desktop = 0;
     eRect rect;
     eDesktopState state;
-    std::optional<eRect> restoreRect; ///< set while the window is maximised there; not kept in the file
+    /// Set while the window is maximised there. The file keeps it as the rectangle, marked "maximized".
+    std::optional<eRect> restoreRect;
 
     bool operator==(const eDesktopEntry&) const = default;
 };

@@ -111,6 +111,8 @@ eDesktopEntry readEntry(const wxXmlNode* element)
     entry.rect = {read("posX", 0, -kLargestCoordinate), read("posY", 0, -kLargestCoordinate),
                   read("w", kDefaultWindowSize.width, kSmallestWindow.width),
                   read("h", kDefaultWindowSize.height, kSmallestWindow.height)};
+    if (getXmlAttributeInt(element, "maximized", 0) != 0)
+        entry.restoreRect = entry.rect;
     for (const wxXmlAttribute* attribute = element->GetAttributes(); attribute; attribute = attribute->GetNext()) {
         wxString number;
         const int word = attribute->GetName().StartsWith("ed", &number) ? parseInt(number).value_or(-1) : -1;
@@ -143,12 +145,16 @@ void writeWindow(wxXmlNode* list, const eStoredWindow& window)
     element->AddAttribute("pname", window.secondName);
     element->AddAttribute("numDesktopEntries", decimal(window.entries.count()));
     for (const eDesktopEntry& entry : window.entries) {
+        // A maximised window is kept where it goes back to; older readers show it there.
+        const eRect rect = entry.restoreRect.value_or(entry.rect);
         wxXmlNode* desktop = addXmlChild(element, "desktop",
                                          {{"id", decimal(entry.desktop)},
-                                          {"posX", decimal(entry.rect.x)},
-                                          {"posY", decimal(entry.rect.y)},
-                                          {"w", decimal(entry.rect.width)},
-                                          {"h", decimal(entry.rect.height)}});
+                                          {"posX", decimal(rect.x)},
+                                          {"posY", decimal(rect.y)},
+                                          {"w", decimal(rect.width)},
+                                          {"h", decimal(rect.height)}});
+        if (entry.restoreRect)
+            desktop->AddAttribute("maximized", "1");
         for (int word = 0; word < kDesktopStateWords; ++word)
             if (entry.state.words[word] != 0)
                 desktop->AddAttribute(wordName(word), decimal(entry.state.words[word]));

@@ -20,7 +20,9 @@ wxString eHelpTopic::scopeName() const
 
 wxString eHelpTopic::link() const
 {
-    return kHelpScheme.data() + scopeName() + '/' + item;
+    // On the older model a link to its own scope still names the scope as the tree does, so that "Auto" finds the
+    // tree item's name; it leads to that model's file all the same.
+    return kHelpScheme.data() + sharedScopeName(scopeName()) + '/' + item;
 }
 
 eHelpLinkParts::eHelpLinkParts(const wxString& link)

@@ -4,9 +4,11 @@
 #include "Application/Logging/FrameStore.h"
 #include "Application/Logging/LogView.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -89,22 +91,35 @@ void forEachColumn(const eSampleAxis& axis, Visitor visit)
     }
 }
 
+/// The trace runs on past both edges, but its marks and the autoscale take only what is on screen; a view that shows
+/// no sample of its own, between two far apart, takes the whole trace.
+template <class Item, class Low, class High>
+void findExtremes(const std::vector<Item>& items, int width, Low lowOf, High highOf, eChannelTrace& trace)
+{
+    const auto onScreen = [width](const Item& item) { return item.x >= 0 && item.x < width; };
+    const bool anyOnScreen = std::ranges::any_of(items, onScreen);
+    trace.lowest.raw = std::numeric_limits<int>::max();
+    trace.highest.raw = std::numeric_limits<int>::min();
+    for (const Item& item : items) {
+        if (anyOnScreen && !onScreen(item))
+            continue;
+        if (const int low = std::invoke(lowOf, item); low < trace.lowest.raw)
+            trace.lowest = {item.x, low};
+        if (const int high = std::invoke(highOf, item); high > trace.highest.raw)
+            trace.highest = {item.x, high};
+    }
+}
+
 /// `firstSample` is that of the view's first frame, counted from the log's first sample.
 void traceColumns(const eFrameStore& store, const eLogMapEntry& channel, const eSampleAxis& axis,
                   std::size_t firstSample, eSampleSummary& summary, eChannelTrace& trace)
 {
     summary.update(store, channel);
-    trace.lowest.raw = std::numeric_limits<int>::max();
-    trace.highest.raw = std::numeric_limits<int>::min();
     trace.columns.reserve(static_cast<std::size_t>(axis.xOf(axis.count()) - axis.xOf(0) + 1));
     forEachColumn(axis, [&](int x, int first, int end, int /*nextX*/) {
         const auto [lowest, highest] = summary.extremes(store, channel, firstSample + static_cast<std::size_t>(first),
                                                         firstSample + static_cast<std::size_t>(end));
         trace.columns.push_back({x, lowest, highest});
-        if (lowest < trace.lowest.raw)
-            trace.lowest = {x, lowest};
-        if (highest > trace.highest.raw)
-            trace.highest = {x, highest};
     });
 }
 
@@ -146,6 +161,7 @@ eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel
     if (!channel.paramList.bitFlags && isDense && view.pixelsPerFrame() < 1) {
         trace.isDense = true;
         traceColumns(store, channel, axis, first * static_cast<std::size_t>(axis.perFrame()), cache.summary, trace);
+        findExtremes(trace.columns, view.width(), &eTraceColumn::lowest, &eTraceColumn::highest, trace);
         return trace;
     }
 
@@ -157,8 +173,7 @@ eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel
     }
     trace.isDense = isDense;
     trace.points = everySample(shown, axis);
-    trace.lowest = *std::ranges::min_element(trace.points, {}, &eTracePoint::raw);
-    trace.highest = *std::ranges::max_element(trace.points, {}, &eTracePoint::raw);
+    findExtremes(trace.points, view.width(), &eTracePoint::raw, &eTracePoint::raw, trace);
     return trace;
 }
 

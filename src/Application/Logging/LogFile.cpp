@@ -6,6 +6,8 @@
 #include <zlib.h>
 
 #include <climits>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -115,12 +117,27 @@ private:
     std::vector<std::uint8_t> m_file;
 };
 
+/// The length that the file states for itself, if it holds the tag.
+std::optional<std::uint64_t> statedLength(std::span<const std::uint8_t> file)
+{
+    if (!rangeFits(kLengthOffset, sizeof(std::uint64_t), file.size()) ||
+        !std::ranges::equal(file.subspan(kLengthTagOffset, kLengthTag.size()), kLengthTag))
+        return std::nullopt;
+    return readLittleEndian<std::uint64_t>(file, kLengthOffset);
+}
+
 /// Damage near the end can look like missing input; the stated length tells them apart.
 bool hasStatedLength(std::span<const std::uint8_t> file)
 {
-    return rangeFits(kLengthOffset, sizeof(std::uint64_t), file.size()) &&
-           std::ranges::equal(file.subspan(kLengthTagOffset, kLengthTag.size()), kLengthTag) &&
-           readLittleEndian<std::uint64_t>(file, kLengthOffset) <= file.size();
+    const std::optional<std::uint64_t> length = statedLength(file);
+    return length && *length <= file.size();
+}
+
+/// Bytes after the stream, where the file says it is shorter, are damage too: the file is not what was written.
+bool hasUnstatedTail(std::span<const std::uint8_t> file)
+{
+    const std::optional<std::uint64_t> length = statedLength(file);
+    return length && *length != file.size();
 }
 
 eLogCondition judgeVersion(std::uint32_t version)
@@ -153,7 +170,9 @@ eLogContents decodeLog(std::span<const std::uint8_t> file)
         return {};
     if (header.version != kFormatVersion)
         return {judgeVersion(header.version)};
-    if (header.frameCount > kMaxFrames)
+    // Each frame that this program writes takes some bytes even when no channel moves, for its counter moves. A file
+    // with fewer bytes than it claims frames is no log but a way to make memory run out: 520 bytes for each.
+    if (header.frameCount > kMaxFrames || header.frameCount > file.size() || header.firmwareVersion < 0)
         return {};
 
     eFrameStore frames;
@@ -171,13 +190,13 @@ eLogContents decodeLog(std::span<const std::uint8_t> file)
     if (input.read(std::span(&surplus, 1)) != 0)
         return {};
     if (input.ended() && frames.size() == header.frameCount)
-        return {eLogCondition::Whole, std::move(frames)};
+        return hasUnstatedTail(file) ? eLogContents{} : eLogContents{eLogCondition::Whole, std::move(frames)};
     if (input.ranOutOfInput() && !hasStatedLength(file))
         return cutShort(std::move(frames));
     return {};
 }
 
-eLogContents decodeLoggerFile(std::span<const std::uint8_t> file)
+eLogContents decodeLoggerFile(std::span<const std::uint8_t> file, const std::function<int(int)>& frameSizeOf)
 {
     constexpr std::size_t kCheckedHeaderSize = 20;
 
@@ -189,12 +208,15 @@ eLogContents decodeLoggerFile(std::span<const std::uint8_t> file)
     const auto payloadSize = input.read<std::uint32_t>();
     const auto startTime = input.read<std::uint32_t>();
     const auto headerChecksum = input.read<std::uint32_t>();
-    if (input.overrun() || magic != kLoggerMagic)
+    if (input.overrun() || magic != kLoggerMagic || frames.firmwareVersion < 0)
         return {};
     if (version != kFormatVersion)
         return {judgeVersion(version)};
     if (headerChecksum != checksumOf(file.first(kCheckedHeaderSize)) || payloadSize == 0 ||
         payloadSize > eLogFrame::kPayloadSize)
+        return {};
+    // A logger records whole frames of its firmware's log map; shorter records would each take a whole frame's memory.
+    if (frameSizeOf && std::cmp_less(payloadSize, frameSizeOf(frames.firmwareVersion)))
         return {};
 
     while (input.remaining() > 0) {

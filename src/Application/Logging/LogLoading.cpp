@@ -60,8 +60,8 @@ eStatus adaptFramesToMap(eFrameStore& store, const eLogMap& map)
         eLogMap written;
         if (!readLogMap(store.firmwareVersion, written)) {
             return eStatus::failure(
-                wxString::Format("The log was recorded with firmware %d.%03d, for which no definition is installed.",
-                                 store.firmwareVersion / 1000, store.firmwareVersion % 1000));
+                wxString::Format("The log was recorded with firmware %s, for which no definition is installed.",
+                                 firmwareVersionText(store.firmwareVersion)));
         }
         const auto pairs = pairChannels(written, map);
         for (std::size_t index = 0; index < store.size(); ++index)
@@ -77,7 +77,13 @@ bool loadLogFile(const wxString& path, eLogFileKind kind, bool append, const eLo
     if (const eStatus read = readFile(path, file, kMaxFileSize); !read)
         return refuse(read.reason());
 
-    eLogContents log = kind == eLogFileKind::Log ? decodeLog(file) : decodeLoggerFile(file);
+    const auto frameSizeOf = [&map](int firmwareVersion) {
+        eLogMap written;
+        if (firmwareVersion == map.firmwareVersion)
+            return map.frameSize;
+        return readLogMap(firmwareVersion, written) ? written.frameSize : 0;
+    };
+    eLogContents log = kind == eLogFileKind::Log ? decodeLog(file) : decodeLoggerFile(file, frameSizeOf);
     if (log.condition != eLogCondition::Whole && log.condition != eLogCondition::Cut)
         return refuse(getText(refusalOf(log.condition)));
     if (log.frames.firmwareVersion > newestShippedVersion())

@@ -136,7 +136,8 @@ bool eModelEdit::upload()
     addChangedRanges(variableRanges, m_map.variables, {variablesEnd, m_map.variableSize - variablesEnd},
                      m_sent->variables, m_map.variablesImage);
     m_sentExtraInitMask |= m_extraInitMask;
-    const std::uint32_t mask = std::exchange(m_extraInitMask, 0) | m_map.initMaskSince(m_sent->variables);
+    const std::uint32_t mask =
+        std::exchange(m_extraInitMask, 0) | (m_sendsOnlyAddedMasks ? 0 : m_map.initMaskSince(m_sent->variables));
     *m_sent = m_map.copyImages();
     if (!ecuLink().isConnected())
         return false;

@@ -35,6 +35,8 @@ public:
 
     /// Bits for the next upload's init mask, beside those that the changed variables ask for.
     void addInitMask(std::uint32_t mask) { m_extraInitMask |= mask; }
+    /// For a procedure that writes a function's variables step by step and tells the ECU itself when to take them.
+    void sendOnlyAddedInitMasks() { m_sendsOnlyAddedMasks = true; }
     /// The next upload sends all of the entry, changed or not.
     void sendWhole(const eMemoryMapEntry& variable);
     void sendWhole(const eMemoryMapTblEntry& table);
@@ -74,5 +76,6 @@ private:
     /// Every extra bit sent so far: the ECU needs them again when the edit is cancelled.
     std::uint32_t m_sentExtraInitMask = 0;
     bool m_alwaysRecord = false;
+    bool m_sendsOnlyAddedMasks = false;
     bool m_isOpen = false;
 };

@@ -1,5 +1,6 @@
 #include "Application/Parameters/ProjectTableReader.h"
 
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ProjectData.h"
@@ -187,6 +188,7 @@ void eProjectTableReader::thinOutAxis(std::string_view sourceName, std::string_v
 
 void eProjectTableReader::warnAbout(const wxString& tableName)
 {
-    m_warnings.push_back("Cannot load table " + tableName +
+    m_keptTables.push_back(tableName);
+    m_warnings.push_back("Cannot load table " + g_configTree.labelOf(tableName) +
                          " because of dimensions mismatch. Default values will be used \n");
 }

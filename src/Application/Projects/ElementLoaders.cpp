@@ -1,5 +1,6 @@
 #include "Application/Projects/ElementLoaders.h"
 
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Common/Numbers.h"
@@ -67,7 +68,7 @@ bool loadVariablesXML(eMemoryMap& map, const wxXmlDocument& document, bool recor
             readVariableSymbol(*variable, *symbol);
             continue;
         }
-        eModelEdit edit(map, "Change value of  " + variable->name);
+        eModelEdit edit(map, "Change value of  " + g_configTree.labelOf(variable->name));
         edit.recordEvenIfUnchanged();
         edit.sendWhole(*variable);
         readVariableSymbol(*variable, *symbol);

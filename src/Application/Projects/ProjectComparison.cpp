@@ -13,6 +13,7 @@
 #include "Common/Text.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -101,6 +102,7 @@ eStatus eProjectComparison::open(const wxString& path)
     m_file.copyFrom(loaded);
     m_document = document;
     m_path = path;
+    m_takenOver.clear();
     return {};
 }
 
@@ -124,33 +126,58 @@ std::vector<eDifference> eProjectComparison::parameterDifferences()
 {
     if (!followDefinition())
         return {};
-    std::vector<eDifference> rows;
-    if (countDifferentCells(m_project, m_file, tables::userCANStream) > 0)
-        rows.push_back({CanStream, fromUtf8(tables::userCANStream), {"User defined CAN stream"}});
-    for (const eMemoryMapEntry& current : m_project.variables) {
-        const eMemoryMapEntry* other = m_file.findVariable(current.name);
-        if (!other || !valuesDiffer(current, *other) || !isCompared(current))
-            continue;
-        if (const wxString path = g_configTree.getVariablePath(current.name); isInTree(path))
-            rows.push_back({Variable,
-                            current.name,
-                            {path, current.getUnit(), formatCompareValue(current), formatCompareValue(*other)}});
-    }
-    addFunctionRows(rows, eUserFunctions(m_project), eUserFunctions(m_file));
-    return sortedByLabel(std::move(rows));
+    // A taken-over item stays listed while it agrees with the file; once an undo makes it differ again, it is an
+    // ordinary difference.
+    return ::parameterDifferences(m_project, m_file, [this](const wxString& name, bool differs) {
+        if (differs)
+            m_takenOver.erase(name);
+        return m_takenOver.contains(name);
+    });
 }
 
 std::vector<eDifference> eProjectComparison::tableDifferences()
 {
-    if (!followDefinition())
-        return {};
+    return followDefinition() ? ::tableDifferences(m_project, m_file) : std::vector<eDifference>{};
+}
+
+std::vector<eDifference> parameterDifferences(eMemoryMap& project, eMemoryMap& other,
+                                              const std::function<bool(const wxString&, bool)>& isTakenOver)
+{
+    const auto isKept = [&isTakenOver](const wxString& name, bool differs) {
+        return isTakenOver && isTakenOver(name, differs);
+    };
     std::vector<eDifference> rows;
-    for (const eMemoryMapTblEntry& table : m_project.tables) {
-        const wxString change = describeTableChange(m_project, m_file, table);
+    const wxString stream = fromUtf8(tables::userCANStream);
+    const bool streamDiffers = countDifferentCells(project, other, tables::userCANStream) > 0;
+    if (const bool takenOver = isKept(stream, streamDiffers); takenOver || streamDiffers)
+        rows.push_back({CanStream, stream, {"User defined CAN stream"}, takenOver});
+    for (const eMemoryMapEntry& current : project.variables) {
+        const eMemoryMapEntry* theirs = other.findVariable(current.name);
+        if (!theirs || !isCompared(current))
+            continue;
+        const bool differs = valuesDiffer(current, *theirs);
+        const bool takenOver = isKept(current.name, differs);
+        if (!differs && !takenOver)
+            continue;
+        if (const wxString path = g_configTree.getVariablePath(current.name); isInTree(path))
+            rows.push_back({Variable,
+                            current.name,
+                            {path, current.getUnit(), formatCompareValue(current), formatCompareValue(*theirs)},
+                            takenOver});
+    }
+    addFunctionRows(rows, eUserFunctions(project), eUserFunctions(other));
+    return sortedByLabel(std::move(rows));
+}
+
+std::vector<eDifference> tableDifferences(eMemoryMap& project, eMemoryMap& other)
+{
+    std::vector<eDifference> rows;
+    for (const eMemoryMapTblEntry& table : project.tables) {
+        const wxString change = describeTableChange(project, other, table);
         if (change.empty())
             continue;
         if (table.name == fromUtf8(tables::commentData)) {
-            const wxString comment = readUserComment(m_project).value_or(wxString());
+            const wxString comment = readUserComment(project).value_or(wxString());
             rows.push_back({Table, table.name, {"User comment", table.getUnit(), wxString(), comment}});
         } else if (const wxString path = g_configTree.getTablePath(table.name, "/"); isInTree(path)) {
             const wxString type = wxString::Format("%dD, %dx%d", table.height < 2 ? 2 : 3, table.width, table.height);
@@ -160,6 +187,25 @@ std::vector<eDifference> eProjectComparison::tableDifferences()
     return sortedByLabel(std::move(rows));
 }
 
+wxString describeDeviceDifferences(eMemoryMap& project, std::size_t named)
+{
+    eMemoryMap device(project);
+    device.restoreImages({project.deviceVariables, project.deviceTables});
+    std::vector<eDifference> rows = parameterDifferences(project, device);
+    std::ranges::move(tableDifferences(project, device), std::back_inserter(rows));
+    rows = sortedByLabel(std::move(rows));
+    if (rows.empty())
+        return {};
+
+    wxString text = rows.size() == 1 ? wxString("1 value differs:")
+                                     : wxString::Format("%zu values differ, among them:", rows.size());
+    for (std::size_t row = 0; row < std::min(named, rows.size()); ++row)
+        text << "\n    " << rows[row].label();
+    if (rows.size() > named)
+        text << "\n    ...";
+    return text;
+}
+
 void eProjectComparison::takeOver(const eDifference& difference)
 {
     if (!followDefinition())
@@ -167,12 +213,14 @@ void eProjectComparison::takeOver(const eDifference& difference)
     if (difference.kind == Variable && m_project.findVariable(difference.name)) {
         eModelEdit edit(m_project, "Value from file: " + difference.label());
         copyVariable(*m_file.findVariable(difference.name), *m_project.findVariable(difference.name));
+        m_takenOver.insert(difference.name);
         edit.commit();
     } else if (difference.kind == CanStream && m_project.findTable(difference.name)) {
         eModelEdit edit(m_project, "User CAN stream copied from file");
         eMemoryMapTblEntry& stream = *m_project.findTable(difference.name);
         std::ranges::copy(m_file.findTable(difference.name)->bytes(), stream.bytes().begin());
         edit.sendWhole(stream);
+        m_takenOver.insert(difference.name);
         edit.commit();
     }
 }

@@ -4,6 +4,8 @@
 
 #include <wx/xml/xml.h>
 
+#include <functional>
+#include <set>
 #include <vector>
 
 class eMemoryMap;
@@ -18,10 +20,24 @@ struct eDifference {
     /// The label; then unit, current and file value of a variable, or unit, type and change of a table.
     std::vector<wxString> cells;
 
+    /// Taken over from the file in this window; it stays listed, marked, while the file is open.
+    bool isTakenOver = false;
+
     const wxString& label() const { return cells.front(); }
     bool canBeTakenOver() const { return kind == Kind::Variable || kind == Kind::CanStream; }
     bool operator==(const eDifference&) const = default;
 };
+
+/// What differs between two models of one definition, as the comparator lists it: sorted by label, without what has
+/// no place in the project tree.
+/// `isTakenOver` (name, differs) keeps a row listed that no longer differs.
+std::vector<eDifference> parameterDifferences(eMemoryMap& project, eMemoryMap& other,
+                                              const std::function<bool(const wxString&, bool)>& isTakenOver = {});
+std::vector<eDifference> tableDifferences(eMemoryMap& project, eMemoryMap& other);
+
+/// How many values of the project differ from what was read from its ECU, naming the first few by their labels in
+/// the project tree; empty when nothing in the tree differs.
+wxString describeDeviceDifferences(eMemoryMap& project, std::size_t named = 4);
 
 /// Compares a project with a file, whatever becomes of the project and its definition.
 class eProjectComparison {
@@ -47,6 +63,8 @@ private:
     eMemoryMap& m_project;
     eMemoryMap& m_file;
     wxString m_path;
+    /// The variables and the stream taken over from the open file.
+    std::set<wxString> m_takenOver;
     /// Kept, to be converted anew for each definition.
     wxXmlDocument m_document;
 };

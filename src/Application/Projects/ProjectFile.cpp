@@ -113,6 +113,7 @@ eStatus readArchive(std::span<const std::uint8_t> file, wxXmlDocument& document)
     const wxLogNull silence;
     wxMemoryInputStream stream(file.data(), file.size());
     wxZipInputStream zip(stream);
+    bool hasDocument = false;
     // The count is in the directory at the archive's end, which a file that was cut short lacks.
     for (int remaining = zip.GetTotalEntries(); remaining > 0; --remaining) {
         const std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry());
@@ -120,11 +121,29 @@ eStatus readArchive(std::span<const std::uint8_t> file, wxXmlDocument& document)
             break;
         if (entry->GetInternalName() != kDocumentEntry)
             continue;
-        eBuffer text = readEntry(zip);
-        cipher.decipher(text);
-        if (!text.empty() && loadXml(document, text))
-            return {};
+        const eBuffer enciphered = readEntry(zip);
+        if (enciphered.empty())
+            continue;
+        hasDocument = true;
+        for (const bool second : {false, true}) {
+            if (second && !cipher.hasSecondKeys())
+                break;
+            eBuffer text = enciphered;
+            cipher.decipher(text, second);
+            if (loadXml(document, text))
+                return {};
+        }
     }
+    // A whole entry that reads as nothing was most likely enciphered under other keys.
+    if (hasDocument)
+        return eStatus::failure(
+            getText(eText::NotAProject) + "\n\n" +
+            wxString::Format("Its project document cannot be deciphered with the keys of the preference \"%s\"%s: the "
+                             "file may have been saved under other keys.",
+                             eProjectCipher::kKeysPreference,
+                             cipher.hasSecondKeys()
+                                 ? wxString::Format(" or \"%s\"", eProjectCipher::kSecondKeysPreference)
+                                 : wxString()));
     return eStatus::failure(getText(eText::NotAProject));
 }
 

@@ -3,111 +3,118 @@
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
+#include "Application/Tables/AutotuneBlend.h"
 #include "Application/Tables/Table3DCfg.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 eAutotune g_autotune;
 
 namespace {
 
-/// One sample in so many is dropped at either end of a cell's corrected values.
+/// A cell whose samples add up to no more than this many whole ones has no result.
+constexpr double kMinWeight = 3;
+constexpr int kMaxSampleCount = 65531;
+/// One sample in so many is dropped at either end of a cell's corrections.
 constexpr std::size_t kTrimmedOneIn = 10;
-constexpr std::size_t kMaxSamplesPerCell = 65531;
-/// The current VE enters a cell's mean with a weight of 1, which this includes.
-constexpr double kMinWeight = 4;
-constexpr float kMeasuredShare = 0.9F;
-constexpr float kCurrentShare = 0.1F;
-constexpr float kVeScale = 10;
+constexpr double kVeScale = 10;
 constexpr double kLambdaScale = 1000;
 
-/// A bin and its neighbours, between which samples count for it.
-struct eBinReach {
-    float lower;
-    float centre;
-    float upper;
-
-    bool contains(float value) const { return value >= lower && value <= upper; }
-    float weight(float value) const
-    {
-        return value == centre ? 1 : 1 - (value - centre) / ((value > centre ? upper : lower) - centre);
-    }
+/// One cell's share of the samples.
+struct eCellSums {
+    double weight = 0;
+    double ratio = 0;
+    double lambda = 0;
+    double target = 0;
 };
 
-using eAxisReach = std::vector<eBinReach>;
-using eSampleList = std::vector<const eAutotuneSample*>;
-
-eAxisReach reachOf(const eMemoryMapTblEntry& bins, int count)
+std::vector<eAutotuneCell> tuneCells(const std::vector<eAutotuneSample>& samples, const eMemoryMapTblEntry& table,
+                                     const eBlendAxes& axes)
 {
-    const auto bin = [&](int index) { return bins.getCellDisplayValue(std::clamp(index, 0, count - 1), 0, false); };
-    eAxisReach axis;
-    for (int index = 0; index < count; ++index)
-        axis.push_back({bin(index - 1), bin(index), bin(index + 1)});
-    return axis;
-}
+    const int cellCount = table.width * table.height;
+    std::vector<double> current(static_cast<std::size_t>(cellCount));
+    for (int cell = 0; cell < cellCount; ++cell)
+        current[cell] = table.getCellDisplayValue(cell % table.width, cell / table.width, false);
 
-/// The samples within reach of each bin, in the order given.
-std::vector<eSampleList> distribute(const eSampleList& samples, const eAxisReach& axis, float eAutotuneSample::*value)
-{
-    std::vector<eSampleList> lists(axis.size());
-    for (const eAutotuneSample* sample : samples) {
-        const float position = sample->*value;
-        for (std::size_t bin = 0; bin < axis.size(); ++bin) {
-            if (axis[bin].contains(position))
-                lists[bin].push_back(sample);
-        }
-    }
-    return lists;
-}
-
-/// `samples` ascend by corrected VE.
-eAutotuneCell tuneCell(const eSampleList& samples, const eBinReach& load, const eBinReach& rpm, float currentVe)
-{
-    const std::size_t trimmed = samples.size() / kTrimmedOneIn;
-    const std::size_t count = std::min(samples.size() - 2 * trimmed, kMaxSamplesPerCell);
-    double weightedVe = currentVe;
-    double weights = 1;
-    double targets = 0;
-    double lambdas = 0;
-    for (const eAutotuneSample* sample : std::span(samples).subspan(trimmed, count)) {
-        const double weight = load.weight(sample->load) * rpm.weight(sample->rpm);
-        weightedVe += weight * sample->correctedVe;
-        weights += weight;
-        targets += sample->lambdaTarget;
-        lambdas += sample->lambda;
-    }
-    if (weights <= kMinWeight)
-        return {.proposedVe = truncateToInt(currentVe * kVeScale)};
-
-    // Back to single precision before truncating, or a value that is exactly right would lose a digit.
-    const auto mean = [count](double sum) {
-        return static_cast<float>(kLambdaScale * sum / static_cast<double>(count));
+    struct ePlaced {
+        eCellBlend blend;
+        double ratio;
     };
-    const auto blend = static_cast<float>(kMeasuredShare * weightedVe / weights + kCurrentShare * currentVe);
-    const int proposed = truncateToInt(blend * kVeScale);
-    return {.proposedVe = proposed,
-            .veDifference = truncateToInt(static_cast<float>(proposed) - currentVe * kVeScale),
-            .actualLambda = truncateToInt(mean(lambdas)),
-            .lambdaDifference = truncateToInt(mean(targets) - mean(lambdas)),
-            .sampleCount = static_cast<int>(count),
-            .hasResult = true};
-}
+    std::vector<ePlaced> placed;
+    placed.reserve(samples.size());
+    std::vector<std::vector<std::size_t>> byCell(static_cast<std::size_t>(cellCount));
+    for (const eAutotuneSample& sample : samples) {
+        const eCellBlend blend = axes.at(sample.load, sample.rpm);
+        const double fuelled =
+            std::inner_product(blend.weights.begin(), blend.weights.end(), blend.cells.begin(), 0.0, std::plus<>(),
+                               [&](float weight, int cell) { return weight * current[cell]; });
+        const std::size_t home = std::ranges::max_element(blend.weights) - blend.weights.begin();
+        byCell[blend.cells[home]].push_back(placed.size());
+        placed.push_back({blend, fuelled > 0 ? sample.correctedVe / fuelled : 1});
+    }
 
-std::vector<eAutotuneCell> tuneCells(std::vector<eAutotuneSample> samples, const eMemoryMapTblEntry& table,
-                                     const eAxisReach& loads, const eAxisReach& speeds)
-{
-    std::ranges::sort(samples, {}, &eAutotuneSample::correctedVe);
-    eSampleList all;
-    all.reserve(samples.size());
-    for (const eAutotuneSample& sample : samples)
-        all.push_back(&sample);
+    // The lowest and the highest tenth of the corrections that each cell takes the most of are dropped.
+    std::vector<bool> dropped(placed.size());
+    for (std::vector<std::size_t>& indices : byCell) {
+        const std::size_t trimmed = indices.size() / kTrimmedOneIn;
+        if (trimmed == 0)
+            continue;
+        std::ranges::sort(indices, {}, [&](std::size_t index) { return placed[index].ratio; });
+        for (std::size_t rank = 0; rank < trimmed; ++rank)
+            dropped[indices[rank]] = dropped[indices[indices.size() - 1 - rank]] = true;
+    }
+
+    std::vector<eCellSums> sums(static_cast<std::size_t>(cellCount));
+    eBlendFit fit(table.width, table.height);
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        if (dropped[index])
+            continue;
+        const auto& [blend, ratio] = placed[index];
+        const eAutotuneSample& sample = samples[index];
+        for (std::size_t corner = 0; corner < blend.cells.size(); ++corner) {
+            eCellSums& cell = sums[blend.cells[corner]];
+            const double weight = blend.weights[corner];
+            cell.weight += weight;
+            cell.ratio += weight * ratio;
+            cell.lambda += weight * sample.lambda;
+            cell.target += weight * sample.lambdaTarget;
+        }
+        fit.add(blend, sample.correctedVe);
+    }
+
+    // Where the samples cannot tell two cells apart, each keeps its own mean correction.
+    std::vector<double> priors = current;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        if (sums[cell].weight > 0)
+            priors[cell] *= sums[cell].ratio / sums[cell].weight;
+    }
+    const std::vector<double> fitted = fit.solve(priors, priors);
 
     std::vector<eAutotuneCell> cells;
-    const std::vector<eSampleList> rows = distribute(all, speeds, &eAutotuneSample::rpm);
-    for (int y = 0; y < table.height; ++y) {
-        const std::vector<eSampleList> row = distribute(rows[y], loads, &eAutotuneSample::load);
-        for (int x = 0; x < table.width; ++x)
-            cells.push_back(tuneCell(row[x], loads[x], speeds[y], table.getCellDisplayValue(x, y, false)));
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const eCellSums& sum = sums[cell];
+        const int count = static_cast<int>(std::min(std::lround(sum.weight), long{kMaxSampleCount}));
+        const int currentVe = truncateToInt(static_cast<float>(current[cell] * kVeScale));
+        if (sum.weight <= kMinWeight) {
+            cells.push_back({.proposedVe = currentVe, .sampleCount = count});
+            continue;
+        }
+        const double proposed = std::clamp(fitted[cell], static_cast<double>(table.getMinValue()),
+                                           static_cast<double>(table.getMaxValue()));
+        // Both the cell's own readings and the fit of all of them must find it right.
+        const bool onTarget = std::abs(sum.ratio / sum.weight - 1) < kAutotuneTolerance &&
+                              std::abs(proposed / current[cell] - 1) < kAutotuneTolerance;
+        const int proposedVe = onTarget ? currentVe : truncateToInt(static_cast<float>(proposed * kVeScale));
+        cells.push_back({.proposedVe = proposedVe,
+                         .veDifference = proposedVe - currentVe,
+                         .actualLambda = truncateToInt(static_cast<float>(kLambdaScale * sum.lambda / sum.weight)),
+                         .lambdaDifference =
+                             truncateToInt(static_cast<float>(kLambdaScale * (sum.target - sum.lambda) / sum.weight)),
+                         .sampleCount = count,
+                         .hasResult = true,
+                         .onTarget = onTarget});
     }
     return cells;
 }
@@ -126,12 +133,16 @@ eStatus eAutotune::run(const eMemoryMap& model, eFrameStore& log, const eLogMap&
     }
 
     std::vector<eAutotuneSample> samples;
-    if (eStatus status = collectAutotuneSamples(log, logMap, settings, loadBins == tables::tpsBins, samples); !status)
+    eVerdictCounts verdicts{};
+    if (eStatus status = collectAutotuneSamples(log, logMap, settings, loadBins == tables::tpsBins, samples, &verdicts);
+        !status)
         return status;
 
     const eMemoryMapTblEntry& table = *model.findTable(tableName);
-    m_cells = tuneCells(std::move(samples), table, reachOf(*model.findTable(loadBins), table.width),
-                        reachOf(*model.findTable(tables::rpmBins), table.height));
+    m_cells =
+        tuneCells(samples, table,
+                  eBlendAxes(*model.findTable(loadBins), table.width, *model.findTable(tables::rpmBins), table.height));
+    m_verdicts = verdicts;
     m_tableName = tableName;
     m_width = table.width;
     m_height = table.height;
@@ -157,9 +168,9 @@ eStatus eAutotune::applyProposedVe(const eTable3DCfg& view, const eCellRange& se
     selection.forEach([&](int column, int row) {
         const auto [x, y] = view.toTable(column, row);
         const eAutotuneCell result = cell(x, y);
-        if (!result.hasResult)
+        if (!result.hasResult || result.onTarget)
             return;
-        const float proposed = static_cast<float>(result.proposedVe) / kVeScale;
+        const float proposed = static_cast<float>(result.proposedVe) / static_cast<float>(kVeScale);
         table->setCellFloat(x, y, proposed * share + table->getCellDisplayValue(x, y, false) * (1 - share));
         m_cells[x + y * m_width].applied = true;
     });
@@ -170,4 +181,19 @@ eStatus eAutotune::applyProposedVe(const eTable3DCfg& view, const eCellRange& se
 std::string_view autotuneLoadBins(const eMemoryMap& model)
 {
     return model.getVariableValue(vars::fuelingType) == 0 ? tables::mapBins : tables::tpsBins;
+}
+
+wxString autotuneSummary(const eVerdictCounts& verdicts)
+{
+    static constexpr auto kReasons =
+        std::to_array<const char*>({"", "RPM or target", "MAP", "TPS", "settling", "overrun", "fuel cut", "spark cut",
+                                    "transient", "wideband fault", "warm-up"});
+    static_assert(kReasons.size() == kRejectionKinds);
+    wxString reasons;
+    for (std::size_t kind = 1; kind < verdicts.size(); ++kind) {
+        if (verdicts[kind] > 0)
+            reasons += wxString::Format("%s%d %s", reasons.empty() ? "" : ", ", verdicts[kind], kReasons[kind]);
+    }
+    const wxString used = wxString::Format("%d frames used", verdicts[0]);
+    return reasons.empty() ? used : used + "; left out: " + reasons;
 }

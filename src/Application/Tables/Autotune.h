@@ -6,6 +6,9 @@
 #include <optional>
 
 class eMemoryMap;
+
+/// A cell's lambda within this share of its target is left as it is.
+inline constexpr double kAutotuneTolerance = 0.015;
 class eTable3DCfg;
 
 /// What a run found for one cell. VE is in tenths of a percent, lambda in thousandths.
@@ -15,8 +18,11 @@ struct eAutotuneCell {
     int actualLambda = 0;
     /// Target minus measured.
     int lambdaDifference = 0;
+    /// Samples' worth: a sample counts by the share that the ECU took of this cell for it.
     int sampleCount = 0;
     bool hasResult = false;
+    /// Its lambda was within `kAutotuneTolerance` of the target, and the proposal leaves it as it is.
+    bool onTarget = false;
     bool applied = false;
 
     bool operator==(const eAutotuneCell&) const = default;
@@ -30,9 +36,11 @@ public:
 
     /// By the table's own x and y. A cell that no run has covered has no result.
     eAutotuneCell cell(int x, int y) const;
+    /// The frames of the last run, by verdict.
+    const eVerdictCounts& verdicts() const { return m_verdicts; }
 
     /// Moves the cells that are selected in `view` by `percent` of the way to their proposals, as one undo step, in the
-    /// table that these were computed for. Cells without a result stay.
+    /// table that these were computed for. Cells without a result, or on target, stay.
     eStatus applyProposedVe(const eTable3DCfg& view, const eCellRange& selection, int percent);
 
     eAutotuneSettings settings;
@@ -46,7 +54,11 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<eAutotuneCell> m_cells;
+    eVerdictCounts m_verdicts{};
 };
+
+/// Which frames a run took, and why it left the others out, in a line.
+wxString autotuneSummary(const eVerdictCounts& verdicts);
 
 /// The bins table of the load that the fuelling strategy goes by.
 std::string_view autotuneLoadBins(const eMemoryMap& model);

@@ -3,7 +3,9 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Logging/FrameStore.h"
+#include "Application/Tables/AutotuneBlend.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,6 +14,16 @@ namespace {
 constexpr float kMinLambdaTarget = 0.4F;
 constexpr float kMaxEnrichment = 2;
 constexpr float kMaxThrottleRate = 50;
+/// kPa a second. A steady drive changes the manifold pressure far more slowly; a throttle movement or a gear change
+/// faster, and the mixture lags behind it.
+constexpr float kMaxPressureRate = 30;
+/// RPM a second. Faster, the engine passes a cell before its exhaust is read.
+constexpr float kMaxRpmRate = 400;
+/// Values of the engine state that enrich the mixture as the engine starts and warms up.
+constexpr float kFirstStartingState = 1;
+constexpr float kLastStartingState = 3;
+/// A warm-up enrichment in percent of the fuel, at which it enriches nothing.
+constexpr float kNoWarmupEnrichment = 100;
 
 constexpr double kMillisecondsPerHoldFrame = 50;
 /// Up to this speed the exhaust is slow to reach the sensor, and the hold grows by `kHoldStretchRpm` / RPM.
@@ -25,7 +37,7 @@ constexpr float kMaxWidebandRi = 1;
 
 struct eReading {
     float rpm, map, tps, lambda, lambdaTarget, ve, enrichment, fuelCut, throttleRate, trim, widebandVs, widebandRi,
-        overrun, fuelCutProbability, sparkCut;
+        overrun, fuelCutProbability, sparkCut, engineState, afterstartEnrichment, warmupEnrichment;
 };
 
 struct eInput {
@@ -52,6 +64,13 @@ constexpr auto kInputs = std::to_array<eInput>({
     {channels::sparkCutPercent, &eReading::sparkCut},
 });
 
+/// Older firmware logs lack these; their frames count as warm.
+constexpr auto kWarmUpInputs = std::to_array<eInput>({
+    {channels::engineState, &eReading::engineState},
+    {channels::afterstartEnrich, &eReading::afterstartEnrichment},
+    {channels::warmupEnrich, &eReading::warmupEnrichment},
+});
+
 template <class Limit>
 bool isOutside(float value, Limit minimum, Limit maximum)
 {
@@ -71,6 +90,19 @@ eRejection disturbanceIn(const eReading& now)
     return eRejection::Accepted;
 }
 
+bool isWarmingUp(const eReading& now)
+{
+    return (now.engineState >= kFirstStartingState && now.engineState <= kLastStartingState) ||
+           now.afterstartEnrichment > 0 || now.warmupEnrichment > kNoWarmupEnrichment;
+}
+
+/// A verdict that the exhaust of an earlier frame can still be read through.
+bool isSteady(eRejection verdict)
+{
+    return verdict == eRejection::Accepted || verdict == eRejection::Rpm || verdict == eRejection::Map ||
+           verdict == eRejection::Tps;
+}
+
 /// A controller that reports no RI at all cannot be checked.
 bool isWidebandFaulty(const eReading& now)
 {
@@ -85,10 +117,18 @@ public:
 
     eRejection judge(const eReading& now)
     {
+        const float pressureRate = m_hasLast ? (now.map - m_lastMap) * eLogFrame::kPerSecond : 0;
+        const float rpmRate = m_hasLast ? (now.rpm - m_lastRpm) * eLogFrame::kPerSecond : 0;
+        m_lastMap = now.map;
+        m_lastRpm = now.rpm;
+        m_hasLast = true;
         if (now.rpm < static_cast<float>(m_settings.minRpm) || now.lambdaTarget < kMinLambdaTarget)
             return eRejection::Rpm;
 
         eRejection verdict = disturbanceIn(now);
+        if (verdict == eRejection::Accepted &&
+            (std::abs(pressureRate) > kMaxPressureRate || std::abs(rpmRate) > kMaxRpmRate))
+            verdict = eRejection::Transient;
         if (verdict != eRejection::Accepted)
             m_hold = holdFrames(now.rpm);
         if (isWidebandFaulty(now)) {
@@ -99,6 +139,8 @@ public:
             --m_hold;
             return verdict == eRejection::Accepted ? eRejection::Hold : verdict;
         }
+        if (isWarmingUp(now))
+            return eRejection::WarmUp;
 
         if (isOutside(now.tps, m_settings.minTps, m_settings.maxTps))
             return eRejection::Tps;
@@ -116,12 +158,15 @@ private:
 
     const eAutotuneSettings& m_settings;
     int m_hold = 0;
+    bool m_hasLast = false;
+    float m_lastMap = 0;
+    float m_lastRpm = 0;
 };
 
 } // namespace
 
 eStatus collectAutotuneSamples(eFrameStore& log, const eLogMap& logMap, const eAutotuneSettings& settings,
-                               bool loadIsTps, std::vector<eAutotuneSample>& samples)
+                               bool loadIsTps, std::vector<eAutotuneSample>& samples, eVerdictCounts* counts)
 {
     auto inputs = kInputs;
     for (eInput& input : inputs) {
@@ -129,25 +174,67 @@ eStatus collectAutotuneSamples(eFrameStore& log, const eLogMap& logMap, const eA
         if (!input.channel)
             return autotuneLacks("log channel", input.name);
     }
+    auto warmUpInputs = kWarmUpInputs;
+    for (eInput& input : warmUpInputs)
+        input.channel = logMap.findEntry(input.name);
     const eLogMapEntry* verdictChannel = logMap.findEntry(channels::autoTuneRejectionReason);
 
+    std::vector<eReading> readings(log.size());
+    std::vector<eRejection> verdicts(log.size());
+    // How many unsteady frames come before each one, so that a frame's way to the sensor is checked at once.
+    std::vector<int> unsteadyBefore(log.size() + 1);
     eFrameJudge judge(settings);
-    samples.reserve(samples.size() + log.size());
     for (std::size_t index = 0; index < log.size(); ++index) {
-        eReading now{};
+        eReading& now = readings[index];
         const eLogFrame& frame = log[index];
         for (const eInput& input : inputs)
             now.*input.value = input.channel->getFloatValue(frame);
+        for (const eInput& input : warmUpInputs)
+            now.*input.value = input.channel ? input.channel->getFloatValue(frame) : 0;
+        verdicts[index] = judge.judge(now);
+        unsteadyBefore[index + 1] = unsteadyBefore[index] + (isSteady(verdicts[index]) ? 0 : 1);
+    }
 
-        const eRejection verdict = judge.judge(now);
+    samples.reserve(samples.size() + log.size());
+    for (std::size_t index = 0; index < log.size(); ++index) {
+        const eReading& fuelled = readings[index];
+        eRejection& verdict = verdicts[index];
         if (verdict == eRejection::Accepted) {
-            const float factor = now.lambda / now.lambdaTarget * (100 + now.trim) / 100;
-            samples.push_back({factor * now.ve, now.rpm, loadIsTps ? now.tps : now.map, now.lambdaTarget, now.lambda});
+            // The lambda of this frame's cycle is read later, and only while nothing disturbs it on its way.
+            const std::size_t read = index + static_cast<std::size_t>(exhaustDelayFrames(fuelled.rpm));
+            if (read >= log.size() || unsteadyBefore[read + 1] != unsteadyBefore[index + 1])
+                verdict = eRejection::Hold;
         }
+        if (verdict == eRejection::Accepted) {
+            const float lambda = readings[index + static_cast<std::size_t>(exhaustDelayFrames(fuelled.rpm))].lambda;
+            const float factor = lambda / fuelled.lambdaTarget * (100 + fuelled.trim) / 100;
+            samples.push_back({factor * fuelled.ve, fuelled.rpm, loadIsTps ? fuelled.tps : fuelled.map,
+                               fuelled.lambdaTarget, lambda});
+        }
+        if (counts)
+            ++(*counts)[static_cast<std::size_t>(verdict)];
         if (verdictChannel)
             verdictChannel->setValue(log.modify(index), static_cast<int>(verdict));
     }
     return {};
+}
+
+bool isSteadyFrame(const eLogFrame& frame, const eLogFrame& previous, int frames)
+{
+    const auto value = [&](std::string_view name, const eLogFrame& of) {
+        const eLogMapEntry* channel = g_logMap.findEntry(name);
+        return channel ? channel->getFloatValue(of) : 0;
+    };
+    eReading now{};
+    for (const eInput& input : kInputs)
+        now.*input.value = value(input.name, frame);
+    for (const eInput& input : kWarmUpInputs)
+        now.*input.value = value(input.name, frame);
+    const float perSecond = static_cast<float>(eLogFrame::kPerSecond) / static_cast<float>(std::max(frames, 1));
+    const float pressureRate = (now.map - value(channels::MAP, previous)) * perSecond;
+    const float rpmRate = (now.rpm - value(channels::RPM, previous)) * perSecond;
+    return disturbanceIn(now) == eRejection::Accepted && std::abs(pressureRate) <= kMaxPressureRate &&
+           std::abs(rpmRate) <= kMaxRpmRate && !isWidebandFaulty(now) && !isWarmingUp(now);
 }
 
 eStatus autotuneLacks(const char* kind, std::string_view name)

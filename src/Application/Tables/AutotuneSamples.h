@@ -2,11 +2,13 @@
 
 #include "Platform/Status.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
 class eFrameStore;
 class eLogMap;
+struct eLogFrame;
 
 /// Which frames of a log count, and for which table. They last for the run of the program.
 struct eAutotuneSettings {
@@ -22,8 +24,13 @@ struct eAutotuneSettings {
 };
 
 /// Why a frame was left out. The numbers are stored in the log.
-enum class eRejection { Accepted, Rpm, Map, Tps, Hold, Overrun, FuelCut, SparkCut, Transient, Wideband };
+enum class eRejection { Accepted, Rpm, Map, Tps, Hold, Overrun, FuelCut, SparkCut, Transient, Wideband, WarmUp };
+inline constexpr int kRejectionKinds = static_cast<int>(eRejection::WarmUp) + 1;
 
+/// How many frames got each verdict, by its number.
+using eVerdictCounts = std::array<int, kRejectionKinds>;
+
+/// A frame's operating point and fuelling, with the lambda that its exhaust showed once it reached the sensor.
 struct eAutotuneSample {
     /// The VE that would have hit the target.
     float correctedVe;
@@ -33,10 +40,15 @@ struct eAutotuneSample {
     float lambda;
 };
 
-/// Appends the frames that are fit for tuning to `samples`, and writes its verdict into every frame. A log map that
-/// lacks one of the inputs is refused, and nothing is written.
+/// Appends the frames that are fit for tuning to `samples`, and writes its verdict into every frame. A frame is fit
+/// when it and every frame until its exhaust is read are steady. A log map that lacks one of the inputs is refused,
+/// and nothing is written.
 eStatus collectAutotuneSamples(eFrameStore& log, const eLogMap& logMap, const eAutotuneSettings& settings,
-                               bool loadIsTps, std::vector<eAutotuneSample>& samples);
+                               bool loadIsTps, std::vector<eAutotuneSample>& samples, eVerdictCounts* counts = nullptr);
+
+/// A frame of live data in which nothing upsets the mixture: no cut, overrun, enrichment, warm-up or sensor fault, and
+/// no transient since `previous`, so many frames before it.
+bool isSteadyFrame(const eLogFrame& frame, const eLogFrame& previous, int frames = 1);
 
 /// The refusal for a `kind` of thing ("table") that the firmware lacks.
 eStatus autotuneLacks(const char* kind, std::string_view name);

@@ -78,11 +78,18 @@ std::optional<eTypedEntry> eTypedEntry::parse(const wxString& text)
 
     eEntryMode mode = eEntryMode::Set;
     for (const auto& [sign, meaning] : kOperators) {
-        if (!digits.empty() && digits.Last() == sign)
+        if (!digits.empty() && digits.Last() == sign) {
             mode = meaning;
+            digits.RemoveLast();
+            break;
+        }
+        // The operator may come first too; a leading minus stays the sign of the number.
+        if (sign != '-' && digits.length() > 1 && digits[0] == sign) {
+            mode = meaning;
+            digits.Remove(0, 1);
+            break;
+        }
     }
-    if (mode != eEntryMode::Set)
-        digits.RemoveLast();
     const std::optional<float> number = parseNumberText(digits);
     return number ? std::optional(eTypedEntry{mode, *number}) : std::nullopt;
 }

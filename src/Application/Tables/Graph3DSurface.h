@@ -8,12 +8,16 @@
 class eTable3DCfg;
 
 struct eVector3 {
+    bool operator==(const eVector3&) const = default;
+
     float x = 0;
     float y = 0;
     float z = 0;
 };
 
 struct eSurfaceVertex {
+    bool operator==(const eSurfaceVertex&) const = default;
+
     eVector3 position;
     eVector3 normal;
     eColour colour;
@@ -30,6 +34,8 @@ public:
     const eSurfaceVertex& at(eCell cell) const { return m_vertices[cell.column + cell.row * m_columns]; }
     /// The place on the mesh of an operating point, which runs from 0 to 1 in equal steps a bin.
     eVector3 pointAt(float xPosition, float yPosition) const;
+
+    bool operator==(const eGraph3DSurface&) const = default;
 
 private:
     eVector3 normalAt(int column, int row) const;

@@ -6,6 +6,9 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Settings/AppConfig.h"
+#include "Application/Tables/Autotune.h"
+#include "Application/Tables/AutotuneBlend.h"
+#include "Application/Tables/AutotuneSamples.h"
 #include "Application/Tables/CellLocks.h"
 #include "Application/Tables/Table3DCfg.h"
 #include "Common/Texts.h"
@@ -19,12 +22,26 @@ constexpr float kMinRpm = 600;
 constexpr float kMinCoolantTemperature = 70;
 constexpr int kMillisecondsPerFrame = 1000 / eLogFrame::kPerSecond;
 
-constexpr float kOnTargetError = 0.015F;
 constexpr float kNearError = 0.05F;
 constexpr float kMinVe = 5;
 constexpr float kMaxVe = 200;
 /// Cells that have not been measured yet are left a little rich.
 constexpr float kNeighbourFactor = 1.01F;
+/// Fresh readings that a cell needs before it is graded, corrected or locked. All the cells of a reading's blend move
+/// together by what it measured, each by its share of its readings, so that none is made to make up for another.
+constexpr int kMinReadings = 3;
+/// A change reaches the ECU a frame or two after the step that made it.
+constexpr std::int64_t kUploadFrames = 2;
+/// Of the way to a cell's fitted value, below which it is not worth a change.
+constexpr double kMinProgress = 0.7;
+/// Readings' worth of a cell on its own, below which its fitted value is its neighbours' guess.
+constexpr double kMinDetermination = 2;
+/// The share of a cell in the mixture of its readings, on average, from which it is locked.
+constexpr double kMinLockShare = 0.5;
+/// Frames.
+constexpr std::int64_t kRememberedFrames = 64;
+/// Frames between two looks, beyond which a transient could have passed unseen.
+constexpr std::int64_t kLongestGap = 4;
 
 /// 0 for a channel that the firmware lacks.
 float reading(std::string_view name, const eLogFrame& frame)
@@ -33,10 +50,10 @@ float reading(std::string_view name, const eLogFrame& frame)
     return channel ? channel->getFloatValue(frame) : 0;
 }
 
-eCellGrade gradeOf(float lambdaRatio)
+eCellGrade gradeOf(double lambdaRatio)
 {
-    const float error = std::abs(lambdaRatio - 1);
-    if (error < kOnTargetError)
+    const double error = std::abs(lambdaRatio - 1);
+    if (error < kAutotuneTolerance)
         return eCellGrade::OnTarget;
     return error < kNearError ? eCellGrade::Near : eCellGrade::Far;
 }
@@ -59,33 +76,43 @@ std::optional<eText> eRealTimeAutotune::obstacle(const eLogFrame& frame) const
 std::optional<eRealTimeAutotune::eStep> eRealTimeAutotune::step(const eLogFrame& frame)
 {
     eCellLocks locks(m_view);
-    if (!locks.exist() || !takeTurn(frame))
+    if (!locks.exist() || !remember(frame) || !takeTurn())
         return {};
-    const float lambda = reading(channels::wboLambda, frame);
-    const float target = reading(channels::lambdaTarget, frame);
     const std::optional<eCell> cell = m_view.liveCell(&frame);
-    if (lambda <= 0 || target <= 0 || !cell || !g_logMap.findEntry(channels::VE))
+    if (reading(channels::wboLambda, frame) <= 0 || reading(channels::lambdaTarget, frame) <= 0 || !cell ||
+        !g_logMap.findEntry(channels::VE))
         return {};
+
+    m_changedAt.resize(cellCount(), kNever);
+    m_firstRead.resize(cellCount(), kNever);
+    m_evidence.resize(cellCount());
+    m_priorWeights.resize(cellCount());
+    m_priorSums.resize(cellCount());
+    if (!m_fit)
+        m_fit.emplace(m_view.table->width, m_view.table->height);
+    gather();
 
     const eCellRange all = m_view.allCells();
     const eStep step{*cell,
                      {std::max(cell->column - 1, 0), std::max(cell->row - 1, 0),
                       std::min(cell->column + 1, all.maxColumn), std::min(cell->row + 1, all.maxRow)}};
 
-    eModelEdit edit(m_view.model(), kWithoutUndo);
-    if (!locks.isCellLocked(*cell)) {
-        correct(step, lambda / target, locks);
-
-        // The ECU interpolates between the live cell and this one, so it too must lie within the limits.
-        const float position = m_view.xCursorPosition(&frame) * static_cast<float>(all.maxColumn);
-        const eCell partner{cell->column + (position < static_cast<float>(cell->column) ? -1 : 1), cell->row};
-        if (all.contains(partner) && !locks.isCellLocked(partner)) {
-            m_view.setCellValue(partner.column, partner.row,
-                                std::clamp(m_view.cellValue(partner.column, partner.row), kMinVe, kMaxVe));
-        }
-    }
-    edit.sendWhole(*m_view.model().findTable(tables::autotuneDirtyFlags));
-    edit.commit();
+    // The session's changes stay one undo step for as long as nothing else has been done or undone since.
+    eUndoList& undo = m_view.model().undoList;
+    const bool isOwnStep = m_undoMark && undo.position() == *m_undoMark && undo.count() == *m_undoMark;
+    std::optional<eModelEdit> edit;
+    if (isOwnStep)
+        edit.emplace(m_view.model(), kWithoutUndo);
+    else
+        edit.emplace(m_view.model(), getText(eText::RealTimeAutotune) + " " + m_view.table->name);
+    const bool liveCellChanged = correct(*cell, locks);
+    if (liveCellChanged && g_appConfig.getOption(eOption::RealTimeAutotuneAlgorithm) > 1)
+        fillBlock(step, locks);
+    const bool changed = edit->hasChanges();
+    edit->sendWhole(*m_view.model().findTable(tables::autotuneDirtyFlags));
+    edit->commit();
+    if (changed && !isOwnStep)
+        m_undoMark = undo.position();
     return step;
 }
 
@@ -96,34 +123,189 @@ eCellGrade eRealTimeAutotune::grade(eCell cell) const
     return found == m_grades.end() ? eCellGrade::None : found->second;
 }
 
-bool eRealTimeAutotune::takeTurn(const eLogFrame& frame)
+bool eRealTimeAutotune::remember(const eLogFrame& frame)
 {
-    const int delay = g_appConfig.getOption(eOption::RealTimeAutotuneDelay) / kMillisecondsPerFrame;
-    // The stamp wraps, and a longer delay than it can count would never pass.
-    if (m_lastStepTick && static_cast<std::uint8_t>(frame.stamp() - *m_lastStepTick) < std::min(delay, INT8_MAX))
+    if (m_seen.empty()) {
+        m_seen.push_back({0, frame});
+        return true;
+    }
+    // The stamp wraps; frames that came between two looks only move the clock on.
+    const auto elapsed = static_cast<std::uint8_t>(frame.stamp() - m_seen.back().frame.stamp());
+    if (elapsed == 0)
         return false;
-    m_lastStepTick = frame.stamp();
+    m_seen.push_back({m_seen.back().time + elapsed, frame});
+    while (m_seen.back().time - m_seen.front().time > kRememberedFrames)
+        m_seen.pop_front();
     return true;
 }
 
-void eRealTimeAutotune::correct(const eStep& step, float lambdaRatio, eCellLocks& locks)
+bool eRealTimeAutotune::takeTurn()
 {
-    const eCell cell = step.cell;
-    const auto [x, y] = m_view.toTable(cell.column, cell.row);
-    const eCellGrade grade = gradeOf(lambdaRatio);
-    m_grades[{x, y}] = grade;
-    if (grade == eCellGrade::OnTarget)
-        locks.setCellLocked(cell, true);
+    const int delay = g_appConfig.getOption(eOption::RealTimeAutotuneDelay) / kMillisecondsPerFrame;
+    const std::int64_t now = m_seen.back().time;
+    if (m_lastStep != kNever && now - m_lastStep < std::min(delay, INT8_MAX))
+        return false;
+    m_lastStep = now;
+    return true;
+}
 
-    const float power = static_cast<float>(g_appConfig.getOption(eOption::RealTimeKpower)) / 100;
-    const float ve = m_view.cellValue(cell.column, cell.row);
-    const float corrected = std::clamp(ve + power * power * (ve * lambdaRatio - ve), kMinVe, kMaxVe);
-    m_view.setCellValue(cell.column, cell.row, corrected);
+const eRealTimeAutotune::eSeen* eRealTimeAutotune::seenAt(std::int64_t time) const
+{
+    const auto found =
+        std::ranges::min_element(m_seen, {}, [time](const eSeen& seen) { return std::abs(seen.time - time); });
+    return found != m_seen.end() && std::abs(found->time - time) <= kLongestGap / 2 ? &*found : nullptr;
+}
 
-    if (g_appConfig.getOption(eOption::RealTimeAutotuneAlgorithm) <= 1)
+/// Every frame seen from `from` to `to` is steady, and none of the frames between went unseen for long.
+bool eRealTimeAutotune::ranSteadily(std::int64_t from, std::int64_t to) const
+{
+    const eSeen* previous = nullptr;
+    for (const eSeen& seen : m_seen) {
+        if (seen.time < from - kLongestGap || seen.time > to)
+            continue;
+        if (previous && seen.time >= from) {
+            const auto gap = seen.time - previous->time;
+            if (gap > kLongestGap || !isSteadyFrame(seen.frame, previous->frame, static_cast<int>(gap)))
+                return false;
+        }
+        previous = &seen;
+    }
+    return previous && previous->time == to;
+}
+
+/// Puts each new reading down to the cells that fuelled it, when they have not changed since and the engine ran
+/// steadily from the fuelling to the reading.
+void eRealTimeAutotune::gather()
+{
+    const eMemoryMap& model = m_view.model();
+    const eMemoryMapTblEntry& table = *m_view.table;
+    const eMemoryMapTblEntry* loadBins = model.findTable(autotuneLoadBins(model));
+    const eMemoryMapTblEntry* rpmBins = model.findTable(tables::rpmBins);
+    if (!loadBins || !rpmBins)
         return;
+    const eBlendAxes axes(*loadBins, table.width, *rpmBins, table.height);
+    const bool loadIsTps = autotuneLoadBins(model) == tables::tpsBins;
+
+    for (const eSeen& reader : m_seen) {
+        if (reader.time <= m_lastRead)
+            continue;
+        m_lastRead = reader.time;
+        const int delay = exhaustDelayFrames(reading(channels::RPM, reader.frame));
+        const eSeen* fuelled = seenAt(reader.time - delay);
+        // The sensor's lag still carries some of the cycles before, which must have run alike.
+        const std::int64_t settledFrom = reader.time - delay - delay / 2;
+        if (!fuelled || settledFrom < m_seen.front().time || !ranSteadily(settledFrom, reader.time))
+            continue;
+
+        const float target = reading(channels::lambdaTarget, fuelled->frame);
+        const float lambda = reading(channels::wboLambda, reader.frame);
+        if (target <= 0 || lambda <= 0)
+            continue;
+        const double ratio = lambda / target * (100 + reading(channels::shorTermTrim, fuelled->frame)) / 100;
+        const eCellBlend blend = axes.at(reading(loadIsTps ? channels::TPS : channels::MAP, fuelled->frame),
+                                         reading(channels::RPM, fuelled->frame));
+        bool fresh = true;
+        for (std::size_t corner = 0; corner < blend.cells.size(); ++corner)
+            fresh =
+                fresh && (blend.weights[corner] == 0 || settledFrom > m_changedAt[blend.cells[corner]] + kUploadFrames);
+        if (!fresh)
+            continue;
+        m_fit->add(blend, ratio * reading(channels::VE, fuelled->frame));
+        for (std::size_t corner = 0; corner < blend.cells.size(); ++corner) {
+            if (blend.weights[corner] == 0)
+                continue;
+            const int cell = blend.cells[corner];
+            m_priorWeights[cell] += blend.weights[corner];
+            m_priorSums[cell] += blend.weights[corner] * ratio *
+                                 table.getCellDisplayValue(cell % table.width, cell / table.width, false);
+            if (m_firstRead[cell] == kNever)
+                m_firstRead[cell] = reader.time;
+            eEvidence& evidence = m_evidence[blend.cells[corner]];
+            evidence.weight += blend.weights[corner];
+            evidence.ratio += blend.weights[corner] * ratio;
+            ++evidence.readings;
+        }
+    }
+}
+
+/// True when the cell at the live operating point was changed.
+bool eRealTimeAutotune::correct(eCell live, eCellLocks& locks)
+{
+    const eMemoryMapTblEntry& table = *m_view.table;
+    const double power = g_appConfig.getOption(eOption::RealTimeKpower) / 100.0;
+    const double period = std::max(g_appConfig.getOption(eOption::RealTimeAutotuneDelay) / kMillisecondsPerFrame, 1);
+    const std::int64_t now = m_seen.back().time;
+    bool liveCellChanged = false;
+    std::vector<std::size_t> changed;
+    std::vector<double> priors;
+    for (std::size_t index = 0; index < cellCount(); ++index) {
+        const double current = table.getCellDisplayValue(static_cast<int>(index) % table.width,
+                                                         static_cast<int>(index) / table.width, false);
+        priors.push_back(m_priorWeights[index] > 0 ? m_priorSums[index] / m_priorWeights[index] : current);
+    }
+    const std::vector<double> fitted = m_fit->solve(priors, priors);
+    for (std::size_t index = 0; index < cellCount(); ++index) {
+        const eEvidence& evidence = m_evidence[index];
+        if (evidence.readings < kMinReadings)
+            continue;
+        const int x = static_cast<int>(index) % table.width;
+        const int y = static_cast<int>(index) / table.width;
+        const eCell cell = m_view.toTable(x, y);
+        if (locks.isCellLocked(cell))
+            continue;
+        const double ratio = evidence.ratio / evidence.weight;
+        const eCellGrade grade = gradeOf(ratio);
+        m_grades[{x, y}] = grade;
+        const float ve = m_view.cellValue(cell.column, cell.row);
+        if (grade == eCellGrade::OnTarget) {
+            // A cell that the ECU took little of may be off by more, hidden by its neighbours; the fit of all the
+            // readings must find it right as well.
+            if (evidence.weight >= kMinLockShare * evidence.readings &&
+                std::abs(fitted[index] / ve - 1) < kAutotuneTolerance)
+                locks.setCellLocked(cell, true);
+            continue;
+        }
+        // Each delay since the cell last changed, or since it was first read, moves it by the power squared of the
+        // rest of the way, as a step at each delay would have. It waits until that is most of the way, so that a
+        // cell that the engine only passes is left alone rather than half corrected.
+        const std::int64_t since = m_changedAt[index] == kNever ? m_firstRead[index] : m_changedAt[index];
+        const double gain = 1 - std::pow(1 - power * power, static_cast<double>(now - since) / period);
+        if (gain < kMinProgress || m_fit->determination(static_cast<int>(index)) < kMinDetermination)
+            continue;
+        const auto corrected = static_cast<float>(ve + gain * (fitted[index] - ve));
+        m_view.setCellValue(cell.column, cell.row, std::clamp(corrected, kMinVe, kMaxVe));
+        changed.push_back(index);
+        liveCellChanged = liveCellChanged || cell == live;
+    }
+    // Readings that a changed cell took part in no longer tell its neighbours anything.
+    for (const std::size_t index : changed) {
+        m_changedAt[index] = now;
+        const int x = static_cast<int>(index) % table.width;
+        const int y = static_cast<int>(index) / table.width;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (table.contains(x + dx, y + dy))
+                    m_evidence[static_cast<std::size_t>(x + dx + (y + dy) * table.width)] = {};
+            }
+        }
+    }
+    return liveCellChanged;
+}
+
+/// Leaves the unmeasured, unlocked cells around the live one a little richer than it.
+void eRealTimeAutotune::fillBlock(const eStep& step, eCellLocks& locks)
+{
+    const float value = kNeighbourFactor * m_view.cellValue(step.cell.column, step.cell.row);
     step.block.forEach([&](int column, int row) {
-        if (eCell{column, row} != cell && !locks.isCellLocked({column, row}))
-            m_view.setCellValue(column, row, kNeighbourFactor * corrected);
+        const auto [x, y] = m_view.toTable(column, row);
+        if (eCell{column, row} != step.cell && !locks.isCellLocked({column, row}) && !m_grades.contains({x, y})) {
+            m_view.setCellValue(column, row, std::clamp(value, kMinVe, kMaxVe));
+            m_changedAt[static_cast<std::size_t>(x + y * m_view.table->width)] = m_seen.back().time;
+        }
     });
+}
+
+std::size_t eRealTimeAutotune::cellCount() const
+{
+    return static_cast<std::size_t>(m_view.table->width * m_view.table->height);
 }

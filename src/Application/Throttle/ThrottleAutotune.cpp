@@ -60,6 +60,8 @@ bool restoreOverrides(eMemoryMap& map)
 eThrottleAutotune::eThrottleAutotune(eMemoryMap& map, const wxXmlDocument& definition, eThrottleType type)
     : m_map(map), m_edit(map, "DBW autotune"), m_before(map.copyImages()), m_type(type)
 {
+    // The throttle's variables change at every step; the ECU re-reads them only where the stages say so.
+    m_edit.sendOnlyAddedInitMasks();
     try {
         checkPositionInput();
         loadVariablesXML(map, definition, false);

@@ -14,6 +14,9 @@
 namespace {
 
 constexpr double kFirstVersionWithGuids = 3.0;
+constexpr const char* kWrittenVersion = "3.0";
+/// Files of the same major version keep the layout of the block.
+constexpr double kFirstVersionAfterOurs = 4.0;
 
 /// By rate code and by data type.
 constexpr const char* kCanxFrequencies[] = {"100", "50", "20", "10", "2", "10", "10", "10"};
@@ -82,7 +85,7 @@ void addCanxChannel(wxXmlNode* frame, const eUserCANChannel& item)
 eStatus saveCanStream(const eMemoryMap& map, const wxString& path)
 {
     wxXmlDocument document;
-    wxXmlNode* root = createXmlRoot(document, "UserCANStream", {{"version", "3.0"}});
+    wxXmlNode* root = createXmlRoot(document, "UserCANStream", {{"version", kWrittenVersion}});
     writeTablesXML(addXmlChild(root, "tables"), map.findTable(tables::userCANStream));
     return saveXmlFile(document, path);
 }
@@ -92,6 +95,11 @@ eStatus loadCanStream(eMemoryMap& map, const wxXmlDocument& document, bool& wasC
     const std::optional<double> version = parseTypedNumber(getXmlAttribute(document.GetRoot(), "version", "1.0"));
     if (!version)
         return eStatus::failure(getText(eText::UnknownFileVersion));
+    // A later layout of the block would reach the ECU as if it were this one.
+    if (*version >= kFirstVersionAfterOurs)
+        return eStatus::failure(getText(eText::UnknownFileVersion) +
+                                wxString::Format("The file has version %s; this program reads up to version %s.",
+                                                 getXmlAttribute(document.GetRoot(), "version"), kWrittenVersion));
     if (userCanBlock(map).empty())
         return eStatus::failure(getText(eText::CanStreamNeedsNewerFirmware));
     if (!holdsWholeTable(document.GetRoot(), map.findTable(tables::userCANStream)->name))

@@ -13,9 +13,11 @@ void buildBatFile(eExportRun& run)
                       "cd \"..\\Release Fernlow\\\" \n"
                       "call buildFirmware.bat \n"
                       "cd \"..\\Release V3\\\" \n";
-    script += wxString::Format("\ncopy /b \"%s\" + \"%s\" qyxV3_%s.bin \n",
-                               run.pathOf(eExportFolder::ReleaseGlorn, "qyxGlorn_" + version + ".bin"),
-                               run.pathOf(eExportFolder::ReleaseFernlow, "qyx_" + version + ".bin"), version);
+    // The script runs on Windows from the combined release folder: name the images in that system's form, by the
+    // same relative folders as the cd lines, so that it runs wherever the build tree lies.
+    script += wxString::Format("\ncopy /b \"..\\Release Glorn\\qyxGlorn_%s.bin\" + "
+                               "\"..\\Release Fernlow\\qyx_%s.bin\" qyxV3_%s.bin \n",
+                               version, version, version);
     script += "if [%1]==[-nopause] goto EXIT\n"
               "echo% time%\n"
               ":EXIT\n";

@@ -9,6 +9,10 @@
 
 inline constexpr const char* kGeneratedNotice = "/* AUTAMATICALY GENERATED FILE. DO NOT MODIFY! */ \n\n";
 inline constexpr const char* kStructHead = "\ntypedef struct\n{\n";
+/// The structs mirror images byte for byte: the headers pack them themselves, so that they hold under any compiler
+/// settings.
+inline constexpr const char* kPackBegin = "#pragma pack(push, 1)\n";
+inline constexpr const char* kPackEnd = "#pragma pack(pop)\n";
 
 /// "triggerType" and "Crank sensor" give "TRIGGER_TYPE_CRANK_SENSOR".
 wxString makeCMacroName(const wxString& prefix, const wxString& label, bool bitMask);

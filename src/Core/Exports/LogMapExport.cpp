@@ -26,6 +26,7 @@ constexpr const char* kLogStructureTail = "\t ubyte  reserved[0]; \n"
                                           "ubyte\t\t\t*getLoggerDataPtr (void);\n"
                                           "void\t\t\t\tlogInit(void);\n\n"
                                           "extern eLogStructure theLog;\n"
+                                          "#pragma pack(pop)\n"
                                           "#endif\t//__LOGSTRUCTURE__H__";
 
 wxString listConstants(const eParamList& list)
@@ -59,6 +60,7 @@ wxString channelLines(const eLogMapEntry& channel, std::size_t commentColumn)
 wxString logStructureHeader(const eLogMap& map)
 {
     wxString text = "#ifndef __LOGSTRUCTURE__H__\n#define __LOGSTRUCTURE__H__\n";
+    text += kPackBegin;
     text += wxString::Format("\n#define EXPORTED_LOGFILE_VERSION  %d\n\n", kExportedVersion);
     text += wxString::Format("#define LOG_STRUCTURE_SIZE  %d\n\n", map.frameSize);
     for (const eParamList* list : distinctLists(map.channels)) {

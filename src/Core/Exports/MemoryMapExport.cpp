@@ -48,7 +48,8 @@ wxString variableLines(const eMemoryMapEntry& variable, std::size_t commentColum
 
 wxString variablesHeader(const eMemoryMap& map)
 {
-    wxString text = "#ifndef __VARIABLESSTRUCTS__H__\n#define __VARIABLESSTRUCTS__H__\n\n";
+    wxString text = "#ifndef __VARIABLESSTRUCTS__H__\n#define __VARIABLESSTRUCTS__H__\n";
+    text << kPackBegin << '\n';
     text += wxString::Format("#define EXPORTED_FILE_VERSION  %d\n\n", kExportedVersion);
     for (const eParamList* list : distinctLists(map.variables)) {
         if (list->isExported)
@@ -65,7 +66,7 @@ wxString variablesHeader(const eMemoryMap& map)
     text += "} eVariables;\n\n";
     text += wxString::Format("_Static_assert(sizeof(eVariables) == %i, \"WRONG\");\n", map.variableSize);
     text += "_Static_assert((sizeof(eVariables) % 16) == 0, \"WRONG eVariables size.Must be multiplication of 16\");\n";
-    return text + "\n#endif\t//__VARIABLESSTRUCTS__H__";
+    return text + "\n" + kPackEnd + "#endif\t//__VARIABLESSTRUCTS__H__";
 }
 
 wxString tableLine(const eMemoryMapTblEntry& table, std::size_t commentColumn)
@@ -90,7 +91,8 @@ wxString tableLine(const eMemoryMapTblEntry& table, std::size_t commentColumn)
 
 wxString tablesHeader(const eMemoryMap& map)
 {
-    wxString text = "#ifndef __TABLESSTRUCTS__H__\n#define __TABLESSTRUCTS__H__\n\n";
+    wxString text = "#ifndef __TABLESSTRUCTS__H__\n#define __TABLESSTRUCTS__H__\n";
+    text << kPackBegin << '\n';
     text += kStructHead;
     const std::size_t commentColumn = longestName(map.tables) + 20;
     for (const eMemoryMapTblEntry& table : map.tables)
@@ -98,7 +100,7 @@ wxString tablesHeader(const eMemoryMap& map)
     text += wxString::Format("\t ubyte  reserved[%d];\n", map.tablesSize - map.getTablesDataSize());
     text += "} eTables;\n\n";
     text += "_Static_assert((sizeof(eTables) % 16) == 0, \"WRONG Tables size!\");\n";
-    return text + "#endif\t//__TABLESSTRUCTS__H__";
+    return text + kPackEnd + "#endif\t//__TABLESSTRUCTS__H__";
 }
 
 } // namespace

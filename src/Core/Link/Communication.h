@@ -34,12 +34,19 @@ public:
     void start(eConnectionHost& host, const eLinkOptions& options = {});
     /// Disconnects without calling the host, and forgets the ECU.
     void stop();
+    /// Changes `eLinkOptions::replyTimeout` without a new connection.
+    void setReplyTimeout(std::chrono::milliseconds replyTimeout);
 
     /// One step of connecting or one pass over the live data. Returns how soon it wants to run again. Dialogs may open
-    /// inside it; a call that they let through does nothing.
+    /// inside it; a call that they let through does nothing, except behind the message about a failed upload, which
+    /// comes last and behind which the link goes on.
     std::chrono::milliseconds poll();
+    /// True while a step is under way, whose dialogs the next poll must wait for.
+    bool isPolling() const { return m_isPolling; }
 
     eLinkStatus status() const;
+    /// Connected, but no new frame has come for a while.
+    bool isLiveDataStale() const;
     bool isConnected() const override;
     bool isLoggingOnly() const;
     /// Connected, and not only for logging.
@@ -138,6 +145,12 @@ private:
     eLogbook m_logbook;
     eLinkStatus m_reportedStatus;
     bool m_isPolling = false;
+    bool m_isReportingFailure = false;
+    /// Shown after the step that met it, so that the link goes on behind it.
+    wxString m_pendingError;
+    /// When a frame last came whose stamp differed from the one before; an ECU that repeats itself is not live.
+    std::optional<std::chrono::steady_clock::time_point> m_lastNewFrame;
+    std::optional<std::uint8_t> m_lastStamp;
 };
 
 extern eCommunication g_communication;

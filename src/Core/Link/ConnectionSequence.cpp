@@ -1,5 +1,6 @@
 #include "Core/Link/ConnectionSequence.h"
 
+#include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
@@ -38,8 +39,8 @@ wxString noDefinitionsText(int version)
 {
     if (version > newestShippedVersion())
         return formatText(eText::NewerClientRequired, version / 1000, version % 1000);
-    return wxString::Format("The connected ECU has firmware %d.%03d, for which this program has no definitions.",
-                            version / 1000, version % 1000);
+    return wxString::Format("The connected ECU has firmware %s, for which this program has no definitions.",
+                            firmwareVersionText(version));
 }
 
 bool holdsNothingOfTheUsers(const eMemoryMap& map)
@@ -217,6 +218,8 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
     if (const Outcome outcome = giveBackOwedBytes(); outcome != Proceed)
         return outcome;
     eMemoryMap& map = g_memoryMap;
+    // Before the ECU's password and names are taken in, which would count as changes.
+    const bool isUntouched = holdsNothingOfTheUsers(map);
     const eReadOutcome read = readDeviceImages(m_session, map);
     if (read == eReadOutcome::Failed)
         return Interrupted;
@@ -229,7 +232,10 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
         mergeUserNames(map.userNames, ecuNames,
                        m_ecu.wasInStep ? eNamesToKeep::Pending : eNamesToKeep::PendingAndNotBlank);
     } else {
-        const eDataChoice choice = m_choice ? *m_choice : m_host.chooseData(map.firmwareVersion, map.firmwareVersion);
+        // A program that holds nothing of the user's has only its defaults to lose.
+        const eDataChoice choice = m_choice      ? *m_choice
+                                   : isUntouched ? eDataChoice::Ecu
+                                                 : m_host.chooseData(map.firmwareVersion, map.firmwareVersion);
         if (choice == eDataChoice::Neither)
             return Declined;
         if (choice == eDataChoice::Ecu)
@@ -293,5 +299,6 @@ void eConnectionSequence::adoptEcuData(const eUserNames& ecuNames)
 
 eConnectionSequence::Outcome eConnectionSequence::startLiveData()
 {
+    m_session.expectFrameSize(static_cast<std::size_t>(g_logMap.frameSize));
     return m_session.execute(eEcuCommand::StartLiveData) ? Proceed : Interrupted;
 }

@@ -70,42 +70,100 @@ void drawBarScale(eInstrumentPainter& painter, const eGaugeScale& scale, const e
     painter.fill({0, band.bottom(), band.width, 1}, kInstrumentWhite);
 }
 
-} // namespace
-
-void drawValueGauge(wxDC& dc, eSize size, const eReadout& readout)
+void drawValueGaugeFace(wxDC& dc, eSize size, const wxString& name)
 {
     eInstrumentPainter painter(dc);
     const eBoxColours colours = eBoxColours::current();
-    const eRect body = drawGaugeHeader(painter, size, readout.name, colours);
-    if (readout.alarmLit)
+    drawGaugeHeader(painter, size, name, colours);
+    painter.outline({0, 0, size.width, size.height}, colours.border);
+}
+
+void drawValueGaugeReading(wxDC& dc, eSize size, const eReadout& readout)
+{
+    eInstrumentPainter painter(dc);
+    const eBoxColours colours = eBoxColours::current();
+    const int headerHeight = std::clamp(size.height / 3, 1, scaled(kHeaderHeight));
+    const eRect body{0, headerHeight, size.width, size.height - headerHeight};
+    if (readout.alarmLit) {
         painter.fillAlarm(body);
+        painter.outline({0, 0, size.width, size.height}, colours.border);
+    }
 
     const eLettering style{std::round(std::min(0.25 * body.width, 0.55 * body.height)),
                            eBoxColours::valueText(readout.fromLog, readout.alarmLit), wxFONTWEIGHT_BOLD};
     painter.drawFitted(readout.text, inset(body, scaled(kBorder), scaled(kBorder)), style,
                        scaled(kLeastValueFontHeight));
-    painter.outline({0, 0, size.width, size.height}, colours.border);
 }
 
-void drawBarGauge(wxDC& dc, eSize size, const eGaugeView& view)
+/// The band's height and the fonts follow the gauge's size.
+struct eBarLayout {
+    explicit eBarLayout(eSize size)
+        : fontScale(std::max(
+              std::min(1.0 * size.height / scaled(kNominalBar.height), 1.0 * size.width / scaled(kNominalBar.width)),
+              kLeastBarScale)),
+          value{fontHeightOfPoints(kBarValuePoints * fontScale), {0, 0, 0}, wxFONTWEIGHT_BOLD},
+          band{0, std::clamp(size.height / 3, 1, scaled(kHeaderHeight)), size.width,
+               static_cast<int>(kLineHeight * value.size)}
+    {
+    }
+
+    double fontScale;
+    eLettering value;
+    eRect band;
+};
+
+void drawBarGaugeFace(wxDC& dc, eSize size, const eGaugeView& view)
 {
     eInstrumentPainter painter(dc);
     const eBoxColours colours = eBoxColours::current();
-    eRect band = drawGaugeHeader(painter, size, view.readout.name, colours);
-    painter.outline({0, 0, size.width, band.y}, colours.border);
+    const eRect below = drawGaugeHeader(painter, size, view.readout.name, colours);
+    painter.outline({0, 0, size.width, below.y}, colours.border);
+    const eBarLayout layout(size);
+    drawBarScale(painter, view.scale, layout.band, size.height,
+                 {fontHeightOfPoints(kBarLabelPoints * layout.fontScale)});
+}
 
-    const double fit =
-        std::min(1.0 * size.height / scaled(kNominalBar.height), 1.0 * size.width / scaled(kNominalBar.width));
-    const double fontScale = std::max(fit, kLeastBarScale);
-    eLettering style{fontHeightOfPoints(kBarValuePoints * fontScale), {0, 0, 0}, wxFONTWEIGHT_BOLD};
-    band.height = static_cast<int>(kLineHeight * style.size);
+void drawBarGaugeReading(wxDC& dc, eSize size, const eGaugeView& view)
+{
+    eInstrumentPainter painter(dc);
+    const eBarLayout layout(size);
+    const eRect& band = layout.band;
     painter.fill({0, band.y, static_cast<int>(view.fraction * band.width), band.height}, bandColour(view));
 
+    eLettering style = layout.value;
     const eRect text = inset(band, kBarMargin, 0);
     const eRect shadow{text.x + 1, text.y + 1, text.width, text.height};
     painter.drawFitted(view.readout.text, shadow, style, scaled(kLeastValueFontHeight));
     style.colour = kInstrumentWhite;
     painter.drawFitted(view.readout.text, text, style, scaled(kLeastValueFontHeight));
+    // The scale's marks that reach into the band.
+    painter.fill({0, band.y, 1, band.height}, kInstrumentWhite);
+    painter.fill({band.width - 1, band.y, 1, band.height}, kInstrumentWhite);
+    painter.fill({band.width / 2, band.bottom() - 1, 1, 1}, kInstrumentWhite);
+}
 
-    drawBarScale(painter, view.scale, band, size.height, {fontHeightOfPoints(kBarLabelPoints * fontScale)});
+} // namespace
+
+void eBoxGaugeRenderer::draw(wxDC& dc, wxSize size, double contentScale, const eGaugeView& view)
+{
+    if (size.x < 1 || size.y < 1)
+        return;
+    const eSize area = fromWx(size);
+    eFace face{view.type, view.readout.name, view.type == eGaugeType::Bar ? view.scale : eGaugeScale{},
+               eBoxColours::current()};
+    if (m_face.resize(size, contentScale) || face != m_drawn) {
+        m_drawn = std::move(face);
+        m_face.draw([&](wxDC& picture) {
+            if (view.type == eGaugeType::Bar)
+                drawBarGaugeFace(picture, area, view);
+            else
+                drawValueGaugeFace(picture, area, view.readout.name);
+        });
+        ++m_faceCount;
+    }
+    m_face.blit(dc);
+    if (view.type == eGaugeType::Bar)
+        drawBarGaugeReading(dc, area, view);
+    else
+        drawValueGaugeReading(dc, area, view.readout);
 }

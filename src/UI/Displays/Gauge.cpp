@@ -29,8 +29,7 @@ void eGauge::OnPaint(wxPaintEvent&)
     case eGaugeType::Round:
         return m_renderer.draw(dc, GetClientSize(), GetContentScaleFactor(), m_view);
     case eGaugeType::Value:
-        return drawValueGauge(dc, fromWx(GetClientSize()), m_view.readout);
     case eGaugeType::Bar:
-        return drawBarGauge(dc, fromWx(GetClientSize()), m_view);
+        return m_boxRenderer.draw(dc, GetClientSize(), GetContentScaleFactor(), m_view);
     }
 }

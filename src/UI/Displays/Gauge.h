@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Displays/BoxGauges.h"
 #include "UI/Displays/RoundGaugeRenderer.h"
 
 #include <wx/window.h>
@@ -19,6 +20,7 @@ public:
 
     const eGaugeView& view() const { return m_view; }
     const eRoundGaugeRenderer& renderer() const { return m_renderer; }
+    const eBoxGaugeRenderer& boxRenderer() const { return m_boxRenderer; }
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -26,4 +28,5 @@ private:
     int m_channel;
     eGaugeView m_view;
     eRoundGaugeRenderer m_renderer;
+    eBoxGaugeRenderer m_boxRenderer;
 };

@@ -9,6 +9,8 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 namespace {
 
 /// In the desktop state, behind the three widths.
@@ -20,6 +22,9 @@ constexpr int kLeastCutHeight = 300;
 void addToUserGroup(int number, int channel)
 {
     std::vector<int> channels = g_childrenManager.customLogGroup(number - 1);
+    // A group starts with RPM and MAP; a second row of one channel would only show the same value twice.
+    if (std::ranges::find(channels, channel) != channels.end())
+        return;
     channels.push_back(channel);
     g_childrenManager.setCustomLogGroup(number - 1, std::move(channels));
 }

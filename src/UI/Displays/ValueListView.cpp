@@ -6,6 +6,7 @@
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
+#include <wx/graphics.h>
 
 namespace {
 
@@ -14,6 +15,26 @@ constexpr int kRowPadding = 2;
 constexpr eColour kLogText{0, 0, 160};
 constexpr eColour kDarkGrid{64, 64, 64};
 constexpr eColour kDarkHeader{50, 50, 50};
+
+/// Measuring text is what a repaint spends most on. A plain text fits without measuring if the sum of its letters'
+/// widths, plus one pixel each for rounding, does.
+bool surelyFits(const wxString& text, const eValueListView::eLetterWidths& widths, int room)
+{
+    int width = 0;
+    for (const wxUniChar letter : text) {
+        if (!letter.IsAscii())
+            return false;
+        width += widths[letter.GetValue()] + 1;
+    }
+    return width <= room;
+}
+
+wxString fitted(const wxString& text, wxDC& dc, int room, const eValueListView::eLetterWidths& widths)
+{
+    if (surelyFits(text, widths, room) || dc.GetTextExtent(text).x <= room)
+        return text;
+    return wxControl::Ellipsize(text, dc, wxELLIPSIZE_END, room, wxELLIPSIZE_FLAGS_NONE);
+}
 
 void fillRect(wxDC& dc, const wxRect& rect, const wxColour& colour)
 {
@@ -27,8 +48,14 @@ void fillRect(wxDC& dc, const wxRect& rect, const wxColour& colour)
 eValueListView::eValueListView(wxWindow* parent)
     : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
       m_header(new wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE)),
-      m_rowHeight(GetCharHeight() + scaled(kRowPadding))
+      m_rowHeight(GetCharHeight() + scaled(kRowPadding)),
+      m_font(GetFont()),
+      m_logFont(m_font.Italic()),
+      m_letterWidths(letterWidths(m_font)),
+      m_logLetterWidths(letterWidths(m_logFont))
 {
+    ownAttributes(*this, eTone::Surface);
+    ownAttributes(*m_header, eTone::SurfaceAlt);
     SetBackgroundColour(toWx(g_appConfig.getBackgroundColour()));
     SetMinSize({1, 1});
     m_header->SetMinSize({1, m_rowHeight + scaled(kRowPadding)});
@@ -39,6 +66,17 @@ eValueListView::eValueListView(wxWindow* parent)
         event.Skip();
         setColumns(m_defaultColumns.fittedTo(GetClientSize().x));
     });
+}
+
+eValueListView::eLetterWidths eValueListView::letterWidths(const wxFont& font) const
+{
+    eLetterWidths widths{};
+    for (std::size_t letter = ' '; letter < widths.size(); ++letter)
+        GetTextExtent(wxString(static_cast<char>(letter)), &widths[letter], nullptr, nullptr, nullptr, &font);
+    // Control characters are never drawn as narrow as a space could suggest.
+    for (std::size_t letter = 0; letter < ' '; ++letter)
+        widths[letter] = widths['W'];
+    return widths;
 }
 
 void eValueListView::setRows(std::vector<eValueRow> rows)
@@ -82,9 +120,10 @@ void eValueListView::setColumns(const eValueColumns& columns)
 
 void eValueListView::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const
 {
-    dc.SetFont(m_fromLog ? GetFont().Italic() : GetFont());
+    dc.SetFont(m_fromLog ? m_logFont : m_font);
     dc.SetTextForeground(textColour(row));
-    drawCells(dc, rect, {m_rows[row].name, m_values[row], m_rows[row].unit});
+    drawCells(dc, rect, {m_rows[row].name, m_values[row], m_rows[row].unit},
+              m_fromLog ? m_logLetterWidths : m_letterWidths);
 }
 
 void eValueListView::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) const
@@ -100,23 +139,32 @@ void eValueListView::OnPaintHeader(wxPaintEvent&)
     const wxRect rect = m_header->GetClientRect();
     fillRect(dc, rect, g_darkMode ? toWx(kDarkHeader) : themeColour(eTone::SurfaceAlt));
     drawGridLines(dc, rect, g_darkMode ? toWx(kDarkGrid) : themeColour(eTone::Border));
-    dc.SetFont(GetFont());
+    dc.SetFont(m_font);
     dc.SetTextForeground(toWx(g_appConfig.getForegroundColour()));
-    drawCells(dc, rect, {"Name", "Value", "Unit"});
+    drawCells(dc, rect, {"Name", "Value", "Unit"}, m_letterWidths);
 }
 
-void eValueListView::drawCells(wxDC& dc, const wxRect& rect, const std::array<wxString, 3>& texts) const
+void eValueListView::drawCells(wxDC& dc, const wxRect& rect, const std::array<wxString, 3>& texts,
+                               const eLetterWidths& letters) const
 {
     const wxWindow& window = *dc.GetWindow();
+    // A DC measures each text that it draws, to track the area drawn on; its graphics context does not.
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    if (context)
+        context->SetFont(dc.GetFont(), dc.GetTextForeground());
     const std::array widths{m_columns.name, m_columns.value, m_columns.unit};
     const int top = rect.y + (rect.height - m_rowHeight + scaled(kRowPadding)) / 2;
     int left = rect.x;
     for (size_t column = 0; column < widths.size(); left += widths[column++]) {
         const int room = widths[column] - scaled(kCellIndent) - 1;
         // Text is what a repaint spends its time on, and a live update exposes only values.
-        if (room > 0 && window.IsExposed(left, rect.y, widths[column], rect.height))
-            dc.DrawText(wxControl::Ellipsize(texts[column], dc, wxELLIPSIZE_END, room, wxELLIPSIZE_FLAGS_NONE),
-                        left + scaled(kCellIndent), top);
+        if (room <= 0 || !window.IsExposed(left, rect.y, widths[column], rect.height))
+            continue;
+        const wxString text = fitted(texts[column], dc, room, letters);
+        if (context)
+            context->DrawText(text, left + scaled(kCellIndent), top);
+        else
+            dc.DrawText(text, left + scaled(kCellIndent), top);
     }
 }
 

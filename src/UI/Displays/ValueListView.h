@@ -4,9 +4,13 @@
 
 #include <wx/vlbox.h>
 
+#include <array>
+
 /// The rows of a log group's window: name, live value and unit.
 class eValueListView : public wxVListBox {
 public:
+    using eLetterWidths = std::array<int, 128>;
+
     explicit eValueListView(wxWindow* parent);
 
     const std::vector<eValueRow>& rows() const { return m_rows; }
@@ -31,9 +35,11 @@ private:
     wxCoord OnMeasureItem(size_t) const override { return m_rowHeight; }
     void OnPaintHeader(wxPaintEvent& event);
 
-    void drawCells(wxDC& dc, const wxRect& rect, const std::array<wxString, 3>& texts) const;
+    void drawCells(wxDC& dc, const wxRect& rect, const std::array<wxString, 3>& texts,
+                   const eLetterWidths& letters) const;
     void drawGridLines(wxDC& dc, const wxRect& rect, const wxColour& colour) const;
     wxColour textColour(size_t row) const;
+    eLetterWidths letterWidths(const wxFont& font) const;
 
     wxWindow* m_header;
     std::vector<eValueRow> m_rows;
@@ -41,5 +47,9 @@ private:
     eValueColumns m_defaultColumns;
     eValueColumns m_columns;
     int m_rowHeight;
+    wxFont m_font;
+    wxFont m_logFont;
+    eLetterWidths m_letterWidths;
+    eLetterWidths m_logLetterWidths;
     bool m_fromLog = false;
 };

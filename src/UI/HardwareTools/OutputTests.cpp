@@ -3,7 +3,7 @@
 #include "Application/Checks/OutputDrivers.h"
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
-#include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogCursor.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
@@ -62,7 +62,7 @@ int toTenths(double seconds)
 bool isEngineRunning()
 {
     const eLogMapEntry* rpm = g_logMap.findEntry(channels::RPM);
-    return rpm && rpm->getValue(g_frameStore.newest()) > 0;
+    return rpm && rpm->getValue(liveFrame()) > 0;
 }
 
 eOutputTest::eOutputTest(wxWindow* parent) : ePropertyWindow(parent, "Output test")

@@ -36,6 +36,8 @@ eSpecialSymbolsFrame::eSpecialSymbolsFrame(wxWindow* editor, std::function<void(
     layout->Add(list, 1, wxEXPAND | wxALL, scaled(5));
     SetSizer(layout);
     CentreOnParent();
+    shareModality(*this, *editor);
+    // Without this the toolkit ignores the close box and Alt+F4 of a frame while a modal dialog, the editor, is open.
+    SetExtraStyle(GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
     letEscapeClose(*this);
-    exemptFromModality(*this);
 }

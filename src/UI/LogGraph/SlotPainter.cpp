@@ -1,6 +1,7 @@
 #include "UI/LogGraph/SlotPainter.h"
 
 #include "Application/Definitions/LogMap.h"
+#include "Application/Logging/CalloutPlacement.h"
 #include "Application/Logging/FrameStore.h"
 #include "UI/LogGraph/GraphPalette.h"
 #include "UI/LogGraph/TextSprites.h"
@@ -10,16 +11,10 @@ namespace {
 
 constexpr int kLabelInset = 3;
 constexpr int kCalloutSlant = 10;
-constexpr int kCalloutLength = 40;
 /// A maximum that is nearer than this to the right edge is labelled to its left.
 constexpr int kCalloutRoom = 80;
 /// The share of a pane's height, from its top, in which callouts turn down.
 constexpr double kCalloutCeiling = 0.2;
-
-int areaOf(const wxRect& rect)
-{
-    return rect.width * rect.height;
-}
 
 } // namespace
 
@@ -154,29 +149,23 @@ void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight, std::vector<w
                                               {m_scene.metrics.readoutFont, true, textOnTrace(m_slot), m_colour});
     const wxSize size = text.logicalSize();
     const wxPoint start = positionOf(point);
-    const int rise = start.y - m_pane.top < kCalloutCeiling * m_pane.height ? 1 : -1;
-    const int side = toTheRight || start.x < size.x + kCalloutLength ? 1 : -1;
     const eGraphPen pen{graphPalette().callout, {2, 2}};
+    std::vector<eGraphBox> takenBoxes;
+    for (const wxRect& box : taken)
+        takenBoxes.push_back({box.x, box.y, box.width, box.height});
+    const eCalloutPlace place = placeCallout({.x = start.x,
+                                              .y = start.y,
+                                              .textWidth = size.x,
+                                              .textHeight = size.y,
+                                              .gapBelow = pen.tip.y,
+                                              .toTheRight = toTheRight,
+                                              .turnsDown = start.y - m_pane.top < kCalloutCeiling * m_pane.height},
+                                             {0, m_pane.top, m_scene.view.width(), m_pane.height}, takenBoxes);
 
-    const auto boxToward = [&](wxPoint way) {
-        const wxPoint offset((way.x * kCalloutLength - size.x) / 2 + 1, way.y > 0 ? pen.tip.y : -size.y);
-        return wxRect(start + way * kCalloutSlant + offset, size);
-    };
-    const wxRect pane(0, m_pane.top, m_scene.view.width(), m_pane.height);
-    const auto hiddenArea = [&](wxPoint way) {
-        const wxRect box = boxToward(way);
-        int area = areaOf(box) - areaOf(box.Intersect(pane));
-        for (const wxRect& other : taken)
-            area += areaOf(box.Intersect(other));
-        return area;
-    };
-    const wxPoint ways[] = {{side, rise}, {side, -rise}, {-side, rise}, {-side, -rise}};
-    const wxPoint way = *std::ranges::min_element(ways, {}, hiddenArea);
-
-    const wxPoint knee = start + way * kCalloutSlant;
+    const wxPoint knee = start + wxPoint(place.across, place.down) * kCalloutSlant;
     m_canvas.drawLine(start, knee, pen);
-    m_canvas.drawLine(knee, knee + wxPoint(way.x * kCalloutLength, 0), pen);
-    m_canvas.drawSprite(text, taken.emplace_back(boxToward(way)).GetTopLeft());
+    m_canvas.drawLine(knee, knee + wxPoint(place.across * place.length, 0), pen);
+    m_canvas.drawSprite(text, taken.emplace_back(place.text.x, place.text.y, size.x, size.y).GetTopLeft());
 }
 
 void eSlotPainter::drawLabels(std::vector<wxRect>& taken) const

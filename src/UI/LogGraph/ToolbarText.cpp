@@ -16,6 +16,7 @@ eGraphLogToolbarText::eGraphLogToolbarText(wxWindow* toolbar, const wxRect& rect
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(toolbar, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE);
+    ownAttributes(*this, eTone::Panel);
     Bind(wxEVT_PAINT, &eGraphLogToolbarText::OnPaint, this);
 }
 

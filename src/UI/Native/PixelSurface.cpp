@@ -85,12 +85,28 @@ void ePixelSurface::draw(const std::function<void(wxDC&)>& painter)
 
 void ePixelSurface::blit(wxDC& dc, wxPoint position) const
 {
+    blit(dc, position, {});
+}
+
+void ePixelSurface::blitAround(wxDC& dc, const wxRect& hole) const
+{
+    blit(dc, {0, 0}, hole);
+}
+
+void ePixelSurface::blit(wxDC& dc, wxPoint position, const wxRect& hole) const
+{
     wxGraphicsContext* context = dc.GetGraphicsContext();
     if (isEmpty() || !context)
         return;
     auto* cairo = static_cast<cairo_t*>(context->GetNativeContext());
     cairo_surface_mark_dirty(m_surface.get());
     cairo_save(cairo);
+    if (!hole.IsEmpty()) {
+        cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cairo, position.x, position.y, m_logicalSize.x, m_logicalSize.y);
+        cairo_rectangle(cairo, position.x + hole.x, position.y + hole.y, hole.width, hole.height);
+        cairo_clip(cairo);
+    }
     cairo_set_source_surface(cairo, m_surface.get(), position.x, position.y);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
     cairo_paint(cairo);

@@ -60,6 +60,8 @@ public:
     void draw(const std::function<void(wxDC& dc)>& painter);
     /// Shows the picture on a paint DC, or on the DC of another surface's `draw`.
     void blit(wxDC& dc, wxPoint position = {0, 0}) const;
+    /// As `blit`, but leaves the pixels of `hole` as they are, such as where child windows lie.
+    void blitAround(wxDC& dc, const wxRect& hole) const;
 
     /// Makes the surface a text on an opaque box that reaches `padding` beyond it left and right. It is what `draw`
     /// would paint with this font and colour, but the text is laid out once, which halves the cost.
@@ -71,6 +73,7 @@ private:
         void operator()(_cairo_surface* surface) const;
     };
 
+    void blit(wxDC& dc, wxPoint position, const wxRect& hole) const;
     bool contains(int x, int y) const { return x >= 0 && x < m_width && y >= 0 && y < m_height; }
 
     std::unique_ptr<_cairo_surface, eRelease> m_surface;

@@ -2,16 +2,60 @@
 
 #include <wx/window.h>
 
+#include <gdk/gdkx.h>
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
 constexpr const char* kTheme = "Adwaita";
 constexpr const char* kDarkTheme = "Adwaita:dark";
+
+bool g_darkTitleBars = false;
+
+/// The window manager draws the title bar, in the variant that this property of the window asks for.
+void setTitleBarVariant(GtkWidget* window)
+{
+    GdkWindow* native = gtk_widget_get_window(window);
+    static char dark[] = "dark";
+    if (native != nullptr && GDK_IS_X11_WINDOW(native))
+        gdk_x11_window_set_theme_variant(native, g_darkTitleBars ? dark : nullptr);
+}
+
+// The toolkit only marks its windows dark when the dark variant is preferred in its settings, and telling it so once
+// it has parsed the dark theme by name would parse it again. So every top-level window is marked as it is mapped: the
+// hook runs after the toolkit's own marking at realisation and before the window manager is asked to show it. Some
+// window managers only look at the mark when it changes on a window that they already manage, so it is set again
+// once the window is on the screen.
+gboolean onMapped(GSignalInvocationHint*, guint, const GValue* values, gpointer)
+{
+    if (auto* widget = static_cast<GtkWidget*>(g_value_get_object(&values[0])); GTK_IS_WINDOW(widget))
+        setTitleBarVariant(widget);
+    return TRUE;
+}
+
+void markTitleBars(bool dark)
+{
+    static const bool hooked = [] {
+        g_type_class_unref(g_type_class_ref(GTK_TYPE_WINDOW));
+        for (const char* signal : {"map", "map-event"})
+            g_signal_add_emission_hook(g_signal_lookup(signal, GTK_TYPE_WIDGET), 0, onMapped, nullptr, nullptr);
+        return true;
+    }();
+    (void)hooked;
+    if (std::exchange(g_darkTitleBars, dark) == dark)
+        return;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* each = windows; each != nullptr; each = each->next)
+        setTitleBarVariant(GTK_WIDGET(each->data));
+    g_list_free(windows);
+}
 
 } // namespace
 
@@ -49,6 +93,7 @@ void setToolkitTheme(bool dark, const wxString& styleSheet)
     }
     if (!menuImages)
         g_object_set(settings, "gtk-menu-images", TRUE, nullptr);
+    markTitleBars(dark);
 
     static GtkCssProvider* const provider = [] {
         GtkCssProvider* created = gtk_css_provider_new();
@@ -78,10 +123,35 @@ void setTextMargins(wxWindow& multiLineField, int pixels)
                  "top-margin", pixels, "bottom-margin", pixels, nullptr);
 }
 
-void exemptFromModality(wxWindow& topLevelWindow)
+void shareModality(wxWindow& floatingWindow, wxWindow& modalDialog)
 {
-    // A modal dialog only blocks the windows of its own group.
-    GtkWindowGroup* group = gtk_window_group_new();
-    gtk_window_group_add_window(group, GTK_WINDOW(topLevelWindow.GetHandle()));
-    g_object_unref(group);
+    // A modal dialog holds the grab of its window group, which keeps the input from every other window of the group.
+    // In a group of their own, neither window holds a grab; the toolkit's disabling of the other windows still keeps
+    // them from the rest of the program, and the dialogs that either opens join the group and block both.
+    GtkWindow* dialog = GTK_WINDOW(modalDialog.GetHandle());
+    GtkWindowGroup* group = gtk_window_get_group(dialog);
+    if (group == gtk_window_get_group(nullptr)) {
+        group = gtk_window_group_new();
+        gtk_window_group_add_window(group, dialog);
+        g_object_unref(group);
+    }
+    gtk_window_group_add_window(group, GTK_WINDOW(floatingWindow.GetHandle()));
+}
+
+eTerminationWatch::eTerminationWatch(std::function<void()> handler) : m_handler(std::move(handler))
+{
+    const auto call = [](gpointer watch) -> gboolean {
+        static_cast<eTerminationWatch*>(watch)->m_handler();
+        return G_SOURCE_CONTINUE;
+    };
+    m_sources[0] = g_unix_signal_add(SIGTERM, call, this);
+    m_sources[1] = g_unix_signal_add(SIGHUP, call, this);
+}
+
+eTerminationWatch::~eTerminationWatch()
+{
+    for (const unsigned source : m_sources) {
+        if (source != 0)
+            g_source_remove(source);
+    }
 }

@@ -103,8 +103,9 @@ void eVariablesWindow::prepareShow()
 {
     showRows();
     measureColumns();
-    // Hidden rows count too: ticking a box may show them.
-    const int rowsHeight = static_cast<int>(m_rows.size() + 1) * m_grid->GetRowHeight();
+    // The category row and the rows shown; rows that a rule shows later scroll.
+    const auto shownRows = std::ranges::count_if(m_rows, &eRow::isShown);
+    const int rowsHeight = static_cast<int>(shownRows + 1) * m_grid->GetRowHeight();
     wxSize size(std::max(scaled(kUsualWidth), m_labelWidth + m_valueWidth),
                 rowsHeight + m_grid->GetWindowBorderSize().y);
     const int room = g_childrenManager.client()->GetClientSize().y - decorationSize().y;

@@ -24,6 +24,7 @@ constexpr float kPressureRange = 400;
 constexpr float kKmhPerMetrePerSecond = 3.6F;
 constexpr int kMaximaTop = 32;
 
+/// A dyno sheet, the same on the screen and in its picture in either theme.
 struct eDynoPalette {
     wxColour background{244, 254, 255};
     wxColour ink{0, 0, 0};
@@ -35,21 +36,6 @@ struct eDynoPalette {
     wxColour mixture{204, 50, 50};
     wxColour iat{0, 160, 0};
 };
-
-eDynoPalette currentPalette()
-{
-    if (!g_darkMode)
-        return {};
-    return {.background = themeColour(eTone::Surface),
-            .ink = themeColour(eTone::Text),
-            .grid = themeColour(eTone::TextDisabled),
-            .faintGrid = themeColour(eTone::Border),
-            .power = {110, 160, 255},
-            .torque = {255, 100, 90},
-            .pressure = {240, 120, 240},
-            .mixture = {255, 165, 60},
-            .iat = {90, 200, 90}};
-}
 
 /// Maps values onto heights.
 struct eScale {
@@ -259,7 +245,7 @@ private:
     wxSize m_size;
     const eDynoCalc& m_curves;
     const eDynoChartOptions& m_options;
-    eDynoPalette m_palette = currentPalette();
+    eDynoPalette m_palette;
     int m_rpmRange;
     int m_lowerHeight;
     int m_left;

@@ -7,6 +7,7 @@
 #include "UI/Widgets/Theme.h"
 
 #include <wx/dcclient.h>
+#include <wx/graphics.h>
 
 #include <algorithm>
 #include <cmath>
@@ -190,6 +191,8 @@ void eScatterPlot::drawAxes(wxSize size)
                         size - scaled(wxSize(kLeftMargin + kRightMargin, kTopMargin + kBottomMargin)));
     m_axes.fill(kBackground);
     m_axes.draw([this, &font](wxDC& picture) {
+        // Axes, ticks and grid lie on whole pixels; without the offset a line would straddle two rows, both grey.
+        picture.GetGraphicsContext()->EnableOffset();
         picture.SetFont(font);
         picture.SetTextForeground(*wxWHITE);
         picture.SetPen(*wxWHITE_PEN);

@@ -9,6 +9,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 namespace {
 
 std::vector<eReportList::eColumn> columnsOf(bool tables)
@@ -18,13 +20,17 @@ std::vector<eReportList::eColumn> columnsOf(bool tables)
     return {{"Parameters", 460}, {"Unit", 60}, {"Current value", 160}, {"File value", 160}};
 }
 
-wxString summaryOf(const wxString& path, std::size_t count)
+wxString summaryOf(const wxString& path, const std::vector<eDifference>& rows)
 {
     if (path.empty())
         return "Open a project to compare with.";
-    if (count == 0)
-        return "No differences in this view.";
-    return wxString::Format(count == 1 ? "%zu difference" : "%zu differences", count);
+    const auto takenOver = static_cast<std::size_t>(std::ranges::count(rows, true, &eDifference::isTakenOver));
+    const std::size_t count = rows.size() - takenOver;
+    wxString text = count == 0 ? wxString("No differences in this view.")
+                               : wxString::Format(count == 1 ? "%zu difference" : "%zu differences", count);
+    if (takenOver > 0)
+        text << wxString::Format(", %zu taken over from the file", takenOver);
+    return text;
 }
 
 } // namespace
@@ -65,7 +71,7 @@ void eProjectCompare::refreshData()
             m_list->EnsureVisible(std::min<long>(top + m_list->GetCountPerPage(), std::ssize(m_rows)) - 1);
     }
     const wxString& path = m_comparison->filePath();
-    m_summary->SetLabelText(summaryOf(path, m_rows.size()));
+    m_summary->SetLabelText(summaryOf(path, m_rows));
     setTitle(eWindowId::comparator().title + (m_showTables ? " Tables" : " Parameters") + "      " + path);
 }
 
@@ -80,8 +86,14 @@ void eProjectCompare::showView(bool tables)
 void eProjectCompare::showRows()
 {
     std::vector<eReportList::eRow> rows;
-    for (const eDifference& difference : m_rows)
-        rows.push_back({difference.cells, {}});
+    // A row taken over from the file stays, yellow and bold, with black text on the yellow in both themes.
+    const wxColour kTakenOver(255, 255, 0);
+    for (const eDifference& difference : m_rows) {
+        if (difference.isTakenOver)
+            rows.push_back({difference.cells, kTakenOver, *wxBLACK, true});
+        else
+            rows.push_back({difference.cells, {}});
+    }
     m_list->show(columnsOf(m_showTables), std::move(rows));
 }
 

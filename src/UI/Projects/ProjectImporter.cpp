@@ -44,10 +44,13 @@ void runImport()
 
     eImportLog log;
     if (const eStatus status = importV2Project(*path, g_memoryMap, log); !status) {
+        // The importer still opens, with the log of what was done: nothing.
         localizedMessageBox(status.reason(), getText(eText::Error), wxOK | wxICON_ERROR);
+        eProjectImporter(dialogParent(), std::move(log)).ShowModal();
         return;
     }
     workspaceListener().treeLabelsChanged();
+    workspaceListener().titleChanged();
     if (!writeProjectToEcu(true, true))
         showError(getText(eText::ProjectUploadFailed));
     eProjectImporter(dialogParent(), std::move(log)).ShowModal();

@@ -8,6 +8,7 @@
 #include "UI/Tables/ChildTable3DAutoTune.h"
 #include "UI/Widgets/PropertyWindow.h"
 #include "UI/Widgets/WindowPrompts.h"
+#include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/Commands.h"
 #include "UI/Workspace/WindowRegistry.h"
 
@@ -66,7 +67,15 @@ bool runAutotuneDialog()
     if (!editSettings(g_autotune.settings))
         return false;
     const eStatus status = g_autotune.run(g_memoryMap, g_frameStore, g_logMap);
-    if (!status)
+    if (!status) {
         localizedMessageBox(status.reason(), getText(eText::Autotune), wxOK | wxICON_WARNING);
-    return static_cast<bool>(status);
+        return false;
+    }
+    // At once, or a selection that the user makes meanwhile would be lost.
+    for (eChildFrame* child : g_childrenManager.children()) {
+        if (auto* results = dynamic_cast<eChildTable3DAutoTune*>(child))
+            results->takeNewResults();
+    }
+    g_autotune.resultsReady = false;
+    return true;
 }

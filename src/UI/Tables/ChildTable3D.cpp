@@ -2,7 +2,7 @@
 
 #include "Application/Definitions/Names.h"
 #include "Application/Definitions/TreeNode.h"
-#include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogCursor.h"
 #include "Application/Parameters/NameIndex.h"
 #include "Application/Tables/Autotune.h"
 #include "Application/Tables/CellLocks.h"
@@ -122,10 +122,15 @@ void eChildTable3D::updateLive()
     grid().followEngine();
     if (m_realTimeAutotune)
         stepRealTimeAutotune();
-    if (!grid().paintedWithin(kGridPaceMs))
-        grid().Refresh(false);
-    if (m_graph && !m_graph->paintedWithin(kSurfacePaceMs))
-        m_graph->Refresh(false);
+    repaintLivePanes(grid(), m_graph);
+}
+
+void repaintLivePanes(eTable3D& grid, eGraph3D* surface)
+{
+    if (!grid.paintedWithin(kGridPaceMs))
+        grid.Refresh(false);
+    if (surface && !surface->paintedWithin(kSurfacePaceMs))
+        surface->refreshIfChanged();
 }
 
 void eChildTable3D::prepareShow()
@@ -165,7 +170,7 @@ void eChildTable3D::toggleRealTimeAutotune()
 
 void eChildTable3D::stepRealTimeAutotune()
 {
-    const eLogFrame& frame = g_frameStore.newest();
+    const eLogFrame& frame = liveFrame();
     if (const std::optional<eText> obstacle = m_realTimeAutotune->obstacle(frame)) {
         stopRealTimeAutotune();
         // Later, for the other windows are waiting for their live update.

@@ -5,6 +5,10 @@
 #include "UI/Tables/ChildTable.h"
 
 class eGraph3D;
+class eTable3D;
+
+/// What each live tick repaints of a table's grid and of its surface, which may be null.
+void repaintLivePanes(eTable3D& grid, eGraph3D* surface);
 
 /// The window of a table with two axes: its grid, its surface, or both.
 class eChildTable3D : public eChildTable {

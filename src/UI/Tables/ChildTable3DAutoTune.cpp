@@ -6,8 +6,8 @@
 #include "UI/Widgets/MenuActions.h"
 
 #include <wx/menu.h>
-
-#include <utility>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 
 eChildTable3DAutoTune::eChildTable3DAutoTune(const eParamBlock& block) : eChildTable3D(block, eViewToolsOnly{})
 {
@@ -26,6 +26,9 @@ eChildTable3DAutoTune::eChildTable3DAutoTune(const eParamBlock& block) : eChildT
     }
     tools().addSeparator();
     addHelpTool("log_Autotune");
+
+    m_summary = new wxStaticText(body(), wxID_ANY, {});
+    body()->GetSizer()->Add(m_summary, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, FromDIP(4)));
 }
 
 eChildTable3DAutoTune::~eChildTable3DAutoTune()
@@ -37,12 +40,20 @@ eChildTable3DAutoTune::~eChildTable3DAutoTune()
 
 void eChildTable3DAutoTune::updateLive()
 {
-    if (std::exchange(g_autotune.resultsReady, false))
-        showResults(*m_shown);
+    if (g_autotune.resultsReady)
+        takeNewResults();
     eChildTable3D::updateLive();
     tools().updateTools();
     if (isActive())
         g_autotune.autotuneSelection = grid().selection();
+}
+
+void eChildTable3DAutoTune::takeNewResults()
+{
+    g_autotune.resultsReady = false;
+    // A selection of the last proposal would apply all of the new one at a key.
+    grid().collapseSelection();
+    showResults(*m_shown);
 }
 
 void eChildTable3DAutoTune::prepareShow()
@@ -96,6 +107,8 @@ void eChildTable3DAutoTune::showResults(const eAutotuneView& kind)
     m_shown = &kind;
     setupAxes();
     setTitle(kind.title);
+    if (m_summary)
+        m_summary->SetLabel(autotuneSummary(g_autotune.verdicts()));
     tools().updateTools();
     repaintPanes();
 }

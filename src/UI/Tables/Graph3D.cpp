@@ -4,6 +4,7 @@
 #include "UI/Tables/GLContext.h"
 #include "UI/Tables/SurfaceScene.h"
 #include "UI/Tables/Table3D.h"
+#include "UI/Widgets/Theme.h"
 
 #include <wx/dcclient.h>
 
@@ -60,6 +61,24 @@ bool eGraph3D::paintedWithin(int milliseconds) const
     return monotonicNow() - m_lastPaint < std::chrono::milliseconds(milliseconds);
 }
 
+void eGraph3D::refreshIfChanged()
+{
+    if (!m_painted || lookNow() != *m_painted)
+        Refresh(false);
+}
+
+eSurfaceLook eGraph3D::lookNow()
+{
+    m_surface.build(m_grid.getCfg());
+    return surfaceLook(m_grid.getCfg(), m_surface,
+                       {.camera = m_camera,
+                        .selection = m_grid.selection(),
+                        .cursor = m_grid.cursor(),
+                        .size = fromWx(GetClientSize()),
+                        .scale = static_cast<float>(GetContentScaleFactor()),
+                        .hasFocus = HasFocus()});
+}
+
 void eGraph3D::OnPaint(wxPaintEvent& /*event*/)
 {
     const wxPaintDC dc(this);
@@ -67,7 +86,7 @@ void eGraph3D::OnPaint(wxPaintEvent& /*event*/)
     if (!IsShownOnScreen() || !context.makeCurrent(*this))
         return;
 
-    m_surface.build(m_grid.getCfg());
+    m_painted = lookNow();
     const eSurfaceScene scene{.view = m_grid.getCfg(),
                               .surface = m_surface,
                               .camera = m_camera,

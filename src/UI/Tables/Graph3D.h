@@ -2,6 +2,7 @@
 
 #include "Application/Tables/Graph3DSurface.h"
 #include "Application/Tables/SurfaceCamera.h"
+#include "Application/Tables/SurfaceLook.h"
 #include "Platform/Clock.h"
 
 #include <wx/glcanvas.h>
@@ -18,6 +19,8 @@ public:
 
     const eSurfaceCamera& camera() const { return m_camera; }
     bool paintedWithin(int milliseconds) const;
+    /// Repaints if the picture would differ from the one on the screen: the table, the live point or the view.
+    void refreshIfChanged();
 
 private:
     eGraph3D(wxWindow* parent, const wxGLAttributes& attributes, eTable3D& grid);
@@ -25,6 +28,8 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    /// Builds the surface of the table as it is now.
+    eSurfaceLook lookNow();
 
     eTable3D& m_grid;
     eGraph3DSurface m_surface;
@@ -32,4 +37,5 @@ private:
     /// While the box is being turned.
     std::optional<wxPoint> m_pointer;
     eTimePoint m_lastPaint;
+    std::optional<eSurfaceLook> m_painted;
 };

@@ -180,12 +180,14 @@ void eGridPainter::paintCell(wxDC& dc, const eCellLook& look) const
     context.PushState();
     context.Clip(inside.x, inside.y, inside.width, inside.height);
     paintMarks(dc, look, inside);
+    int lockWidth = 0;
     if (look.locked) {
         const wxBitmap lock = g_iconRegistry.getBundle("rtaLockCell", kLockSize).GetBitmapFor(&m_grid);
         const int size = std::min(scaled(kLockSize), inside.height);
         context.DrawBitmap(lock, inside.GetRight() + 1 - size, inside.GetBottom() + 1 - size, size, size);
+        lockWidth = size;
     }
-    paintText(dc, look, inside);
+    paintText(dc, look, inside, lockWidth);
     context.PopState();
 }
 
@@ -202,8 +204,10 @@ void eGridPainter::paintMarks(wxDC& dc, const eCellLook& look, const wxRect& box
                    look.modified > 0 ? kAboveFlash : kBelowFlash);
 }
 
-void eGridPainter::paintText(wxDC& dc, const eCellLook& look, const wxRect& box) const
+void eGridPainter::paintText(wxDC& dc, const eCellLook& look, wxRect box, int lockWidth) const
 {
+    // The value keeps clear of the lock in the corner: it moves left, and shrinks if it must.
+    box.width -= lockWidth;
     const eGridArea area = m_frame->layout.areaOf(look.cell);
     const wxString text = area == eGridArea::Corner ? m_frame->cornerText
                           : look.number             ? look.number->text()
@@ -213,7 +217,8 @@ void eGridPainter::paintText(wxDC& dc, const eCellLook& look, const wxRect& box)
     const wxFont& font = area == eGridArea::XHeader ? m_xHeaderFont : look.modified != 0 ? m_boldFont : m_cellFont;
     dc.SetFont(font);
     wxSize extent = dc.GetTextExtent(text);
-    if (const int room = toWx(m_frame->layout.cellRect(look.cell)).width - kTextMargin; extent.x > room + 1) {
+    if (const int room = toWx(m_frame->layout.cellRect(look.cell)).width - kTextMargin - lockWidth;
+        extent.x > room + 1) {
         dc.SetFont(sized(font, font.GetFractionalPointSize() * room / extent.x));
         extent = dc.GetTextExtent(text);
     }

@@ -39,7 +39,7 @@ private:
     void paintBackground(wxDC& dc) const;
     void paintCell(wxDC& dc, const eCellLook& look) const;
     void paintMarks(wxDC& dc, const eCellLook& look, const wxRect& box) const;
-    void paintText(wxDC& dc, const eCellLook& look, const wxRect& box) const;
+    void paintText(wxDC& dc, const eCellLook& look, wxRect box, int lockWidth = 0) const;
 
     const wxWindow& m_grid;
     ePixelSurface m_picture;

@@ -81,7 +81,8 @@ private:
     void endDrag();
 
     bool canChange() const;
-    bool runKeyFunction(eKeyStroke key);
+    /// `hasStepped`: Up or Down has just stepped a one-row table, which leaves out applying all proposed values.
+    bool runKeyFunction(eKeyStroke key, bool hasStepped);
     bool startEditByKey(eKeyStroke key);
     bool moveByArrow(eKeyStroke key);
     void modifySelection(int step);

@@ -55,7 +55,10 @@ void eTable3D::OnKeyDown(wxKeyEvent& event)
 
 bool eTable3D::handleKey(eKeyStroke key)
 {
-    if (m_readOnly || !m_view.table)
+    // A read-only grid takes every key, so that none reaches what lies around it as if the grid had passed it on.
+    if (m_readOnly)
+        return true;
+    if (!m_view.table)
         return false;
     if (key == eKeyStroke{.keyCode = 'C', .ctrl = true}) {
         copyCells();
@@ -65,18 +68,20 @@ bool eTable3D::handleKey(eKeyStroke key)
         pasteCells();
         return true;
     }
+    // On one row Up and Down step the values in place of the cursor, and the other functions bound to them still run.
     if (m_view.rowCount() == 1 && !key.ctrl && (key.keyCode == WXK_UP || key.keyCode == WXK_DOWN)) {
         const eMemoryMapTblEntry& table = *m_view.table;
         const int step = key.alt ? table.stepFine : key.shift ? table.stepCoarse : table.step;
         modifySelection(key.keyCode == WXK_UP ? step : -step);
+        runKeyFunction(key, true);
         return true;
     }
-    const bool acted = runKeyFunction(key) || startEditByKey(key);
+    const bool acted = runKeyFunction(key, false) || startEditByKey(key);
     // A function that the user has bound to an arrow key moves the cursor as well.
     return moveByArrow(key) || acted;
 }
 
-bool eTable3D::runKeyFunction(eKeyStroke key)
+bool eTable3D::runKeyFunction(eKeyStroke key, bool hasStepped)
 {
     struct eRule {
         eKeyFunction function;
@@ -91,7 +96,7 @@ bool eTable3D::runKeyFunction(eKeyStroke key)
         changed();
     };
     const eRule rules[] = {
-        {AutotuneApply100, [this] { m_host.applyProposedVe(100); }},
+        {AutotuneApply100, [this] { m_host.applyProposedVe(100); }, !hasStepped},
         {AutotuneApply50, [this] { m_host.applyProposedVe(50); }},
         {AutotuneVeCell, [this] { m_host.toggleRealTimeAutotune(); }, editable},
         {IncreaseValue, [&] { modifySelection(table.step); }},
@@ -248,13 +253,13 @@ void eTable3D::OnRightDown(wxMouseEvent& event)
     const eGridLayout grid = layout();
     const eCell cell = grid.cellAtPosition(fromWx(event.GetPosition()));
     wxMenu menu;
-    if (const eGridArea area = grid.areaOf(cell); area == eGridArea::XHeader || area == eGridArea::YHeader) {
+    // The cursor comes to the click, on a header to the nearest cell, and the selection stays.
+    m_editor.selection().placeCursor(cell);
+    changed();
+    if (const eGridArea area = grid.areaOf(cell); area == eGridArea::XHeader || area == eGridArea::YHeader)
         fillAxisMenu(menu);
-    } else {
-        m_editor.selection().placeCursor(cell);
-        changed();
+    else
         fillCellMenu(menu);
-    }
     PopupMenu(&menu, event.GetPosition());
 }
 
@@ -274,12 +279,14 @@ void eTable3D::startEdit(const wxString& typed)
     scrollToCursor();
     const eGridLayout grid = layout();
     using enum eTableTextCtrl::eStart;
-    m_entry->open(toWx(grid.cellRect(cursor())), m_painter->cellFont(m_view, grid),
-                  typed.empty() ? cellEntryText(m_view, cursor()) : typed, typed.empty() ? FromValue : FromKey,
-                  [this](const wxString& text) {
-                      m_editor.enterText(text);
-                      changed();
-                  });
+    m_entry->open(
+        toWx(grid.cellRect(cursor())), m_painter->cellFont(m_view, grid),
+        typed.empty() ? cellEntryText(m_view, cursor()) : typed, typed.empty() ? FromValue : FromKey,
+        [this](const wxString& text) {
+            m_editor.enterText(text);
+            changed();
+        },
+        [](const wxString& text) { return eTypedEntry::parse(text).has_value(); });
 }
 
 void eTable3D::startBreakpointEdit(eCell header)
@@ -298,7 +305,11 @@ void eTable3D::startBreakpointEdit(eCell header)
         changed();
     };
     const eGridLayout grid = layout();
+    const auto accepts = [](const wxString& text) {
+        const std::optional<eTypedEntry> entry = eTypedEntry::parse(text);
+        return entry && entry->mode != eEntryMode::MultiplyByLambda;
+    };
     m_entry->open(toWx(grid.cellRect(header)), m_painter->cellFont(m_view, grid), bin->text(),
-                  eTableTextCtrl::eStart::FromValue, commit);
+                  eTableTextCtrl::eStart::FromValue, commit, accepts);
     SetToolTip(axisUsageTip(m_view, axis));
 }

@@ -1,6 +1,11 @@
 #include "UI/Tables/TableTextCtrl.h"
 
 #include "UI/Native/NativeControls.h"
+#include "UI/Widgets/Theme.h"
+
+#include <wx/utils.h>
+
+#include <utility>
 
 namespace {
 
@@ -14,17 +19,24 @@ eTableTextCtrl::eTableTextCtrl(wxWindow* grid)
     Hide();
     Create(grid, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxTE_CENTRE);
     makeTextCtrlCompact(*this);
+    m_usualText = GetForegroundColour();
     Bind(wxEVT_CHAR_HOOK, &eTableTextCtrl::OnCharHook, this);
+    Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        event.Skip();
+        clearRefusal();
+    });
     Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
         close();
     });
 }
 
-void eTableTextCtrl::open(const wxRect& cell, const wxFont& font, const wxString& text, eStart start, eCommit commit)
+void eTableTextCtrl::open(const wxRect& cell, const wxFont& font, const wxString& text, eStart start, eCommit commit,
+                          eAccepts accepts)
 {
     SetFont(font);
     ChangeValue(text);
+    clearRefusal();
 
     wxSize size = GetTextExtent(kLongEntry) + wxSize(2, 2);
     size.IncTo(cell.GetSize());
@@ -36,6 +48,7 @@ void eTableTextCtrl::open(const wxRect& cell, const wxFont& font, const wxString
     Show();
     SetFocus();
     m_commit = std::move(commit);
+    m_accepts = std::move(accepts);
 
     if (start == eStart::FromValue) {
         SelectAll();
@@ -51,6 +64,8 @@ void eTableTextCtrl::close()
     if (!isOpen())
         return;
     m_commit = nullptr;
+    m_accepts = nullptr;
+    clearRefusal();
     if (HasFocus())
         GetParent()->SetFocus();
     Hide();
@@ -61,14 +76,39 @@ void eTableTextCtrl::OnCharHook(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
+        const wxString text = GetValue();
+        if (IsModified() && m_accepts && !m_accepts(text)) {
+            refuse();
+            return;
+        }
         const eCommit commit = IsModified() ? m_commit : nullptr;
         close();
         if (commit)
-            commit(GetValue());
+            commit(text);
     } else if (key == WXK_ESCAPE) {
         close();
     } else if (key != WXK_UP && key != WXK_DOWN) {
         // Those two would make GTK move the focus away.
         event.Skip();
     }
+}
+
+void eTableTextCtrl::refuse()
+{
+    m_isRefused = true;
+    SetForegroundColour(themeColour(eTone::Danger));
+    SetToolTip("Type a number, with an operator before or after it to change the value: * / + - %");
+    // Not selected, so that the marking shows; the user corrects the text where it stands.
+    SetInsertionPointEnd();
+    wxBell();
+    Refresh();
+}
+
+void eTableTextCtrl::clearRefusal()
+{
+    if (!std::exchange(m_isRefused, false))
+        return;
+    SetForegroundColour(m_usualText);
+    UnsetToolTip();
+    Refresh();
 }

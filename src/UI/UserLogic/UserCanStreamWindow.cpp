@@ -249,6 +249,11 @@ void eUserCanStreamWindow::removeMessage()
 
 void eUserCanStreamWindow::addChannel()
 {
+    // Said before the user fills in a channel that could not be kept.
+    if (m_stream.nextFreeItem() >= eUserCanStream::kPoolSize) {
+        localizedMessageBox(eText::TooManyCanItems, eText::Information);
+        return;
+    }
     const bool isRx = currentMessage().isRx;
     const auto item = editCanChannel(this, eUserCANChannel::makeNew(isRx), isRx);
     if (!item)
@@ -290,8 +295,8 @@ void eUserCanStreamWindow::openStream()
     if (!path)
         return;
     wxXmlDocument document;
-    if (!loadXmlFile(document, *path)) {
-        localizedMessageBox(eText::CanStreamLoadFailed, eText::Warning);
+    if (const eStatus loaded = loadXmlFile(document, *path); !loaded) {
+        localizedMessageBox(getText(eText::CanStreamLoadFailed) + "\n" + loaded.reason(), getText(eText::Warning));
         return;
     }
     bool wasConverted = false;

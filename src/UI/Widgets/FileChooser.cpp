@@ -63,7 +63,8 @@ std::optional<wxString> chooseFile(const eFileRequest& request, wxWindow* parent
 
 std::optional<wxString> askFileInWorkingFolder(eFileRequest request)
 {
-    request.folder = wxGetCwd();
+    if (request.folder.empty())
+        request.folder = wxGetCwd();
     std::optional<wxString> path = userPrompts().askFile(request);
     if (path)
         wxSetWorkingDirectory(wxFileName(*path).GetPath());

@@ -9,7 +9,8 @@ class wxWindow;
 /// Behind `userPrompts().askFile`, which is what windows should call.
 std::optional<wxString> chooseFile(const eFileRequest& request, wxWindow* parent);
 
-/// Starts in the working folder, and makes the chosen file's folder the working one.
+/// Starts in the request's folder, or in the working one when it names none, and makes the chosen file's folder the
+/// working one.
 std::optional<wxString> askFileInWorkingFolder(eFileRequest request);
 
 struct eChosenFile {

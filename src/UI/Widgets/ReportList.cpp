@@ -60,5 +60,6 @@ wxItemAttr* eReportList::OnGetItemAttr(long row) const
     const wxColour& own = m_rows[row].background;
     m_look.SetBackgroundColour(own.IsOk() ? own : themeColour(row % 2 == 0 ? eTone::Surface : eTone::SurfaceAlt));
     m_look.SetTextColour(m_rows[row].text.IsOk() ? m_rows[row].text : themeColour(eTone::Text));
+    m_look.SetFont(m_rows[row].isBold ? GetFont().Bold() : GetFont());
     return &m_look;
 }

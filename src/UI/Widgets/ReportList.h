@@ -20,6 +20,7 @@ public:
         wxColour background;
         /// Not set: the theme's.
         wxColour text = {};
+        bool isBold = false;
     };
 
     explicit eReportList(wxWindow* parent);

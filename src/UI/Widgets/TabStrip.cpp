@@ -230,7 +230,7 @@ void eTabbedView::setPointer(ePoint pointer)
 {
     if (m_model.tabAtPosition(pointer) != m_model.tabAtPosition(m_pointer) ||
         m_model.scrollButtonAt(pointer) != m_model.scrollButtonAt(m_pointer))
-        Refresh(false);
+        redraw();
     m_pointer = pointer;
 }
 
@@ -244,7 +244,7 @@ void eTabbedView::modelChanged()
         m_sinceLastStep.Start();
         m_timer.Start(kAnimationStepMs);
     }
-    Refresh(false);
+    redraw();
     if (m_reportedTabs != tabs()) {
         m_reportedTabs = tabs();
         if (onTabsChanged)
@@ -252,9 +252,24 @@ void eTabbedView::modelChanged()
     }
 }
 
+void eTabbedView::redraw()
+{
+    m_isPictureStale = true;
+    Refresh(false);
+}
+
 void eTabbedView::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
+    if (m_picture.resize(GetClientSize(), GetContentScaleFactor()) || m_isPictureStale) {
+        m_isPictureStale = false;
+        m_picture.draw([this](wxDC& picture) { paintStrip(picture); });
+    }
+    m_picture.blit(dc);
+}
+
+void eTabbedView::paintStrip(wxDC& dc) const
+{
     const wxSize size = GetClientSize();
     fill(dc, wxRect(size), themeColour(eTone::Panel));
     fill(dc, {0, size.y - scaled(1), size.x, scaled(1)}, themeColour(eTone::Border));

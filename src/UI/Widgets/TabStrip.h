@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Desktops/TabModel.h"
+#include "UI/Native/PixelSurface.h"
 
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
@@ -62,6 +63,8 @@ private:
     void endDrag();
     void setPointer(ePoint pointer);
     void modelChanged();
+    void redraw();
+    void paintStrip(wxDC& dc) const;
     void drawTab(wxDC& dc, int index) const;
     void drawScrollButton(wxDC& dc, int direction) const;
 
@@ -71,4 +74,7 @@ private:
     ePoint m_pointer{-1, -1};
     wxTimer m_timer;
     wxStopWatch m_sinceLastStep;
+    /// GTK has the strip paint whenever the windows around it do, which a log graph's do at every tick.
+    ePixelSurface m_picture;
+    bool m_isPictureStale = true;
 };

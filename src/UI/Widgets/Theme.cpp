@@ -6,6 +6,7 @@
 #include <wx/display.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
+#include <wx/window.h>
 
 #include <algorithm>
 #include <cmath>
@@ -120,6 +121,13 @@ wxFont themeFont(eFontRole role)
         return wxFontInfo(normal.GetFractionalPointSize()).Family(wxFONTFAMILY_TELETYPE);
     }
     return normal;
+}
+
+void ownAttributes(wxWindow& window, eTone background)
+{
+    window.SetOwnFont(window.GetFont());
+    window.SetOwnForegroundColour(themeColour(eTone::Text));
+    window.SetOwnBackgroundColour(themeColour(background));
 }
 
 double getDisplayScale()

@@ -9,6 +9,7 @@
 #include <wx/gdicmn.h>
 
 class wxTopLevelWindow;
+class wxWindow;
 
 /// Sets `g_darkMode` and styles the toolkit's own controls to match. Call it before any window is made.
 void applyTheme(bool dark);
@@ -44,6 +45,11 @@ wxColour blend(const wxColour& from, const wxColour& to, double amount);
 enum class eFontRole { Normal, Bold, Small, SmallBold, Heading, Monospace };
 
 wxFont themeFont(eFontRole role = eFontRole::Normal);
+
+/// Makes the window's font and the theme's colours its own. A window without them asks the toolkit for its defaults
+/// on every paint, through a widget that is built and thrown away each time; for one painted at every tick that is
+/// most of the cost.
+void ownAttributes(wxWindow& window, eTone background);
 
 /// The desktop's text DPI over 96. Whole-number scaling of high-resolution screens is GTK's and is not included.
 double getDisplayScale();

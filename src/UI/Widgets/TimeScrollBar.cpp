@@ -4,6 +4,7 @@
 
 #include <wx/dcclient.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -44,12 +45,17 @@ eTimeScrollBar::eTimeScrollBar(wxWindow* parent)
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
     updateHeight();
+    ownAttributes(*this, eTone::Surface);
 
     Bind(wxEVT_PAINT, &eTimeScrollBar::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &eTimeScrollBar::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &eTimeScrollBar::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &eTimeScrollBar::OnLeftUp, this);
     Bind(wxEVT_MOTION, &eTimeScrollBar::OnMotion, this);
+    Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent& event) {
+        if (!m_dragOffset)
+            setHoverPart(m_model.hitTest(fromWx(event.GetPosition())));
+    });
     Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) {
         if (!m_dragOffset)
             setHoverPart(eScrollPart::None);
@@ -76,10 +82,21 @@ eTimeScrollBar::~eTimeScrollBar()
 
 void eTimeScrollBar::setScrollbar(int position, int thumbSize, int range)
 {
+    m_wanted = {position, thumbSize, range};
+    // A range that grows under the pointer would slide the thumb away from it, and a press where the thumb just was
+    // would page instead of drag; it is taken once the pointer leaves or the button comes up.
+    const bool isHeld = m_dragOffset || m_hoverPart != eScrollPart::None;
     const eScrollBarModel before = m_model;
-    m_model.set(position, thumbSize, range);
+    m_model.set(position, thumbSize,
+                isHeld && range > before.range() ? std::max(before.range(), position + thumbSize) : range);
     if (m_model.getThumbRect() != before.getThumbRect())
         Refresh(false);
+}
+
+void eTimeScrollBar::takeWantedRange()
+{
+    if (!m_dragOffset && m_hoverPart == eScrollPart::None && m_wanted.range != m_model.range())
+        setScrollbar(m_wanted.position, m_wanted.thumbSize, m_wanted.range);
 }
 
 void eTimeScrollBar::updateHeight()
@@ -141,6 +158,7 @@ void eTimeScrollBar::OnLeftUp(wxMouseEvent& event)
         dragThumbTo(event.GetX());
         endDrag();
         sendScrollEvent(wxEVT_SCROLL_THUMBRELEASE);
+        takeWantedRange();
     }
     const bool isInside = GetClientRect().Contains(event.GetPosition());
     setHoverPart(isInside ? m_model.hitTest(fromWx(event.GetPosition())) : eScrollPart::None);
@@ -166,6 +184,7 @@ void eTimeScrollBar::setHoverPart(eScrollPart part)
 {
     if (std::exchange(m_hoverPart, part) != part)
         Refresh(false);
+    takeWantedRange();
 }
 
 void eTimeScrollBar::endDrag()

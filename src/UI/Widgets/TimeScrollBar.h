@@ -31,9 +31,16 @@ private:
     void setHoverPart(eScrollPart part);
     void endDrag();
     void sendScrollEvent(wxEventType type);
+    void takeWantedRange();
 
     eScrollBarModel m_model;
     eScrollPart m_hoverPart = eScrollPart::None;
     /// While the thumb is dragged: how far right of its left edge it was grabbed.
     std::optional<int> m_dragOffset;
+    /// What the owner last asked for, while the pointer holds the range.
+    struct eWanted {
+        int position = 0;
+        int thumbSize = 1;
+        int range = 2;
+    } m_wanted;
 };

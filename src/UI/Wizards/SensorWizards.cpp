@@ -92,13 +92,13 @@ void ePressureWizard::OnOK()
     finish(applyPressureSensor(g_memoryMap, m_block, m_choice));
 }
 
-eTemperatureWizard::eTemperatureWizard(const eParamBlock& block) : ePresetWizard(block)
+eTemperatureWizard::eTemperatureWizard(const eParamBlock& block)
+    : ePresetWizard(block),
+      m_choice(rememberedTemperatureChoice(g_memoryMap, block, g_calibrationManager.temperatureSensors))
 {
-    const std::vector<eTempSensorCal>& library = g_calibrationManager.temperatureSensors;
-    m_choice.presetIndex = rememberedPreset(g_memoryMap, block, library.size());
-    takePresetPoints();
-
-    addItem({kSensorsLabel, choicesOf(library), &m_choice.presetIndex}, kPresetColour);
+    ePropertyChoices sensors = choicesOf(g_calibrationManager.temperatureSensors);
+    sensors.push_back({"User defined", eTemperatureChoice::kUserDefined});
+    addItem({kSensorsLabel, sensors, &m_choice.presetIndex}, kPresetColour);
     if (isGenericBlock(block))
         addTargetRow(*this, temperatureTargets(), m_choice.tableChoice);
     addItem({"Rx value (pullup) [Ohm]", &m_choice.circuit.pullup, 100, 20000}, kPullupColour);
@@ -110,18 +110,24 @@ eTemperatureWizard::eTemperatureWizard(const eParamBlock& block) : ePresetWizard
     }
 }
 
-void eTemperatureWizard::takePresetPoints()
-{
-    if (m_choice.presetIndex < std::ssize(g_calibrationManager.temperatureSensors))
-        m_choice.points = g_calibrationManager.temperatureSensors[m_choice.presetIndex].points;
-}
-
 void eTemperatureWizard::OnPropertyChanged(const ePropertyItem& item)
 {
+    const std::vector<eTempSensorCal>& library = g_calibrationManager.temperatureSensors;
     if (item.variable() == &m_choice.presetIndex) {
-        takePresetPoints();
+        if (m_choice.presetIndex < std::ssize(library))
+            m_choice.points = library[m_choice.presetIndex].points;
         refreshItems();
+    } else if (isPointRow(item)) {
+        m_choice.presetIndex = eTemperatureChoice::kUserDefined;
+        refreshItem(itemOf(&m_choice.presetIndex));
     }
+}
+
+bool eTemperatureWizard::isPointRow(const ePropertyItem& item) const
+{
+    return std::ranges::any_of(m_choice.points.temperature,
+                               [&](const int& field) { return item.variable() == &field; }) ||
+           std::ranges::any_of(m_choice.points.resistance, [&](const int& field) { return item.variable() == &field; });
 }
 
 void eTemperatureWizard::OnOK()

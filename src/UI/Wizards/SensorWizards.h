@@ -49,7 +49,7 @@ public:
 private:
     void OnPropertyChanged(const ePropertyItem& item) override;
     void OnOK() override;
-    void takePresetPoints();
+    bool isPointRow(const ePropertyItem& item) const;
 
     eTemperatureChoice m_choice;
 };

@@ -62,12 +62,17 @@ eChildFrame::~eChildFrame()
 
 void eChildFrame::setTitle(const wxString& title)
 {
+    // Some windows set their title at every tick.
+    if (title == m_title)
+        return;
     m_title = title;
     refreshCaption();
 }
 
 void eChildFrame::setIcon(const wxString& icon)
 {
+    if (icon == m_icon)
+        return;
     m_icon = icon;
     refreshCaption();
 }
@@ -201,6 +206,12 @@ void eChildFrame::layOut()
 void eChildFrame::place(const wxRect& rect)
 {
     SetSize(rect, wxSIZE_ALLOW_MINUS_ONE);
+}
+
+void eChildFrame::setShowsOldValues(bool old)
+{
+    if (std::exchange(m_showsOldValues, old) != old)
+        refreshCaption();
 }
 
 void eChildFrame::refreshCaption()

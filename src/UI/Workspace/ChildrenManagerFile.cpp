@@ -73,8 +73,11 @@ void eChildrenManager::applyLayout(const eDesktopsLayout& layout, int shownDeskt
     for (const eStoredWindow& stored : layout.windows) {
         if (eChildRecord* record = recordOf(g_windowRegistry.openWindowByType(stored.name, stored.secondName))) {
             record->entries = stored.entries;
-            for (eDesktopEntry& entry : record->entries)
+            for (eDesktopEntry& entry : record->entries) {
                 entry.rect = place(entry.rect);
+                if (entry.restoreRect)
+                    entry.restoreRect = entry.rect;
+            }
         }
     }
     findTopWindows();

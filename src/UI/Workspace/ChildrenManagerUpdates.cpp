@@ -1,5 +1,7 @@
+#include "Application/Definitions/LogMap.h"
 #include "Application/Displays/AlarmBlink.h"
 #include "Common/Texts.h"
+#include "Core/Link/Communication.h"
 #include "UI/Workspace/ChildFrame.h"
 #include "UI/Workspace/ChildrenManager.h"
 
@@ -60,9 +62,12 @@ void eChildrenManager::onTimer()
     const std::vector<eChildFrame*> shown = shownChildren();
     if (shown.empty() && m_timer)
         m_timer->Stop();
+    // The log graph's cursor shows a stored frame, whose age is no news.
+    const bool isStale = g_communication.isLiveDataStale() && g_logMap.currentFrameIndex < 0;
     for (eChildFrame* child : shown) {
         if (!recordOf(child))
             continue;
+        child->setShowsOldValues(isStale && child->showsLiveValues());
         if (slowTick && child->m_tools)
             child->m_tools->updateTools();
         if (slowTick || child->wantsFastUpdate())

@@ -8,8 +8,10 @@
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
+#include <wx/intl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -139,6 +141,11 @@ void eFrameBorder::setHovered(eFramePart part)
     if (before == part)
         return;
     m_frame.SetCursor(cursorFor(part));
+    // The caption may show only part of the title.
+    if (part == eFramePart::Caption)
+        m_frame.SetToolTip(m_frame.title());
+    else if (before == eFramePart::Caption)
+        m_frame.UnsetToolTip();
     if (isButton(before) || isButton(part))
         m_frame.refreshCaption();
 }
@@ -169,6 +176,26 @@ void eFrameBorder::resize(wxPoint offset)
 void eFrameBorder::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(&m_frame);
+    // The toolkit asks a frame to paint whenever its contents do, as live data makes them at every tick; the border
+    // is drawn again only when it changes.
+    const eDecoration now{.size = m_frame.GetSize(),
+                          .active = m_frame.isActive(),
+                          .maximized = m_frame.isMaximized(),
+                          .locked = g_childrenManager.isActiveDesktopLocked(),
+                          .hovered = m_hovered,
+                          .pressed = m_pressed,
+                          .title = m_frame.title(),
+                          .icon = m_frame.icon()};
+    if (m_picture.resize(now.size, m_frame.GetContentScaleFactor()) || now != m_painted) {
+        m_painted = now;
+        m_picture.draw([this](wxDC& picture) { paintDecoration(picture); });
+    }
+    // The toolkit clips a paint to the frame's dirty area, but not to what its children cover.
+    m_picture.blitAround(dc, toWx(m_frame.frameLayout().contents()));
+}
+
+void eFrameBorder::paintDecoration(wxDC& dc) const
+{
     const eFrameLayout layout = m_frame.frameLayout();
     const wxRect whole(m_frame.GetSize());
     const bool active = m_frame.isActive();
@@ -188,6 +215,12 @@ void eFrameBorder::OnPaint(wxPaintEvent&)
     drawButton(dc, eFramePart::CloseButton, toWx(layout.closeButton()), caption);
 }
 
+wxString fitTitle(const wxString& title, const wxDC& dc, int width)
+{
+    // Windows of one kind share the start of their titles and differ at the end ("Pressure sensor 3").
+    return wxControl::Ellipsize(title, dc, wxELLIPSIZE_MIDDLE, width, wxELLIPSIZE_FLAGS_NONE);
+}
+
 void eFrameBorder::drawTitle(wxDC& dc, wxRect rect) const
 {
     const int iconWidth = scaled(kCaptionIconSize + kIconGap);
@@ -198,10 +231,17 @@ void eFrameBorder::drawTitle(wxDC& dc, wxRect rect) const
         rect.width -= iconWidth;
     }
     dc.SetFont(themeFont(m_frame.isActive() ? eFontRole::SmallBold : eFontRole::Small));
+    if (m_frame.showsOldValues()) {
+        // Before the title, which gives way to it, because a frozen value read as live is the worse mistake.
+        const wxString marker = wxGetTranslation("old values");
+        const int width = std::min(dc.GetTextExtent(marker).x, rect.width);
+        dc.SetTextForeground(themeColour(eTone::Warning));
+        dc.DrawText(wxControl::Ellipsize(marker, dc, wxELLIPSIZE_END, width, wxELLIPSIZE_FLAGS_NONE),
+                    rect.GetRight() - width, rect.y + (rect.height - dc.GetCharHeight()) / 2);
+        rect.width -= width + scaled(kIconGap);
+    }
     dc.SetTextForeground(themeColour(m_frame.isActive() ? eTone::Text : eTone::TextMuted));
-    const wxString text =
-        wxControl::Ellipsize(m_frame.title(), dc, wxELLIPSIZE_END, rect.width, wxELLIPSIZE_FLAGS_NONE);
-    dc.DrawText(text, rect.x, rect.y + (rect.height - dc.GetCharHeight()) / 2);
+    dc.DrawText(fitTitle(m_frame.title(), dc, rect.width), rect.x, rect.y + (rect.height - dc.GetCharHeight()) / 2);
 }
 
 void eFrameBorder::drawButton(wxDC& dc, eFramePart button, const wxRect& rect, const wxColour& background) const

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "Application/Desktops/FrameLayout.h"
+#include "UI/Native/PixelSurface.h"
 
 #include <wx/event.h>
+#include <wx/string.h>
 
 class eChildFrame;
 class wxDC;
+
+/// The title as a caption `width` pixels wide shows it, shortened in the middle.
+wxString fitTitle(const wxString& title, const wxDC& dc, int width);
 
 /// Paints a document window's frame and caption, and moves and sizes the window by the mouse.
 class eFrameBorder : public wxEvtHandler {
@@ -15,7 +20,22 @@ public:
     void endDrag();
 
 private:
+    /// All that the border shows.
+    struct eDecoration {
+        wxSize size;
+        bool active = false;
+        bool maximized = false;
+        bool locked = false;
+        eFramePart hovered = eFramePart::None;
+        eFramePart pressed = eFramePart::None;
+        wxString title;
+        wxString icon;
+
+        bool operator==(const eDecoration&) const = default;
+    };
+
     void OnPaint(wxPaintEvent& event);
+    void paintDecoration(wxDC& dc) const;
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
@@ -38,4 +58,6 @@ private:
     eFramePart m_pressed = eFramePart::None;
     wxPoint m_pressedAt;
     wxRect m_rectAtPress;
+    ePixelSurface m_picture;
+    eDecoration m_painted;
 };

@@ -74,6 +74,25 @@ TEST(SensorLibrary, ReadsRecordsWithTheirDefaults)
     EXPECT_THAT(library.temperatureSensors.at(0).points.resistance, ElementsAre(100000, 4000, 200));
 }
 
+TEST(SensorLibrary, ReadsEachCurveTokenAsFarAsItIsHexadecimal)
+{
+    const std::pair<const char*, std::vector<float>> cases[] = {
+        {"0x1F -A 12G", {1.55F, -0.5F, 0.9F}},
+        {" 10 20", {0, 0.8F, 1.6F}},
+        {"10   20\t 30", {0.8F, 1.6F, 2.4F}},
+        {"+14 zz 0x", {1, 0, 0}},
+    };
+    for (const auto& [data, expected] : cases) {
+        eCalibrationManager library;
+        library.read(
+            *parseTestXml("<any><coils><coil><x data='" + std::string(data) + "'/></coil></coils></any>").GetRoot());
+        ASSERT_EQ(library.coils.size(), 1U) << data;
+        std::vector<float> wanted = expected;
+        wanted.resize(eInjectorsCal::kColumns);
+        EXPECT_THAT(library.coils[0].values, testing::Pointwise(testing::FloatNear(1e-6F), wanted)) << data;
+    }
+}
+
 TEST(SteinhartHart, SolvesTheWorkedPointsAndKnowsWhatIsNoNtc)
 {
     const eSteinhartHart curve = calcSteinhartHart(kWorkedPoints);
@@ -83,6 +102,73 @@ TEST(SteinhartHart, SolvesTheWorkedPointsAndKnowsWhatIsNoNtc)
     for (const eNtcPoints& points : {eNtcPoints{}, eNtcPoints{{0, 0, 80}, {9000, 3500, 350}},
                                      eNtcPoints{{0, 20, 80}, {900, 900, 350}}, eNtcPoints{{5, 5, 5}, {900, 500, 350}}})
         EXPECT_FALSE(calcSteinhartHart(points).isNtc());
+}
+
+TEST_F(Wizards, DatasheetThermistorsOfAPlainBCurveAreAccepted)
+{
+    // Resistance in whole ohms at three temperatures of a B-equation sensor; c is then the rounding's noise.
+    const auto onBCurve = [](double r25, double beta, std::array<int, 3> temperatures) {
+        eNtcPoints points{temperatures, {}};
+        for (std::size_t k = 0; k < 3; ++k)
+            points.resistance[k] =
+                static_cast<int>(std::lround(r25 * std::exp(beta * (1 / (temperatures[k] + 273.15) - 1 / 298.15))));
+        return points;
+    };
+    const eNtcPoints cases[] = {
+        {{0, 25, 100}, {33621, 10000, 698}},  onBCurve(10000, 3950, {0, 25, 100}), onBCurve(10000, 3435, {-20, 25, 80}),
+        onBCurve(2252, 3892, {0, 25, 100}),   onBCurve(5000, 3977, {-10, 25, 90}), onBCurve(3000, 3950, {-20, 20, 80}),
+        onBCurve(2200, 3500, {-20, 20, 110}),
+    };
+    for (const eNtcPoints& points : cases) {
+        const std::string name = ::testing::PrintToString(points.resistance);
+        EXPECT_TRUE(calcSteinhartHart(points).isNtc()) << name << calcSteinhartHart(points).toString();
+        ASSERT_TRUE(applyTemperatureSensor(map, coolant, {.points = points})) << name;
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(coolantAt(points.resistance[k], 2200), points.temperature[k], 1) << name;
+    }
+    // A curve that bends the wrong way is still refused.
+    EXPECT_FALSE(calcSteinhartHart({{-40, 0, 100}, {45000, 5000, 200}}).isNtc());
+}
+
+TEST_F(Wizards, EachRefusalSaysWhatIsWrong)
+{
+    const struct {
+        eTemperatureChoice choice;
+        const char* message;
+        const char* notMeant;
+    } cases[] = {
+        {{.points = {{-40, 0, 100}, {45000, 5000, 200}}}, "Calculator is for NTC sensors only.", "widen"},
+        {{.points = kWorkedPoints, .circuit = {.temperatureMin = 20, .temperatureMax = 24}},
+         "ranges leave too few points for the 14 cells",
+         "NTC sensors only"},
+        {{.points = kWorkedPoints, .circuit = {.voltageMin = 2.0F, .voltageMax = 2.1F}},
+         "Please widen the ranges!",
+         "NTC sensors only"},
+    };
+    for (const auto& [choice, message, notMeant] : cases) {
+        const eStatus status = applyTemperatureSensor(map, coolant, choice);
+        EXPECT_FALSE(status);
+        EXPECT_THAT(status.reason().utf8_string(), HasSubstr(message));
+        EXPECT_THAT(status.reason().utf8_string(), Not(HasSubstr(notMeant)));
+    }
+}
+
+TEST_F(Wizards, TypedThermistorPointsAreRememberedAndLibraryOnesByIndex)
+{
+    const eTemperatureChoice typed{.presetIndex = eTemperatureChoice::kUserDefined,
+                                   .points = {{-30, 25, 110}, {41000, 2602, 130}}};
+    ASSERT_TRUE(applyTemperatureSensor(map, coolant, typed));
+    const eTemperatureChoice remembered = rememberedTemperatureChoice(map, coolant, library.temperatureSensors);
+    EXPECT_EQ(remembered.presetIndex, eTemperatureChoice::kUserDefined);
+    EXPECT_EQ(remembered.points.temperature, typed.points.temperature);
+    EXPECT_EQ(remembered.points.resistance, typed.points.resistance);
+
+    ASSERT_GE(library.temperatureSensors.size(), 2U);
+    ASSERT_TRUE(
+        applyTemperatureSensor(map, coolant, {.presetIndex = 1, .points = library.temperatureSensors[1].points}));
+    const eTemperatureChoice preset = rememberedTemperatureChoice(map, coolant, library.temperatureSensors);
+    EXPECT_EQ(preset.presetIndex, 1);
+    EXPECT_EQ(preset.points.resistance, library.temperatureSensors[1].points.resistance);
 }
 
 TEST_F(Wizards, EveryLibraryThermistorGivesATableThatReproducesItsPoints)

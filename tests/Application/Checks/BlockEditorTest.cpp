@@ -96,7 +96,7 @@ TEST_F(BlockEditor, ATriggerTypeBringsItsTeethInOneStep)
     g_memoryMap.undoList.undo();
     g_memoryMap.undoList.undo();
     EXPECT_EQ(value("numTeeth"), 60);
-    EXPECT_EQ(g_memoryMap.undoList.name(0), "Change value of  primTrigerType");
+    EXPECT_EQ(g_memoryMap.undoList.name(0), "Change value of  Trigger type");
 }
 
 TEST_F(BlockEditor, LaunchGainsTakeTheUnitOfTheControlledValue)

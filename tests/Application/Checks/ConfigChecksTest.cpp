@@ -89,6 +89,17 @@ TEST_F(ConfigChecks, AnAnalogInputClashesWithItsOwnKindOnly)
     EXPECT_NE(check({{a.c_str(), 13}, {b.c_str(), 13}}), "");
 }
 
+TEST_F(ConfigChecks, AnInputOfAnotherAnalogListClashesBothWays)
+{
+    // The fuel temperature's list adds the flex fuel sensor to the same analog input codes.
+    EXPECT_THAT(check({{"fuelTempInput", 7}, {"oilTempInput", 7}}),
+                HasSubstr("- Sensor and inputs/Temperature sensors/Temperature inputs/"));
+    EXPECT_THAT(check({{"oilTempInput", 7}, {"fuelTempInput", 7}}),
+                HasSubstr("- Sensor and inputs/Temperature sensors/Temperature inputs/"));
+    EXPECT_EQ(check({{"fuelTempInput", 1}}), "");
+    EXPECT_EQ(check({{"fuelTempInput", 7}, {"oilTempInput", 6}}), "");
+}
+
 TEST_F(ConfigChecks, ACheckThatLacksAVariableIsSkipped)
 {
     eMemoryMap map;

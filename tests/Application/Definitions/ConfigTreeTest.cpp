@@ -150,6 +150,7 @@ TEST_F(ConfigTreeTest, ItemsFollowTheEcuAndTheModel)
         {"featureExcl='4'", 5, false, false},  {"featureExcl='6'", 5, false, true},
         {"featureIncl='256'", 0, false, true}, {"glornOnly='1'", 0, false, true},
         {"glornOnly='1'", 0, true, false},     {"glornOnly='yes'", 0, true, true},
+        {"fernlowOnly='1'", 0, false, false},  {"fernlowOnly='1'", 0, true, true},
     };
     eRecordingLink link;
     for (const auto& [attribute, features, fernlow, isKept] : cases) {
@@ -172,11 +173,12 @@ TEST_F(ConfigTreeTest, TheOlderModelHasItsOwnThrottleHelp)
 
 TEST_F(ConfigTreeTest, RulesKeepWhatIsSetAndReportUnknownWords)
 {
-    const auto errors = read(R"(<item name="Fuel 2"><paramblock name="B">
+    const auto errors = read(R"(<item name="Fuel 2"><group name="G"><paramblock name="B">
         <rule type="var" arg1="x" cond1="gt" cond2="eq" atrgt1="a" atrgt3="c" atrgt40="y" atrgt41="z" action="gray"/>
         <rule arg1="x" cond1="bigger%s" arg2="5"/>
-      </paramblock></item>)");
-    EXPECT_THAT(errors, ElementsAre("Unknown condition bigger%s", "Unknown action "));
+      </paramblock></group></item>)");
+    EXPECT_THAT(errors, ElementsAre("Unknown condition bigger%s in \"Fuel 2 > G > B\"",
+                                    "Unknown action  in \"Fuel 2 > G > B\""));
     EXPECT_EQ(m_prompts.shown(), "");
 
     const auto& rules = node("B").asBlock()->rules;
@@ -215,6 +217,16 @@ TEST_F(ConfigTreeTest, PathsReachOneGroupForTablesAndTwoForVariables)
     EXPECT_EQ(m_tree.getVariablePath("mode"), "Fuel 2/General/Mode");
     EXPECT_EQ(m_tree.getVariablePath("gain"), "Fuel 2/Cyl. 3/Bank/Gain");
     EXPECT_EQ(m_tree.getVariablePath("far"), "Variable far not found !");
+}
+
+TEST_F(ConfigTreeTest, TablesAndVariablesAreLabelledAsTheTreeShowsThem)
+{
+    read(kEngineTree);
+    const std::pair<const char*, const char*> cases[] = {
+        {"curve", "Curve"}, {"surface", "Surface"}, {"mode", "Mode"}, {"far", "Far"}, {"unshown", "unshown"},
+    };
+    for (const auto& [name, label] : cases)
+        EXPECT_EQ(m_tree.labelOf(name), label) << name;
 }
 
 TEST_F(ConfigTreeTest, AxesComeFromTheWindowClassOrElseTheTable)

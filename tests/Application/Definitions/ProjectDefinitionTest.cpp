@@ -165,10 +165,25 @@ TEST_F(ProjectDefinitionTest, RuleErrorsAreShownOnceTheTreeIsWhole)
             eRecordingPrompts::showErrorWindow(text, title);
         }
     } prompts;
-    writeProject(kNew, "<item><paramblock><rule action='a'/><rule action='b'/></paramblock></item><item/>");
+    writeProject(kNew,
+                 "<item name='I'><paramblock name='P'><rule action='a'/><rule action='b'/></paramblock></item><item/>");
     ASSERT_TRUE(loadProjectDefinition(kNew));
     ASSERT_EQ(prompts.messages.size(), 1U);
-    EXPECT_EQ(prompts.messages[0].text, "Unknown action a\nUnknown action b");
+    EXPECT_EQ(prompts.messages[0].text,
+              projectDefinitionPath(kNew) + ":\nUnknown action a in \"I > P\"\nUnknown action b in \"I > P\"");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FirmwareVersionText, KeepsTheMinorToThreeDigitsAndTheSignInFront)
+{
+    const std::pair<int, const char*> cases[] = {
+        {3073, "3.073"}, {3016, "3.016"}, {0, "0.000"}, {12345, "12.345"}, {-3073, "-3.073"}, {-5, "-0.005"},
+    };
+    for (const auto& [version, text] : cases)
+        EXPECT_EQ(firmwareVersionText(version), text) << version;
 }
 
 } // namespace

@@ -47,14 +47,20 @@ TEST_F(DesktopsFile, EverythingComesBack)
     layout.logPages[1].channels[15] = 0;
     layout.userLogGroups = {{{5, 5, 3}, {}, {0}}};
 
+    // Maximised, the window covers the client; it comes back maximised, to go back to where it was.
+    layout.windows.push_back({"LOGGRAPH", "1", {}});
+    layout.windows[1].entries.add({3, {0, 0, 900, 700}, {}, eRect{40, 50, 300, 200}});
+
     ASSERT_TRUE(writeDesktopsFile(path, layout));
     eDesktopsLayout again;
     ASSERT_TRUE(readDesktopsFile(path, logMap, again));
+    layout.windows[1].entries.find(3)->rect = {40, 50, 300, 200};
     EXPECT_EQ(again, layout);
 
     const std::string text = readTestFile(path);
     EXPECT_THAT(text, HasSubstr(R"(<window name="GAUGE" pname="RPM" numDesktopEntries="2">)"));
     EXPECT_THAT(text, HasSubstr(R"(id="16" posX="-20" posY="30" w="400" h="300" ed0="-1" ed191="-2147483648"/>)"));
+    EXPECT_THAT(text, HasSubstr(R"(id="3" posX="40" posY="50" w="300" h="200" maximized="1"/>)"));
     EXPECT_THAT(text, HasSubstr(R"(<tab index="18" name="Desktop 19" locked="0"/>)"));
     EXPECT_THAT(text, HasSubstr(R"(<tab index="11" name="Graph 12"/>)"));
     EXPECT_THAT(text, Not(HasSubstr("Graph 13")));

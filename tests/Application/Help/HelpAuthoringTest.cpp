@@ -93,6 +93,17 @@ TEST_P(HelpAuthoring, AnEmptyFolderGetsEveryEntryAndASecondPassChangesNothing)
     EXPECT_EQ(deadLabels(), "");
 }
 
+TEST_P(HelpAuthoring, TheShippedHelpIsInStepWithTheDefinitions)
+{
+    // The first start of authoring, with any model and firmware version, finds nothing to add to the copy.
+    const auto shipped = files();
+    ASSERT_TRUE(updateHelp());
+    for (const auto& [file, bytes] : files())
+        EXPECT_TRUE(shipped.contains(file) && shipped.at(file) == bytes) << file;
+    const eHelpTopic oxygen{"\\Sensorandinputs.xml", "Oxygensensors/Oxygensensor_1"};
+    EXPECT_THAT(readHelpDraft(oxygen).rows, testing::Contains(testing::Field(&eHelpParamDescription::name, "Enable")));
+}
+
 TEST_P(HelpAuthoring, RowsFollowTheDefinitionAndUpgradeOnce)
 {
     ASSERT_TRUE(createFolder(path("UpdatedHelp")));

@@ -72,6 +72,10 @@ TEST_F(HelpManager, OnTheOlderModelALinkLeadsToItsOwnPage)
         EXPECT_EQ(page("help://DBW/PID"), fernlow ? "PID--\nolder" : "PID--\nnewer");
         EXPECT_EQ(page("help://fernlow_DBW/PID"), "PID--\nolder");
         EXPECT_EQ(page("help://Idle/PID"), "PID--\nidle");
+        // The links that authoring writes name the scope as the tree does, for either model.
+        for (const char* link : {"help://DBW/PID", "help://fernlow_DBW/PID"})
+            EXPECT_EQ(parseHelpLink(link).value().link(), "help://DBW/PID") << fernlow;
+        EXPECT_EQ(eHelpTopic::inScope("Idle", "PID").link(), "help://Idle/PID");
     }
     g_fernlowModel = false;
 }

@@ -162,6 +162,40 @@ TEST_F(ChannelTrace, EndsWithTheLogAndIsReadBetweenSamples)
     EXPECT_DOUBLE_EQ(reading.interpolatedRaw, 87);
 }
 
+TEST_F(ChannelTrace, MarksAndAutoscaleTakeOnlyWhatIsOnScreen)
+{
+    constexpr int kFrames = 20000;
+    constexpr int kEnd = 15000;
+    const eLogMapEntry& coolant = channel(channels::CLT);
+    record(kFrames, 0);
+    for (int frame = 0; frame < kFrames; ++frame)
+        coolant.setValue(store.modify(static_cast<std::size_t>(frame)), 45);
+    for (int level = 0; level < eLogView::kZoomLevelCount; ++level) {
+        view.setZoomLevel(level);
+        view.scrollTo(kEnd);
+        if (view.firstFrame() < 2)
+            continue;
+        // Just past the right edge and just before the left one, where the trace still runs.
+        for (const int frame : {kEnd + 1, kEnd + 2, view.firstFrame() - 2})
+            coolant.setValue(store.modify(static_cast<std::size_t>(frame)), frame > kEnd ? 96 : 10);
+        const eChannelTrace trace = traceChannel(store, coolant, view, cache);
+        EXPECT_EQ(trace.highest.raw, 45) << level;
+        EXPECT_EQ(trace.lowest.raw, 45) << level;
+        for (const eTracePoint& mark : {trace.lowest, trace.highest}) {
+            EXPECT_GE(mark.x, 0) << level;
+            EXPECT_LT(mark.x, view.width()) << level;
+        }
+        for (const int frame : {kEnd + 1, kEnd + 2, view.firstFrame() - 2})
+            coolant.setValue(store.modify(static_cast<std::size_t>(frame)), 45);
+    }
+
+    // A spike on screen is still found at the closest zoom.
+    view.setZoomLevel(eLogView::kZoomLevelCount - 1);
+    view.scrollTo(kEnd);
+    coolant.setValue(store.modify(kEnd - 1), 96);
+    EXPECT_EQ(traceChannel(store, coolant, view, cache).highest.raw, 96);
+}
+
 std::vector<std::string> textsOf(const eChannelAxis& axis)
 {
     std::vector<std::string> texts;

@@ -16,10 +16,10 @@ void appendChecked(std::vector<std::uint8_t>& file, std::span<const std::uint8_t
     appendLittleEndian<std::uint32_t>(file, static_cast<std::uint32_t>(crc32_z(0, bytes.data(), bytes.size())));
 }
 
-std::vector<std::uint8_t> loggerFile(int frameCount, std::uint32_t version = 1)
+std::vector<std::uint8_t> loggerFile(int frameCount, std::uint32_t version = 1, int firmware = 3016)
 {
     std::vector<std::uint8_t> header{'G', 'Q', 'Q', '3'};
-    for (std::uint32_t word : {version, 3016U, std::uint32_t{kLoggerPayload}, 86399U})
+    for (std::uint32_t word : {version, static_cast<std::uint32_t>(firmware), std::uint32_t{kLoggerPayload}, 86399U})
         appendLittleEndian<std::uint32_t>(header, word);
     std::vector<std::uint8_t> file;
     appendChecked(file, header);
@@ -71,6 +71,22 @@ TEST(LogFile, AnyFlippedBitIsRefusedOrHarmless)
         ASSERT_TRUE(read.condition == eLogCondition::Whole ? framesOf(read.frames) == framesOf(store)
                                                            : read.frames.empty())
             << bit;
+    }
+}
+
+TEST(LogFile, BytesBeyondTheStatedLengthOrANegativeFirmwareAreDamage)
+{
+    auto tailed = encodeLog(numberedFrames(3));
+    tailed.push_back(0);
+    const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
+        {"a byte after the stream", tailed},
+        {"firmware -3073", encodeLog(numberedFrames(3, -3073))},
+        {"logger firmware -3073", loggerFile(3, 1, -3073)},
+    };
+    for (const auto& [name, file] : cases) {
+        const eLogContents read = file[0] == 'G' ? decodeLoggerFile(file) : decodeLog(file);
+        EXPECT_EQ(read.condition, eLogCondition::Invalid) << name;
+        EXPECT_TRUE(read.frames.empty()) << name;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "support/ShippedDefinitions.h"
 #include "support/TempHome.h"
 #include "support/TestFiles.h"
+#include "support/TestModel.h"
 
 #include <gmock/gmock.h>
 
@@ -99,6 +100,22 @@ TEST_P(PartialProject, AnOlderFileIsConvertedAndChangesNothingElse)
     EXPECT_TRUE(g_memoryMap.copyImages() == expected);
 }
 
+TEST_P(PartialProject, AFileOfOnlyUnknownNamesIsRefusedWithAReason)
+{
+    const eImageCopy before = g_memoryMap.copyImages();
+    const char* files[] = {
+        "<project version='3.073'><variables><symbol name='noSuchVariable' value='1'/></variables>"
+        "<tables><symbol name='noSuchTable' width='1' height='1' data='1'/></tables></project>",
+        "<project version='3.073'><variables/><tables/></project>",
+    };
+    for (const char* text : files) {
+        eImportSource source;
+        const eStatus status = source.load(parseTestXml(text), g_memoryMap);
+        EXPECT_THAT(status.reason().utf8_string(), testing::HasSubstr("no variable, table or function")) << text;
+    }
+    EXPECT_TRUE(g_memoryMap.copyImages() == before);
+}
+
 TEST_P(PartialProject, CheckMarksSpreadDownAndUp)
 {
     eSelectionTree tree(g_memoryMap);
@@ -146,6 +163,19 @@ TEST_P(PartialProject, TheComparisonListsOneRowForEachChange)
 
     for (const eDifference& row : comparison.parameterDifferences())
         comparison.takeOver(row);
+    // What was taken over stays listed, marked, until the file is opened again or an undo takes it back.
+    const std::vector<eDifference> marked = comparison.parameterDifferences();
+    ASSERT_EQ(marked.size(), 4U);
+    for (const eDifference& row : marked) {
+        EXPECT_EQ(row.isTakenOver, row.canBeTakenOver()) << row.label();
+        if (row.kind == eDifference::Kind::Variable) {
+            EXPECT_EQ(row.cells[2], row.cells[3]) << row.label();
+        }
+    }
+    g_memoryMap.undoList.undo();
+    EXPECT_EQ(std::ranges::count(comparison.parameterDifferences(), true, &eDifference::isTakenOver), 2);
+    g_memoryMap.undoList.redo();
+    ASSERT_TRUE(comparison.open(path));
     ASSERT_EQ(comparison.parameterDifferences().size(), 1U);
     EXPECT_EQ(comparison.parameterDifferences()[0].label(), "FN 3 ()");
 

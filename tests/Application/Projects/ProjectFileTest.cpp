@@ -5,6 +5,7 @@
 #include "Common/Bytes.h"
 #include "Common/ProjectCipher.h"
 #include "Common/Xml.h"
+#include "Platform/Preferences.h"
 #include "support/FileFaults.h"
 #include "support/ShippedDefinitions.h"
 #include "support/TempHome.h"
@@ -238,6 +239,22 @@ TEST_F(ProjectFile, ACutOrDamagedFileIsRefusedOrReadsTheSame)
         damaged[at] ^= 0x10;
         EXPECT_TRUE(!readProjectDocument(asBytes(damaged), document) || xmlToBytes(document) == expected) << at;
     }
+}
+
+TEST_F(ProjectFile, AFileUnderOtherKeysIsNamedAsSuchAndReadWithTheSecondKeys)
+{
+    ASSERT_TRUE(writePreference(eProjectCipher::kKeysPreference, wxString('2', 64)));
+    ASSERT_TRUE(saveProject(map, path));
+    const std::vector<std::uint8_t> expected = xmlToBytes(buildProjectXML(map));
+    ASSERT_TRUE(writePreference(eProjectCipher::kKeysPreference, eProjectCipher::kDefaultKeys));
+    wxXmlDocument document;
+    EXPECT_THAT(readProjectDocument(path, document).reason().utf8_string(),
+                testing::AllOf(HasSubstr("not a valid V3 project"), HasSubstr("saved under other keys"),
+                               HasSubstr(eProjectCipher::kKeysPreference)));
+
+    ASSERT_TRUE(writePreference(eProjectCipher::kSecondKeysPreference, wxString('2', 64)));
+    ASSERT_TRUE(readProjectDocument(path, document));
+    EXPECT_EQ(xmlToBytes(document), expected);
 }
 
 TEST_F(ProjectFile, OnlyAnEntryOfTheExactNameCounts)

@@ -2,20 +2,29 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Logging/FrameStore.h"
+#include "Application/Parameters/MemoryMap.h"
+#include "Application/Parameters/ModelEdit.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Tables/Autotune.h"
+#include "Application/Tables/AutotuneBlend.h"
 #include "Application/Tables/CellLocks.h"
 #include "Application/Tables/RealTimeAutotune.h"
 #include "Application/Tables/Table3DCfg.h"
 #include "Common/Texts.h"
+#include "ecusim/Plant.h"
 #include "support/ConnectedEcu.h"
 #include "support/TestModel.h"
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <random>
+
 namespace {
 
-using eValues = std::initializer_list<std::pair<std::string_view, float>>;
+using eValues = std::vector<std::pair<std::string_view, float>>;
 
 /// The engine runs 10 % lean in cell (4, 9), whose VE is 80.
 class AutotuneLogic : public testing::Test {
@@ -44,17 +53,20 @@ protected:
             log.append(frame(changes));
     }
 
-    /// The verdicts of a run over so many frames that begin with a changed one, a digit each.
-    std::string verdicts(int count, eValues first)
+    /// The verdicts of the first frames of a run, a character each ('A' for 10), over one frame before them, so many
+    /// frames of which the first is changed, and enough steady ones after them for every exhaust to be read.
+    std::string verdicts(int count, eValues first, eValues before = {}, eValues rest = {})
     {
         log.clear();
+        record(1, before);
         record(1, first);
-        record(count - 1);
+        record(count - 1, rest);
+        record(20, rest);
         EXPECT_TRUE(autotune.run(g_memoryMap, log, g_logMap));
-        std::string digits;
-        for (std::size_t i = 0; i < log.size(); ++i)
-            digits += std::to_string(g_logMap.findEntry(channels::autoTuneRejectionReason)->getValue(log[i]));
-        return digits;
+        std::string codes;
+        for (std::size_t i = 0; i <= static_cast<std::size_t>(count); ++i)
+            codes += "0123456789A"[g_logMap.findEntry(channels::autoTuneRejectionReason)->getValue(log[i])];
+        return codes;
     }
 
     eConnectedEcu ecu;
@@ -66,30 +78,65 @@ protected:
 TEST_F(AutotuneLogic, WritesEveryVerdictIntoTheLog)
 {
     autotune.settings.maxTps = 90;
-    EXPECT_EQ(verdicts(2, {{channels::lambdaTarget, 0.3F}}), "10");
-    EXPECT_EQ(verdicts(2, {{channels::MAP, 10}}), "20");
-    EXPECT_EQ(verdicts(2, {{channels::MAP, 10}, {channels::TPS, 95}}), "30");
-    EXPECT_EQ(verdicts(11, {{channels::overrunFuelCorrection, -5}}), "54444444440");
-    EXPECT_EQ(verdicts(2, {{channels::fuelCut, 1}}), "64");
-    EXPECT_EQ(verdicts(2, {{channels::sparkCutPercent, 1}}), "74");
-    EXPECT_EQ(verdicts(21, {{channels::TPSRate, -51}, {channels::RPM, 1200}}), "8" + std::string(19, '4') + "0");
-    EXPECT_EQ(verdicts(3, {{channels::wboRI, 0.3F}}), "940");
+    struct eCase {
+        const char* what;
+        eValues first;
+        eValues before;
+        eValues rest;
+        std::string expected;
+    };
+    const std::vector<eCase> cases = {
+        {"a low target, then steady", {{channels::lambdaTarget, 0.3F}}, {}, {}, "0100"},
+        {"MAP out of range", {{channels::MAP, 10}}, {{channels::MAP, 10}}, {{channels::MAP, 10}}, "222"},
+        {"TPS out of range", {{channels::TPS, 95}}, {}, {}, "0300"},
+        {"overrun, and the frame before it read through it",
+         {{channels::overrunFuelCorrection, -5}},
+         {},
+         {},
+         "454444444440"},
+        {"fuel cut", {{channels::fuelCut, 1}}, {}, {}, "464"},
+        {"spark cut", {{channels::sparkCutPercent, 1}}, {}, {}, "474"},
+        {"a throttle transient at a slow engine speed",
+         {{channels::TPSRate, -51}, {channels::RPM, 1200}},
+         {{channels::RPM, 1200}},
+         {{channels::RPM, 1200}},
+         "48" + std::string(19, '4') + "0"},
+        {"a step in engine speed",
+         {{channels::RPM, 3600}},
+         {},
+         {{channels::RPM, 3600}},
+         "48" + std::string(9, '4') + "0"},
+        {"a faulty wideband", {{channels::wboRI, 0.3F}}, {}, {}, "4940"},
+        {"a step in manifold pressure",
+         {{channels::MAP, 70}},
+         {},
+         {{channels::MAP, 70}},
+         "48" + std::string(9, '4') + "0"},
+        {"warm-up", {{channels::engineState, 3}}, {}, {}, "4A00"},
+    };
+    for (const eCase& test : cases) {
+        const auto count = static_cast<int>(test.expected.size()) - 1;
+        EXPECT_EQ(verdicts(count, test.first, test.before, test.rest), test.expected) << test.what;
+    }
+    EXPECT_EQ(autotuneSummary(autotune.verdicts()).utf8_string(), "17 frames used; left out: 6 settling, 1 warm-up");
 }
 
 TEST_F(AutotuneLogic, TrimsWeighsAndAppliesToTheTableOfTheRun)
 {
-    record(8);
+    // Each exhaust is read a few frames later: the spikes fall on frames whose cycles are within the log.
+    record(20);
     record(1, {{channels::wboLambda, 2}});
     record(1, {{channels::wboLambda, 0.5F}});
+    record(8);
     ASSERT_TRUE(autotune.run(g_memoryMap, log, g_logMap));
-    EXPECT_EQ(autotune.cell(4, 9).sampleCount, 8);
-    EXPECT_NEAR(autotune.cell(4, 9).proposedVe, 864, 1);
+    EXPECT_EQ(autotune.cell(4, 9).sampleCount, 21);
+    EXPECT_EQ(autotune.cell(4, 9).proposedVe, 880);
     EXPECT_EQ(autotune.cell(4, 9).lambdaDifference, -100);
     EXPECT_FALSE(autotune.cell(5, 9).hasResult);
 
     autotune.settings.veTableNumber = 2;
     ASSERT_TRUE(autotune.applyProposedVe(view, view.allCells(), 50));
-    EXPECT_NEAR(view.cellValue(4, 9), 83.2, 0.11);
+    EXPECT_NEAR(view.cellValue(4, 9), 84, 0.11);
     EXPECT_TRUE(autotune.cell(4, 9).applied);
     EXPECT_FALSE(autotune.cell(5, 9).applied);
 
@@ -97,31 +144,234 @@ TEST_F(AutotuneLogic, TrimsWeighsAndAppliesToTheTableOfTheRun)
     EXPECT_TRUE(autotune.cell(4, 9).hasResult);
 }
 
-TEST_F(AutotuneLogic, RealTimeStepsArePacedAcrossTheWrapAndEndInALock)
+/// A log of a drive that dwells on scattered points of the table, fuelled from the tune and measured against the truth,
+/// each reading a delay after its fuelling.
+class AutotuneFit : public AutotuneLogic {
+protected:
+    void driveOver(const std::vector<float>& truth, int points)
+    {
+        eMemoryMapTblEntry& table = *g_memoryMap.findTable(tables::veTable);
+        const eMemoryMapTblEntry& loads = *g_memoryMap.findTable(tables::mapBins);
+        const eMemoryMapTblEntry& speeds = *g_memoryMap.findTable(tables::rpmBins);
+        const auto bin = [](const eMemoryMapTblEntry& bins, float at) {
+            const int below = static_cast<int>(at);
+            return std::lerp(bins.getCellDisplayValue(below, 0, false), bins.getCellDisplayValue(below + 1, 0, false),
+                             at - static_cast<float>(below));
+        };
+        const std::vector<int> tune = rawCells(table);
+        const auto veAt = [&](const std::vector<float>* cells, float map, float rpm) {
+            if (cells) {
+                for (int index = 0; index < std::ssize(*cells); ++index)
+                    table.setCellFloat(index % table.width, index / table.width, (*cells)[index]);
+            }
+            const float ve = lookUp(g_memoryMap, tables::veTable, map, rpm);
+            for (int index = 0; index < std::ssize(tune); ++index)
+                table.setCell(index % table.width, index / table.width, tune[index]);
+            return ve;
+        };
+
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> across(0, 1);
+        std::vector<float> lambdas;
+        log.clear();
+        for (int point = 0; point < points; ++point) {
+            // Columns 2 to 9 and rows 5 to 12 at most, anywhere between their centres.
+            const float map = bin(loads, 2 + 7 * across(random));
+            const float rpm = bin(speeds, 5 + 7 * across(random));
+            const float fuelled = veAt(nullptr, map, rpm);
+            const float lambda = veAt(&truth, map, rpm) / fuelled;
+            const int delay = exhaustDelayFrames(rpm);
+            for (int frame = 0; frame < kDwell; ++frame) {
+                log.append(this->frame({{channels::MAP, map}, {channels::RPM, rpm}, {channels::VE, fuelled}}));
+                lambdas.push_back(lambda);
+                if (frame >= delay) {
+                    const std::size_t read = log.size() - 1;
+                    g_logMap.findEntry(channels::wboLambda)->setFloatValue(log.modify(read), lambdas[read - delay]);
+                }
+            }
+        }
+    }
+
+    static constexpr int kDwell = 40;
+};
+
+TEST_F(AutotuneFit, PutsEachReadingDownToTheBlendedCellsAndLeavesTheRestAlone)
 {
-    eRealTimeAutotune tuner(view);
-    const auto stepAt = [&](std::uint8_t stamp, eValues changes = {}) {
-        eLogFrame now = frame(changes);
-        now.payload[0] = stamp;
-        return tuner.step(now).has_value();
+    const eMemoryMapTblEntry& table = *g_memoryMap.findTable(tables::veTable);
+    const std::vector<int> tune = rawCells(table);
+    const auto truthOf = [&](const std::function<float(int, int)>& factor) {
+        std::vector<float> truth;
+        for (int index = 0; index < std::ssize(tune); ++index) {
+            const int x = index % table.width;
+            const int y = index / table.width;
+            truth.push_back(table.getCellDisplayValue(x, y, false) * factor(x, y));
+        }
+        return truth;
     };
+    struct eCase {
+        const char* what;
+        std::function<float(int, int)> factor;
+        /// How far a proposal may lie from the truth.
+        double tolerance;
+    };
+    const std::vector<eCase> cases = {
+        {"a true tune", [](int, int) { return 1.0F; }, 0},
+        {"a tune 15 % lean", [](int, int) { return 1 / 0.85F; }, 0.005},
+        {"a tune off by up to 12 % either way, cell by cell",
+         [](int x, int y) { return 1 + 0.12F * std::sin(1.3F * x) * std::cos(0.9F * y); }, 0.01},
+    };
+    for (const eCase& test : cases) {
+        const std::vector<float> truth = truthOf(test.factor);
+        driveOver(truth, 300);
+        ASSERT_TRUE(autotune.run(g_memoryMap, log, g_logMap)) << test.what;
+        int results = 0;
+        for (int index = 0; index < std::ssize(tune); ++index) {
+            const int x = index % table.width;
+            const int y = index / table.width;
+            const eAutotuneCell cell = autotune.cell(x, y);
+            const float current = table.getCellDisplayValue(x, y, false);
+            if (x > 10 || y > 13 || x < 1 || y < 4) {
+                EXPECT_FALSE(cell.hasResult) << test.what << " " << x << "," << y;
+                EXPECT_EQ(cell.sampleCount, 0) << test.what << " " << x << "," << y;
+            }
+            if (!cell.hasResult)
+                continue;
+            ++results;
+            const float truthHere = truth[static_cast<std::size_t>(index)];
+            if (test.tolerance == 0) {
+                EXPECT_TRUE(cell.onTarget) << test.what << " " << x << "," << y;
+            }
+            if (cell.onTarget) {
+                EXPECT_EQ(cell.veDifference, 0) << test.what;
+                EXPECT_NEAR(truthHere / current, 1, kAutotuneTolerance + test.tolerance)
+                    << test.what << " " << x << "," << y;
+            } else {
+                EXPECT_NEAR(static_cast<float>(cell.proposedVe) / 10 / truthHere, 1, test.tolerance + 0.002)
+                    << test.what << " " << x << "," << y;
+            }
+        }
+        EXPECT_GT(results, 30) << test.what;
+        ASSERT_TRUE(autotune.applyProposedVe(view, view.allCells(), 100));
+        if (test.tolerance == 0) {
+            EXPECT_EQ(rawCells(table), tune) << test.what;
+        }
+        eModelEdit restore(g_memoryMap, kWithoutUndo);
+        for (int index = 0; index < std::ssize(tune); ++index)
+            view.table->setCell(index % table.width, index / table.width, tune[index]);
+        restore.commit();
+    }
+}
+
+/// A warm engine that the test moves from point to point, its readings a delay and a lag behind the fuelling, and its
+/// ECU blending the tune that the session is changing. Every frame is shown to the session, as a fast window would.
+class RealTimeSession : public AutotuneLogic {
+protected:
+    RealTimeSession() : truthMap(g_memoryMap)
+    {
+        // Lean by 15 % around (3, 5), right around (10, 13).
+        eMemoryMapTblEntry& truth = *truthMap.findTable(tables::veTable);
+        for (int x = 2; x <= 5; ++x) {
+            for (int y = 4; y <= 7; ++y)
+                truth.setCellFloat(x, y, truth.getCellDisplayValue(x, y, false) / 0.85F);
+        }
+    }
+
+    static float binAt(std::string_view bins, float position)
+    {
+        const eMemoryMapTblEntry& table = *g_memoryMap.findTable(bins);
+        const int below = static_cast<int>(position);
+        return std::lerp(table.getCellDisplayValue(below, 0, false), table.getCellDisplayValue(below + 1, 0, false),
+                         position - static_cast<float>(below));
+    }
+
+    /// At a point between bins; checks after each frame that every locked cell lies within 3 % of the truth.
+    void run(int frames, float loadPosition, float rpmPosition)
+    {
+        const float map = binAt(tables::mapBins, loadPosition);
+        const float rpm = binAt(tables::rpmBins, rpmPosition);
+        for (int i = 0; i < frames; ++i) {
+            const float fuelled = lookUp(g_memoryMap, tables::veTable, map, rpm);
+            exhaust.push_back(lookUp(truthMap, tables::veTable, map, rpm) / fuelled);
+            // The engine's delay is not quite what the program reckons with.
+            const auto delay = static_cast<std::size_t>(exhaustDelayFrames(rpm) + 1);
+            const float arriving = exhaust.size() > delay ? exhaust[exhaust.size() - 1 - delay] : 1;
+            sensor += (arriving - sensor) / 3;
+            eLogFrame now = frame(
+                {{channels::MAP, map}, {channels::RPM, rpm}, {channels::VE, fuelled}, {channels::wboLambda, sensor}});
+            now.payload[0] = stamp++;
+            tuner.step(now);
+            lockedCellsAreRight();
+        }
+    }
+
+    void lockedCellsAreRight()
+    {
+        const eCellLocks locks(view);
+        const eMemoryMapTblEntry& tune = *g_memoryMap.findTable(tables::veTable);
+        const eMemoryMapTblEntry& truth = *truthMap.findTable(tables::veTable);
+        for (int x = 0; x < tune.width; ++x) {
+            for (int y = 0; y < tune.height; ++y) {
+                if (locks.isCellLocked(view.toTable(x, y))) {
+                    ASSERT_NEAR(tune.getCellDisplayValue(x, y, false) / truth.getCellDisplayValue(x, y, false), 1, 0.03)
+                        << x << "," << y;
+                }
+            }
+        }
+    }
+
+    static float error(const eMemoryMap& tuneMap, const eMemoryMap& truth, int x, int y)
+    {
+        return tuneMap.findTable(tables::veTable)->getCellDisplayValue(x, y, false) /
+                   truth.findTable(tables::veTable)->getCellDisplayValue(x, y, false) -
+               1;
+    }
+
+    eMemoryMap truthMap;
+    eRealTimeAutotune tuner{view};
+    std::deque<float> exhaust;
+    float sensor = 1;
+    std::uint8_t stamp = 0;
+};
+
+TEST_F(RealTimeSession, ReadingsOfThePointBeforeChangeNothingAtTheNextAndLocksWaitForTheTarget)
+{
+    const std::vector<int> before = rawCells(*view.table);
+    run(400, 3.4F, 5.3F);
+    EXPECT_LT(std::abs(error(g_memoryMap, truthMap, 3, 5)), 0.03);
+    EXPECT_EQ(tuner.grade({3, 5}), eCellGrade::OnTarget);
+
+    // The lean exhaust of the first point is still on its way when the engine reaches the second.
+    const std::vector<int> atFirst = rawCells(*view.table);
+    run(200, 10.2F, 13.1F);
+    EXPECT_TRUE(eCellLocks(view).isCellLocked({10, 13}));
+    EXPECT_EQ(tuner.grade({10, 13}), eCellGrade::OnTarget);
+    EXPECT_EQ(rawCells(*view.table), atFirst);
+
+    // Only cells that the first point's readings reached have changed.
+    const std::vector<int> after = rawCells(*view.table);
+    for (int index = 0; index < std::ssize(before); ++index) {
+        const int x = index % view.table->width;
+        const int y = index / view.table->width;
+        if (x < 3 || x > 4 || y < 5 || y > 6) {
+            EXPECT_EQ(after[index], before[index]) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(RealTimeSession, StepsArePacedByTheDelayAcrossTheWrapOfTheFrameStamp)
+{
     EXPECT_EQ(tuner.obstacle(frame({{channels::RPM, 599}})), eText::AutotuneRpmTooLow);
     EXPECT_EQ(tuner.obstacle(frame({{channels::CLT, 69}})), eText::AutotuneCltTooLow);
-
+    const auto stepAt = [&](std::uint8_t at, eValues changes = {}) {
+        eLogFrame now = frame(changes);
+        now.payload[0] = at;
+        return tuner.step(now).has_value();
+    };
     EXPECT_TRUE(stepAt(250));
-    EXPECT_FLOAT_EQ(view.cellValue(4, 9), 82);
-    EXPECT_EQ(tuner.grade({4, 9}), eCellGrade::Far);
+    EXPECT_FALSE(stepAt(250));
     EXPECT_FALSE(stepAt(8));
     EXPECT_FALSE(stepAt(20, {{channels::lambdaTarget, 0}}));
-
-    const int algorithm = g_appConfig.getOption(eOption::RealTimeAutotuneAlgorithm);
-    g_appConfig.setOption(eOption::RealTimeAutotuneAlgorithm, 2);
-    EXPECT_TRUE(stepAt(40, {{channels::wboLambda, 1}}));
-    g_appConfig.setOption(eOption::RealTimeAutotuneAlgorithm, algorithm);
-    EXPECT_FLOAT_EQ(view.cellValue(5, 10), 82.8F);
-    EXPECT_TRUE(eCellLocks(view).isCellLocked({4, 9}));
-    EXPECT_TRUE(stepAt(60));
-    EXPECT_FLOAT_EQ(view.cellValue(4, 9), 82);
+    EXPECT_TRUE(stepAt(40));
 }
 
 } // namespace

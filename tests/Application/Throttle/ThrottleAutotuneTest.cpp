@@ -75,9 +75,17 @@ TEST_F(ThrottleAutotune, FindsTheEndPointsOfEveryKindOfThrottleAsOneUndoStep)
     };
     for (const auto& [body, type, expected] : cases) {
         g_throttleBody = body;
+        ecu.run(2);
+        const std::size_t masksBefore = ecu->initMasks().size();
         start(type);
         runUntil();
         ASSERT_EQ(run->state(), State::Finished) << run->failure() << run->logText();
+        // The position sensor's settings are taken once, after the limp position.
+        ecu.run(2);
+        const std::vector<std::uint32_t> all = ecu->initMasks();
+        const std::vector masks(all.begin() + static_cast<std::ptrdiff_t>(masksBefore), all.end());
+        EXPECT_EQ(std::ranges::count(masks, 0x40U), 1) << testing::PrintToString(masks);
+        EXPECT_THAT(masks, testing::Each(testing::AnyOf(0x40U, 0xFFFFU)));
         EXPECT_EQ((std::array{inEcu(vars::tpsMin), inEcu(vars::tpsMax), inEcu(vars::dbwLimpPosVoltage) / 4,
                               inEcu(vars::dbwInvertMotor)}),
                   expected);

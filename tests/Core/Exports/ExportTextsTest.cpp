@@ -71,8 +71,10 @@ TEST_F(ExportTexts, ASmallDefinitionGivesTheExpectedFiles)
 
     EXPECT_EQ(textOf(eExportFolder::FirmwareInclude, "languageData.cvs"), "English text \n");
     EXPECT_EQ(textOf(eExportFolder::ReleaseFernlow, "postbuild.bat"), "buildFirmware.bat 3_073 3073 \n\r");
-    EXPECT_THAT(textOf(eExportFolder::ReleaseCombined, "buildV3Firmware.bat"),
-                HasSubstr("/Release Fernlow/qyx_3_073.bin\" qyxV3_3_073.bin \nif [%1]==[-nopause]"));
+    EXPECT_THAT(
+        textOf(eExportFolder::ReleaseCombined, "buildV3Firmware.bat"),
+        HasSubstr("\ncopy /b \"..\\Release Glorn\\qyxGlorn_3_073.bin\" + \"..\\Release Fernlow\\qyx_3_073.bin\" "
+                  "qyxV3_3_073.bin \nif [%1]==[-nopause]"));
     EXPECT_THAT(textOf(eExportFolder::FirmwareInclude, "fastBinDiv.c"),
                 testing::AllOf(HasSubstr("{\n0, 65535, 32768, 21846, "), EndsWith("260, 259, 258};")));
     EXPECT_THAT(textOf(eExportFolder::LoggerInclude, "btDataStructureV3.h"),

@@ -14,7 +14,7 @@
 
 namespace {
 
-/// What the firmware's own headers supply. Its compiler packs every struct.
+/// What the firmware's own headers supply. Nothing packs the structs here: the generated headers must do it.
 constexpr const char* kFirmwareTypes = R"(#pragma once
 #include <stdbool.h>
 #include <stddef.h>
@@ -25,8 +25,10 @@ typedef int8_t sbyte, percent7;
 typedef uint16_t word;
 typedef int16_t sword;
 #define PS
-#pragma pack(1)
 )";
+
+/// The import header's tables are meant for one source file, which uses them.
+constexpr const char* kUsesOfTheImportTables = "(void)imprtDataOffsets;\n(void)imprtDataSize;\n";
 
 /// A C program that overlays the generated structs on random bytes, and prints each member that reads otherwise than
 /// the model does.
@@ -65,9 +67,11 @@ public:
               "fastBinDiv.c", "qyxSerialImport.h", "../../Documents/gattFile.h"})
             source << "#include \"" << file << "\"\n";
         source += "#undef __btStructureV3_h__\n#include \"../../Logger/include/btDataStructureV3.h\"\n";
-        writeTestFile(folder + "probe.c", (source + "int main(void) {\n" + m_body + "}\n").utf8_string());
+        writeTestFile(folder + "probe.c",
+                      (source + "int main(void) {\n" + kUsesOfTheImportTables + m_body + "}\n").utf8_string());
 
-        const wxString command = "cd '" + folder + "' && (gcc -Werror -I. probe.c -o probe && ./probe) >output 2>&1";
+        const wxString command =
+            "cd '" + folder + "' && (gcc -Wall -Wextra -Werror -I. probe.c -o probe && ./probe) >output 2>&1";
         const int status = std::system(command.utf8_str());
         return readTestFile(folder + "output") + (status == 0 ? "" : "failed");
     }

@@ -160,7 +160,26 @@ TEST(Connection, AQuickRestartIsNoticedWithoutAnyCommand)
     ecu->memory.setVariableValue(vars::rpmLimit, 5000);
     ecu->memory.storeFlashCopy();
     ecu->powerCycle();
-    EXPECT_TRUE(pollUntil([&] { return !ecu.host.dataQuestions.empty(); }));
+    // Nothing here is the user's, so the ECU's flash is taken in unasked.
+    EXPECT_TRUE(pollUntil([&] { return g_communication.isConnected() && revLimit() == 5000; }));
+    EXPECT_THAT(ecu.host.dataQuestions, IsEmpty());
+}
+
+TEST(Connection, AtStartTheEcuIsAskedAboutOnlyWhenTheProgramHoldsSomethingOfTheUsers)
+{
+    for (const bool isEdited : {false, true}) {
+        SCOPED_TRACE(isEdited ? "edited" : "untouched");
+        eEcuBench ecu;
+        ecu->memory.setVariableValue(vars::rpmLimit, 5000);
+        if (isEdited) {
+            setRevLimit(6100);
+            ecu.host.dataChoices = {eDataChoice::Project};
+        }
+        ASSERT_TRUE(ecu.connect());
+        EXPECT_EQ(ecu.host.dataQuestions.size(), isEdited ? 1U : 0U);
+        EXPECT_EQ(revLimit(), isEdited ? 6100 : 5000);
+        EXPECT_TRUE(ecu.isInStep());
+    }
 }
 
 TEST(Connection, AnotherFirmwareReplacesAnUntouchedProjectUnaskedButWaitsForOpenDialogs)

@@ -11,6 +11,7 @@
 #include "UI/Help/HelpPageView.h"
 #include "UI/Help/HelpViewer.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/WindowManager.h"
 
 #include <wx/checklst.h>
 #include <wx/clipbrd.h>
@@ -79,27 +80,59 @@ TEST_F(HelpEditor, MovesDeadTextIntoACurrentItem)
     EXPECT_TRUE(readHelpDraft(kTimer).body.Contains("Rescued"));
 }
 
-TEST_F(HelpEditor, TheSymbolPickerWorksOverTheModalEditor)
+TEST_F(HelpEditor, TheSymbolPickerLeavesTheEditorFreeAndClosesEveryUsualWay)
 {
     ASSERT_TRUE(start({"-glorn", "-dev", "-help"}));
+    const eWindowManager windowManager;
     user.willHandle([&](wxDialog& editor) {
         find<eHelpOutlineTree>(editor).select(kTimer);
-        clickTool(editor, "Insert symbol");
-        auto& picker = find<wxFrame>(editor);
-        screenshot(picker, "help-symbols");
-        doubleClick(find<wxListCtrl>(picker), wxPoint(30, 10));
         auto& text = find<eHelpMarkupText>(editor, "text");
-        EXPECT_TRUE(waitUntil([&] { return text.GetText().StartsWith("&#xb0;"); }));
+        const auto picker = [&]() -> wxFrame* {
+            const wxWindowList& children = editor.GetChildren();
+            const auto frame = std::ranges::find_if(children, [](wxWindow* child) {
+                return dynamic_cast<wxFrame*>(child) && !wxTheApp->IsScheduledForDestruction(child);
+            });
+            return frame == children.end() ? nullptr : dynamic_cast<wxFrame*>(*frame);
+        };
+        const std::function<void(wxFrame&)> closings[] = {
+            [](wxFrame& frame) {
+                activate(frame);
+                press("Escape");
+            },
+            [](wxFrame& frame) {
+                activate(frame);
+                press("Alt+F4");
+            },
+            [](wxFrame& frame) { eWindowManager::clickCloseBox(frame); },
+        };
+        for (const auto& close : closings) {
+            clickTool(editor, "Insert symbol");
+            ASSERT_TRUE(waitUntil([&] { return picker() && picker()->IsShown(); }));
+            screenshot(*picker(), "help-symbols");
+            doubleClick(find<wxListCtrl>(*picker()), wxPoint(30, 10));
+            EXPECT_TRUE(waitUntil([&] { return text.GetText().StartsWith("&#xb0;"); }));
 
-        picker.Close();
-        text.SetSelection(0, 6);
-        clickTool(editor, "Bold (Ctrl + B)");
-        EXPECT_TRUE(text.GetText().StartsWith("**&#xb0;**"));
+            // The editor takes clicks and keys while the picker is open.
+            click(text, wxPoint(text.GetClientSize().x - 20, text.GetClientSize().y - 20));
+            text.DocumentStart();
+            type("q");
+            EXPECT_TRUE(waitUntil([&] { return text.GetText().StartsWith("q&#xb0;"); })) << text.GetText();
+            text.SetText(text.GetText().Mid(7));
+
+            close(*picker());
+            EXPECT_TRUE(waitUntil([&] { return !picker(); }));
+        }
+
+        // The editor's own close box ends it, the picker with it.
+        clickTool(editor, "Insert symbol");
+        ASSERT_TRUE(waitUntil([&] { return picker() != nullptr; }));
+        doubleClick(find<wxListCtrl>(*picker()), wxPoint(30, 10));
         user.willAnswer(eAnswer::Ok);
-        editor.Close();
+        eWindowManager::clickCloseBox(editor);
     });
     choose(eCommandId::HelpEditor);
-    EXPECT_TRUE(readHelpDraft(kTimer).body.StartsWith("**&#xb0;**"));
+    ASSERT_TRUE(waitUntil([&] { return user.isDone() && !frontModalDialog(); }));
+    EXPECT_TRUE(readHelpDraft(kTimer).body.StartsWith("&#xb0;"));
 }
 
 TEST_F(HelpEditor, EveryToolAndKeyActsOnTheMarkup)

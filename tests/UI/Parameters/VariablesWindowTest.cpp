@@ -217,6 +217,22 @@ TEST_F(VariablesWindow, RulesShowRowsAndASmallWindowKeepsItsScrollPosition)
     EXPECT_NE(grid().GetSelection(), &row("Proportional gain"));
 }
 
+TEST_F(VariablesWindow, AWindowIsAsTallAsTheRowsItShows)
+{
+    start();
+    for (const char* block : {"Outputs|Coolant fan", "Outputs|Fuel pump", "Cruise control"}) {
+        SCOPED_TRACE(block);
+        open(block);
+        settle();
+        int shownRows = 1;
+        for (auto each = grid().GetIterator(wxPG_ITERATE_VISIBLE); !each.AtEnd(); ++each)
+            shownRows += (*each)->IsCategory() ? 0 : 1;
+        const int spare = grid().GetClientSize().y - shownRows * grid().GetRowHeight();
+        EXPECT_GE(spare, 0);
+        EXPECT_LT(spare, grid().GetRowHeight());
+    }
+}
+
 TEST_F(VariablesWindow, AChoiceIsPickedFromItsListWithTheMouse)
 {
     startConnected();

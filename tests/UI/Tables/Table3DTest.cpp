@@ -10,6 +10,8 @@
 #include "support/ShippedTables.h"
 #include "support/gui/AppFixture.h"
 
+#include <wx/textctrl.h>
+
 #include <random>
 
 using testing::ElementsAre;
@@ -137,6 +139,35 @@ TEST_F(Table3D, AnEntryCountsOnlyWhenItIsTypedAndConfirmed)
     EXPECT_TRUE(grid->HasFocus());
 }
 
+TEST_F(Table3D, AnUnreadableEntryStaysOpenAndMarkedAndChangesNothing)
+{
+    doubleClick(*grid, at({4, 4}));
+    type("40\n");
+    doubleClick(*grid, at({4, 4}));
+    type("*1.5\n");
+    EXPECT_FLOAT_EQ(value(4, 4), 60);
+    link.forgetRequests();
+
+    for (const char* text : {"1.2.3", "x5", "mbl%"}) {
+        doubleClick(*grid, at({4, 4}));
+        type(wxString(text) + "\n");
+        EXPECT_TRUE(grid->isEditing()) << text;
+        EXPECT_TRUE(entry().isRefused()) << text;
+        EXPECT_NE(entry().GetToolTipText(), "") << text;
+        screenshot(*grid, "grid-refused-entry");
+        press("Escape");
+    }
+    doubleClick(*grid, at({16, 1}));
+    type("mbl\n");
+    EXPECT_TRUE(entry().isRefused());
+    type("1");
+    EXPECT_FALSE(entry().isRefused());
+    press("Escape");
+    EXPECT_FALSE(grid->isEditing());
+    EXPECT_FLOAT_EQ(value(4, 4), 60);
+    EXPECT_TRUE(link.sawNothing());
+}
+
 TEST_F(Table3D, ABinIsTypedIntoItsHeader)
 {
     doubleClick(*grid, at({16, 1}));
@@ -165,6 +196,7 @@ TEST_F(Table3D, TheCellMenuCopiesPastesAndLocks)
     EXPECT_EQ(value(12, 14), value(2, 0));
     pickFromContextMenu(*grid, at({11, 15}), "Lock cells");
     EXPECT_TRUE(eCellLocks(view).isCellLocked({12, 14}));
+    screenshot(*grid, "grid-locked-cells");
     EXPECT_TRUE(link.matches(g_memoryMap));
 }
 
@@ -212,6 +244,14 @@ TEST_F(Table3D, ResultsAndReadOnlyTablesAreNeverChanged)
     grid->setReadOnly(true);
     tryEverything();
     EXPECT_EQ(grid->cursor(), eCell{});
+    // Nor does a key that the grid passed on move the focus to a neighbour.
+    auto* neighbour = new wxTextCtrl(&host(), wxID_ANY, "", wxPoint(600, 0));
+    for (const char* key : {"Down", "Right", "Up", "Left"}) {
+        focus(*grid);
+        press(key);
+        EXPECT_TRUE(grid->HasFocus()) << key;
+    }
+    neighbour->Destroy();
 
     grid->setReadOnly(false);
     window.showsResults = true;
@@ -227,6 +267,26 @@ TEST_F(Table3D, UpAndDownStepTheValuesOfOneRow)
     press("Alt+Down");
     EXPECT_EQ(view.table->getRawCell(1), raw + view.table->stepCoarse - view.table->stepFine);
     screenshot(*grid, "grid-one-row");
+
+    // The step leaves the other functions of the key to run, but not applying all proposed values.
+    g_keyMap.setBinding("Autotune apply selection 100%", {WXK_UP});
+    g_keyMap.setBinding("Autotune apply selection 50%", {WXK_UP});
+    press("Up");
+    EXPECT_EQ(view.table->getRawCell(1), raw + view.table->stepCoarse - view.table->stepFine + view.table->step);
+    EXPECT_THAT(window.calls, ElementsAre("50"));
+    EXPECT_EQ(grid->cursor(), (eCell{1, 0}));
+}
+
+TEST_F(Table3D, ARightClickOnAHeaderBringsTheCursorAndKeepsTheSelection)
+{
+    drag(*grid, at({2, 2}), at({4, 3}));
+    const eCellRange selected = grid->selection();
+    const std::pair<eCell, eCell> cases[] = {{{7, -1}, {7, 0}}, {{16, 5}, {15, 5}}, {{9, 9}, {9, 9}}};
+    for (const auto& [clicked, cursor] : cases) {
+        readPopup([&] { rightClick(*grid, at(clicked)); });
+        EXPECT_EQ(grid->cursor(), cursor) << clicked.column << ", " << clicked.row;
+        EXPECT_EQ(grid->selection(), selected);
+    }
 }
 
 TEST_F(Table3D, AFrozenCursorFollowsTheEngineButWaitsForAnEntry)

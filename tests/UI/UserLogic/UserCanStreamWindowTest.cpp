@@ -195,6 +195,31 @@ TEST_F(UserCanStreamWindow, OnlyADirectionChangeRestartsTheStreamsAndItTakesTheI
     EXPECT_TRUE(ecuHoldsProject());
 }
 
+TEST_F(UserCanStreamWindow, AFullPoolIsSaidBeforeAChannelIsFilledIn)
+{
+    startConnected();
+    given([](eUserCanStream& changed) {
+        for (const int items : {15, 15, 2, 0}) {
+            changed.addMessage({});
+            for (int item = 0; item < items; ++item)
+                changed.insertChannel(changed.messageCount() - 1, {});
+        }
+    });
+    const eBytes before = block(g_memoryMap);
+    edit(
+        [&](wxDialog& editor) {
+            click(messages(editor), rowOf(messages(editor), 3));
+            ASSERT_EQ(channels(editor).rows().size(), 1U);
+            // No channel dialog is expected: only the message.
+            doubleClick(channels(editor), rowOf(channels(editor), 0));
+            ASSERT_TRUE(waitUntil([&] { return user.hasMessages(); }));
+            EXPECT_THAT(user.takeMessages(), HasSubstr("Only 32 items can be defined !"));
+            EXPECT_EQ(block(g_memoryMap), before);
+        },
+        "Cancel");
+    EXPECT_EQ(block(g_memoryMap), before);
+}
+
 TEST_F(UserCanStreamWindow, TheFilesKeepTheStreamAndSayWhatFails)
 {
     startConnected();
@@ -253,7 +278,8 @@ TEST_F(UserCanStreamWindow, TheFilesKeepTheStreamAndSayWhatFails)
             const eBytes empty = block(g_memoryMap);
             writeTestFile(home.path("broken.canstr"), "<UserCANStream");
             open(home.path("broken.canstr"), editor);
-            EXPECT_THAT(user.takeMessages(), HasSubstr("Cannot load user CAN stream definition!"));
+            EXPECT_THAT(user.takeMessages(),
+                        testing::AllOf(HasSubstr("Cannot load user CAN stream definition!"), HasSubstr("line 1")));
             writeTestFile(home.path("other.canstr"),
                           "<UserCANStream version='3.0'><tables><symbol name='veTable' width='1' height='1' "
                           "data='1 '/></tables></UserCANStream>");
@@ -262,6 +288,11 @@ TEST_F(UserCanStreamWindow, TheFilesKeepTheStreamAndSayWhatFails)
             writeTestFile(home.path("version.canstr"), "<UserCANStream version='three'/>");
             open(home.path("version.canstr"), editor);
             EXPECT_THAT(user.takeMessages(), HasSubstr("Unknown file version !"));
+            std::string later = readTestFile(saved);
+            later.replace(later.find("3.0"), 3, "99");
+            writeTestFile(home.path("later.canstr"), later);
+            open(home.path("later.canstr"), editor);
+            EXPECT_THAT(user.takeMessages(), HasSubstr("The file has version 99"));
             EXPECT_EQ(block(g_memoryMap), empty);
             EXPECT_TRUE(ecuHoldsProject());
 

@@ -1,5 +1,7 @@
 // Label: shell
 #include "Application/Settings/AppConfig.h"
+#include "UI/Widgets/Theme.h"
+#include "UI/Workspace/FrameBorder.h"
 #include "support/gui/DesktopFixture.h"
 
 #include <wx/dcclient.h>
@@ -139,6 +141,28 @@ TEST_F(ChildFrame, MovesSnapsAndResizes)
     drag(window, {2, 2}, {300, 32});
     EXPECT_EQ(window.GetRect(), wxRect(300, 180, 250, 200));
     EXPECT_EQ(window.content->GetSize(), window.bodySize());
+}
+
+TEST_F(ChildFrame, NarrowCaptionsKeepTheEndsOfTheirTitlesAndShowTheWholeOnHover)
+{
+    const wxString titles[] = {"Pressure sensor calibration 7", "Pressure sensor calibration 8"};
+    wxClientDC dc(&host());
+    dc.SetFont(themeFont(eFontRole::SmallBold));
+    const int width = dc.GetTextExtent(titles[0]).x * 2 / 3;
+    const wxString shown[] = {fitTitle(titles[0], dc, width), fitTitle(titles[1], dc, width)};
+    EXPECT_NE(shown[0], shown[1]);
+    for (int index : {0, 1}) {
+        EXPECT_TRUE(shown[index].StartsWith("Pres")) << shown[index];
+        EXPECT_TRUE(shown[index].EndsWith(titles[index].Right(2))) << shown[index];
+        EXPECT_LE(dc.GetTextExtent(shown[index]).x, width);
+    }
+    EXPECT_EQ(fitTitle(titles[0], dc, 1000), titles[0]);
+
+    eTestDocument& window = openDocument(titles[1], {20, 20, 140, 100});
+    moveMouse(window, kCaption);
+    EXPECT_TRUE(waitUntil([&] { return window.GetToolTipText() == titles[1]; }));
+    moveMouse(window, wxPoint(70, 60));
+    EXPECT_TRUE(waitUntil([&] { return window.GetToolTipText().empty(); }));
 }
 
 TEST_F(ChildFrame, AWindowMayConstrainItsShape)

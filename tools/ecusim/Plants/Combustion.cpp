@@ -1,6 +1,7 @@
 #include "ecusim/Plants/Combustion.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr float kStoichiometricAfr = 14.7F;
@@ -15,6 +16,20 @@ constexpr float kAirDensity = 0.0117F;
 /// Grams in a cubic centimetre.
 constexpr float kFuelDensity = 0.74F;
 constexpr float kInjectorDeadTime = 0.9F;
+
+/// The exhaust leaves the cylinder some revolutions after its fuel went in, then travels to the sensor, whose cell
+/// follows it with a lag of its own.
+constexpr float kRevolutionsToExhaust = 3;
+constexpr float kTravelTime = 0.05F;
+constexpr float kSensorLag = 0.12F;
+constexpr float kSlowestRpm = 300;
+constexpr std::size_t kLongestDelayFrames = 32;
+
+/// Frames, with a fraction.
+float exhaustDelay(float rpm)
+{
+    return (kRevolutionsToExhaust * 60 / std::max(rpm, kSlowestRpm) + kTravelTime) / kFrameTime;
+}
 } // namespace
 
 void eCombustionPlant::step(const ePlantContext& context)
@@ -50,7 +65,7 @@ void eCombustionPlant::inject(const ePlantContext& context)
     signals.set(channels::injDC, std::min(pulseWidth * cyclesPerSecond / 10, 100.0F));
 }
 
-void eCombustionPlant::measureExhaust(const ePlantContext& context) const
+void eCombustionPlant::measureExhaust(const ePlantContext& context)
 {
     eSignals& signals = context.signals;
     const float pressure = signals.get(channels::MAP);
@@ -60,7 +75,14 @@ void eCombustionPlant::measureExhaust(const ePlantContext& context) const
     const float lambda =
         rpm > 0 && fuelled > 0 ? signals.get(channels::lambdaTarget) * drawn / fuelled : kLeanestReading;
 
-    const float reading = approach(signals.get(channels::wboLambda), lambda, 0.12F);
+    m_exhaust.push_back(lambda);
+    if (m_exhaust.size() > kLongestDelayFrames)
+        m_exhaust.pop_front();
+    const float delay = std::min(exhaustDelay(rpm), static_cast<float>(m_exhaust.size() - 1));
+    const auto newer = m_exhaust.size() - 1 - static_cast<std::size_t>(delay);
+    const float atSensor =
+        newer == 0 ? m_exhaust.front() : std::lerp(m_exhaust[newer], m_exhaust[newer - 1], delay - std::floor(delay));
+    const float reading = approach(signals.get(channels::wboLambda), atSensor, kSensorLag);
     signals.set(channels::wboLambda, std::clamp(reading, kRichestReading, kLeanestReading));
     signals.set(channels::wboAFR, signals.get(channels::wboLambda) * kStoichiometricAfr);
     signals.set(channels::wboState, kSensorReady);

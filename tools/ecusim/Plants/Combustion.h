@@ -2,6 +2,7 @@
 
 #include "ecusim/Plant.h"
 
+#include <deque>
 #include <functional>
 
 /// Fuel and spark from the ECU's tables, and the lambda that results: on target where the VE table tells the truth,
@@ -15,5 +16,8 @@ public:
 
 private:
     static void inject(const ePlantContext& context);
-    void measureExhaust(const ePlantContext& context) const;
+    void measureExhaust(const ePlantContext& context);
+
+    /// The lambda of each frame's cycles on their way to the sensor, the newest last.
+    std::deque<float> m_exhaust;
 };

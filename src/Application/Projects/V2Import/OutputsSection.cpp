@@ -3,6 +3,8 @@
 #include "Application/Projects/V2Import/Sections.h"
 #include "Application/Tables/AxisSources.h"
 
+#include <cstdlib>
+
 namespace {
 
 using eName = eProjectImporterBase::eName;
@@ -82,8 +84,10 @@ void importAlternator(eProjectImporterBase& io)
     io.copyScaledVariable(vars::altCtrlkP, "altCtrlkP", 0, 64);
     io.copyScaledVariable(vars::altCtrlkI, "altCtrlkI", 0, 3379.2F);
     io.setTargetVariable(vars::altCtrlkD, 0);
-    io.copyScaledVariable(vars::altCtrlIntegralLimitMin, "altCtrlIntegralLimit", 0, -0.25F);
-    io.copyScaledVariable(vars::altCtrlIntegralLimitMax, "altCtrlIntegralLimit", 0, 0.25F);
+    // The V2 limit is a magnitude; a negative one would put the minimum above zero and the maximum below.
+    const int limit = std::abs(io.v2("altCtrlIntegralLimit") / 4);
+    io.setTargetVariable(vars::altCtrlIntegralLimitMin, -limit);
+    io.setTargetVariable(vars::altCtrlIntegralLimitMax, limit);
     io.importSameTables({tables::altCtrlTargetVoltage});
 }
 

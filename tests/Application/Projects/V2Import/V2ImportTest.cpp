@@ -114,6 +114,8 @@ TEST_F(V2Import, SettingsAreConverted)
           {"diffControlType", 0},
           {"altCtrlIntegralLimit", 10}},
          {{"pwm1Function", 2}, {"pwm2Function", 0}, {"altCtrlIntegralLimitMin", -2}, {"altCtrlIntegralLimitMax", 2}}},
+        {{{"altCtrlEnable", 1}, {"altCtrlIntegralLimit", -10}},
+         {{"altCtrlIntegralLimitMin", -2}, {"altCtrlIntegralLimitMax", 2}}},
         {{{"pitLimitEnabled", 1}, {"pitLimitTorqueReductionMode", 3}, {"pitLimitETCMaxOpen", 100}},
          {{"pitLimitTorqueReductionMode", 1}, {"pitLimiterOverrideDBW", 0}}},
     };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Application/Settings/AppConfig.h"
+#include "Application/Tables/Graph3DSurface.h"
+#include "Application/Tables/SurfaceCamera.h"
+#include "Common/Geometry.h"
+
+#include <wx/string.h>
+
+/// All that a frame of a table's surface shows. A frame equal to the one on the screen need not be drawn.
+struct eSurfaceLook {
+    bool operator==(const eSurfaceLook&) const = default;
+
+    eGraph3DSurface surface;
+    eSurfaceCamera camera;
+    eCellRange selection;
+    eCell cursor;
+    eSize size;
+    float scale = 1;
+    bool hasFocus = false;
+    /// The operating point, as `eTable3DCfg::xCursorPosition` gives it to the nearest pixel, and whether it comes
+    /// from a log.
+    float liveX = 0;
+    float liveY = 0;
+    bool fromLog = false;
+    wxString cursorValue;
+    wxString xTitle;
+    wxString yTitle;
+    bool dark = false;
+    eColourScheme colours{};
+};
+
+/// `surface` as built from `view`.
+eSurfaceLook surfaceLook(const eTable3DCfg& view, const eGraph3DSurface& surface, eSurfaceLook frame);

@@ -1,0 +1,75 @@
+// Label: loggraph
+#include "Application/Logging/CalloutPlacement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool overlaps(const eGraphBox& a, const eGraphBox& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool inside(const eGraphBox& box, const eGraphBox& pane)
+{
+    return box.x >= pane.x && box.y >= pane.y && box.x + box.width <= pane.x + pane.width &&
+           box.y + box.height <= pane.y + pane.height;
+}
+
+constexpr eGraphBox kPane{0, 40, 800, 200};
+
+eCalloutRequest at(int x, int y, bool turnsDown = false)
+{
+    return {.x = x, .y = y, .textWidth = 50, .textHeight = 14, .gapBelow = 2, .turnsDown = turnsDown};
+}
+
+TEST(CalloutPlacement, FreeRoomGivesTheUsualShortCallout)
+{
+    const struct {
+        eCalloutRequest request;
+        int across;
+        int down;
+    } cases[] = {
+        {at(400, 150), -1, -1},
+        {at(400, 50, true), -1, 1},
+        {at(20, 150), 1, -1},
+        {[] {
+             eCalloutRequest request = at(400, 150);
+             request.toTheRight = true;
+             return request;
+         }(),
+         1, -1},
+    };
+    for (const auto& [request, across, down] : cases) {
+        const eCalloutPlace place = placeCallout(request, kPane, {});
+        EXPECT_EQ(place.across, across) << request.x << ',' << request.y;
+        EXPECT_EQ(place.down, down) << request.x << ',' << request.y;
+        EXPECT_EQ(place.length, 40);
+        EXPECT_TRUE(inside(place.text, kPane));
+    }
+}
+
+TEST(CalloutPlacement, MarksAtTheLeftEdgeReachPastTheAxisLabels)
+{
+    // The first slot's labels and caption, left-aligned down the pane.
+    std::vector<eGraphBox> taken;
+    for (int y = 40; y < 240; y += 25)
+        taken.push_back({3, y, 120, 16});
+    for (const int y : {60, 140, 230}) {
+        const eCalloutPlace place = placeCallout(at(0, y), kPane, taken);
+        EXPECT_TRUE(inside(place.text, kPane)) << y;
+        for (const eGraphBox& label : taken)
+            EXPECT_FALSE(overlaps(place.text, label)) << y;
+        taken.push_back(place.text);
+    }
+}
+
+TEST(CalloutPlacement, TheMaxAvoidsTheMinInTheSameColumn)
+{
+    const eCalloutPlace lowest = placeCallout(at(400, 150), kPane, {});
+    const eCalloutPlace highest = placeCallout(at(400, 152), kPane, {lowest.text});
+    EXPECT_FALSE(overlaps(lowest.text, highest.text));
+    EXPECT_EQ(highest.length, 40);
+}
+
+} // namespace
