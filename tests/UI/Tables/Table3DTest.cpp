@@ -138,6 +138,7 @@ TEST_F(Table3D, AnEntryCountsOnlyWhenItIsTypedAndConfirmed)
     type("40\n10%\n");
     EXPECT_EQ(value(4, 4), 4);
     EXPECT_TRUE(grid->HasFocus());
+    EXPECT_EQ(g_memoryMap.undoList.name(0), "Set value(s) in table VE table 1");
 
     // An operator typed first on the grid opens the entry with it, so the number is not written as it stands.
     for (const auto& [text, expected] : {std::pair("*1.5\n", 6.F), std::pair("/2\n", 3.F), std::pair("*x\n", 3.F)}) {
