@@ -7,12 +7,16 @@
 #include <wx/log.h>
 #include <wx/stream.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +93,48 @@ private:
     eFileDescriptor m_fd;
 };
 
+constexpr std::string_view kTemporaryPrefix = ".qyx-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+/// A save in progress writes all the time; a file left alone for this long is not one, wherever its process runs.
+constexpr auto kStaleAfter = std::chrono::minutes(1);
+
+/// The process that a temporary file's name gives, when it is a name that `eTemporaryFile` makes.
+std::optional<pid_t> writerOf(std::string_view name)
+{
+    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix))
+        return std::nullopt;
+    name.remove_prefix(kTemporaryPrefix.size());
+    name.remove_suffix(kTemporarySuffix.size());
+    const std::size_t dash = name.find('-');
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && text.size() < 10 &&
+               std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !isNumber(name.substr(0, dash)) || !isNumber(name.substr(dash + 1)))
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(name.substr(0, dash))));
+}
+
+bool isProcessGone(pid_t pid)
+{
+    return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+void removeStaleTemporaries(const fs::path& folder)
+{
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::optional<pid_t> writer = writerOf(entry->path().filename().native());
+        std::error_code ignored;
+        if (!writer || entry->is_symlink(ignored) || !entry->is_regular_file(ignored) || !isProcessGone(*writer))
+            continue;
+        const auto modified = fs::last_write_time(entry->path(), ignored);
+        if (!ignored && now - modified > kStaleAfter)
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 /// A file under a name that nothing else has; removed again unless it is committed.
 class eTemporaryFile {
 public:
@@ -104,7 +150,8 @@ public:
     {
         static std::atomic<unsigned> serial;
         do {
-            fs::path path = folder / (".qyx-" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".tmp");
+            fs::path path = folder / (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" +
+                                      std::to_string(++serial) + std::string(kTemporarySuffix));
             if (m_file.open(path, O_WRONLY | O_CREAT | O_EXCL, mode)) {
                 m_path = std::move(path);
                 return true;
@@ -218,6 +265,7 @@ eStatus safeReplace(const wxString& path, const std::function<eStatus(wxOutputSt
     if (exists && ::access(target.c_str(), W_OK) != 0)
         return fileFailure(path, "saved");
 
+    removeStaleTemporaries(folder);
     eTemporaryFile temporary;
     if (!temporary.create(folder, exists ? old.st_mode & kPermissionBits : kNewFileMode))
         return fileFailure(path, "created");
@@ -316,4 +364,9 @@ bool isDirectoryWritable(const wxString& folder)
 {
     eTemporaryFile probe;
     return !folder.empty() && probe.create(nativePath(folder), kNewFileMode);
+}
+
+void removeStaleTemporaryFiles(const wxString& folder)
+{
+    removeStaleTemporaries(nativePath(folder));
 }

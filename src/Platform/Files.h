@@ -25,6 +25,10 @@ eStatus safeReplace(const wxString& path, std::string_view bytes);
 /// it. When `write` returns a failure the old file stays and that failure is the result.
 eStatus safeReplace(const wxString& path, const std::function<eStatus(wxOutputStream&)>& write);
 
+/// Removes what saves that were killed left in the folder: temporary files of processes that have ended. Each save
+/// does it in its own folder.
+void removeStaleTemporaryFiles(const wxString& folder);
+
 /// Reads a whole regular file of at most `limit` bytes. A failure leaves `bytes` unchanged.
 eStatus readFile(const wxString& path, std::vector<std::uint8_t>& bytes, std::size_t limit = kDefaultReadLimit);
 

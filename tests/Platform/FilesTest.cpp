@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -150,4 +151,48 @@ TEST_F(Files, TheProbeLeavesTheFolderAsItWas)
     EXPECT_EQ(std::distance(fs::directory_iterator(native.parent_path()), {}), 1);
     EXPECT_FALSE(isDirectoryWritable(home.path("missing")));
     EXPECT_FALSE(isDirectoryWritable(""));
+}
+
+TEST_F(Files, ASaveRemovesWhatKilledSavesLeftAndNothingElse)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child);
+    const fs::path folder = native.parent_path();
+    const auto now = fs::file_time_type::clock::now();
+
+    struct eCase {
+        std::string name;
+        bool isOld;
+        bool isRemoved;
+    };
+    const std::vector<eCase> cases = {
+        {".qyx-" + dead + "-3.tmp", true, true},
+        {".qyx-" + dead + "-4.tmp", false, false}, // may be a save in progress on another computer
+        {".qyx-" + std::to_string(::getppid()) + "-1.tmp", true, false},
+        {".qyx-" + std::to_string(::getpid()) + "-9.tmp", true, false},
+        {".qyx-" + dead + "-5.tmp.keep", true, false},
+        {".qyx-" + dead + ".tmp", true, false},
+        {".qyx-x-1.tmp", true, false},
+        {"notes.tmp", true, false},
+    };
+    for (const eCase& test : cases) {
+        writeTestFile(wxString::FromUTF8((folder / test.name).native()), "left");
+        if (test.isOld)
+            fs::last_write_time(folder / test.name, now - std::chrono::hours(2));
+    }
+    writeTestFile(home.path("target"), "linked");
+    const fs::path link = folder / (".qyx-" + dead + "-6.tmp");
+    fs::create_symlink(folder / "target", link);
+    fs::last_write_time(link, now - std::chrono::hours(2));
+
+    ASSERT_TRUE(safeReplace(path, "new"));
+    for (const eCase& test : cases)
+        EXPECT_EQ(fs::exists(folder / test.name), !test.isRemoved) << test.name;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readTestFile(home.path("target")), "linked");
+    EXPECT_EQ(readTestFile(path), "new");
 }

@@ -1,8 +1,11 @@
 // Label: compare
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/ModelEdit.h"
+#include "Application/Projects/PartialProject.h"
 #include "Application/Projects/ProjectFile.h"
 #include "Application/UserLogic/UserFunctions.h"
+#include "Common/Xml.h"
+#include "Platform/Files.h"
 #include "UI/Projects/ExportSelectedDataDialog.h"
 #include "UI/Projects/ProjectCompare.h"
 #include "UI/Widgets/ReportList.h"
@@ -68,6 +71,66 @@ TEST_F(Compare, ExportedItemsComeBackAsOneUndoStep)
     choose(Undo);
     EXPECT_TRUE(g_memoryMap.tablesImage == changed.tables);
     EXPECT_EQ(g_memoryMap.getVariableValue(vars::rpmLimit), 5000);
+}
+
+std::vector<std::uint8_t> bytesOf(const eMemoryMap& map, const char* table)
+{
+    const auto bytes = map.findTable(table)->bytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST_F(Compare, ATableThatCannotBeReadFromAPartialFileLeavesTheUsersOwn)
+{
+    struct eCase {
+        const char* damaged;
+        const char* data;
+        std::vector<const char*> leftOut;
+    };
+    const std::vector<eCase> cases = {
+        {"fuelTrimTbl1", "0 1 zz 3 4 5 6 7 8 9 a b c d e f", {"fuelTrimTbl1"}},
+        {"fuelTrimTbl1", "0 1 2", {"fuelTrimTbl1"}},
+        {"fuelTrimLoad", "0 -", {"fuelTrimLoad", "fuelTrimTbl1", "fuelTrimTbl2"}},
+    };
+    const std::vector<const char*> all = {"fuelTrimLoad", "fuelTrimTbl1", "fuelTrimTbl2", "veTable"};
+    startConnected();
+    const wxString path = home.path("trims.qyxg3part");
+    for (const eCase& test : cases) {
+        SCOPED_TRACE(test.damaged + std::string(" ") + test.data);
+        // The user's own differ from the defaults that an unreadable element leaves.
+        eModelEdit edit(g_memoryMap, "Own tables");
+        for (const char* name : all) {
+            eMemoryMapTblEntry& table = *g_memoryMap.findTable(name);
+            table.setCell(1, 0, table.getCell(1, 0) + 2);
+        }
+        edit.commit();
+        eMemoryMap file(g_memoryMap);
+        for (const char* name : all) {
+            eMemoryMapTblEntry& table = *file.findTable(name);
+            table.setCell(0, 0, table.getCell(0, 0) + 3);
+        }
+        wxXmlDocument document = buildPartialProjectXML(file, {{}, {"fuelTrimTbl1", "fuelTrimTbl2", "veTable"}, {}});
+        for (wxXmlNode* symbol : xmlChildren(findXmlChild(document.GetRoot(), "tables"), "symbol")) {
+            if (getXmlAttribute(symbol, "name") == test.damaged)
+                setXmlAttribute(symbol, "data", test.data);
+        }
+        ASSERT_TRUE(safeReplace(path, xmlToBytes(document)));
+
+        const eMemoryMap own(g_memoryMap);
+        user.willChoose(path);
+        user.willHandle([](wxDialog& dialog) { clickButton(dialog, "OK"); });
+        choose(ImportSelectedData);
+        const std::string told = user.takeMessages();
+        EXPECT_THAT(told, testing::HasSubstr("not imported"));
+        EXPECT_THAT(told, testing::Not(testing::HasSubstr("default values")));
+        for (const char* name : all) {
+            const bool isLeftOut = std::ranges::find(test.leftOut, std::string_view(name)) != test.leftOut.end();
+            EXPECT_EQ(bytesOf(g_memoryMap, name), bytesOf(isLeftOut ? own : file, name)) << name;
+            if (isLeftOut) {
+                EXPECT_THAT(told, testing::HasSubstr(name));
+            }
+        }
+        EXPECT_TRUE(ecuHoldsProject());
+    }
 }
 
 TEST_F(Compare, TheComparatorFollowsEditsAndTakesValuesOver)

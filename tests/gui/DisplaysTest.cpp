@@ -3,6 +3,7 @@
 #include "Application/Definitions/Names.h"
 #include "Application/Logging/FrameStore.h"
 #include "Application/Settings/DeviceManager.h"
+#include "Core/Link/Communication.h"
 #include "Platform/Paths.h"
 #include "UI/Displays/GaugeChild.h"
 #include "UI/Displays/LogGroupWindow.h"
@@ -102,9 +103,17 @@ TEST_F(Displays, ShowTheEngineOrTheFrameUnderTheLogGraphsMouse)
     EXPECT_EQ(tune.tiles[0].text, box.readout.text);
     EXPECT_EQ(list.valueText(1) + ' ' + list.rows()[1].unit.Lower(), "29.01 psi a");
 
+    // Without a log the displays stay live while the engine is, and have nothing to show once it has gone.
     g_frameStore.clear();
     runFrames(0);
-    EXPECT_THAT(shown(), testing::Each("---"));
+    EXPECT_EQ(dial.readout.text, "6000");
+    ecu().unplug();
+    ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
+    user.takeMessages();
+    g_frameStore.clear();
+    g_childrenManager.refreshAllChildren(true);
+    EXPECT_THAT(std::vector({dial.readout.text, box.readout.text, bar.readout.text, tune.tiles[0].text}),
+                testing::Each("---"));
 }
 
 TEST_F(Displays, ALoneGaugeBlinksWithoutRedrawingItsFace)

@@ -4,8 +4,10 @@
 #include "Application/Logging/ChannelSettings.h"
 #include "Application/Logging/DynoRun.h"
 #include "Application/Logging/LogCursor.h"
+#include "Application/Logging/LogFile.h"
 #include "Application/Logging/LogLoading.h"
 #include "Application/Settings/AppConfig.h"
+#include "Common/Bytes.h"
 #include "Core/Link/Communication.h"
 #include "Core/Link/LogRecorder.h"
 #include "Platform/Files.h"
@@ -23,6 +25,8 @@
 #include "support/gui/PropertyRows.h"
 
 #include <wx/listbox.h>
+
+#include <zlib.h>
 
 namespace {
 
@@ -103,6 +107,39 @@ TEST_F(LogGraph, RecordsCropsSavesAndOpensTheSameFrames)
     EXPECT_EQ(view().viewEndFrame(), 319);
 }
 
+TEST_F(LogGraph, ALogFromAFileTakesInNoLiveFramesWhileLiveDisplaysStayLive)
+{
+    startConnected();
+    openGraph();
+    ecu()->hold(channels::RPM, 2500);
+    runFrames(40);
+    useFileTool("Save log", "drive");
+    const wxString file = pathOf("drive.qyxglog3");
+    const std::vector<eLogFrame> saved = framesOf(g_frameStore);
+    const eLogMapEntry& rpm = *g_logMap.findEntry(channels::RPM);
+
+    for (const bool append : {false, true}) {
+        SCOPED_TRACE(append ? "append" : "open");
+        useFileTool(append ? "Append log" : "Open log", "drive.qyxglog3");
+        std::vector<eLogFrame> expected = saved;
+        if (append)
+            expected.insert(expected.end(), saved.begin(), saved.end());
+        ASSERT_TRUE(framesOf(g_frameStore) == expected);
+        ecu()->hold(channels::RPM, append ? 3300 : 3100);
+        runFrames(30);
+        EXPECT_TRUE(framesOf(g_frameStore) == expected);
+        EXPECT_EQ(logWindow().title(), "Graph log 1 - [" + file + "]");
+        EXPECT_EQ(rpm.getValue(displayedFrame()), append ? 3300 : 3100);
+        EXPECT_EQ(rpm.getValue(g_frameStore.newest()), 2500);
+    }
+    useFileTool("Save log", "again");
+    std::vector<eLogFrame> twice = saved;
+    twice.insert(twice.end(), saved.begin(), saved.end());
+    eFrameStore reread;
+    ASSERT_TRUE(loadLogFile(pathOf("again.qyxglog3"), eLogFileKind::Log, false, g_logMap, reread));
+    EXPECT_TRUE(framesOf(reread) == twice);
+}
+
 TEST_F(LogGraph, PausesWithTheConnectionAndResumesUnlessTheUserPaused)
 {
     startConnected();
@@ -143,6 +180,38 @@ TEST_F(LogGraph, FailedFileCommandsSaySoAndLoseNothing)
     focus(graph());
     press("S");
     EXPECT_THAT(user.takeMessages(), HasSubstr("log.qyxglog3"));
+}
+
+TEST_F(LogGraph, AFileWithFewerBytesThanItsFramesNeedIsRefused)
+{
+    showDrive(100);
+    // Frames in which nothing moves, not even the counter, which compress a thousandfold.
+    eFrameStore still;
+    still.firmwareVersion = g_logMap.firmwareVersion;
+    for (int frame = 0; frame < 40000; ++frame)
+        still.append(eLogFrame{});
+    const std::vector<std::uint8_t> bomb = encodeLog(still);
+    ASSERT_LT(bomb.size(), still.size());
+    ASSERT_TRUE(safeReplace(pathOf("still.qyxglog3"), bomb));
+
+    // A data logger's records of one byte, each of which would take a whole frame.
+    std::vector<std::uint8_t> header{'G', 'Q', 'Q', '3'};
+    for (const std::uint32_t word : {1U, static_cast<std::uint32_t>(g_logMap.firmwareVersion), 1U, 3600U})
+        appendLittleEndian<std::uint32_t>(header, word);
+    std::vector<std::uint8_t> logger = header;
+    appendLittleEndian<std::uint32_t>(logger, static_cast<std::uint32_t>(crc32_z(0, header.data(), header.size())));
+    for (int record = 0; record < 1000; ++record) {
+        const std::uint8_t payload = static_cast<std::uint8_t>(record);
+        logger.push_back(payload);
+        appendLittleEndian<std::uint32_t>(logger, static_cast<std::uint32_t>(crc32_z(0, &payload, 1)));
+    }
+    ASSERT_TRUE(safeReplace(pathOf("short.gq3"), logger));
+
+    for (const char* file : {"still.qyxglog3", "short.gq3"}) {
+        useFileTool("Open log", file);
+        EXPECT_THAT(user.takeMessages(), HasSubstr("Unsopported log file")) << file;
+        EXPECT_EQ(g_frameStore.size(), 100U) << file;
+    }
 }
 
 TEST_F(LogGraph, OpensALogNamedOnTheCommandLine)
@@ -381,6 +450,36 @@ TEST_F(LogGraph, ConditionalLoggingKeepsOnlyFramesInsideItsWindow)
         EXPECT_EQ(g_frameStore.size() - before, kept) << rpm;
     }
     EXPECT_THAT(statusText().utf8_string(), HasSubstr("not met"));
+}
+
+TEST_F(LogGraph, ConditionalLoggingStoresNoFrameOutsideItsWindow)
+{
+    startConnected();
+    openGraph();
+    user.willHandle([](wxDialog& dialog) {
+        toggleRow(dialog, "Enable conditional loging");
+        typeIntoRow(dialog, "Minimum RPM", "2000");
+        typeIntoRow(dialog, "Maximum RPM", "4000");
+        clickButton(dialog, "OK");
+    });
+    clickTool(logWindow(), "Log condition");
+    ecu()->hold(channels::RPM, 1500);
+    g_communication.requestClearLog();
+    runFrames(3);
+
+    const eLogMapEntry& rpm = *g_logMap.findEntry(channels::RPM);
+    std::vector<int> expected;
+    for (const int held : {1500, 3000, 4500, 2000, 1999, 4000, 4001, 3000, 800}) {
+        ecu()->hold(channels::RPM, held);
+        runFrames(4);
+        if (held >= 2000 && held <= 4000)
+            expected.insert(expected.end(), 4, held);
+        EXPECT_EQ(rpm.getValue(displayedFrame()), held);
+    }
+    std::vector<int> stored;
+    for (const eLogFrame& frame : framesOf(g_frameStore))
+        stored.push_back(rpm.getValue(frame));
+    EXPECT_EQ(stored, expected);
 }
 
 TEST_F(LogGraph, DrawsEveryKindOfChannelInEveryStyleAndSize)

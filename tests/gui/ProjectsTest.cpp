@@ -6,6 +6,7 @@
 #include "Application/Projects/OpenProject.h"
 #include "Application/Projects/ProjectFile.h"
 #include "Application/Settings/DeviceManager.h"
+#include "Common/Texts.h"
 #include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
 
@@ -149,9 +150,12 @@ TEST_F(Projects, AProjectOfAnotherFirmwareIsConvertedForTheEcu)
     start({"-glorn", writeProject("3.016")});
     setLimit(6200);
     user.willAnswer(Yes);
+    user.willAnswer(Yes); // Written over the ECU's data, which is confirmed once more.
     plugIn();
     waitForConnection();
-    EXPECT_THAT(user.takeMessages(), HasSubstr("The PC project is for FW 3.016"));
+    const std::string asked = user.takeMessages();
+    EXPECT_THAT(asked, HasSubstr("The PC project is for FW 3.016"));
+    EXPECT_THAT(asked, HasSubstr(getText(eText::AskWriteProjectToEcu).utf8_string()));
     EXPECT_EQ(ecu()->memory.getVariableValue(vars::fuelTrim1), 10);
     EXPECT_EQ(ecu()->memory.getVariableValue(vars::rpmLimit), 6200);
     EXPECT_TRUE(hasUnsavedChanges());

@@ -64,8 +64,10 @@ protected:
     void plugCableIn()
     {
         const bool differs = !ecuHoldsProject();
-        if (differs)
+        if (differs) {
             user.willAnswer(eAnswer::Yes);
+            user.willAnswer(eAnswer::Yes); // And yes, over the ECU's data.
+        }
         ecu().plugIn();
         waitForConnection();
         EXPECT_TRUE(user.isDone()) << "the user was not asked about the differing data";

@@ -1,19 +1,32 @@
 // Label: shell
+#include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Settings/AppConfig.h"
+#include "Application/Settings/DeviceManager.h"
 #include "Application/Settings/KeyMap.h"
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
+#include "Platform/Files.h"
+#include "Platform/Paths.h"
+#include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/FileTypes.h"
+#include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
 
 #include <wx/accel.h>
 #include <wx/checkbox.h>
 #include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
 #include <algorithm>
+#include <csignal>
+#include <filesystem>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -119,6 +132,78 @@ TEST_F(Startup, ExitAsksOnlyWhileAWindowIsOpenAndSavesTheSettings)
     ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
     start();
     EXPECT_EQ(g_appConfig.panelSize, 321);
+}
+
+TEST_F(Startup, WhatKilledSavesLeftInTheProgramsFoldersIsRemoved)
+{
+    namespace fs = std::filesystem;
+    start();
+    const std::vector<fs::path> folders = {
+        nativePath(g_deviceManager.getDeviceFolder()),
+        nativePath(g_deviceManager.getEffectiveDocumentsPath() + eDeviceManager::getModelFolder())};
+    quit();
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    for (const fs::path& folder : folders) {
+        const fs::path left = folder / (".qyx-" + std::to_string(child) + "-1.tmp");
+        writeTestFile(wxString::FromUTF8(left.native()), "half a log");
+        fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    start();
+    for (const fs::path& folder : folders)
+        EXPECT_FALSE(fs::exists(folder / (".qyx-" + std::to_string(child) + "-1.tmp"))) << folder;
+}
+
+class EndedBySystem : public eAppFixture {
+protected:
+    /// What File > Exit stores is stored without a question, although windows are open.
+    void expectDesktopsAndSettingsKeptAfter(int signal)
+    {
+        start();
+        openFromTree<eChildFrame>("Fueling|VE table 1");
+        choose(eCommandId::GraphLog);
+        ASSERT_EQ(g_childrenManager.childCount(), 2);
+        g_appConfig.panelSize = 321;
+        ASSERT_EQ(::raise(signal), 0);
+        ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+        start();
+        EXPECT_EQ(g_appConfig.panelSize, 321);
+        EXPECT_EQ(g_childrenManager.childCount(), 2);
+    }
+};
+
+TEST_F(EndedBySystem, SigtermKeepsDesktopsAndSettings)
+{
+    expectDesktopsAndSettingsKeptAfter(SIGTERM);
+}
+
+TEST_F(EndedBySystem, TheEndOfTheSessionKeepsDesktopsAndSettings)
+{
+    expectDesktopsAndSettingsKeptAfter(SIGHUP);
+}
+
+TEST_F(Startup, ANewestVersionWithoutItsLogMapEndsTheProgram)
+{
+    const std::vector<int> versions = shippedVersions();
+    ASSERT_GE(versions.size(), 2U);
+    const wxString shipped = dataPath("XML");
+    const wxString copy = home.path("XML");
+    for (const char* folder : {"", "/project", "/log"})
+        ASSERT_TRUE(createFolder(copy + folder));
+    const auto copyFile = [&](const wxString& name) { ASSERT_TRUE(wxCopyFile(shipped + name, copy + name)); };
+    for (const int version : {versions[versions.size() - 2], versions.back()})
+        copyFile(wxFileName(projectDefinitionPath(version)).GetFullName().Prepend("/project/"));
+    constexpr int kPreviousGenerationNames = 2156;
+    for (const int version : {versions[versions.size() - 2], kPreviousGenerationNames})
+        copyFile(wxFileName(logMapPath(version)).GetFullName().Prepend("/log/"));
+    setDefinitionFolder(copy);
+
+    EXPECT_FALSE(start());
+    setDefinitionFolder({});
+    EXPECT_EQ(prompts.exitCode, -1);
+    EXPECT_THAT(user.takeMessages(), HasSubstr(getText(eText::DefaultDefinitionMissing).utf8_string()));
 }
 
 TEST_F(Startup, AChangedKeyOutlivesARestartUnlessItWasCancelled)

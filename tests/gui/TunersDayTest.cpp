@@ -178,10 +178,10 @@ TEST_F(TunersDay, FromAStarterProjectToATuneThatOutlivesARestart)
     ASSERT_TRUE(waitUntil([] { return g_mainFrame == nullptr; }));
     quit();
     ecu()->powerCycle();
-    user.willAnswer(No);
+    // A new start holds nothing of the user's, so the tune on the ECU is shown without a question.
     ASSERT_TRUE(start());
     waitForConnection();
-    EXPECT_THAT(user.takeMessages(), HasSubstr("device data differs"));
+    EXPECT_EQ(user.takeMessages(), "");
     EXPECT_TRUE(ecu()->memory.copyImages() == tune);
     EXPECT_TRUE(g_memoryMap.copyImages() == tune);
     expectInStep(true);

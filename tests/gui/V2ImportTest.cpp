@@ -65,3 +65,26 @@ TEST_F(V2ImportCommand, AnotherFileLeavesTheEcuAlone)
     EXPECT_TRUE(g_memoryMap.tablesImage == before.tables);
     EXPECT_TRUE(ecuHoldsProject());
 }
+
+TEST_F(V2ImportCommand, SavingAfterwardsAsksForANameAndLeavesTheOpenFileAlone)
+{
+    start();
+    const wxString open = home.path("own.qyxg3");
+    user.willChoose(open);
+    choose(eCommandId::SaveProject);
+    const std::string own = readTestFile(open);
+    ASSERT_THAT(frame().GetTitle().utf8_string(), HasSubstr("own.qyxg3"));
+
+    user.willHandle([&](wxDialog& dialog) { clickButton(dialog, "OK"); });
+    user.willAnswer(eAnswer::Yes);
+    user.willChoose(fixturePath("v2/turbo.qyxg"));
+    choose(eCommandId::ImportV2Project);
+    EXPECT_THAT(frame().GetTitle().utf8_string(), testing::Not(HasSubstr("own.qyxg3")));
+
+    const wxString other = home.path("imported.qyxg3");
+    user.willChoose(other);
+    choose(eCommandId::SaveProject);
+    EXPECT_TRUE(readTestFile(open) == own);
+    EXPECT_TRUE(readTestFile(other) != own);
+    EXPECT_EQ(g_memoryMap.projectPath, other);
+}

@@ -67,14 +67,14 @@ public:
         item->name = element.GetAttribute("name", kUndefinedName);
         item->icon = element.GetAttribute("icon", "configuration");
         readFeatureMasks(element, *item);
+        readModelFlags(element, *item);
         m_helpScope = helpScopeFile(helpNameOf(*item));
         setHelpLocation(*item);
         m_labelStack.push_back(item->name);
         readChildren(element, *item);
         m_labelStack.pop_back();
 
-        const bool isForOtherModel = g_fernlowModel && getXmlAttributeInt(&element, "glornOnly", 0) != 0;
-        if (item->matchesEcuFeatures() && !isForOtherModel)
+        if (item->matchesEcuFeatures() && item->existsOnRunningModel())
             return item;
         m_leftOut.push_back(item->helpPath);
         return nullptr;

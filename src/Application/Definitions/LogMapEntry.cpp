@@ -114,5 +114,5 @@ const eLogGroupTag* eLogMapEntry::findGroup(const wxString& groupName) const
 
 bool eLogMapEntry::existsOnRunningModel() const
 {
-    return !(g_fernlowModel ? glornOnly : fernlowOnly);
+    return ::existsOnRunningModel(glornOnly, fernlowOnly);
 }

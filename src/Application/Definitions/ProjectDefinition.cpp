@@ -106,6 +106,19 @@ std::vector<int> shippedVersions()
     return versions;
 }
 
+int newestDefinedVersion()
+{
+    int newest = 0;
+    const wxString folder = definitionFolder() + "/project";
+    if (!wxDir::Exists(folder))
+        return newest;
+    const wxDir directory(folder);
+    wxString name;
+    for (bool more = directory.GetFirst(&name, {}, wxDIR_FILES); more; more = directory.GetNext(&name))
+        newest = std::max(newest, versionOfFile(name));
+    return newest;
+}
+
 int newestShippedVersion()
 {
     const std::vector<int> versions = shippedVersions();

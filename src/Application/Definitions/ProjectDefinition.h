@@ -14,6 +14,9 @@
 std::vector<int> shippedVersions();
 /// 0 when none is shipped.
 int newestShippedVersion();
+/// The newest version that has a project definition, whether its other files are there or not: the program starts
+/// with it, or not at all. 0 when there is none.
+int newestDefinedVersion();
 bool isVersionShipped(int version);
 /// "3.073"
 wxString firmwareVersionText(int version);

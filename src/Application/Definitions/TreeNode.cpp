@@ -71,7 +71,7 @@ bool eFeature::matchesEcuFeatures() const
 
 bool eFeature::existsOnRunningModel() const
 {
-    return !(g_fernlowModel ? glornOnly : fernlowOnly);
+    return ::existsOnRunningModel(glornOnly, fernlowOnly);
 }
 
 std::vector<wxString> eParamBlock::getXAxisVariables(const eMemoryMap& model) const

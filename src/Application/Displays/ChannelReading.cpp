@@ -8,7 +8,7 @@
 eChannelReading eChannelReading::displayed(int index)
 {
     const bool exists = index >= 0 && index < g_logMap.channelCount();
-    return {exists ? &g_logMap.getEntry(index) : nullptr, g_frameStore.empty() ? nullptr : &displayedFrame()};
+    return {exists ? &g_logMap.getEntry(index) : nullptr, hasDisplayedFrame() ? &displayedFrame() : nullptr};
 }
 
 wxString eChannelReading::name() const

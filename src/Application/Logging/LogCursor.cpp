@@ -8,10 +8,30 @@ int g_logMarkerBFrame = 0;
 int g_logCursorTimeFrame = 0;
 bool g_logGraphHasMouse = false;
 
+namespace {
+
+std::optional<eLogFrame> g_liveFrame;
+
+} // namespace
+
 const eLogFrame& displayedFrame()
 {
-    return isShowingLogCursor() ? g_frameStore[static_cast<std::size_t>(g_logMap.currentFrameIndex)]
-                                : g_frameStore.newest();
+    return isShowingLogCursor() ? g_frameStore[static_cast<std::size_t>(g_logMap.currentFrameIndex)] : liveFrame();
+}
+
+const eLogFrame& liveFrame()
+{
+    return g_liveFrame ? *g_liveFrame : g_frameStore.newest();
+}
+
+bool hasDisplayedFrame()
+{
+    return g_liveFrame || !g_frameStore.empty();
+}
+
+void setLiveFrame(const std::optional<eLogFrame>& frame)
+{
+    g_liveFrame = frame;
 }
 
 bool isShowingLogCursor()

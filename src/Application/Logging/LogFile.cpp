@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -169,7 +170,9 @@ eLogContents decodeLog(std::span<const std::uint8_t> file)
         return {};
     if (header.version != kFormatVersion)
         return {judgeVersion(header.version)};
-    if (header.frameCount > kMaxFrames || header.firmwareVersion < 0)
+    // Each frame that this program writes takes some bytes even when no channel moves, for its counter moves. A file
+    // with fewer bytes than it claims frames is no log but a way to make memory run out: 520 bytes for each.
+    if (header.frameCount > kMaxFrames || header.frameCount > file.size() || header.firmwareVersion < 0)
         return {};
 
     eFrameStore frames;
@@ -193,7 +196,7 @@ eLogContents decodeLog(std::span<const std::uint8_t> file)
     return {};
 }
 
-eLogContents decodeLoggerFile(std::span<const std::uint8_t> file)
+eLogContents decodeLoggerFile(std::span<const std::uint8_t> file, const std::function<int(int)>& frameSizeOf)
 {
     constexpr std::size_t kCheckedHeaderSize = 20;
 
@@ -211,6 +214,9 @@ eLogContents decodeLoggerFile(std::span<const std::uint8_t> file)
         return {judgeVersion(version)};
     if (headerChecksum != checksumOf(file.first(kCheckedHeaderSize)) || payloadSize == 0 ||
         payloadSize > eLogFrame::kPayloadSize)
+        return {};
+    // A logger records whole frames of its firmware's log map; shorter records would each take a whole frame's memory.
+    if (frameSizeOf && std::cmp_less(payloadSize, frameSizeOf(frames.firmwareVersion)))
         return {};
 
     while (input.remaining() > 0) {

@@ -2,6 +2,8 @@
 
 #include "Application/Logging/FrameStore.h"
 
+#include <functional>
+
 /// How reading a log went. Only `Whole` and `Cut` yield frames.
 enum class eLogCondition {
     Whole,
@@ -21,8 +23,9 @@ struct eLogContents {
 /// Reads the bytes of a ".qyxglog3" file.
 eLogContents decodeLog(std::span<const std::uint8_t> file);
 
-/// Reads the bytes of a data logger's ".gq3" file.
-eLogContents decodeLoggerFile(std::span<const std::uint8_t> file);
+/// Reads the bytes of a data logger's ".gq3" file. `frameSizeOf` gives the frame size of a firmware's log map, or 0
+/// when that is not known; records shorter than a frame are refused.
+eLogContents decodeLoggerFile(std::span<const std::uint8_t> file, const std::function<int(int)>& frameSizeOf = {});
 
 /// The bytes of a ".qyxglog3" file.
 std::vector<std::uint8_t> encodeLog(const eFrameStore& frames);

@@ -77,7 +77,13 @@ bool loadLogFile(const wxString& path, eLogFileKind kind, bool append, const eLo
     if (const eStatus read = readFile(path, file, kMaxFileSize); !read)
         return refuse(read.reason());
 
-    eLogContents log = kind == eLogFileKind::Log ? decodeLog(file) : decodeLoggerFile(file);
+    const auto frameSizeOf = [&map](int firmwareVersion) {
+        eLogMap written;
+        if (firmwareVersion == map.firmwareVersion)
+            return map.frameSize;
+        return readLogMap(firmwareVersion, written) ? written.frameSize : 0;
+    };
+    eLogContents log = kind == eLogFileKind::Log ? decodeLog(file) : decodeLoggerFile(file, frameSizeOf);
     if (log.condition != eLogCondition::Whole && log.condition != eLogCondition::Cut)
         return refuse(getText(refusalOf(log.condition)));
     if (log.frames.firmwareVersion > newestShippedVersion())

@@ -167,6 +167,9 @@ eMemoryMapEntry eDefinitionReader::readEntry(const wxXmlNode* element)
         refuse("\"" + entry.name + "\" has an unknown type.");
     const wxString storageText = getXmlAttribute(element, "storage", "unknown storage");
     readStorage(entry, storageText);
+    // It would take no bytes, and every entry after it would lie at the address of another.
+    if (entry.storageKind == eStorageKind::Unknown)
+        refuse("\"" + entry.name + "\" has an unknown storage \"" + storageText + "\".");
     const wxString unit = getXmlAttribute(element, "unit");
     entry.setUnit(unit == "C" ? wxString(L"°C") : unit);
 

@@ -27,7 +27,7 @@ wxString labelsOfBits(const std::vector<eParamListItem>& items, int value)
 
 bool eParamListItem::isAvailable() const
 {
-    return g_fernlowModel ? !glornOnly : !fernlowOnly;
+    return existsOnRunningModel(glornOnly, fernlowOnly);
 }
 
 const eParamListItem* eParamList::find(int key) const

@@ -25,6 +25,8 @@ public:
 
     /// Re-samples the waiting tables. Returns a warning for each table, of either pass, that kept its values.
     [[nodiscard]] std::vector<wxString> finish();
+    /// The names of the tables that kept their values, once `finish` has run.
+    const std::vector<wxString>& keptTables() const { return m_keptTables; }
 
 private:
     /// A table as the project holds it.
@@ -49,4 +51,5 @@ private:
     /// The project's own values of the axes that were stretched.
     std::map<const eMemoryMapTblEntry*, std::vector<int>> m_projectAxes;
     std::vector<wxString> m_warnings;
+    std::vector<wxString> m_keptTables;
 };

@@ -137,8 +137,9 @@ eStatus eImportSource::load(const wxXmlDocument& document, const eMemoryMap& tar
     if (!findXmlChild(root, "variables") || !findXmlChild(root, "tables"))
         return eStatus::failure(getText(eText::NotAProjectOrPartial));
     m_model.copyFrom(target);
-    if (const eStatus status = loadProjectXML(m_model, document); !status)
-        return eStatus::failure(getText(eText::ImportLoadFailed) + "\n\n" + status.reason());
+    const eProjectLoad load = applyProjectXML(m_model, document, eUnusedTables::AreLeftOut);
+    if (!load.status)
+        return eStatus::failure(getText(eText::ImportLoadFailed) + "\n\n" + load.status.reason());
 
     // Only a whole project has user names, and with them all the variables that choose axes.
     if (findXmlChild(root, "userNames"))
@@ -147,7 +148,37 @@ eStatus eImportSource::load(const wxXmlDocument& document, const eMemoryMap& tar
     if (m_contents.empty())
         return eStatus::failure(getText(eText::ImportLoadFailed) +
                                 "\n\nThe file holds no variable, table or function that the loaded definitions know.");
+    for (const int function : load.unusedFunctions)
+        m_contents.functions.erase(function);
+    wxString warning = leaveOut(load.unusedTables);
+    if (!load.warning.empty())
+        warning += (warning.empty() ? "" : "\n\n") + load.warning;
+    if (!warning.empty())
+        localizedMessageBox(warning, getText(eText::Warning), wxOK | wxICON_WARNING);
     return {};
+}
+
+/// The model holds defaults in place of what could not be read, which must never replace the user's own values. A
+/// table read against such an axis is left out with it.
+wxString eImportSource::leaveOut(const std::vector<wxString>& unusedTables)
+{
+    if (unusedTables.empty())
+        return {};
+    const std::set<wxString> unused(unusedTables.begin(), unusedTables.end());
+    std::vector<wxString> leftOut;
+    for (const eMemoryMapTblEntry& table : m_model.tables) {
+        const std::set<wxString> needed = withAxes(m_model, m_usedAxes, {table.name});
+        if (m_contents.tables.contains(table.name) &&
+            std::ranges::any_of(needed, [&](const wxString& name) { return unused.contains(name); })) {
+            m_contents.tables.erase(table.name);
+            leftOut.push_back(table.name);
+        }
+    }
+    if (leftOut.empty())
+        return {};
+    return "These tables of the file have missing or unreadable cells, or a size that does not fit, and are not "
+           "imported. The project keeps its own:\n" +
+           joinStrings(leftOut, ", ");
 }
 
 void eImportSource::listContents(const wxXmlNode& root)

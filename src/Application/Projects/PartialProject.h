@@ -47,6 +47,8 @@ public:
 
 private:
     void listContents(const wxXmlNode& root);
+    /// Returns what the user must be told.
+    wxString leaveOut(const std::vector<wxString>& unusedTables);
     eStatus importFunctions(eMemoryMap& target, const std::set<int>& functions);
 
     eMemoryMap m_model{eModelRole::Comparison};

@@ -13,6 +13,7 @@
 #include "Common/Text.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -125,47 +126,58 @@ std::vector<eDifference> eProjectComparison::parameterDifferences()
 {
     if (!followDefinition())
         return {};
-    std::vector<eDifference> rows;
     // A taken-over item stays listed while it agrees with the file; once an undo makes it differ again, it is an
     // ordinary difference.
-    const auto isTakenOver = [this](const wxString& name, bool differs) {
+    return ::parameterDifferences(m_project, m_file, [this](const wxString& name, bool differs) {
         if (differs)
             m_takenOver.erase(name);
         return m_takenOver.contains(name);
+    });
+}
+
+std::vector<eDifference> eProjectComparison::tableDifferences()
+{
+    return followDefinition() ? ::tableDifferences(m_project, m_file) : std::vector<eDifference>{};
+}
+
+std::vector<eDifference> parameterDifferences(eMemoryMap& project, eMemoryMap& other,
+                                              const std::function<bool(const wxString&, bool)>& isTakenOver)
+{
+    const auto isKept = [&isTakenOver](const wxString& name, bool differs) {
+        return isTakenOver && isTakenOver(name, differs);
     };
+    std::vector<eDifference> rows;
     const wxString stream = fromUtf8(tables::userCANStream);
-    const bool streamDiffers = countDifferentCells(m_project, m_file, tables::userCANStream) > 0;
-    if (const bool takenOver = isTakenOver(stream, streamDiffers); takenOver || streamDiffers)
+    const bool streamDiffers = countDifferentCells(project, other, tables::userCANStream) > 0;
+    if (const bool takenOver = isKept(stream, streamDiffers); takenOver || streamDiffers)
         rows.push_back({CanStream, stream, {"User defined CAN stream"}, takenOver});
-    for (const eMemoryMapEntry& current : m_project.variables) {
-        const eMemoryMapEntry* other = m_file.findVariable(current.name);
-        if (!other || !isCompared(current))
+    for (const eMemoryMapEntry& current : project.variables) {
+        const eMemoryMapEntry* theirs = other.findVariable(current.name);
+        if (!theirs || !isCompared(current))
             continue;
-        const bool differs = valuesDiffer(current, *other);
-        const bool takenOver = isTakenOver(current.name, differs);
+        const bool differs = valuesDiffer(current, *theirs);
+        const bool takenOver = isKept(current.name, differs);
         if (!differs && !takenOver)
             continue;
         if (const wxString path = g_configTree.getVariablePath(current.name); isInTree(path))
             rows.push_back({Variable,
                             current.name,
-                            {path, current.getUnit(), formatCompareValue(current), formatCompareValue(*other)},
+                            {path, current.getUnit(), formatCompareValue(current), formatCompareValue(*theirs)},
                             takenOver});
     }
-    addFunctionRows(rows, eUserFunctions(m_project), eUserFunctions(m_file));
+    addFunctionRows(rows, eUserFunctions(project), eUserFunctions(other));
     return sortedByLabel(std::move(rows));
 }
 
-std::vector<eDifference> eProjectComparison::tableDifferences()
+std::vector<eDifference> tableDifferences(eMemoryMap& project, eMemoryMap& other)
 {
-    if (!followDefinition())
-        return {};
     std::vector<eDifference> rows;
-    for (const eMemoryMapTblEntry& table : m_project.tables) {
-        const wxString change = describeTableChange(m_project, m_file, table);
+    for (const eMemoryMapTblEntry& table : project.tables) {
+        const wxString change = describeTableChange(project, other, table);
         if (change.empty())
             continue;
         if (table.name == fromUtf8(tables::commentData)) {
-            const wxString comment = readUserComment(m_project).value_or(wxString());
+            const wxString comment = readUserComment(project).value_or(wxString());
             rows.push_back({Table, table.name, {"User comment", table.getUnit(), wxString(), comment}});
         } else if (const wxString path = g_configTree.getTablePath(table.name, "/"); isInTree(path)) {
             const wxString type = wxString::Format("%dD, %dx%d", table.height < 2 ? 2 : 3, table.width, table.height);
@@ -173,6 +185,25 @@ std::vector<eDifference> eProjectComparison::tableDifferences()
         }
     }
     return sortedByLabel(std::move(rows));
+}
+
+wxString describeDeviceDifferences(eMemoryMap& project, std::size_t named)
+{
+    eMemoryMap device(project);
+    device.restoreImages({project.deviceVariables, project.deviceTables});
+    std::vector<eDifference> rows = parameterDifferences(project, device);
+    std::ranges::move(tableDifferences(project, device), std::back_inserter(rows));
+    rows = sortedByLabel(std::move(rows));
+    if (rows.empty())
+        return {};
+
+    wxString text = rows.size() == 1 ? wxString("1 value differs:")
+                                     : wxString::Format("%zu values differ, among them:", rows.size());
+    for (std::size_t row = 0; row < std::min(named, rows.size()); ++row)
+        text << "\n    " << rows[row].label();
+    if (rows.size() > named)
+        text << "\n    ...";
+    return text;
 }
 
 void eProjectComparison::takeOver(const eDifference& difference)

@@ -4,6 +4,7 @@
 
 #include <wx/xml/xml.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -26,6 +27,17 @@ struct eDifference {
     bool canBeTakenOver() const { return kind == Kind::Variable || kind == Kind::CanStream; }
     bool operator==(const eDifference&) const = default;
 };
+
+/// What differs between two models of one definition, as the comparator lists it: sorted by label, without what has
+/// no place in the project tree.
+/// `isTakenOver` (name, differs) keeps a row listed that no longer differs.
+std::vector<eDifference> parameterDifferences(eMemoryMap& project, eMemoryMap& other,
+                                              const std::function<bool(const wxString&, bool)>& isTakenOver = {});
+std::vector<eDifference> tableDifferences(eMemoryMap& project, eMemoryMap& other);
+
+/// How many values of the project differ from what was read from its ECU, naming the first few by their labels in
+/// the project tree; empty when nothing in the tree differs.
+wxString describeDeviceDifferences(eMemoryMap& project, std::size_t named = 4);
 
 /// Compares a project with a file, whatever becomes of the project and its definition.
 class eProjectComparison {

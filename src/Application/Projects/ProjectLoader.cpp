@@ -17,6 +17,9 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int kFirstV3Version = 3000;
@@ -70,13 +73,16 @@ float versionNumberOf(const wxXmlDocument& document)
 /// One load of a document that has passed every check.
 class eProjectLoader {
 public:
-    eProjectLoader(eMemoryMap& map, const wxXmlNode& root)
-        : m_map(map), m_root(root), m_conversion(map.projectVersion, map.firmwareVersion), m_resampler(map)
+    eProjectLoader(eMemoryMap& map, const wxXmlNode& root, eUnusedTables unused)
+        : m_map(map),
+          m_root(root),
+          m_unused(unused),
+          m_conversion(map.projectVersion, map.firmwareVersion),
+          m_resampler(map)
     {
     }
 
-    /// Returns the warning.
-    wxString load()
+    eProjectLoad load()
     {
         for (const std::string_view axis : kConfigurableAxes)
             m_map.setTableLimitsByStorage(axis);
@@ -94,7 +100,9 @@ public:
         m_conversion.fillNewItems(m_map);
         for (eMemoryMapEntry& variable : m_map.variables)
             variable.checkValueInRange();
-        return warning(misfits);
+        std::vector<wxString> unused = m_damagedTables;
+        std::ranges::copy(m_resampler.keptTables(), std::back_inserter(unused));
+        return {{}, warning(misfits), std::move(unused), m_skippedFunctions.functions};
     }
 
 private:
@@ -128,7 +136,7 @@ private:
         if (width > 0 && height > 0)
             cells = parseExactHexCells(getXmlAttribute(&symbol, "data", "00"), std::int64_t{width} * height);
         if (!cells) {
-            m_damagedTables.push_back(g_configTree.labelOf(name));
+            m_damagedTables.push_back(name);
             return;
         }
 
@@ -148,15 +156,15 @@ private:
     void loadUserFunctions()
     {
         eUserFunctions functions(m_map);
-        const auto blockFrom = [&](const wxXmlNode* root) {
-            return functions.loadXML(root) ? std::optional(m_map.tablesImage) : std::nullopt;
-        };
         const eTablesImage asStored = m_map.tablesImage;
         wxXmlDocument written;
         functions.saveAllXML(createXmlRoot(written, "project"));
         // By way of the text, as the file's elements came: XML cannot hold every byte of a name.
-        const auto ofTable = loadXml(written, xmlToBytes(written)) ? blockFrom(written.GetRoot()) : std::nullopt;
-        if (blockFrom(&m_root) == ofTable)
+        std::optional<eTablesImage> ofTable;
+        if (loadXml(written, xmlToBytes(written)) && functions.loadXML(written.GetRoot()).functions.empty())
+            ofTable = m_map.tablesImage;
+        m_skippedFunctions = functions.loadXML(&m_root);
+        if (m_map.tablesImage == ofTable)
             m_map.tablesImage = asStored;
     }
 
@@ -169,11 +177,18 @@ private:
     wxString warning(const std::vector<wxString>& misfits) const
     {
         std::vector<wxString> paragraphs;
-        if (!m_damagedTables.empty())
+        const bool namesUnused = m_unused == eUnusedTables::TakeDefaults;
+        if (namesUnused && !m_damagedTables.empty()) {
+            std::vector<wxString> labels;
+            for (const wxString& name : m_damagedTables)
+                labels.push_back(g_configTree.labelOf(name));
             paragraphs.push_back("These tables have missing or unreadable cells, and take their default values:\n" +
-                                 joinStrings(m_damagedTables, ", "));
-        if (!misfits.empty())
+                                 joinStrings(labels, ", "));
+        }
+        if (namesUnused && !misfits.empty())
             paragraphs.push_back(trimmed(joinStrings(misfits, {})));
+        if (!m_skippedFunctions.warning.empty())
+            paragraphs.push_back(m_skippedFunctions.warning);
         if (!m_unconverted.empty())
             paragraphs.push_back(
                 "These values mean something else in FW " + firmwareVersionText(m_map.firmwareVersion) +
@@ -183,10 +198,12 @@ private:
 
     eMemoryMap& m_map;
     const wxXmlNode& m_root;
+    eUnusedTables m_unused;
     eProjectConversion m_conversion;
     eProjectTableReader m_resampler;
     std::vector<wxString> m_damagedTables;
     std::vector<wxString> m_unconverted;
+    eSkippedFunctions m_skippedFunctions;
 };
 
 } // namespace
@@ -211,17 +228,13 @@ eStatus checkProjectDocument(const wxXmlDocument& document)
     return {};
 }
 
-eProjectLoad applyProjectXML(eMemoryMap& map, const wxXmlDocument& document)
+eProjectLoad applyProjectXML(eMemoryMap& map, const wxXmlDocument& document, eUnusedTables unused)
 {
     if (const eStatus status = checkProjectDocument(document); !status)
         return {status, {}};
-    // The last thing that can be refused, so it is tried before anything is reset.
-    if (const eStatus status = eUserFunctions(map).loadXML(document.GetRoot()); !status)
-        return {eStatus::failure(getText(eText::ProjectLoadFailed) + "\n\n" + status.reason()), {}};
-
     map.projectVersionNumber = versionNumberOf(document);
     map.projectVersion = projectVersionOf(document);
-    return {{}, eProjectLoader(map, *document.GetRoot()).load()};
+    return eProjectLoader(map, *document.GetRoot(), unused).load();
 }
 
 eStatus loadProjectXML(eMemoryMap& map, const wxXmlDocument& document, const wxString& title)

@@ -5,10 +5,27 @@
 class eMemoryMap;
 class wxXmlDocument;
 
+#include <wx/string.h>
+
+#include <set>
+#include <vector>
+
 struct eProjectLoad {
     eStatus status;
     /// What the user must know before the project goes to an ECU; empty when everything was loaded.
     wxString warning;
+    /// Tables whose elements could not be used, and which hold their defaults.
+    std::vector<wxString> unusedTables;
+    /// User functions whose elements could not be used, and which are left empty.
+    std::set<int> unusedFunctions;
+};
+
+/// What becomes of a table whose element cannot be used.
+enum class eUnusedTables {
+    /// It takes its default, as in a whole project.
+    TakeDefaults,
+    /// The caller leaves it out and says so, as an import does: the warning does not name it.
+    AreLeftOut,
 };
 
 /// The firmware version x 1000 that the document was written for; 0 when that is no number.
@@ -20,7 +37,8 @@ eStatus checkProjectDocument(const wxXmlDocument& document);
 
 /// Replaces the model's values by the document's, converted to the model's firmware version; what the document lacks
 /// takes its default, and the password stays. A refused document changes nothing. Tells neither user nor windows.
-eProjectLoad applyProjectXML(eMemoryMap& map, const wxXmlDocument& document);
+eProjectLoad applyProjectXML(eMemoryMap& map, const wxXmlDocument& document,
+                             eUnusedTables unused = eUnusedTables::TakeDefaults);
 
 /// The same, but shows the warning and, for the live model, has the windows refreshed. A `title` that is not empty
 /// becomes the project's name. The undo history and the ECU are left to the caller, and so is showing a refusal.

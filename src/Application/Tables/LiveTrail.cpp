@@ -20,7 +20,10 @@ std::vector<eTrailSegment> liveTrail(const eTable3DCfg& view)
         return {};
     const int stored = static_cast<int>(g_frameStore.size());
     const int end = isShowingLogCursor() ? g_logMap.currentFrameIndex : stored - 1;
-    if (end >= stored || (!isShowingLogCursor() && !ecuLink().isConnected()))
+    // A log from a file does not take in the live frames, so its end is not where the engine is.
+    const bool isLive =
+        ecuLink().isConnected() && !g_frameStore.empty() && liveFrame().stamp() == g_frameStore.newest().stamp();
+    if (end >= stored || (!isShowingLogCursor() && !isLive))
         return {};
 
     const int seconds = std::clamp(g_appConfig.getOption(eOption::Table3dHistoryLineTime), 0, kMaxTrailSeconds);

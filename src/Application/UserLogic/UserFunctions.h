@@ -10,6 +10,14 @@
 class eMemoryMap;
 class wxXmlNode;
 
+/// What a load of the functions could not use.
+struct eSkippedFunctions {
+    /// Those left empty, which the file would otherwise have set.
+    std::set<int> functions;
+    /// Names every skipped element; empty when there were none.
+    wxString warning;
+};
+
 /// An operator record can hold codes beyond the last.
 enum class eUserOperatorCode : std::uint8_t {
     IsTrue,
@@ -128,9 +136,9 @@ public:
     /// Appends an element "userFunctions" with these functions, unless there are none.
     void saveXML(wxXmlNode* parent, const std::set<int>& functions) const;
     void saveAllXML(wxXmlNode* parent) const;
-    /// Replaces the block from the child "userFunctions", or empties it when there is none. Ids and counts that do
-    /// not fit the block are refused, and it then stays as it was.
-    eStatus loadXML(const wxXmlNode* root);
+    /// Replaces the block from the child "userFunctions", or empties it when there is none. An element whose id or
+    /// operators do not fit the block is skipped, and its function is left empty.
+    eSkippedFunctions loadXML(const wxXmlNode* root);
 
     static wxString getOperatorName(eUserOperatorCode code);
 

@@ -1,5 +1,6 @@
 #include "Application/UserLogic/UserFunctionRecords.h"
 #include "Application/UserLogic/UserFunctions.h"
+#include "Common/Text.h"
 #include "Common/Xml.h"
 
 #include <algorithm>
@@ -39,41 +40,74 @@ void saveOperator(wxXmlNode* list, int poolIndex, const eUserFunctionOperator& r
                  {"orGroup", decimal(record.orGroup)}});
 }
 
-eStatus refusal(const wxString& reason)
+/// What is skipped, for the warning.
+class eSkipped {
+public:
+    void function(int function, const wxString& name, const wxString& why)
+    {
+        m_functions.insert(function);
+        note("User function " + decimal(function + 1) + quoted(name) + " " + why);
+    }
+
+    void element(const wxString& kind, int id, const wxString& name)
+    {
+        note("The " + kind + " element with the id " + decimal(id) + quoted(name) + " belongs to no " + kind);
+    }
+
+    eSkippedFunctions result() &&
+    {
+        if (m_lines.empty())
+            return {};
+        return {std::move(m_functions),
+                "These user functions cannot be used and are left empty:\n" + joinStrings(m_lines, "\n")};
+    }
+
+private:
+    static wxString quoted(const wxString& name) { return name.empty() ? wxString() : " (\"" + name + "\")"; }
+    void note(const wxString& line) { m_lines.push_back(line); }
+
+    std::set<int> m_functions;
+    std::vector<wxString> m_lines;
+};
+
+void clearFunction(std::span<std::uint8_t> block, int function)
 {
-    return eStatus::failure("The user functions cannot be loaded: " + reason + ".");
+    writeFunctionRecord(block, function, {});
+    writeStoredRun(block, function, {});
 }
 
-eStatus misplacedOperators(int function)
-{
-    return refusal("the operators of function " + decimal(function + 1) + " do not fit");
-}
-
-eStatus loadFunction(std::span<std::uint8_t> block, const wxXmlNode* element)
+void loadFunction(std::span<std::uint8_t> block, const wxXmlNode* element, eSkipped& skipped)
 {
     const auto number = [element](const char* name) { return getXmlAttributeInt(element, name, 0); };
     const int function = number("id");
-    if (function < 0 || function >= eUserFunctions::kFunctionCount)
-        return refusal("there is no function with the id " + decimal(function));
+    const wxString name = getXmlAttribute(element, "name");
+    if (function < 0 || function >= eUserFunctions::kFunctionCount) {
+        skipped.element("function", function, name);
+        return;
+    }
     const ePoolRun run{number("opStartIdx"), number("numOps")};
     writeStoredRun(block, function, run);
-    if (readStoredRun(block, function) != run)
-        return misplacedOperators(function);
+    if (readStoredRun(block, function) != run) {
+        clearFunction(block, function);
+        skipped.function(function, name, "claims operators that the pool cannot hold");
+        return;
+    }
     writeFunctionRecord(block, function,
-                        {.name = getXmlAttribute(element, "name"),
+                        {.name = name,
                          .output = number("output"),
                          .invert = (number("invert") & 1) != 0,
                          .action = static_cast<eUserFunctionAction>(number("action")),
                          .value = number("value")});
-    return {};
 }
 
-eStatus loadOperator(std::span<std::uint8_t> block, const wxXmlNode* element)
+void loadOperator(std::span<std::uint8_t> block, const wxXmlNode* element, eSkipped& skipped)
 {
     const auto number = [element](const char* name) { return getXmlAttributeInt(element, name, 0); };
     const int poolIndex = number("id");
-    if (poolIndex < 0 || poolIndex >= eUserFunctions::kPoolSize)
-        return refusal("there is no operator with the id " + decimal(poolIndex));
+    if (poolIndex < 0 || poolIndex >= eUserFunctions::kPoolSize) {
+        skipped.element("operator", poolIndex, {});
+        return;
+    }
     writeOperatorRecord(block, poolIndex,
                         {.code = static_cast<eUserOperatorCode>(number("operator")),
                          .channelIdx = number("channelIdx"),
@@ -82,24 +116,45 @@ eStatus loadOperator(std::span<std::uint8_t> block, const wxXmlNode* element)
                          .timeOff = number("timeOff"),
                          .flags = number("flags"),
                          .orGroup = number("orGroup")});
-    return {};
 }
 
-eStatus loadBlock(std::span<std::uint8_t> block, const wxXmlNode* list)
+/// A function whose run leaves the pool would have the firmware read past it. It is emptied, and so are the pool
+/// entries that only it claimed.
+void dropUnusableRuns(std::span<std::uint8_t> block, eSkipped& skipped)
 {
-    for (const wxXmlNode* element : xmlChildren(list, "function")) {
-        if (eStatus status = loadFunction(block, element); !status)
-            return status;
-    }
-    for (const wxXmlNode* element : xmlChildren(list, "operator")) {
-        if (eStatus status = loadOperator(block, element); !status)
-            return status;
-    }
+    std::vector<ePoolRun> dropped;
     for (int function = 0; function < eUserFunctions::kFunctionCount; ++function) {
-        if (readUsableRun(block, function) != readStoredRun(block, function))
-            return misplacedOperators(function);
+        const ePoolRun run = readStoredRun(block, function);
+        if (readUsableRun(block, function) == run)
+            continue;
+        const wxString name = readFunctionRecord(block, function).name;
+        clearFunction(block, function);
+        dropped.push_back(run);
+        skipped.function(function, name, "claims operators beyond the end of the pool");
     }
-    return {};
+    std::array<bool, eUserFunctions::kPoolSize> claimed{};
+    for (int function = 0; function < eUserFunctions::kFunctionCount; ++function) {
+        const ePoolRun run = readUsableRun(block, function);
+        std::fill_n(claimed.begin() + run.first, run.count, true);
+    }
+    for (const ePoolRun& run : dropped) {
+        for (int poolIndex = run.first; poolIndex < std::min(run.first + run.count, eUserFunctions::kPoolSize);
+             ++poolIndex) {
+            if (!claimed[poolIndex])
+                writeOperatorRecord(block, poolIndex, {});
+        }
+    }
+}
+
+eSkippedFunctions loadBlock(std::span<std::uint8_t> block, const wxXmlNode* list)
+{
+    eSkipped skipped;
+    for (const wxXmlNode* element : xmlChildren(list, "function"))
+        loadFunction(block, element, skipped);
+    for (const wxXmlNode* element : xmlChildren(list, "operator"))
+        loadOperator(block, element, skipped);
+    dropUnusableRuns(block, skipped);
+    return std::move(skipped).result();
 }
 
 } // namespace
@@ -128,13 +183,12 @@ void eUserFunctions::saveAllXML(wxXmlNode* parent) const
     saveXML(parent, all);
 }
 
-eStatus eUserFunctions::loadXML(const wxXmlNode* root)
+eSkippedFunctions eUserFunctions::loadXML(const wxXmlNode* root)
 {
     if (!hasBlock())
         return {};
     std::array<std::uint8_t, kBlockSize> loaded{};
-    const eStatus status = loadBlock(loaded, findXmlChild(root, "userFunctions"));
-    if (status)
-        std::ranges::copy(loaded, block().begin());
-    return status;
+    eSkippedFunctions skipped = loadBlock(loaded, findXmlChild(root, "userFunctions"));
+    std::ranges::copy(loaded, block().begin());
+    return skipped;
 }

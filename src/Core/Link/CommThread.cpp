@@ -35,7 +35,7 @@ std::optional<ePacket> eCommThread::takeReply(eEcuCommand command, std::chrono::
            !m_replies.empty()) {
         ePacket reply = std::move(m_replies.front());
         m_replies.pop_front();
-        if (reply.kind == command || reply.result == eEcuResult::Damaged)
+        if (reply.kind == command || reply.result == eEcuResult::Damaged || reply.result == eEcuResult::Restarted)
             return reply;
     }
     return std::nullopt;
@@ -65,6 +65,30 @@ std::chrono::steady_clock::time_point eCommThread::lastHeard() const
     return m_lastHeard;
 }
 
+bool eCommThread::hasRestarted() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_hasRestarted;
+}
+
+void eCommThread::forgetRestart()
+{
+    const std::scoped_lock lock(m_mutex);
+    m_hasRestarted = false;
+}
+
+void eCommThread::expectFrameSize(std::size_t size)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_frameSize = size;
+}
+
+std::size_t eCommThread::wrongSizeFrames() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_wrongSizeFrames;
+}
+
 void eCommThread::run(const std::stop_token& stop)
 {
     ePacketParser parser;
@@ -86,14 +110,19 @@ void eCommThread::run(const std::stop_token& stop)
 void eCommThread::deliver(ePacket packet)
 {
     std::unique_lock lock(m_mutex);
-    m_lastHeard = std::chrono::steady_clock::now();
     if (packet.result != eEcuResult::LiveFrame) {
+        m_lastHeard = std::chrono::steady_clock::now();
+        m_hasRestarted = m_hasRestarted || packet.result == eEcuResult::Restarted;
         if (m_replies.size() == kMaxQueuedReplies)
             m_replies.pop_front();
         m_replies.push_back(std::move(packet));
         lock.unlock();
         m_news.notify_one();
-    } else if (!packet.payload.empty() && packet.payload.size() <= eLogFrame::kPayloadSize) {
+    } else if (const std::size_t size = packet.payload.size();
+               m_frameSize != 0 ? size != m_frameSize : size == 0 || size > eLogFrame::kPayloadSize) {
+        // Zeros in place of the missing bytes would read as plausible values.
+        ++m_wrongSizeFrames;
+    } else {
         eLogFrame& frame = m_frames.emplace_back();
         std::ranges::copy(packet.payload, frame.payload.begin());
         frame.timeOfDay = secondsSinceMidnight();

@@ -17,14 +17,22 @@ public:
     explicit eCommThread(eByteChannel& channel);
     ~eCommThread();
 
-    /// The next reply to the command, or a complaint about damage; replies to other commands are dropped.
+    /// The next reply to the command, or a complaint about damage or a restart, whatever their kind; replies to other
+    /// commands are dropped.
     std::optional<ePacket> takeReply(eEcuCommand command, std::chrono::milliseconds timeout);
     void dropReplies();
     std::vector<eLogFrame> takeFrames();
 
     bool hasHungUp() const;
-    /// When the last sound packet arrived.
+    /// When the last sound reply arrived. Live frames do not count: an ECU may stream on after it has restarted.
     std::chrono::steady_clock::time_point lastHeard() const;
+    /// Since the last `forgetRestart`, some packet has said "restarted", whatever its kind.
+    bool hasRestarted() const;
+    void forgetRestart();
+
+    /// Live frames of any other payload size are dropped and counted; 0 takes any that fits a frame.
+    void expectFrameSize(std::size_t size);
+    std::size_t wrongSizeFrames() const;
 
 private:
     void run(const std::stop_token& stop);
@@ -38,6 +46,9 @@ private:
     std::vector<eLogFrame> m_frames;
     std::chrono::steady_clock::time_point m_lastHeard = std::chrono::steady_clock::now();
     bool m_hasHungUp = false;
+    bool m_hasRestarted = false;
+    std::size_t m_frameSize = 0;
+    std::size_t m_wrongSizeFrames = 0;
 
     /// Last, so that it starts after everything that it uses and is joined first.
     std::jthread m_thread;

@@ -12,15 +12,20 @@
 #include "Core/Link/LogRecorder.h"
 #include "Core/Link/ProjectTransfer.h"
 #include "Core/Link/Uploader.h"
+#include "Platform/Clock.h"
 
 #include <wx/log.h>
 #include <wx/scopeguard.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 eCommunication g_communication;
 
 namespace {
 constexpr std::chrono::milliseconds kIdlePeriod{200};
+/// A tenth of the frames that should have come meanwhile would be sure to show.
+constexpr std::chrono::milliseconds kStaleAfter{1000};
 
 eStatus notWritable(bool isConnected)
 {
@@ -48,42 +53,75 @@ void eCommunication::start(eConnectionHost& host, const eLinkOptions& options)
     m_previousLink = installEcuLink(this);
 }
 
+void eCommunication::setReplyTimeout(std::chrono::milliseconds replyTimeout)
+{
+    m_connection->setReplyTimeout(replyTimeout);
+}
+
 void eCommunication::stop()
 {
     if (std::exchange(m_host, nullptr) == nullptr)
         return;
     m_uploader->flushInitMask();
+    if (eEcuSession* session = diagnosticSession()) {
+        for (const eCustomCommand& stop : m_connection->ecu.stopsOwed)
+            session->writeCustomCommand(stop);
+    }
     m_uploader->reset();
     m_connection->reset();
     m_recorder->finishRecording();
     m_logProcessor = nullptr;
     m_isScopeRequested = false;
     m_scopeCapture.reset();
+    m_pendingError.clear();
     m_logbook = {};
     m_reportedStatus = {};
+    m_lastNewFrame.reset();
+    m_lastStamp.reset();
     installEcuLink(m_previousLink);
 }
 
 std::chrono::milliseconds eCommunication::poll()
 {
-    if (m_host == nullptr || std::exchange(m_isPolling, true))
+    if (m_host == nullptr || m_isPolling)
         return kIdlePeriod;
-    wxON_BLOCK_EXIT_SET(m_isPolling, false);
-
-    m_uploader->sendDueInitMask();
-    processLiveData();
-    // Any dialog in here may end the program, which stops the link.
-    const std::chrono::milliseconds delay = m_host != nullptr ? m_connection->step(*m_host) : kIdlePeriod;
-    if (!isConnected())
-        m_recorder->finishRecording();
-    reportStatus();
-    m_uploader->reportFailure();
+    std::chrono::milliseconds delay = kIdlePeriod;
+    {
+        m_isPolling = true;
+        wxON_BLOCK_EXIT_SET(m_isPolling, false);
+        m_uploader->sendDueInitMask();
+        processLiveData();
+        // Any dialog in here may end the program, which stops the link.
+        if (m_host != nullptr)
+            delay = m_connection->step(*m_host);
+        if (!isConnected())
+            m_recorder->finishRecording();
+        reportStatus();
+    }
+    // Outside the guard, so that polls from the message's event loop go on connecting and taking in live data: a
+    // user who reads it must not lose the rest of a drive. Failures meanwhile wait for this message to close.
+    if (!std::exchange(m_isReportingFailure, true)) {
+        wxON_BLOCK_EXIT_SET(m_isReportingFailure, false);
+        m_uploader->reportFailure();
+        if (const wxString error = std::exchange(m_pendingError, {}); !error.empty())
+            showError(error);
+    }
     return delay;
 }
 
 void eCommunication::processLiveData()
 {
     const std::vector<eLogFrame> frames = m_connection->takeFrames();
+    if (!isConnected()) {
+        m_lastNewFrame.reset();
+        m_lastStamp.reset();
+    } else if (!m_lastNewFrame) {
+        m_lastNewFrame = monotonicNow();
+    }
+    for (const eLogFrame& frame : frames) {
+        if (std::exchange(m_lastStamp, frame.stamp()) != frame.stamp())
+            m_lastNewFrame = monotonicNow();
+    }
     m_recorder->record(frames);
     if (m_logProcessor != nullptr && !frames.empty())
         m_logProcessor->processLogFrame(frames.back());
@@ -102,9 +140,20 @@ void eCommunication::reportStatus()
 eLinkStatus eCommunication::status() const
 {
     if (!isConnected())
-        return {.state = m_connection->state()};
-    return {eLinkState::Connected, versionInfo().firmwareVersion, isLoggingOnly(), m_recorder->condition(),
-            m_recorder->alarms()};
+        return {.state = m_connection->state(), .reason = m_connection->failure()};
+    const eEcuSession* session = m_connection->session();
+    return {.state = eLinkState::Connected,
+            .firmwareVersion = versionInfo().firmwareVersion,
+            .isLoggingOnly = isLoggingOnly(),
+            .loggingCondition = m_recorder->condition(),
+            .alarms = m_recorder->alarms(),
+            .isStale = isLiveDataStale(),
+            .wrongSizeFrames = session->wrongSizeFrames()};
+}
+
+bool eCommunication::isLiveDataStale() const
+{
+    return isConnected() && m_lastNewFrame && monotonicNow() - *m_lastNewFrame > kStaleAfter;
 }
 
 bool eCommunication::isConnected() const
@@ -198,22 +247,43 @@ std::optional<eImageChecksums> eCommunication::receiveCRC()
 
 bool eCommunication::sendOutputTestCommand(int output, int cycles, int onTimeMs, int offTimeMs)
 {
+    const int firmware = versionInfo().firmwareVersion;
+    return runProcedure(eCustomCommand::outputTest(firmware, output, cycles, onTimeMs, offTimeMs),
+                        eCustomCommand::outputTestStop(firmware));
+}
+
+bool eCommunication::sendDiffOilBleedCommand(int onTime, int offTime, int cycles, bool start)
+{
+    return runProcedure(eCustomCommand::diffOilBleed(onTime, offTime, cycles, start),
+                        eCustomCommand::diffOilBleedStop());
+}
+
+bool eCommunication::isStopOwed(eCustomCommand::Id id) const
+{
+    return std::ranges::count(m_connection->ecu.stopsOwed, id, &eCustomCommand::id) > 0;
+}
+
+/// The stop is owed from before the start is sent: an answer lost on the line may hide a test that runs.
+bool eCommunication::runProcedure(const eCustomCommand& command, const eCustomCommand& stop)
+{
     eEcuSession* session = diagnosticSession();
-    return session != nullptr && session->writeCustomCommand(eCustomCommand::outputTest(
-                                     versionInfo().firmwareVersion, output, cycles, onTimeMs, offTimeMs));
+    if (session == nullptr)
+        return false;
+    std::vector<eCustomCommand>& owed = m_connection->ecu.stopsOwed;
+    std::erase_if(owed, [&](const eCustomCommand& each) { return each.id == stop.id; });
+    const bool isStop = command == stop;
+    if (!isStop)
+        owed.push_back(stop);
+    const bool isSent = session->writeCustomCommand(command);
+    if (!isSent && isStop)
+        owed.push_back(stop);
+    return isSent;
 }
 
 bool eCommunication::sendCalibrateWbo()
 {
     eEcuSession* session = writableSession();
     return session != nullptr && session->writeCustomCommand({eCustomCommand::Id::CalibrateWbo});
-}
-
-bool eCommunication::sendDiffOilBleedCommand(int onTime, int offTime, int cycles, bool start)
-{
-    eEcuSession* session = m_connection->session();
-    return session != nullptr &&
-           session->writeCustomCommand(eCustomCommand::diffOilBleed(onTime, offTime, cycles, start));
 }
 
 wxString eCommunication::getVin() const
@@ -265,7 +335,7 @@ void eCommunication::readScopeCapture()
     if (bytes && bytes->size() == kScopeCaptureSize)
         std::ranges::copy(*bytes, m_scopeCapture.emplace().begin());
     else
-        showError("The scope capture could not be read from the ECU.");
+        m_pendingError = "The scope capture could not be read from the ECU.";
 }
 
 std::optional<eScopeCapture> eCommunication::takeScopeCapture()

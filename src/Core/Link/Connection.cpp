@@ -10,6 +10,9 @@ namespace {
 constexpr std::chrono::milliseconds kSearchPeriod = 500ms;
 constexpr std::chrono::milliseconds kLivePeriod = 50ms;
 constexpr std::chrono::milliseconds kAtOnce = 1ms;
+/// Between tries at an ECU that fails the same way each time: the line stays free, and a repaired ECU is still found
+/// soon.
+constexpr std::chrono::milliseconds kCalmPeriod = 5s;
 } // namespace
 
 void eConnection::reset(const wxString& portName, std::chrono::milliseconds replyTimeout)
@@ -20,7 +23,15 @@ void eConnection::reset(const wxString& portName, std::chrono::milliseconds repl
     m_state = eLinkState::Searching;
     m_ports = ePortFinder(portName);
     m_replyTimeout = replyTimeout;
+    forgetFailures();
     ecu = {};
+}
+
+void eConnection::setReplyTimeout(std::chrono::milliseconds replyTimeout)
+{
+    m_replyTimeout = replyTimeout;
+    if (m_session)
+        m_session->setReplyTimeout(replyTimeout);
 }
 
 std::chrono::milliseconds eConnection::step(eConnectionHost& host)
@@ -32,10 +43,8 @@ std::chrono::milliseconds eConnection::step(eConnectionHost& host)
     else if (m_session)
         m_session->watch();
 
-    if (!isSound()) {
-        m_session.reset();
-        m_state = eLinkState::Searching;
-    }
+    if (!isSound())
+        dropSession();
     return nextStep();
 }
 
@@ -64,10 +73,14 @@ bool eConnection::hasEcuDefinitions() const
 
 void eConnection::search(const eConnectionHost& host)
 {
+    if (!m_session && std::chrono::steady_clock::now() < m_calmUntil)
+        return;
     if (!m_session) {
         std::optional<eFoundPort> port = m_ports.openNext();
-        if (!port)
+        if (!port) {
+            forgetFailures();
             return;
+        }
         m_session = std::make_unique<eEcuSession>(std::move(port->channel), m_replyTimeout);
         m_usbSerial = port->usbSerial;
     }
@@ -90,19 +103,52 @@ void eConnection::connect(eConnectionHost& host)
     switch (eConnectionSequence(host, *m_session, ecu, m_usbSerial).run()) {
     case eConnectionSequence::Outcome::Proceed:
         m_state = eLinkState::Connected;
+        forgetFailures();
         break;
     case eConnectionSequence::Outcome::Declined:
         m_state = eLinkState::Declined;
         break;
     case eConnectionSequence::Outcome::Interrupted:
-        m_session.reset();
+        dropSession();
         break;
     }
+}
+
+wxString eConnection::failure() const
+{
+    return m_failedTries >= eEcuSession::kAttempts && state() == eLinkState::Searching ? m_lastFailure : wxString();
+}
+
+/// Counts the tries that an ECU answered and then failed for a reason, which another try will most likely meet too.
+void eConnection::dropSession()
+{
+    if (m_session && m_session->hasHungUp()) {
+        // A unit that is plugged in again may have been mended.
+        forgetFailures();
+    } else if (m_session && m_state != eLinkState::Connected && !m_session->failure().empty()) {
+        ++m_failedTries;
+        m_lastFailure = m_session->failure();
+        if (m_failedTries >= eEcuSession::kAttempts)
+            m_calmUntil = std::chrono::steady_clock::now() + kCalmPeriod;
+    } else if (m_state == eLinkState::Connected) {
+        forgetFailures();
+    }
+    m_session.reset();
+    m_state = eLinkState::Searching;
+}
+
+void eConnection::forgetFailures()
+{
+    m_failedTries = 0;
+    m_lastFailure.clear();
+    m_calmUntil = {};
 }
 
 std::chrono::milliseconds eConnection::nextStep() const
 {
     if (m_state == eLinkState::Connecting)
         return kAtOnce;
+    if (const auto now = std::chrono::steady_clock::now(); !m_session && now < m_calmUntil)
+        return std::chrono::ceil<std::chrono::milliseconds>(m_calmUntil - now);
     return m_session && m_state != eLinkState::Declined ? kLivePeriod : kSearchPeriod;
 }

@@ -12,6 +12,8 @@ class eConnection {
 public:
     /// Says goodbye to a connected ECU and forgets it. An empty name stands for the USB adapters.
     void reset(const wxString& portName = {}, std::chrono::milliseconds replyTimeout = {});
+    /// For the session under way too.
+    void setReplyTimeout(std::chrono::milliseconds replyTimeout);
 
     /// Returns how soon the next step is due.
     std::chrono::milliseconds step(eConnectionHost& host);
@@ -21,6 +23,9 @@ public:
     eEcuSession* session() { return state() == eLinkState::Connected ? m_session.get() : nullptr; }
     /// Includes the last frames of a connection that has just been lost.
     std::vector<eLogFrame> takeFrames();
+    /// Why the ECU that answers cannot be connected, once it has failed the same way a few times running; empty
+    /// otherwise. The tries then go on at a calm pace.
+    wxString failure() const;
 
     eEcuRecord ecu;
 
@@ -30,10 +35,16 @@ private:
     void search(const eConnectionHost& host);
     void connect(eConnectionHost& host);
     std::chrono::milliseconds nextStep() const;
+    void dropSession();
+    void forgetFailures();
 
     ePortFinder m_ports;
     std::chrono::milliseconds m_replyTimeout{};
     std::unique_ptr<eEcuSession> m_session;
     wxString m_usbSerial;
     eLinkState m_state = eLinkState::Searching;
+    int m_failedTries = 0;
+    wxString m_lastFailure;
+    /// No port is opened before then.
+    std::chrono::steady_clock::time_point m_calmUntil;
 };

@@ -1,5 +1,6 @@
 #include "Core/Link/ConnectionSequence.h"
 
+#include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
@@ -64,11 +65,36 @@ eConnectionSequence::eConnectionSequence(eConnectionHost& host, eEcuSession& ses
 eConnectionSequence::Outcome eConnectionSequence::run()
 {
     using eSelf = eConnectionSequence;
-    for (const auto step : {&eSelf::checkModel, &eSelf::loadDefinitions, &eSelf::identifyDevice, &eSelf::repairFlash,
-                            &eSelf::readEeprom, &eSelf::unlock, &eSelf::bringInStep, &eSelf::startLiveData}) {
+    // A locked ECU may refuse a stop until it is unlocked, so the stops are tried again then.
+    for (const auto step : {&eSelf::stopWhatWasLeftRunning, &eSelf::checkModel, &eSelf::loadDefinitions,
+                            &eSelf::identifyDevice, &eSelf::repairFlash, &eSelf::readEeprom, &eSelf::unlock,
+                            &eSelf::stopWhatWasLeftRunning, &eSelf::bringInStep, &eSelf::startLiveData}) {
         if (const Outcome outcome = (this->*step)(); outcome != Proceed)
             return outcome;
     }
+    return Proceed;
+}
+
+/// An output the ECU may still be driving comes before every question and every byte of the tune.
+eConnectionSequence::Outcome eConnectionSequence::stopWhatWasLeftRunning()
+{
+    wxString stopped;
+    std::vector<eCustomCommand>& owed = m_ecu.stopsOwed;
+    for (auto stop = owed.begin(); stop != owed.end();) {
+        const eEcuResult result = m_session.request(eEcuCommand::Custom, stop->encode()).result;
+        if (result == eEcuResult::Refused) {
+            ++stop;
+            continue;
+        }
+        if (result != eEcuResult::Done)
+            return Interrupted;
+        stopped << "\n" << procedureName(stop->id);
+        stop = owed.erase(stop);
+    }
+    if (!stopped.empty())
+        userPrompts().showMessage({"When the link to the ECU was lost, this may still have been running on it. It has "
+                                   "now been stopped:" +
+                                   stopped});
     return Proceed;
 }
 
@@ -217,6 +243,8 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
     if (const Outcome outcome = giveBackOwedBytes(); outcome != Proceed)
         return outcome;
     eMemoryMap& map = g_memoryMap;
+    // Before the ECU's password and names are taken in, which would count as changes.
+    const bool isUntouched = holdsNothingOfTheUsers(map);
     const eReadOutcome read = readDeviceImages(m_session, map);
     if (read == eReadOutcome::Failed)
         return Interrupted;
@@ -225,11 +253,17 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
 
     const eUserNames ecuNames = userNamesIn(m_eeprom, map.firmwareVersion);
     inheritDevicePassword(map);
+    // An ECU found still holding the project has not restarted, and its flash holds what it held before.
+    bool keepsFlashReference = false;
     if (!m_choice && matchesDevice(map)) {
+        keepsFlashReference = m_ecu.wasInStep;
         mergeUserNames(map.userNames, ecuNames,
                        m_ecu.wasInStep ? eNamesToKeep::Pending : eNamesToKeep::PendingAndNotBlank);
     } else {
-        const eDataChoice choice = m_choice ? *m_choice : m_host.chooseData(map.firmwareVersion, map.firmwareVersion);
+        // A program that holds nothing of the user's has only its defaults to lose.
+        const eDataChoice choice = m_choice      ? *m_choice
+                                   : isUntouched ? eDataChoice::Ecu
+                                                 : m_host.chooseData(map.firmwareVersion, map.firmwareVersion);
         if (choice == eDataChoice::Neither)
             return Declined;
         if (choice == eDataChoice::Ecu)
@@ -239,7 +273,9 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
     }
 
     m_ecu.wasInStep = true;
-    map.storeFlashCopy();
+    // Otherwise what it held on answering is the best guess of its flash: an upload changes only its working memory.
+    if (!keepsFlashReference)
+        map.useDeviceImageAsFlash();
     announceNewProjectData();
     return Proceed;
 }
@@ -293,5 +329,6 @@ void eConnectionSequence::adoptEcuData(const eUserNames& ecuNames)
 
 eConnectionSequence::Outcome eConnectionSequence::startLiveData()
 {
+    m_session.expectFrameSize(static_cast<std::size_t>(g_logMap.frameSize));
     return m_session.execute(eEcuCommand::StartLiveData) ? Proceed : Interrupted;
 }

@@ -25,14 +25,26 @@ std::optional<eEcuVersionInfo> eEcuSession::takeGreeting()
 {
     const std::optional<ePacket> reply = m_thread.takeReply(eEcuCommand::ReadVersion, kGreetingWait);
     if (!reply) {
-        m_isLost = m_isLost || m_thread.hasHungUp() || steady_clock::now() - m_lastAsked > m_replyTimeout;
+        m_isLost = m_isLost || m_thread.hasHungUp();
+        if (!m_isLost && steady_clock::now() - m_lastAsked > m_replyTimeout) {
+            // A late answer to an earlier try is as good as any.
+            m_isLost = m_greetingTries++ == kAttempts || !sendCommand(eEcuCommand::ReadVersion);
+        }
         return std::nullopt;
     }
 
-    // These were streamed to an earlier client.
+    // These were streamed to an earlier client, and an earlier client may have been told of a restart.
     m_thread.takeFrames();
+    m_thread.forgetRestart();
+    if (reply->result != eEcuResult::Done) {
+        fail(reply->result == eEcuResult::Restarted ? wxString("The ECU answers every command with \"restarted\".")
+                                                    : wxString("The ECU does not give its version."));
+        return std::nullopt;
+    }
     std::optional<eEcuVersionInfo> version = eEcuVersionInfo::decode(reply->payload);
-    m_isLost = !version;
+    if (!version)
+        fail(wxString::Format("The ECU's version record has %zu bytes, where %zu were expected.", reply->payload.size(),
+                              eEcuVersionInfo::kRecordSize));
     return version;
 }
 
@@ -40,13 +52,21 @@ ePacket eEcuSession::request(eEcuCommand command, std::span<const std::uint8_t> 
 {
     const eCommandInfo& info = commandInfo(command);
     for (; attempts > 0 && !m_isLost; --attempts) {
+        if (m_thread.hasRestarted()) {
+            m_isLost = true;
+            break;
+        }
         std::optional<ePacket> reply = attempt(info, block);
-        if (reply && reply->result != eEcuResult::Damaged) {
-            m_isLost = reply->result == eEcuResult::Restarted;
+        if (reply && reply->result == eEcuResult::Restarted) {
+            fail(wxString::Format("The ECU answered \"restarted\" to \"%s\".", std::string(info.text)));
             return std::move(*reply);
         }
+        if (reply && reply->result != eEcuResult::Damaged)
+            return std::move(*reply);
         m_isLost = m_thread.hasHungUp();
     }
+    if (!m_isLost && attempts == 0)
+        m_failure = wxString::Format("The ECU did not answer \"%s\".", std::string(info.text));
     wxLogGeneric(wxLOG_Status, "Send command failed ! (%s)", std::string(info.text));
     return {command, eEcuResult::Damaged, {}};
 }
@@ -94,6 +114,9 @@ bool eEcuSession::writeEepromPage(std::size_t page, std::span<const std::uint8_t
 std::optional<eEeprom> eEcuSession::readEeprom()
 {
     const std::optional<eBytes> bytes = read(eEcuCommand::ReadEeprom);
+    if (bytes && bytes->size() != kEepromPageCount * kEepromPageSize)
+        fail(wxString::Format("The ECU's EEPROM reply has %zu bytes, where %zu were expected.", bytes->size(),
+                              kEepromPageCount * kEepromPageSize));
     if (!bytes || bytes->size() != kEepromPageCount * kEepromPageSize)
         return std::nullopt;
 
@@ -116,8 +139,9 @@ std::optional<eImageChecksums> eEcuSession::receiveCRC()
 
 void eEcuSession::watch()
 {
-    const std::optional<ePacket> reply = m_thread.takeReply(eEcuCommand::Ping, 0ms);
-    if (m_thread.hasHungUp() || (reply && reply->result == eEcuResult::Restarted))
+    // Replies to pings need no reading: they only keep `lastHeard` fresh.
+    m_thread.takeReply(eEcuCommand::Ping, 0ms);
+    if (m_thread.hasHungUp() || m_thread.hasRestarted())
         m_isLost = true;
 
     const eTime lastHeard = m_thread.lastHeard();
@@ -125,6 +149,13 @@ void eEcuSession::watch()
         m_unansweredPings = 0;
     if (!m_isLost && steady_clock::now() - std::max(lastHeard, m_lastAsked) > m_replyTimeout)
         m_isLost = m_unansweredPings++ == kAttempts || !sendCommand(eEcuCommand::Ping);
+}
+
+void eEcuSession::fail(const wxString& reason)
+{
+    m_isLost = true;
+    if (m_failure.empty())
+        m_failure = reason;
 }
 
 std::optional<ePacket> eEcuSession::attempt(const eCommandInfo& command, std::span<const std::uint8_t> block)

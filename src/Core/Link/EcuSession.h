@@ -14,8 +14,10 @@ public:
     /// Asks for the version record at once.
     eEcuSession(std::unique_ptr<eByteChannel> channel, std::chrono::milliseconds replyTimeout);
 
-    /// The answer to that first question; hardly waits, as there may be nothing at the far end. When it is overdue,
-    /// the session is lost.
+    void setReplyTimeout(std::chrono::milliseconds replyTimeout) { m_replyTimeout = replyTimeout; }
+
+    /// The answer to that first question; hardly waits, as there may be nothing at the far end. An overdue answer is
+    /// asked for again, and when the last try is overdue too, the session is lost.
     std::optional<eEcuVersionInfo> takeGreeting();
 
     /// Repeats a command that was damaged or not answered; the result is `Damaged` when that did not help.
@@ -31,12 +33,19 @@ public:
     std::optional<eImageChecksums> receiveCRC();
 
     std::vector<eLogFrame> takeFrames() { return m_thread.takeFrames(); }
+    void expectFrameSize(std::size_t size) { m_thread.expectFrameSize(size); }
+    std::size_t wrongSizeFrames() const { return m_thread.wrongSizeFrames(); }
 
     /// Call regularly; it never waits. Pings a quiet ECU, and loses the session when it stays quiet or has restarted.
     void watch();
     /// A lost session sends nothing more.
     bool isLost() const { return m_isLost; }
+    bool hasHungUp() const { return m_thread.hasHungUp(); }
     void abandon() { m_isLost = true; }
+    /// Why the ECU could not be used, for the user; empty when it merely went quiet or the line was cut.
+    const wxString& failure() const { return m_failure; }
+    /// Loses the session, keeping the first reason given.
+    void fail(const wxString& reason);
 
 private:
     using eTime = std::chrono::steady_clock::time_point;
@@ -50,5 +59,7 @@ private:
     std::chrono::milliseconds m_replyTimeout;
     eTime m_lastAsked;
     int m_unansweredPings = 0;
+    int m_greetingTries = 1;
     bool m_isLost = false;
+    wxString m_failure;
 };

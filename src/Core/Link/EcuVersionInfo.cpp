@@ -13,7 +13,6 @@ constexpr std::size_t kBoardRevisionOffset = 6;
 constexpr std::size_t kModelOffset = 7;
 constexpr std::size_t kFlagsOffset = 8;
 constexpr std::size_t kDeviceIdOffset = 12;
-constexpr std::size_t kRecordSize = 36;
 
 constexpr std::pair<std::uint8_t, bool eEcuVersionInfo::*> kFlags[] = {
     {0x01, &eEcuVersionInfo::isFlashCorrupted},

@@ -9,6 +9,8 @@
 
 /// What an ECU says about itself.
 struct eEcuVersionInfo {
+    static constexpr std::size_t kRecordSize = 36;
+
     /// Major × 1000 + minor.
     int firmwareVersion = 0;
     int bootLoaderVersion = 0;

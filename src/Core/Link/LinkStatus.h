@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <vector>
 
 enum class eLinkState {
@@ -25,6 +27,12 @@ struct eLinkStatus {
     eLoggingCondition loggingCondition = eLoggingCondition::Off;
     /// The channels of `g_logMap` that are in alarm.
     std::vector<int> alarms;
+    /// Connected, but no new frame has come for a while: the live values are old.
+    bool isStale = false;
+    /// Frames of this connection that were dropped for their size.
+    std::size_t wrongSizeFrames = 0;
+    /// Why an ECU that answers is not connected; empty when there is none or it is still being tried.
+    wxString reason;
 
     bool operator==(const eLinkStatus&) const = default;
 };

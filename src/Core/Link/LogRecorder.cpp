@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
+#include "Application/Logging/LogCursor.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Application/WorkspaceListener.h"
@@ -87,15 +88,21 @@ void eLogRecorder::record(std::span<const eLogFrame> frames)
         showError(status.reason());
     }
 
-    const bool isRecording = g_logRunning || !g_appConfig.isEnabled(eOption::StopLoggingWhenPaused);
-    for (const eLogFrame& frame : frames) {
-        const bool keep = isRecording && checkConditionalLogging(frame);
-        if (!g_frameStore.add(frame, keep))
-            wxLogGeneric(wxLOG_Status, "Log frame duplicate!");
-        else if (keep)
-            m_hasUnsavedLog = true;
+    setLiveFrame(frames.back());
+    // A log from a file stays as the file has it, until the user clears it.
+    if (!m_isFromFile) {
+        const bool isRecording = g_logRunning || !g_appConfig.isEnabled(eOption::StopLoggingWhenPaused);
+        // A frame that is not recorded stays out of the store: live displays follow `liveFrame` instead.
+        for (const eLogFrame& frame : frames) {
+            if (!isRecording || !checkConditionalLogging(frame))
+                continue;
+            if (!g_frameStore.add(frame, true))
+                wxLogGeneric(wxLOG_Status, "Log frame duplicate!");
+            else
+                m_hasUnsavedLog = true;
+        }
+        m_hasUnsavedFrames = true;
     }
-    m_hasUnsavedFrames = true;
 
     m_alarms = channelsInAlarm(frames.back());
     if (!g_appConfig.isEnabled(eOption::ConditionalLoggingEnabled))
@@ -106,6 +113,7 @@ void eLogRecorder::record(std::span<const eLogFrame> frames)
 
 void eLogRecorder::finishRecording()
 {
+    setLiveFrame(std::nullopt);
     m_alarms.clear();
     m_condition = eLoggingCondition::Off;
     if (m_isClearRequested)
@@ -122,6 +130,7 @@ bool eLogRecorder::load(const wxString& path, eLogFileKind kind, bool append)
     m_isClearRequested = false;
     if (!append)
         m_hasUnsavedLog = false;
+    m_isFromFile = true;
     setFileName(path);
     return true;
 }
@@ -132,6 +141,7 @@ void eLogRecorder::clear()
     autosave();
     g_frameStore.clear();
     m_hasUnsavedLog = false;
+    m_isFromFile = false;
     setFileName({});
 }
 

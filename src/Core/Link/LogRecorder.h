@@ -39,6 +39,8 @@ private:
     void setFileName(const wxString& name);
 
     wxString m_fileName;
+    /// The frames came from a file, to which live frames are not added.
+    bool m_isFromFile = false;
     bool m_isClearRequested = false;
     /// Frames have arrived since the last autosave.
     bool m_hasUnsavedFrames = false;

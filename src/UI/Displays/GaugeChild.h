@@ -17,6 +17,7 @@ public:
     void refreshData() override { fitGaugeType(m_gauge->gaugeType()); }
     void updateLive() override { m_gauge->updateLive(); }
     bool wantsFastUpdate() const override { return true; }
+    bool showsLiveValues() const override { return true; }
     /// Takes the type and the size that the options give to a new gauge.
     void prepareShow() override;
     wxSize constrainBodySize(wxSize proposed, wxSize start, eFramePart edge) const override;

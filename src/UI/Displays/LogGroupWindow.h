@@ -15,6 +15,7 @@ public:
     void setDesktopState(const eDesktopState& state) override;
     void refreshData() override;
     void updateLive() override { m_list->updateLive(); }
+    bool showsLiveValues() const override { return true; }
 
 private:
     void OnRightDown(wxMouseEvent& event);

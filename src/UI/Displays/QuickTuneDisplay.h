@@ -15,6 +15,7 @@ public:
     void refreshData() override;
     void updateLive() override;
     bool wantsFastUpdate() const override { return true; }
+    bool showsLiveValues() const override { return true; }
 
 private:
     void OnPaint(wxPaintEvent& event);

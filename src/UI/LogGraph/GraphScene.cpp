@@ -43,7 +43,7 @@ const eLogMapEntry* eGraphScene::tracedChannel(int index) const
     if (slot(index).channel < 0)
         return nullptr;
     const eLogMapEntry& channel = g_logMap.getEntry(slot(index).channel);
-    return g_fernlowModel && channel.glornOnly ? nullptr : &channel;
+    return channel.existsOnRunningModel() ? &channel : nullptr;
 }
 
 bool eGraphScene::hasChannels() const

@@ -3,8 +3,10 @@
 #include <wx/window.h>
 
 #include <gdk/gdkx.h>
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -134,4 +136,22 @@ void shareModality(wxWindow& floatingWindow, wxWindow& modalDialog)
         g_object_unref(group);
     }
     gtk_window_group_add_window(group, GTK_WINDOW(floatingWindow.GetHandle()));
+}
+
+eTerminationWatch::eTerminationWatch(std::function<void()> handler) : m_handler(std::move(handler))
+{
+    const auto call = [](gpointer watch) -> gboolean {
+        static_cast<eTerminationWatch*>(watch)->m_handler();
+        return G_SOURCE_CONTINUE;
+    };
+    m_sources[0] = g_unix_signal_add(SIGTERM, call, this);
+    m_sources[1] = g_unix_signal_add(SIGHUP, call, this);
+}
+
+eTerminationWatch::~eTerminationWatch()
+{
+    for (const unsigned source : m_sources) {
+        if (source != 0)
+            g_source_remove(source);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
 class wxWindow;
 
 /// Must run before GTK starts: overlapping document windows need X11 and real scroll bars.
@@ -21,3 +23,17 @@ void setTextMargins(wxWindow& multiLineField, int pixels);
 
 /// Lets a window that floats over a modal dialog take input beside it, while the dialog still blocks all the others.
 void shareModality(wxWindow& floatingWindow, wxWindow& modalDialog);
+
+/// While it lives, SIGTERM and SIGHUP, with which the system or the desktop session ends the program, call `handler`
+/// on the GUI thread in place of ending the process at once.
+class eTerminationWatch {
+public:
+    explicit eTerminationWatch(std::function<void()> handler);
+    ~eTerminationWatch();
+    eTerminationWatch(const eTerminationWatch&) = delete;
+    eTerminationWatch& operator=(const eTerminationWatch&) = delete;
+
+private:
+    std::function<void()> m_handler;
+    unsigned m_sources[2] = {};
+};

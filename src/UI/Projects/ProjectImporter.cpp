@@ -50,6 +50,7 @@ void runImport()
         return;
     }
     workspaceListener().treeLabelsChanged();
+    workspaceListener().titleChanged();
     if (!writeProjectToEcu(true, true))
         showError(getText(eText::ProjectUploadFailed));
     eProjectImporter(dialogParent(), std::move(log)).ShowModal();

@@ -1,6 +1,7 @@
 #include "UI/Shell/LinkDriver.h"
 
 #include "Application/Parameters/MemoryMap.h"
+#include "Application/Projects/ProjectComparison.h"
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Core/Link/Communication.h"
@@ -19,6 +20,7 @@ namespace {
 /// Lets the main window paint before connecting keeps it busy.
 constexpr int kFirstPollMilliseconds = 100;
 constexpr int kVersionScale = 1000;
+constexpr int kBehindMessageMilliseconds = 50;
 
 /// A port may be named before the model is chosen, so "{model}" in its name stands for "glorn" or "fernlow".
 wxString namedPort()
@@ -60,10 +62,18 @@ void eLinkDriver::stop()
 
 void eLinkDriver::OnTimer(wxTimerEvent&)
 {
+    if (m_isStopped)
+        return;
+    // The timer runs on behind the message that a poll may show last, so that the link goes on meanwhile.
+    m_timer.StartOnce(kBehindMessageMilliseconds);
+    if (g_communication.isPolling())
+        return;
     m_definitionBeforePoll = g_memoryMap.definitionId();
     const auto delay = static_cast<int>(g_communication.poll().count());
     if (!m_isStopped)
         m_timer.StartOnce(std::max(1, delay));
+    else
+        m_timer.Stop();
 }
 
 bool eLinkDriver::isBusy() const
@@ -81,20 +91,30 @@ bool eLinkDriver::convertProject(int firmwareVersion)
 eDataChoice eLinkDriver::chooseData(int projectVersion, int ecuVersion)
 {
     const bool converts = projectVersion != ecuVersion;
-    const wxString question =
+    wxString question =
         converts ? formatText(eText::AskResolveVersionMismatch, projectVersion / kVersionScale,
                               projectVersion % kVersionScale, ecuVersion / kVersionScale, ecuVersion % kVersionScale)
                  : getText(eText::DeviceDataDiffers);
-    // Enter must never be what overwrites the tune of a running engine.
-    LocalizedMessageDialog dialog(dialogParent(), question, g_appTitle,
-                                  wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION);
-    dialog.SetYesNoCancelLabels(getText(converts ? eText::ConvertAndUpload : eText::UseClientData),
-                                getText(converts ? eText::LoadMapFromEcu : eText::GetDataFromDevice),
-                                getText(eText::Cancel));
-    const int answer = dialog.ShowModal();
-    if (answer == wxID_YES)
-        return eDataChoice::Project;
-    return answer == wxID_NO ? eDataChoice::Ecu : eDataChoice::Neither;
+    if (const wxString differences = converts ? wxString() : describeDeviceDifferences(g_memoryMap);
+        !differences.empty())
+        question << "\n\n" << differences;
+    for (;;) {
+        // Enter must never be what overwrites the tune of a running engine.
+        LocalizedMessageDialog dialog(dialogParent(), question, g_appTitle,
+                                      wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION);
+        dialog.SetYesNoCancelLabels(getText(converts ? eText::ConvertAndUpload : eText::UseClientData),
+                                    getText(converts ? eText::LoadMapFromEcu : eText::GetDataFromDevice),
+                                    getText(eText::Cancel));
+        const int answer = dialog.ShowModal();
+        if (answer == wxID_NO)
+            return eDataChoice::Ecu;
+        if (answer != wxID_YES)
+            return eDataChoice::Neither;
+        // As when a project is opened: the ECU's tune is lost for good once written over.
+        if (localizedMessageBox(getText(eText::AskWriteProjectToEcu), getText(eText::PleaseConfirm),
+                                wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) == wxYES)
+            return eDataChoice::Project;
+    }
 }
 
 eLockedChoice eLinkDriver::chooseForLockedDevice(const eLockedDevice& device)

@@ -9,6 +9,7 @@
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
+#include "Platform/Files.h"
 #include "UI/Shell/Features.h"
 #include "UI/Shell/LinkDriver.h"
 #include "UI/Shell/StartupDialog.h"
@@ -47,10 +48,11 @@ void loadSettings(eDeviceModel model)
     setUiLanguage(g_appConfig.getOption(eOption::UiLanguage));
 }
 
-/// The files are read, on another thread, while the windows are built; the model's messages need the language.
+/// The files are read, on another thread, while the windows are built; the model's messages need the language. A
+/// newest version without its log map is a broken installation, which older definitions must not hide.
 std::future<eDefinitionFiles> readNewestDefinitions()
 {
-    return std::async(std::launch::async, readDefinitionFiles, newestShippedVersion(), true);
+    return std::async(std::launch::async, readDefinitionFiles, newestDefinedVersion(), true);
 }
 
 bool loadNewestDefinitions(std::future<eDefinitionFiles>& files)
@@ -104,6 +106,9 @@ bool eProgram::start(const std::vector<wxString>& arguments)
         return false;
     g_memoryMap.storeFlashCopy();
     g_deviceManager.initialize();
+    // What saves that were killed left behind, which no later save into another folder would find.
+    removeStaleTemporaryFiles(g_deviceManager.getEffectiveDocumentsPath() + eDeviceManager::getModelFolder());
+    removeStaleTemporaryFiles(g_deviceManager.getDeviceFolder());
     g_mainFrame->updateTitle();
     g_mainFrame->Show();
     m_workspace->openDesktops();

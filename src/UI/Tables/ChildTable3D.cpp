@@ -2,7 +2,7 @@
 
 #include "Application/Definitions/Names.h"
 #include "Application/Definitions/TreeNode.h"
-#include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogCursor.h"
 #include "Application/Parameters/NameIndex.h"
 #include "Application/Tables/Autotune.h"
 #include "Application/Tables/CellLocks.h"
@@ -170,7 +170,7 @@ void eChildTable3D::toggleRealTimeAutotune()
 
 void eChildTable3D::stepRealTimeAutotune()
 {
-    const eLogFrame& frame = g_frameStore.newest();
+    const eLogFrame& frame = liveFrame();
     if (const std::optional<eText> obstacle = m_realTimeAutotune->obstacle(frame)) {
         stopRealTimeAutotune();
         // Later, for the other windows are waiting for their live update.

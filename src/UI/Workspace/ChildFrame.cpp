@@ -208,6 +208,12 @@ void eChildFrame::place(const wxRect& rect)
     SetSize(rect, wxSIZE_ALLOW_MINUS_ONE);
 }
 
+void eChildFrame::setShowsOldValues(bool old)
+{
+    if (std::exchange(m_showsOldValues, old) != old)
+        refreshCaption();
+}
+
 void eChildFrame::refreshCaption()
 {
     RefreshRect(toWx(frameLayout().caption()), false);

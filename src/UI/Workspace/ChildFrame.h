@@ -94,6 +94,10 @@ public:
     /// While shown: every 141 ms, or every 47 ms when `wantsFastUpdate`.
     virtual void updateLive() {}
     virtual bool wantsFastUpdate() const { return false; }
+    /// A window that shows the newest frame's values; its caption says when they are old.
+    virtual bool showsLiveValues() const { return false; }
+    bool showsOldValues() const { return m_showsOldValues; }
+    void setShowsOldValues(bool old);
     /// Before the window is placed on a desktop by an opener: the moment to choose its size.
     virtual void prepareShow() {}
     /// Before the window closes or its desktop is left: the moment to finish a drag or an edit.
@@ -121,6 +125,7 @@ private:
     wxString m_title;
     wxString m_icon;
     wxString m_secondName;
+    bool m_showsOldValues = false;
     wxString m_helpItem;
     eWindowKind m_kind = eWindowKind::None;
     const eParamBlock* m_paramBlock = nullptr;

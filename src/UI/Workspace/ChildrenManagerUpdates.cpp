@@ -1,10 +1,13 @@
+#include "Application/Definitions/LogMap.h"
 #include "Application/Displays/AlarmBlink.h"
 #include "Common/Texts.h"
+#include "Core/Link/Communication.h"
 #include "UI/Workspace/ChildFrame.h"
 #include "UI/Workspace/ChildrenManager.h"
 
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -49,7 +52,8 @@ void eChildrenManager::invalidateChildrenOfKind(eWindowKind kind)
 
 void eChildrenManager::setPendingWarning(ePendingWarning warning)
 {
-    m_pendingWarning = warning;
+    if (std::ranges::find(m_pendingWarnings, warning) == m_pendingWarnings.end())
+        m_pendingWarnings.push_back(warning);
     startTimer();
 }
 
@@ -60,9 +64,12 @@ void eChildrenManager::onTimer()
     const std::vector<eChildFrame*> shown = shownChildren();
     if (shown.empty() && m_timer)
         m_timer->Stop();
+    // The log graph's cursor shows a stored frame, whose age is no news.
+    const bool isStale = g_communication.isLiveDataStale() && g_logMap.currentFrameIndex < 0;
     for (eChildFrame* child : shown) {
         if (!recordOf(child))
             continue;
+        child->setShowsOldValues(isStale && child->showsLiveValues());
         if (slowTick && child->m_tools)
             child->m_tools->updateTools();
         if (slowTick || child->wantsFastUpdate())
@@ -79,10 +86,10 @@ void eChildrenManager::startTimer()
 
 void eChildrenManager::showPendingWarning()
 {
-    const ePendingWarning pending = std::exchange(m_pendingWarning, ePendingWarning::None);
+    const std::vector<ePendingWarning> pending = std::exchange(m_pendingWarnings, {});
     for (const eWarningTexts& texts : kWarnings) {
         // Outside the timer's handler, or the live windows would stand still behind the box.
-        if (texts.warning == pending && !m_closing)
+        if (std::ranges::find(pending, texts.warning) != pending.end() && !m_closing)
             client()->CallAfter([texts] { localizedMessageBox(texts.message, texts.caption, wxOK | wxICON_WARNING); });
     }
 }

@@ -8,8 +8,10 @@
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
+#include <wx/intl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -234,6 +236,15 @@ void eFrameBorder::drawTitle(wxDC& dc, wxRect rect) const
         rect.width -= iconWidth;
     }
     dc.SetFont(themeFont(m_frame.isActive() ? eFontRole::SmallBold : eFontRole::Small));
+    if (m_frame.showsOldValues()) {
+        // Before the title, which gives way to it, because a frozen value read as live is the worse mistake.
+        const wxString marker = wxGetTranslation("old values");
+        const int width = std::min(dc.GetTextExtent(marker).x, rect.width);
+        dc.SetTextForeground(themeColour(eTone::Warning));
+        dc.DrawText(wxControl::Ellipsize(marker, dc, wxELLIPSIZE_END, width, wxELLIPSIZE_FLAGS_NONE),
+                    rect.GetRight() - width, rect.y + (rect.height - dc.GetCharHeight()) / 2);
+        rect.width -= width + scaled(kIconGap);
+    }
     dc.SetTextForeground(themeColour(m_frame.isActive() ? eTone::Text : eTone::TextMuted));
     dc.DrawText(fitTitle(m_frame.title(), dc, rect.width), rect.x, rect.y + (rect.height - dc.GetCharHeight()) / 2);
 }

@@ -8,6 +8,7 @@
 #include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
 #include "Platform/Process.h"
+#include "UI/Native/Toolkit.h"
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/TabStrip.h"
 #include "UI/Widgets/WindowHelpers.h"
@@ -19,14 +20,22 @@
 #include "UI/Workspace/StatusBar.h"
 #include "UI/Workspace/TreePanel.h"
 
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
 #include <algorithm>
 
 QyxFrame* g_mainFrame = nullptr;
+
+namespace {
+
+constexpr int kCloseRetryMs = 100;
+
+} // namespace
 
 QyxFrame::QyxFrame(eCommandLine commandLine)
     : wxFrame(nullptr, wxID_ANY, g_appTitle),
@@ -63,10 +72,14 @@ QyxFrame::QyxFrame(eCommandLine commandLine)
     Bind(wxEVT_CHAR_HOOK, &QyxFrame::OnCharHook, this);
     Bind(wxEVT_IDLE, &QyxFrame::OnIdle, this);
     Bind(wxEVT_SIZE, &QyxFrame::OnSize, this);
+    m_closeRetry.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { closeWhenFree(); });
+    m_terminationWatch = std::make_unique<eTerminationWatch>([this] { endOnRequest(); });
 }
 
 QyxFrame::~QyxFrame()
 {
+    m_terminationWatch.reset();
+    m_closeRetry.Stop();
     g_childrenManager.setClosing();
     m_desktopArea->tabs().onTabsChanged = nullptr;
     m_applyHelpVisibility = nullptr;
@@ -207,6 +220,31 @@ eStatus QyxFrame::restart(eDeviceModel model)
     return status;
 }
 
+void QyxFrame::endOnRequest()
+{
+    // At once: the system does not wait for long, and an open dialog may hold up the closing.
+    g_appConfig.save();
+    if (const eStatus stored = storeDesktops(); !stored)
+        wxLogGeneric(wxLOG_Status, "%s", stored.reason());
+    closeWhenFree();
+}
+
+void QyxFrame::closeWhenFree()
+{
+    // Closing under a dialog would take its parent away; each is cancelled, as by its close box, and closing waits.
+    bool waits = isInputGrabbed();
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+            dialog->EndModal(wxID_CANCEL);
+            waits = true;
+        }
+    }
+    if (waits)
+        m_closeRetry.StartOnce(kCloseRetryMs);
+    else
+        Close(true);
+}
+
 void QyxFrame::OnClose(wxCloseEvent& event)
 {
     if (g_childrenManager.isClosing())
@@ -236,6 +274,12 @@ void QyxFrame::OnMenu(wxCommandEvent& event)
 
 void QyxFrame::OnCharHook(wxKeyEvent& event)
 {
+    // A control that takes every key, as a grid row's check box does, would swallow the menu's shortcuts for the
+    // history, and these must follow every kind of edit in every window.
+    if (event.GetModifiers() == wxMOD_CONTROL && (event.GetKeyCode() == 'Z' || event.GetKeyCode() == 'Y')) {
+        event.Skip(!g_commands.run(event.GetKeyCode() == 'Z' ? eCommandId::Undo : eCommandId::Redo));
+        return;
+    }
     // The one command whose key the user chooses, so it cannot be a shortcut of the menu.
     const bool isItsKey = g_keyMap.matches(eKeyFunction::ToggleHistoryLines, eKeyStroke::of(event));
     event.Skip(!isItsKey || !g_commands.run(eCommandId::ToggleHistoryLines));

@@ -5,6 +5,7 @@
 #include "Platform/Status.h"
 
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 class eCommandBars;
 class eDesktopArea;
 class eStatusBar;
+class eTerminationWatch;
 class eTreePanel;
 class wxToolBar;
 
@@ -87,6 +89,9 @@ private:
 
     bool confirmExit();
     bool passesExitChecks() const;
+    /// Ends as File > Exit does, but without a question: the system is ending the program.
+    void endOnRequest();
+    void closeWhenFree();
 
     eCommandLine m_commandLine;
     wxToolBar* m_toolbar;
@@ -98,6 +103,8 @@ private:
     std::multimap<eAppEvent, std::function<void()>> m_subscribers;
     std::vector<std::function<bool()>> m_exitChecks;
     std::function<void()> m_applyHelpVisibility;
+    std::unique_ptr<eTerminationWatch> m_terminationWatch;
+    wxTimer m_closeRetry;
 };
 
 /// Null before start-up has made the window, and after it has gone.

@@ -58,7 +58,10 @@ std::vector<eStatusBar::eField> eStatusBar::leadingFields() const
     std::vector<eField> fields;
     switch (m_status.state) {
     case eLinkState::Searching:
-        fields.push_back(badge(wxGetTranslation("Disconnected"), eTone::TextMuted));
+        fields.push_back(
+            badge(wxGetTranslation("Disconnected"), m_status.reason.empty() ? eTone::TextMuted : eTone::Warning));
+        if (!m_status.reason.empty())
+            fields.push_back({m_status.reason});
         break;
     case eLinkState::Connecting:
         fields.push_back(badge(wxGetTranslation("Connecting..."), eTone::Warning));
@@ -72,6 +75,10 @@ std::vector<eStatusBar::eField> eStatusBar::leadingFields() const
                                                 : badge(wxGetTranslation("Connected"), eTone::Good));
         fields.push_back({g_deviceManager.getDeviceName(), eTone::Text, "vehicle"});
         fields.push_back({"FW " + firmwareVersionText(m_status.firmwareVersion), eTone::Text, "chip"});
+        if (m_status.wrongSizeFrames > 0)
+            fields.push_back(
+                {wxString::Format(wxGetTranslation("%zu frames of the wrong size dropped"), m_status.wrongSizeFrames),
+                 eTone::Warning});
         break;
     }
     for (const int channel : m_status.alarms)
@@ -87,6 +94,8 @@ std::optional<eStatusBar::eField> eStatusBar::loggingField() const
 {
     if (m_status.state != eLinkState::Connected)
         return {};
+    if (m_status.isStale)
+        return eField{wxGetTranslation("No new live data"), eTone::Warning, nullptr, true};
     if (m_status.loggingCondition == eLoggingCondition::Holds)
         return eField{wxGetTranslation("Log condition met"), eTone::Good, nullptr, true};
     if (m_status.loggingCondition == eLoggingCondition::Fails)

@@ -150,6 +150,7 @@ TEST_F(ConfigTreeTest, ItemsFollowTheEcuAndTheModel)
         {"featureExcl='4'", 5, false, false},  {"featureExcl='6'", 5, false, true},
         {"featureIncl='256'", 0, false, true}, {"glornOnly='1'", 0, false, true},
         {"glornOnly='1'", 0, true, false},     {"glornOnly='yes'", 0, true, true},
+        {"fernlowOnly='1'", 0, false, false},  {"fernlowOnly='1'", 0, true, true},
     };
     eRecordingLink link;
     for (const auto& [attribute, features, fernlow, isKept] : cases) {

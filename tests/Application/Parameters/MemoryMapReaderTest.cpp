@@ -84,15 +84,14 @@ TEST_F(MemoryMapReader, AttributesThatAreMissingOrDoNotConvertTakeTheirDefaults)
     defineModel(map,
                 R"(<symbol name="coolantFanHyst" storage="word" unit="C" divider="-10" min="" cylindersDependent="1"/>
                         <symbol storage="word:4" divider="1.5" movable="yes" cylindersDependent="yes" max="5x"/>
-                        <symbol storage="u12" radix="16"/> <symbol/> <symbol name="last" storage="ubyte"/>)");
+                        <symbol storage="u12" radix="16"/> <symbol name="last" storage="ubyte"/>)");
     const auto& v = map.variables;
     EXPECT_EQ(std::tuple(v[0].minValue, v[0].maxValue, v[0].divider), std::tuple(0, 32767, 0.1F));
     EXPECT_TRUE(v[0].unitKind == eUnitKind::Celsius && v[0].isHysteresis && v[0].cylindersDependent);
     EXPECT_EQ(std::tuple(v[1].minValue, v[1].maxValue, v[1].divider), std::tuple(INT_MIN, INT_MAX, 1.F));
     EXPECT_TRUE(v[1].movable && !v[1].cylindersDependent && !v[1].isHysteresis);
     EXPECT_EQ(std::pair(v[2].maxValue, v[2].radix), std::pair(14, 16));
-    EXPECT_EQ(prompts.shown(), "Unknown data type 'unknown storage'\n");
-    EXPECT_EQ(v[4].byteOffset, 3) << "an entry without a size must not push the next onto the one before";
+    EXPECT_EQ(prompts.shown(), "");
 }
 
 TEST_F(MemoryMapReader, AListFillsTheVariablesBeforeItAndReportsDuplicates)
@@ -126,6 +125,12 @@ TEST_F(MemoryMapReader, ARefusedFileChangesNothing)
         {"<tablesSize value='-1'/>", "tablesSize"},
         {"<variableSize value='1'/><variables><symbol storage='word'/></variables>", "2 bytes"},
         {"<variables><symbol name='v' storage='word' divider='0'/></variables>", "divider"},
+        {"<variables><symbol name='v' storage='uword'/><symbol name='w' storage='word'/></variables>", "\"uword\""},
+        {"<variables><symbol name='v' storage='ubyte:9'/></variables>", "\"v\" has an unknown storage"},
+        {"<variables><symbol name='v'/></variables>", "\"unknown storage\""},
+        {"<tables><symbol name='t' storage='dword' width='2'/></tables>", "\"t\" has an unknown storage"},
+        {"<structures><struct name='s'><symbol name='m' storage='byte'/></struct></structures>", "\"m\""},
+        {"<variables><symbol name='v' type='struct' storage='nothing'/></variables>", "\"nothing\""},
         {"<tables><symbol name='t' storage='u12' width='3'/></tables>", "even"},
         {"<tables><symbol name='t' storage='word' width='64' height='64'/></tables>", "8192"},
         {"<tables><symbol name='t' storage='word' width='65536' height='65536'/></tables>", "65536"},

@@ -71,7 +71,6 @@ TEST_F(ProjectLoader, ARefusedDocumentChangesNothing)
         {"<project version='three'><variables/></project>", "V2 projects"},
         {"<project version='1e30'><variables/></project>", "V2 projects"},
         {"<project version='3.073'><memorymap/></project>", "not a valid V3 project"},
-        {"<project><tables/><userFunctions><function id='12'/></userFunctions></project>", "user functions"},
     };
     for (const auto& [text, reason] : kCases)
         EXPECT_THAT(loadProjectXML(map, parseTestXml(text), "title").reason().utf8_string(), HasSubstr(reason));
@@ -230,6 +229,30 @@ TEST_F(ProjectLoader, TheOldDefaultsConvertToTheNewOnes)
     useShipped(map, 3016);
     EXPECT_THAT(load(buildProjectXML(defaults)), AllOf(HasSubstr("boostTarget1"), Not(HasSubstr("warmupTbl"))));
     EXPECT_EQ(cells(tables::warmupTbl), rawCells(*old.findTable(tables::warmupTbl)));
+}
+
+TEST_F(ProjectLoader, AUserFunctionThatCannotBeUsedIsSkippedAndNamedWhileTheRestLoads)
+{
+    useShipped(map, 3073);
+    const std::string fan = "<function id='0' name='Fan' opStartIdx='0' numOps='1'/><operator id='0' value='95'/>";
+    const std::pair<const char*, const char*> kCases[] = {
+        {"<function id='1' name='Pump' opStartIdx='30' numOps='4'/><operator id='30' value='7'/>",
+         "User function 2 (\"Pump\")"},
+        {"<function id='12' name='Pump'/>", "id 12 (\"Pump\")"},
+    };
+    for (const auto& [damaged, named] : kCases) {
+        const wxXmlDocument document =
+            parseTestXml("<project version='3.073'><variables>" + variable("rpmLimit", "6100") +
+                         "</variables><tables/>" + "<userFunctions>" + fan + damaged + "</userFunctions></project>");
+        const eProjectLoad result = applyProjectXML(map, document);
+        ASSERT_TRUE(result.status) << damaged;
+        EXPECT_THAT(result.warning.utf8_string(), HasSubstr(named));
+        EXPECT_EQ(map.getVariableValue(vars::rpmLimit), 6100);
+        const eUserFunctions functions(map);
+        EXPECT_EQ(std::pair(functions.getFunctionName(0), functions.getOperator(0, 0).value),
+                  std::pair(wxString("Fan"), 95));
+        EXPECT_EQ(std::pair(functions.getFunctionName(1), functions.getNumOps(1)), std::pair(wxString(), 0));
+    }
 }
 
 TEST_F(ProjectLoader, TheFunctionElementsCountAndAComparisonDisturbsNobody)

@@ -43,9 +43,11 @@ protected:
         return result;
     }
 
-    eStatus load(const std::string& elements)
+    /// Returns the warning.
+    std::string load(const std::string& elements)
     {
-        return functions.loadXML(parseTestXml("<p><userFunctions>" + elements + "</userFunctions></p>").GetRoot());
+        const wxXmlDocument document = parseTestXml("<p><userFunctions>" + elements + "</userFunctions></p>");
+        return functions.loadXML(document.GetRoot()).warning.utf8_string();
     }
 
     eRecordingPrompts prompts;
@@ -142,24 +144,38 @@ TEST_F(UserFunctions, TheProjectElementRestoresEveryByte)
         order += element->GetName() + getXmlAttribute(element, "id") + ' ';
     EXPECT_EQ(order, "function2 function7 operator0 operator1 ");
 
-    ASSERT_TRUE(functions.loadXML(parseTestXml("<project/>").GetRoot()));
+    ASSERT_EQ(functions.loadXML(parseTestXml("<project/>").GetRoot()).warning, "");
     EXPECT_EQ(map.copyImages(), eImageCopy{});
-    ASSERT_TRUE(functions.loadXML(whole.GetRoot()));
+    ASSERT_EQ(functions.loadXML(whole.GetRoot()).warning, "");
     EXPECT_EQ(map.copyImages(), before);
 }
 
-TEST_F(UserFunctions, IdsAndCountsOutsideTheBlockAreRefused)
+TEST_F(UserFunctions, AnElementWhoseIdOrOperatorsDoNotFitIsSkippedAndNamed)
 {
-    ASSERT_TRUE(load("<function name='Kept' numOps='many'/><operator value='9'/><other/>"));
+    ASSERT_EQ(load("<function name='Kept' numOps='many'/><operator value='9'/><other/>"), "");
     EXPECT_EQ(std::tuple(functions.getFunctionName(0), functions.getNumOps(0), block()[156]), std::tuple("Kept", 0, 9));
-    const eImageCopy before = map.copyImages();
-    for (const char* elements :
-         {"<function id='12'/>", "<function id='-1'/>", "<operator id='32'/>", "<function numOps='33'/>",
-          "<function opStartIdx='31' numOps='2'/>", "<function opStartIdx='256' numOps='1'/>",
-          "<function id='0' numOps='20'/><function id='1' numOps='20'/>"}) {
-        EXPECT_FALSE(load(elements)) << elements;
-        EXPECT_EQ(map.copyImages(), before);
+    const std::string kept = "<function id='5' name='Kept' opStartIdx='0' numOps='1'/><operator id='0' value='9'/>";
+    const std::pair<const char*, const char*> kCases[] = {
+        {"<function id='12' name='Far'/>", "function element with the id 12 (\"Far\")"},
+        {"<function id='-1'/>", "function element with the id -1"},
+        {"<operator id='32'/>", "operator element with the id 32"},
+        {"<function name='Big' numOps='33'/>", "User function 1 (\"Big\")"},
+        {"<function id='2' opStartIdx='31' numOps='2'/>", "User function 3 claims operators beyond"},
+        {"<function id='2' opStartIdx='256' numOps='1'/>", "User function 3 claims"},
+        {"<function id='0' numOps='20'/><function id='1' name='Late' numOps='20'/>", "User function 2 (\"Late\")"},
+    };
+    for (const auto& [elements, named] : kCases) {
+        EXPECT_THAT(load(kept + elements), testing::HasSubstr(named)) << elements;
+        EXPECT_EQ(std::tuple(functions.getFunctionName(5), functions.getNumOps(5)), std::tuple("Kept", 1)) << elements;
+        EXPECT_EQ(functions.getOperator(5, 0).value, 9) << elements;
+        for (const int function : {1, 2})
+            EXPECT_EQ(functions.getNumOps(function), 0) << elements;
     }
+
+    // The pool entries that only the skipped function claimed are not left behind as orphans.
+    load(kept + "<function id='3' opStartIdx='30' numOps='4'/><operator id='30' value='7'/>");
+    EXPECT_THAT(bytesAt(156 + 30 * 7, 7), testing::Each(0));
+    EXPECT_THAT(bytesAt(156, 7), testing::Contains(9));
 }
 
 TEST_F(UserFunctions, ABlankImageHasNoOperatorsAndCanBeSavedAndEdited)
@@ -170,7 +186,7 @@ TEST_F(UserFunctions, ABlankImageHasNoOperatorsAndCanBeSavedAndEdited)
     functions.saveAllXML(project.GetRoot());
     EXPECT_TRUE(functions.insertOperator(11, 0, {.value = 4}));
     EXPECT_THAT(pool(), ElementsAre(4));
-    EXPECT_TRUE(functions.loadXML(project.GetRoot()));
+    EXPECT_EQ(functions.loadXML(project.GetRoot()).warning, "");
 }
 
 TEST_F(UserFunctions, NothingIsWrittenWithoutABlockOrWithAWrongIndex)
@@ -190,7 +206,7 @@ TEST_F(UserFunctions, NothingIsWrittenWithoutABlockOrWithAWrongIndex)
                                           {"<symbol name='other' storage='word' width='400'/>", 3073},
                                           {"<symbol name='userFunctions' storage='ubyte' width='379'/>", 3073}}) {
         defineModel(map, "", tables, version);
-        EXPECT_TRUE(load("<function name='Name'/>"));
+        EXPECT_EQ(load("<function name='Name'/>"), "");
         writeEverything(0);
         EXPECT_EQ(functions.getFunctionName(4), " (user f 4)");
     }

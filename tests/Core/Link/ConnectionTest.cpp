@@ -84,6 +84,32 @@ TEST(Connection, PermanentEditsAndNamesSurviveAPowerCycle)
     EXPECT_EQ(g_memoryMap.userNames.getUserName(6), "Fan");
 }
 
+TEST(Connection, EditsStayMarkedAsNotPermanentAcrossReconnectionsUntilTheyAreMadePermanent)
+{
+    eConnectedEcu ecu;
+    eMemoryMapTblEntry& ve = *g_memoryMap.findTable(tables::veTable);
+    eModelEdit edit(g_memoryMap, "VE");
+    ve.setCell(3, 4, 777);
+    ASSERT_TRUE(edit.commit());
+    ASSERT_NE(ve.compareCellWithFlash(3, 4), 0);
+
+    ecu.replug();
+    ASSERT_TRUE(ecu.connect());
+    EXPECT_THAT(ecu.host.dataQuestions, IsEmpty());
+    EXPECT_NE(ve.compareCellWithFlash(3, 4), 0);
+
+    // The ECU restarts from its flash; the edit sent again to its working memory is still not permanent.
+    ecu.host.dataChoices = {eDataChoice::Project};
+    ASSERT_TRUE(powerCycleAndConnect(ecu));
+    EXPECT_TRUE(ecu.isInStep());
+    EXPECT_NE(ve.compareCellWithFlash(3, 4), 0);
+
+    ASSERT_TRUE(g_communication.makeMapsPermanent());
+    ecu.replug();
+    ASSERT_TRUE(ecu.connect());
+    EXPECT_EQ(ve.compareCellWithFlash(3, 4), 0);
+}
+
 TEST(Connection, AfterAPowerCycleTheUserChoosesWhichDataToKeep)
 {
     for (const eDataChoice choice : {eDataChoice::Project, eDataChoice::Ecu, eDataChoice::Neither}) {
@@ -160,7 +186,26 @@ TEST(Connection, AQuickRestartIsNoticedWithoutAnyCommand)
     ecu->memory.setVariableValue(vars::rpmLimit, 5000);
     ecu->memory.storeFlashCopy();
     ecu->powerCycle();
-    EXPECT_TRUE(pollUntil([&] { return !ecu.host.dataQuestions.empty(); }));
+    // Nothing here is the user's, so the ECU's flash is taken in unasked.
+    EXPECT_TRUE(pollUntil([&] { return g_communication.isConnected() && revLimit() == 5000; }));
+    EXPECT_THAT(ecu.host.dataQuestions, IsEmpty());
+}
+
+TEST(Connection, AtStartTheEcuIsAskedAboutOnlyWhenTheProgramHoldsSomethingOfTheUsers)
+{
+    for (const bool isEdited : {false, true}) {
+        SCOPED_TRACE(isEdited ? "edited" : "untouched");
+        eEcuBench ecu;
+        ecu->memory.setVariableValue(vars::rpmLimit, 5000);
+        if (isEdited) {
+            setRevLimit(6100);
+            ecu.host.dataChoices = {eDataChoice::Project};
+        }
+        ASSERT_TRUE(ecu.connect());
+        EXPECT_EQ(ecu.host.dataQuestions.size(), isEdited ? 1U : 0U);
+        EXPECT_EQ(revLimit(), isEdited ? 6100 : 5000);
+        EXPECT_TRUE(ecu.isInStep());
+    }
 }
 
 TEST(Connection, AnotherFirmwareReplacesAnUntouchedProjectUnaskedButWaitsForOpenDialogs)

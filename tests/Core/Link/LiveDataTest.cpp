@@ -1,4 +1,5 @@
 // Label: link
+#include "Application/Logging/LogCursor.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Core/Link/LogProcessor.h"
@@ -91,7 +92,8 @@ TEST_F(LiveData, ConditionalLoggingRecordsInsideItsWindowAndStaysLiveOutside)
         const std::size_t before = g_frameStore.size();
         ecu.run(2);
         EXPECT_EQ(g_frameStore.size() - before, passes ? 2U : 0U);
-        EXPECT_EQ(newest(channels::RPM), rpm);
+        EXPECT_EQ(g_logMap.findEntry(channels::RPM)->getValue(liveFrame()), rpm);
+        EXPECT_EQ(newest(channels::RPM), 2000) << "a frame outside the window is not stored";
         EXPECT_EQ(ecu.host.statuses.back().loggingCondition,
                   passes ? eLoggingCondition::Holds : eLoggingCondition::Fails);
     }

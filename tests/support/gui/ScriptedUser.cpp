@@ -63,6 +63,13 @@ eScriptedUser::~eScriptedUser()
 void eScriptedUser::willAnswer(eAnswer answer)
 {
     m_answers.push_back(answer);
+    m_readings.emplace_back();
+}
+
+void eScriptedUser::willReadUntil(eAnswer answer, std::function<bool()> condition)
+{
+    m_answers.push_back(answer);
+    m_readings.push_back(std::move(condition));
 }
 
 void eScriptedUser::willEnter(const std::optional<wxString>& text)
@@ -113,8 +120,13 @@ int eScriptedUser::answerMessage(const wxString& text, long style)
 {
     const std::string line = text.utf8_string() + '\n';
     m_messages += line;
-    if (!m_answers.empty())
-        return buttonId(takeFirst(m_answers));
+    if (!m_answers.empty()) {
+        // Taken first: messages that open meanwhile get the answers after it.
+        const eAnswer answer = takeFirst(m_answers);
+        if (const std::function<bool()> condition = takeFirst(m_readings); condition && !waitUntil(condition))
+            ADD_FAILURE() << "what the user waited for behind this message never happened: " << line;
+        return buttonId(answer);
+    }
     m_unexpectedMessages += line;
     if (style & wxCANCEL)
         return wxID_CANCEL;

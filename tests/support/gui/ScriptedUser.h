@@ -19,6 +19,8 @@ public:
 
     /// Answers the next message box.
     void willAnswer(eAnswer answer);
+    /// Reads the next message box until the condition holds, while the program goes on behind it, and then answers.
+    void willReadUntil(eAnswer answer, std::function<bool()> condition);
     /// Answers the next question for a text; no value cancels it.
     void willEnter(const std::optional<wxString>& text);
     /// Answers the next file chooser; no value cancels it.
@@ -40,6 +42,8 @@ private:
     void runWhenShown(wxDialog& dialog, std::function<void(wxDialog&)> script);
 
     std::deque<eAnswer> m_answers;
+    /// Beside each answer; empty for one given at once.
+    std::deque<std::function<bool()>> m_readings;
     std::deque<std::optional<wxString>> m_texts;
     std::deque<std::optional<wxString>> m_paths;
     std::deque<std::function<void(wxDialog&)>> m_scripts;

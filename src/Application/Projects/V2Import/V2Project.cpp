@@ -122,5 +122,8 @@ eStatus importV2Project(const wxString& path, eMemoryMap& map, eImportLog& log)
     convertV2Project(source, imported, log, [&](double fraction) { progress->update(fraction); });
     map.copyFrom(imported);
     map.undoList.clear();
+    // The tune is no longer that of the open file, which a save must not replace unasked.
+    map.projectFileName.clear();
+    map.projectPath.clear();
     return {};
 }

@@ -21,6 +21,6 @@ eStatus loadV2Project(eMemoryMap& map, const wxXmlDocument& document, eImportLog
 std::set<std::string> convertV2Project(const eMemoryMap& source, eMemoryMap& target, eImportLog& log,
                                        const std::function<void(double)>& step = {});
 
-/// All of the above, with a progress display; the undo history is cleared. A failure changes nothing. Windows and ECU
-/// are left to the caller.
+/// All of the above, with a progress display; the undo history is cleared, and the project has no file of its own. A
+/// failure changes nothing. Windows and ECU are left to the caller.
 eStatus importV2Project(const wxString& path, eMemoryMap& map, eImportLog& log);
