@@ -7,6 +7,8 @@
 #include "support/gui/ProjectTree.h"
 #include "support/gui/PropertyRows.h"
 
+#include <wx/stattext.h>
+
 namespace {
 
 using testing::ElementsAre;
@@ -28,6 +30,42 @@ protected:
             runFrames(1);
             return ecu()->memory.getVariableValue(vars::dbwOverridedDC) > 0;
         }));
+    }
+
+    static bool saysTheLinkIsLost(wxDialog& dialog)
+    {
+        return std::ranges::any_of(findAll<wxStaticText>(dialog), [](const wxStaticText* text) {
+            return text->GetLabel().Contains("The link to the ECU is lost");
+        });
+    }
+
+    /// Starts the procedure, pulls the cable and leaves the dialog by `leave`, then connects again.
+    void pullTheCableDuring(eCommandId command, const wxString& start, const std::function<void(wxDialog&)>& leave)
+    {
+        startWithEngineStopped();
+        user.willHandle([&](wxDialog& dialog) {
+            if (command == eCommandId::TestOutputs) {
+                chooseInRow(dialog, "Output", "Aux 1");
+                typeIntoRow(dialog, "Num cycles", "2000");
+                typeIntoRow(dialog, "Cycle on time  (ms) ", "500");
+                typeIntoRow(dialog, "Cycle off time (ms) ", "1000");
+            }
+            clickButton(dialog, start);
+            EXPECT_FALSE(saysTheLinkIsLost(dialog));
+            ecu().unplug();
+            EXPECT_TRUE(waitUntil([&] { return saysTheLinkIsLost(dialog); }));
+            EXPECT_EQ(layoutFaults(dialog), "") << "link lost";
+            screenshot(dialog, "Procedure, link lost");
+            leave(dialog);
+        });
+        choose(command);
+        EXPECT_THAT(user.takeMessages(), HasSubstr("sent first thing when the ECU is connected again"));
+
+        ecu()->commands.clear();
+        ecu()->customCommands.clear();
+        ecu().plugIn();
+        waitForConnection();
+        EXPECT_THAT(user.takeMessages(), HasSubstr("It has now been stopped"));
     }
 };
 
@@ -170,6 +208,52 @@ TEST_F(HardwareTools, EveryWayOutOfATestSendsItsStopCommand)
     runFrames(2);
     choose(eCommandId::TestOutputs);
     EXPECT_THAT(user.takeMessages(), HasSubstr("Turn off the engine first!"));
+}
+
+TEST_F(HardwareTools, AnOutputTestLeftRunningByAPulledCableIsStoppedBeforeAnythingElseOnReconnecting)
+{
+    pullTheCableDuring(eCommandId::TestOutputs, "Test", [](wxDialog& dialog) { clickButton(dialog, "Cancel"); });
+    const std::vector<eEcuCommand> commands = ecu()->commands;
+    ASSERT_GE(commands.size(), 2U);
+    EXPECT_THAT(std::vector(commands.begin(), commands.begin() + 2),
+                ElementsAre(eEcuCommand::ReadVersion, eEcuCommand::Custom));
+    ASSERT_FALSE(ecu()->customCommands.empty());
+    EXPECT_EQ(ecu()->customCommands.front(),
+              eCustomCommand::outputTestStop(g_communication.versionInfo().firmwareVersion));
+    EXPECT_TRUE(ecuHoldsProject());
+
+    // Stopped once: the next connection sends no stop.
+    ecu()->customCommands.clear();
+    ecu().unplug();
+    EXPECT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
+    ecu().plugIn();
+    waitForConnection();
+    EXPECT_THAT(
+        ecu()->customCommands,
+        testing::Not(testing::Contains(eCustomCommand::outputTestStop(g_communication.versionInfo().firmwareVersion))));
+    EXPECT_EQ(user.takeMessages(), "");
+}
+
+TEST_F(HardwareTools, AnOilBleedLeftByTheCloseBoxWithTheCableOutIsStoppedOnReconnecting)
+{
+    pullTheCableDuring(eCommandId::DiffOilBleed, "Bleed", [](wxDialog& dialog) { dialog.Close(); });
+    ASSERT_FALSE(ecu()->customCommands.empty());
+    EXPECT_EQ(ecu()->customCommands.front(), eCustomCommand::diffOilBleedStop());
+}
+
+TEST_F(HardwareTools, TheOilBleedNeedsThePermissionOfTheOutputTest)
+{
+    startConnected({.isLoggingOnly = true});
+    ecu()->driver.runsEngine = false;
+    runFrames(2);
+    ecu()->commands.clear();
+    user.willHandle([](wxDialog& dialog) {
+        clickButton(dialog, "Bleed");
+        clickButton(dialog, "Cancel");
+    });
+    choose(eCommandId::DiffOilBleed);
+    EXPECT_THAT(user.takeMessages(), HasSubstr("could not be sent"));
+    EXPECT_THAT(ecu()->commands, testing::Not(testing::Contains(eEcuCommand::Custom)));
 }
 
 TEST_F(HardwareTools, ATestIsStartedOnlyWithTheEngineStoppedAndACommandNotSentIsReported)

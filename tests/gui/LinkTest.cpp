@@ -162,13 +162,15 @@ TEST_F(Link, StalledLiveDataIsMarkedOldInTheStatusAndTheLiveWindows)
     report("stream stopped to the live window marked old", fault);
     // The flag alone is not enough: the caption must be painted again with the marker.
     EXPECT_TRUE(waitUntil([&] { return captionShowsWarning(values); }));
-    EXPECT_THAT(statusText().utf8_string(), HasSubstr("No new live data"));
+    // The status bar follows at its own tick.
+    EXPECT_TRUE(waitUntil([] { return statusText().Contains("No new live data"); })) << statusText();
     EXPECT_TRUE(g_communication.isConnected());
     screenshot(frame(), "stale-live-data");
 
     ecu().setRealTime(true);
     EXPECT_TRUE(waitUntil([&] { return !values.showsOldValues(); }));
     EXPECT_TRUE(waitUntil([&] { return !captionShowsWarning(values); }));
-    EXPECT_THAT(statusText().utf8_string(), HasSubstr("Live data"));
+    EXPECT_TRUE(waitUntil([] { return statusText().Contains("Live data") && !statusText().Contains("No new"); }))
+        << statusText();
     ecu().setRealTime(false);
 }

@@ -97,7 +97,7 @@ TEST_F(Pins, LabelsVinAndCommentSurviveAPowerCycle)
     choose(eCommandId::MakePermanent);
 
     ecu()->powerCycle();
-    user.willAnswer(eAnswer::No); // take the ECU's data
+    // Nothing of the user's is held after a restart, so the ECU's data are taken unasked.
     restart();
     EXPECT_EQ(g_memoryMap.userNames.getUserName(kAux1), "A label of twent");
     EXPECT_EQ(g_communication.getVin(), "WVWZZZ1KZ6W??????");

@@ -54,7 +54,7 @@ public:
 
     bool connected = true;
     std::uint8_t features = 0;
-    /// So many of the next uploads are noted, but fail.
+    /// So many of the next uploads are noted, but fail. As on the real link, a failure ends the connection.
     int failingUploads = 0;
     eImageCopy memory;
     std::vector<eByteRange> variableUploads;
@@ -70,6 +70,7 @@ private:
         uploads.push_back({start, static_cast<int>(bytes.size())});
         if (failingUploads > 0) {
             --failingUploads;
+            connected = false;
             return false;
         }
         const auto target = uploads.back().of(image);

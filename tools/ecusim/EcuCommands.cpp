@@ -26,6 +26,7 @@ std::optional<eBytes> writeRange(std::span<std::uint8_t> image, int imageSize, c
 
 ePacket eEcuSimulator::answer(eEcuCommand command, const eBytes& block)
 {
+    commands.push_back(command);
     if (!m_hasClient && command != eEcuCommand::ReadVersion)
         return {command, eEcuResult::Restarted, {}};
     eReply reply = allows(command, block) ? execute(command, block) : std::nullopt;

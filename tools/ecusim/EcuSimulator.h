@@ -61,6 +61,8 @@ public:
     eScope scope;
     /// Every custom command received, oldest first.
     std::vector<eCustomCommand> customCommands;
+    /// Every command received, oldest first, the refused ones too.
+    std::vector<eEcuCommand> commands;
 
 private:
     /// Nothing stands for a refusal.

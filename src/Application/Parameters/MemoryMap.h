@@ -136,6 +136,8 @@ public:
     bool differsFromDeviceImage() const;
     void useDeviceImage();
     void storeFlashCopy();
+    /// What was last read from the ECU becomes what its flash holds.
+    void useDeviceImageAsFlash();
     /// Logs a line when the variables, checksums aside, differ from the device's.
     void compareTablesFromMemory() const;
 

@@ -93,6 +93,12 @@ void eMemoryMap::storeFlashCopy()
     flashTables = tablesImage;
 }
 
+void eMemoryMap::useDeviceImageAsFlash()
+{
+    flashVariables = deviceVariables;
+    flashTables = deviceTables;
+}
+
 void eMemoryMap::compareTablesFromMemory() const
 {
     if (!equalBetween(variablesImage, deviceVariables, kChecksumBytes, kVariablesImageSize))

@@ -5,8 +5,6 @@
 #include "Application/WorkspaceListener.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -17,7 +15,6 @@ using eUploadFunction = bool (eEcuLink::*)(int, eBytes);
 
 /// Every upload costs a round trip; beyond this many, one that covers them all is quicker.
 constexpr std::size_t kMaxSeparateUploads = 8;
-constexpr std::chrono::milliseconds kRetryPause{1};
 
 eByteRange changedPart(eByteRange range, eBytes sent, eBytes image)
 {
@@ -72,14 +69,12 @@ eRanges merged(eRanges ranges)
     return result;
 }
 
-/// Returns the ranges that the ECU did not take, even at the second try.
+/// Returns the ranges that the ECU did not take. A failed upload has ended the link's session, which compares the
+/// images when it connects again, so trying once more would only wait.
 eRanges send(eUploadFunction upload, eRanges ranges, eBytes image)
 {
     eRanges refused;
     for (const eByteRange range : merged(std::move(ranges))) {
-        if ((ecuLink().*upload)(range.start, range.of(image)))
-            continue;
-        std::this_thread::sleep_for(kRetryPause);
         if (!(ecuLink().*upload)(range.start, range.of(image)))
             refused.push_back(range);
     }
@@ -92,6 +87,18 @@ eModelChange changeSince(const eImageCopy& before, const eMemoryMap& map)
 }
 
 } // namespace
+
+eImagePatch uploadPatch(const eMemoryMap& map, const eImageCopy& sent, const eImageCopy& now)
+{
+    eRanges tables;
+    eRanges variables;
+    const int tablesEnd = map.getTablesDataSize();
+    const int variablesEnd = map.variablesUsedSize;
+    addChangedRanges(tables, map.tables, {tablesEnd, map.tablesSize - tablesEnd}, sent.tables, now.tables);
+    addChangedRanges(variables, map.variables, {variablesEnd, map.variableSize - variablesEnd}, sent.variables,
+                     now.variables);
+    return {.values = now, .variables = merged(std::move(variables)), .tables = merged(std::move(tables))};
+}
 
 eModelEdit::eModelEdit(eMemoryMap& map, const wxString& undoName) : m_map(map), m_undoName(undoName)
 {
@@ -129,12 +136,9 @@ bool eModelEdit::upload()
         return false;
     eRanges tableRanges = std::exchange(m_wholeTables, {});
     eRanges variableRanges = std::exchange(m_wholeVariables, {});
-    const int tablesEnd = m_map.getTablesDataSize();
-    const int variablesEnd = m_map.variablesUsedSize;
-    addChangedRanges(tableRanges, m_map.tables, {tablesEnd, m_map.tablesSize - tablesEnd}, m_sent->tables,
-                     m_map.tablesImage);
-    addChangedRanges(variableRanges, m_map.variables, {variablesEnd, m_map.variableSize - variablesEnd},
-                     m_sent->variables, m_map.variablesImage);
+    const eImagePatch changed = uploadPatch(m_map, *m_sent, m_map.copyImages());
+    tableRanges.insert(tableRanges.end(), changed.tables.begin(), changed.tables.end());
+    variableRanges.insert(variableRanges.end(), changed.variables.begin(), changed.variables.end());
     m_sentExtraInitMask |= m_extraInitMask;
     const std::uint32_t mask =
         std::exchange(m_extraInitMask, 0) | (m_sendsOnlyAddedMasks ? 0 : m_map.initMaskSince(m_sent->variables));

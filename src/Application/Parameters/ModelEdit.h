@@ -12,6 +12,10 @@ class eMemoryMap;
 class eMemoryMapEntry;
 class eMemoryMapTblEntry;
 
+/// What the ECU is sent of a change from `sent` to `now`, by the one rule of every upload: each changed variable whole,
+/// each table's changed cells whole, and the changed bytes behind the last entry. The values are those of `now`.
+eImagePatch uploadPatch(const eMemoryMap& map, const eImageCopy& sent, const eImageCopy& now);
+
 struct eWithoutUndo {};
 inline constexpr eWithoutUndo kWithoutUndo;
 

@@ -1,39 +1,8 @@
 #include "Application/Parameters/UndoList.h"
 
-#include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/WorkspaceListener.h"
-
-#include <wx/log.h>
-
-#include <algorithm>
-
-namespace {
-
-/// The firmware has always been sent one byte beyond the last that changed.
-std::span<const std::uint8_t> withNextByte(eByteRange changed, std::span<const std::uint8_t> image)
-{
-    changed.size = std::min(changed.size + 1, static_cast<int>(image.size()) - changed.start);
-    return changed.of(image);
-}
-
-void uploadDifference(const eImageCopy& before, const eMemoryMap& map)
-{
-    if (const eByteRange changed = differingRange(before.tables, map.tablesImage); !changed.empty()) {
-        wxLogGeneric(wxLOG_Status, "Undo tables. Start address %d, end address %d", changed.start, changed.end() - 1);
-        ecuLink().uploadTables(changed.start, withNextByte(changed, map.tablesImage));
-    }
-    if (const eByteRange changed = differingRange(before.variables, map.variablesImage); !changed.empty()) {
-        wxLogGeneric(wxLOG_Status, "Undo variables. Start address %d, end address %d", changed.start,
-                     changed.end() - 1);
-        ecuLink().uploadVariables(changed.start, withNextByte(changed, map.variablesImage));
-    }
-    if (const std::uint32_t mask = map.initMaskSince(before.variables); mask != 0)
-        ecuLink().writeInitMask(mask);
-}
-
-} // namespace
 
 void eUndoList::add(const wxString& name)
 {
@@ -78,16 +47,17 @@ void eUndoList::record(const wxString& name, const eImageCopy& before)
     notify();
 }
 
+/// The step back reaches the ECU as any edit does.
 void eUndoList::restore(const eImageCopy& images)
 {
-    const eImageCopy before = m_map.copyImages();
-    m_map.restoreImages(images);
-    restartOpenEdits();
-    if (m_map.isLive()) {
-        uploadDifference(before, m_map);
-        workspaceListener().modelChanged({});
-        workspaceListener().treeLabelsChanged();
+    {
+        eModelEdit step(m_map, kWithoutUndo);
+        m_map.restoreImages(images);
+        step.commit();
     }
+    restartOpenEdits();
+    if (m_map.isLive())
+        workspaceListener().treeLabelsChanged();
     notify();
 }
 

@@ -136,7 +136,7 @@ private:
         if (width > 0 && height > 0)
             cells = parseExactHexCells(getXmlAttribute(&symbol, "data", "00"), std::int64_t{width} * height);
         if (!cells) {
-            m_damagedTables.push_back(g_configTree.labelOf(name));
+            m_damagedTables.push_back(name);
             return;
         }
 
@@ -178,9 +178,13 @@ private:
     {
         std::vector<wxString> paragraphs;
         const bool namesUnused = m_unused == eUnusedTables::TakeDefaults;
-        if (namesUnused && !m_damagedTables.empty())
+        if (namesUnused && !m_damagedTables.empty()) {
+            std::vector<wxString> labels;
+            for (const wxString& name : m_damagedTables)
+                labels.push_back(g_configTree.labelOf(name));
             paragraphs.push_back("These tables have missing or unreadable cells, and take their default values:\n" +
-                                 joinStrings(m_damagedTables, ", "));
+                                 joinStrings(labels, ", "));
+        }
         if (namesUnused && !misfits.empty())
             paragraphs.push_back(trimmed(joinStrings(misfits, {})));
         if (!m_skippedFunctions.warning.empty())

@@ -9,10 +9,20 @@
 #include "Application/Tables/ClipboardGrid.h"
 #include "Application/Tables/EngineTorque.h"
 #include "Application/Tables/Table3DCfg.h"
+#include "Common/UserPrompts.h"
 
 #include <algorithm>
 
 namespace {
+
+/// A typed value that the cells would have to bend into their limits.
+bool takesValue(const eMemoryMapTblEntry& table, float displayValue)
+{
+    if (table.minValue > table.maxValue)
+        return true;
+    const std::int64_t wanted = std::int64_t{table.toRaw(table.fromDisplayUnits(displayValue))} - table.valueOffset;
+    return wanted >= table.minValue && wanted <= table.maxValue;
+}
 
 /// An interpolation needs a cell between the two edges.
 constexpr int kMinInterpolatedSpan = 3;
@@ -70,6 +80,12 @@ void eTableEditor::enterText(const wxString& text)
     std::optional<eTypedEntry> entry = eTypedEntry::parse(text);
     if (!entry)
         return;
+    if (const eMemoryMapTblEntry& table = *m_view.table;
+        entry->mode == eEntryMode::Set && !takesValue(table, entry->number)) {
+        const auto [low, high] = std::minmax({table.getDisplayMinValue(), table.getDisplayMaxValue()});
+        showError(wxString::Format("The value must lie between %g and %g. Nothing was changed.", low, high));
+        return;
+    }
     std::unique_ptr<eResampleGrid> lambdaTargets;
     if (entry->mode == eEntryMode::MultiplyByLambda) {
         lambdaTargets = lambdaTargetsOf(m_view);

@@ -4,6 +4,7 @@
 #include "Application/Definitions/Names.h"
 #include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
+#include "Application/Parameters/ModelEdit.h"
 #include "Application/Projects/ElementLoaders.h"
 #include "Common/Text.h"
 #include "Common/Xml.h"
@@ -27,18 +28,16 @@ void noteDifferences(std::bitset<Size>& heard, const std::array<std::uint8_t, Si
     }
 }
 
+/// An image that differs from `before` in each byte that the ECU may have heard otherwise.
 template <std::size_t Size>
-std::vector<eByteRange> rangesOf(const std::bitset<Size>& bytes)
+std::array<std::uint8_t, Size> heardImage(const std::bitset<Size>& heard, const std::array<std::uint8_t, Size>& before)
 {
-    std::vector<eByteRange> ranges;
+    std::array<std::uint8_t, Size> image = before;
     for (std::size_t i = 0; i < Size; ++i) {
-        if (!bytes[i])
-            continue;
-        if (ranges.empty() || ranges.back().end() != static_cast<int>(i))
-            ranges.push_back({static_cast<int>(i), 0});
-        ++ranges.back().size;
+        if (heard[i])
+            image[i] = static_cast<std::uint8_t>(~image[i]);
     }
-    return ranges;
+    return image;
 }
 
 } // namespace
@@ -116,7 +115,9 @@ void eThrottleAutotune::abort(const wxString& reason)
     }
     isTakenBack = m_edit.cancel() && isTakenBack;
     if (!isTakenBack && (m_heardVariables.any() || m_heardTables.any()))
-        m_owed = {m_before, rangesOf(m_heardVariables), rangesOf(m_heardTables)};
+        m_owed = uploadPatch(
+            m_map, {heardImage(m_heardVariables, m_before.variables), heardImage(m_heardTables, m_before.tables)},
+            m_before);
 }
 
 wxString eThrottleAutotune::logText() const

@@ -18,6 +18,8 @@
 #include <wx/scopeguard.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 eCommunication g_communication;
 
 namespace {
@@ -51,11 +53,20 @@ void eCommunication::start(eConnectionHost& host, const eLinkOptions& options)
     m_previousLink = installEcuLink(this);
 }
 
+void eCommunication::setReplyTimeout(std::chrono::milliseconds replyTimeout)
+{
+    m_connection->setReplyTimeout(replyTimeout);
+}
+
 void eCommunication::stop()
 {
     if (std::exchange(m_host, nullptr) == nullptr)
         return;
     m_uploader->flushInitMask();
+    if (eEcuSession* session = diagnosticSession()) {
+        for (const eCustomCommand& stop : m_connection->ecu.stopsOwed)
+            session->writeCustomCommand(stop);
+    }
     m_uploader->reset();
     m_connection->reset();
     m_recorder->finishRecording();
@@ -236,22 +247,43 @@ std::optional<eImageChecksums> eCommunication::receiveCRC()
 
 bool eCommunication::sendOutputTestCommand(int output, int cycles, int onTimeMs, int offTimeMs)
 {
+    const int firmware = versionInfo().firmwareVersion;
+    return runProcedure(eCustomCommand::outputTest(firmware, output, cycles, onTimeMs, offTimeMs),
+                        eCustomCommand::outputTestStop(firmware));
+}
+
+bool eCommunication::sendDiffOilBleedCommand(int onTime, int offTime, int cycles, bool start)
+{
+    return runProcedure(eCustomCommand::diffOilBleed(onTime, offTime, cycles, start),
+                        eCustomCommand::diffOilBleedStop());
+}
+
+bool eCommunication::isStopOwed(eCustomCommand::Id id) const
+{
+    return std::ranges::count(m_connection->ecu.stopsOwed, id, &eCustomCommand::id) > 0;
+}
+
+/// The stop is owed from before the start is sent: an answer lost on the line may hide a test that runs.
+bool eCommunication::runProcedure(const eCustomCommand& command, const eCustomCommand& stop)
+{
     eEcuSession* session = diagnosticSession();
-    return session != nullptr && session->writeCustomCommand(eCustomCommand::outputTest(
-                                     versionInfo().firmwareVersion, output, cycles, onTimeMs, offTimeMs));
+    if (session == nullptr)
+        return false;
+    std::vector<eCustomCommand>& owed = m_connection->ecu.stopsOwed;
+    std::erase_if(owed, [&](const eCustomCommand& each) { return each.id == stop.id; });
+    const bool isStop = command == stop;
+    if (!isStop)
+        owed.push_back(stop);
+    const bool isSent = session->writeCustomCommand(command);
+    if (!isSent && isStop)
+        owed.push_back(stop);
+    return isSent;
 }
 
 bool eCommunication::sendCalibrateWbo()
 {
     eEcuSession* session = writableSession();
     return session != nullptr && session->writeCustomCommand({eCustomCommand::Id::CalibrateWbo});
-}
-
-bool eCommunication::sendDiffOilBleedCommand(int onTime, int offTime, int cycles, bool start)
-{
-    eEcuSession* session = m_connection->session();
-    return session != nullptr &&
-           session->writeCustomCommand(eCustomCommand::diffOilBleed(onTime, offTime, cycles, start));
 }
 
 wxString eCommunication::getVin() const

@@ -2,6 +2,7 @@
 
 #include "Application/EcuLink.h"
 #include "Application/Parameters/Images.h"
+#include "Core/Link/CustomCommand.h"
 #include "Core/Link/EcuVersionInfo.h"
 #include "Core/Link/LinkStatus.h"
 #include "Core/Link/Logbook.h"
@@ -34,6 +35,8 @@ public:
     void start(eConnectionHost& host, const eLinkOptions& options = {});
     /// Disconnects without calling the host, and forgets the ECU.
     void stop();
+    /// Changes `eLinkOptions::replyTimeout` without a new connection.
+    void setReplyTimeout(std::chrono::milliseconds replyTimeout);
 
     /// One step of connecting or one pass over the live data. Returns how soon it wants to run again. Dialogs may open
     /// inside it; a call that they let through does nothing, except behind the message about a failed upload, which
@@ -83,10 +86,13 @@ public:
     bool sendCalibrateWbo();
     std::optional<eImageChecksums> receiveCRC();
 
-    /// Output 0 ends a running test.
+    /// Output 0 ends a running test. Both need the permission of a diagnostic command. A procedure that was started
+    /// and whose stop has not reached the ECU is stopped first thing when it is connected again.
     bool sendOutputTestCommand(int output, int cycles, int onTimeMs, int offTimeMs);
     /// The times are tenths of a second.
     bool sendDiffOilBleedCommand(int onTime, int offTime, int cycles, bool start);
+    /// The ECU may still run that procedure: its stop waits for the next connection.
+    bool isStopOwed(eCustomCommand::Id id) const;
 
     /// As read on connecting, or as written since.
     wxString getVin() const;
@@ -130,6 +136,7 @@ private:
     /// Null unless the ECU is connected and allows that kind of command.
     eEcuSession* writableSession();
     eEcuSession* diagnosticSession();
+    bool runProcedure(const eCustomCommand& command, const eCustomCommand& stop);
     bool writeTextPage(std::size_t number, const eEepromPage& page, eEepromPage& known);
 
     eConnectionHost* m_host = nullptr;

@@ -27,6 +27,13 @@ void eConnection::reset(const wxString& portName, std::chrono::milliseconds repl
     ecu = {};
 }
 
+void eConnection::setReplyTimeout(std::chrono::milliseconds replyTimeout)
+{
+    m_replyTimeout = replyTimeout;
+    if (m_session)
+        m_session->setReplyTimeout(replyTimeout);
+}
+
 std::chrono::milliseconds eConnection::step(eConnectionHost& host)
 {
     if (m_state == eLinkState::Searching)

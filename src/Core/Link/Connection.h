@@ -12,6 +12,8 @@ class eConnection {
 public:
     /// Says goodbye to a connected ECU and forgets it. An empty name stands for the USB adapters.
     void reset(const wxString& portName = {}, std::chrono::milliseconds replyTimeout = {});
+    /// For the session under way too.
+    void setReplyTimeout(std::chrono::milliseconds replyTimeout);
 
     /// Returns how soon the next step is due.
     std::chrono::milliseconds step(eConnectionHost& host);

@@ -65,11 +65,36 @@ eConnectionSequence::eConnectionSequence(eConnectionHost& host, eEcuSession& ses
 eConnectionSequence::Outcome eConnectionSequence::run()
 {
     using eSelf = eConnectionSequence;
-    for (const auto step : {&eSelf::checkModel, &eSelf::loadDefinitions, &eSelf::identifyDevice, &eSelf::repairFlash,
-                            &eSelf::readEeprom, &eSelf::unlock, &eSelf::bringInStep, &eSelf::startLiveData}) {
+    // A locked ECU may refuse a stop until it is unlocked, so the stops are tried again then.
+    for (const auto step : {&eSelf::stopWhatWasLeftRunning, &eSelf::checkModel, &eSelf::loadDefinitions,
+                            &eSelf::identifyDevice, &eSelf::repairFlash, &eSelf::readEeprom, &eSelf::unlock,
+                            &eSelf::stopWhatWasLeftRunning, &eSelf::bringInStep, &eSelf::startLiveData}) {
         if (const Outcome outcome = (this->*step)(); outcome != Proceed)
             return outcome;
     }
+    return Proceed;
+}
+
+/// An output the ECU may still be driving comes before every question and every byte of the tune.
+eConnectionSequence::Outcome eConnectionSequence::stopWhatWasLeftRunning()
+{
+    wxString stopped;
+    std::vector<eCustomCommand>& owed = m_ecu.stopsOwed;
+    for (auto stop = owed.begin(); stop != owed.end();) {
+        const eEcuResult result = m_session.request(eEcuCommand::Custom, stop->encode()).result;
+        if (result == eEcuResult::Refused) {
+            ++stop;
+            continue;
+        }
+        if (result != eEcuResult::Done)
+            return Interrupted;
+        stopped << "\n" << procedureName(stop->id);
+        stop = owed.erase(stop);
+    }
+    if (!stopped.empty())
+        userPrompts().showMessage({"When the link to the ECU was lost, this may still have been running on it. It has "
+                                   "now been stopped:" +
+                                   stopped});
     return Proceed;
 }
 
@@ -228,7 +253,10 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
 
     const eUserNames ecuNames = userNamesIn(m_eeprom, map.firmwareVersion);
     inheritDevicePassword(map);
+    // An ECU found still holding the project has not restarted, and its flash holds what it held before.
+    bool keepsFlashReference = false;
     if (!m_choice && matchesDevice(map)) {
+        keepsFlashReference = m_ecu.wasInStep;
         mergeUserNames(map.userNames, ecuNames,
                        m_ecu.wasInStep ? eNamesToKeep::Pending : eNamesToKeep::PendingAndNotBlank);
     } else {
@@ -245,7 +273,9 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
     }
 
     m_ecu.wasInStep = true;
-    map.storeFlashCopy();
+    // Otherwise what it held on answering is the best guess of its flash: an upload changes only its working memory.
+    if (!keepsFlashReference)
+        map.useDeviceImageAsFlash();
     announceNewProjectData();
     return Proceed;
 }

@@ -24,6 +24,7 @@ public:
     Outcome run();
 
 private:
+    Outcome stopWhatWasLeftRunning();
     Outcome checkModel();
     Outcome loadDefinitions();
     Outcome identifyDevice();

@@ -64,3 +64,15 @@ std::optional<eCustomCommand> eCustomCommand::decode(std::span<const std::uint8_
     std::ranges::copy(block.subspan(kParametersOffset), command.parameters.begin());
     return command;
 }
+
+wxString procedureName(eCustomCommand::Id id)
+{
+    switch (id) {
+    case eCustomCommand::Id::OutputTest:
+        return "Output test";
+    case eCustomCommand::Id::DiffOilBleed:
+        return "Differential oil bleed";
+    default:
+        return wxString::Format("ECU command %d", static_cast<int>(id));
+    }
+}

@@ -2,6 +2,8 @@
 
 #include "Core/Link/Protocol.h"
 
+#include <wx/string.h>
+
 #include <optional>
 #include <span>
 
@@ -18,8 +20,15 @@ struct eCustomCommand {
     /// The times are tenths of a second.
     static eCustomCommand diffOilBleed(int onTime, int offTime, int cycles, bool start);
 
+    /// Ends what `outputTest` or `diffOilBleed` started.
+    static eCustomCommand outputTestStop(int firmwareVersion) { return outputTest(firmwareVersion, 0, 1, 100, 100); }
+    static eCustomCommand diffOilBleedStop() { return diffOilBleed(10, 10, 1, false); }
+
     eBytes encode() const;
     static std::optional<eCustomCommand> decode(std::span<const std::uint8_t> block);
 
     bool operator==(const eCustomCommand&) const = default;
 };
+
+/// What the user calls the procedure that a command starts or stops.
+wxString procedureName(eCustomCommand::Id id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Parameters/Images.h"
+#include "Core/Link/CustomCommand.h"
 #include "Core/Link/EcuVersionInfo.h"
 
 /// What the link knows of the ECU that answered last. It outlasts a disconnection.
@@ -18,6 +19,9 @@ struct eEcuRecord {
     /// before, laid out for `owedFirmwareVersion`. Connecting gives them back before anything is compared.
     eImagePatch owed;
     int owedFirmwareVersion = 0;
+    /// The stop of each procedure that was started on this ECU and not seen to end. Connecting sends them before
+    /// anything else.
+    std::vector<eCustomCommand> stopsOwed;
 
     bool isLoggingOnly() const { return version.isLoggingOnly || isLoggingWithoutPassword; }
 };

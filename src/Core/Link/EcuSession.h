@@ -14,6 +14,8 @@ public:
     /// Asks for the version record at once.
     eEcuSession(std::unique_ptr<eByteChannel> channel, std::chrono::milliseconds replyTimeout);
 
+    void setReplyTimeout(std::chrono::milliseconds replyTimeout) { m_replyTimeout = replyTimeout; }
+
     /// The answer to that first question; hardly waits, as there may be nothing at the far end. An overdue answer is
     /// asked for again, and when the last try is overdue too, the session is lost.
     std::optional<eEcuVersionInfo> takeGreeting();

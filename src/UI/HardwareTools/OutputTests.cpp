@@ -10,11 +10,17 @@
 #include "Platform/Clock.h"
 #include "UI/Widgets/Theme.h"
 
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
 #include <cmath>
 
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr int kLinkWatchMs = 100;
+constexpr int kMargin = 10;
 
 /// Around a value: the cell's padding, the drop-down's button and the dialog's margins.
 constexpr int kValueRoom = 60;
@@ -44,14 +50,6 @@ void afterStart(bool wasSent)
         showError("The command could not be sent to the ECU.");
 }
 
-void afterStop(bool wasSent)
-{
-    if (wasSent)
-        sleepFor(100ms);
-    else
-        showError("The stop command could not be sent to the ECU. If the output is still running, switch the ECU off.");
-}
-
 int toTenths(double seconds)
 {
     return static_cast<int>(std::lround(seconds * 10));
@@ -65,7 +63,43 @@ bool isEngineRunning()
     return rpm && rpm->getValue(liveFrame()) > 0;
 }
 
-eOutputTest::eOutputTest(wxWindow* parent) : ePropertyWindow(parent, "Output test")
+eEcuProcedureWindow::eEcuProcedureWindow(wxWindow* parent, const wxString& title, eCustomCommand::Id procedure)
+    : ePropertyWindow(parent, title), m_procedure(procedure), m_linkNote(new wxStaticText(this, wxID_ANY, {}))
+{
+    m_linkNote->SetForegroundColour(themeColour(eTone::Danger));
+    // Between the rows and the buttons; two lines, so that the dialog keeps its size when the note appears.
+    m_linkNote->SetMinSize({-1, 2 * m_linkNote->GetCharHeight()});
+    GetSizer()->Insert(1, m_linkNote, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, scaled(kMargin)));
+    m_linkWatch.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { showLink(); });
+    m_linkWatch.Start(kLinkWatchMs);
+    showLink();
+}
+
+void eEcuProcedureWindow::showLink()
+{
+    wxString note;
+    if (!g_communication.isConnected()) {
+        note = g_communication.isStopOwed(m_procedure)
+                   ? "The link to the ECU is lost.\nThe ECU is sent the stop as it connects."
+                   : "The link to the ECU is lost.";
+    }
+    if (note != m_linkNote->GetLabel())
+        m_linkNote->SetLabel(note);
+}
+
+void eEcuProcedureWindow::afterStop(bool wasSent)
+{
+    m_linkWatch.Stop();
+    if (wasSent)
+        sleepFor(100ms);
+    else if (g_communication.isStopOwed(m_procedure))
+        showError("The stop command could not be sent to the ECU: the link to it is lost. It is sent first thing when "
+                  "the ECU is connected again; until then, switch the ECU off if the output is still running.");
+    else
+        showError("The stop command could not be sent to the ECU. If the output is still running, switch the ECU off.");
+}
+
+eOutputTest::eOutputTest(wxWindow* parent) : eEcuProcedureWindow(parent, "Output test", eCustomCommand::Id::OutputTest)
 {
     addItem({"Output", outputChoices(), &selectedOutput}, {254, 236, 226});
     addItem({"Num cycles", &numCycles, 10, 2000, 10}, {226, 247, 254});
@@ -94,7 +128,8 @@ void eOutputTest::OnCancel()
     ePropertyWindow::OnCancel();
 }
 
-eDiffOilBleed::eDiffOilBleed(wxWindow* parent) : ePropertyWindow(parent, "Differential oil bleed")
+eDiffOilBleed::eDiffOilBleed(wxWindow* parent)
+    : eEcuProcedureWindow(parent, "Differential oil bleed", eCustomCommand::Id::DiffOilBleed)
 {
     addItem({"Num cycles", &m_numCycles, 2, 10, 1}, {254, 236, 226});
     addItem({"Cycle on time  (s) ", &m_onTime, 0.5, 5, 0.1}, {234, 254, 226});

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "Core/Link/CustomCommand.h"
 #include "UI/Widgets/PropertyWindow.h"
+
+#include <wx/timer.h>
+
+class wxStaticText;
 
 inline constexpr int kTestDialogWidth = 350;
 inline constexpr int kTestLabelWidth = 200;
@@ -8,8 +13,23 @@ inline constexpr int kTestLabelWidth = 200;
 /// The newest live frame shows the engine turning.
 bool isEngineRunning();
 
+/// Starts a procedure on the ECU and stops it again, and says at once when the link to the ECU is lost.
+class eEcuProcedureWindow : public ePropertyWindow {
+protected:
+    eEcuProcedureWindow(wxWindow* parent, const wxString& title, eCustomCommand::Id procedure);
+
+    void afterStop(bool wasSent);
+
+private:
+    void showLink();
+
+    eCustomCommand::Id m_procedure;
+    wxStaticText* m_linkNote;
+    wxTimer m_linkWatch;
+};
+
 /// Pulses one of the ECU's outputs. Every way out of the dialog ends the test.
-class eOutputTest : public ePropertyWindow {
+class eOutputTest : public eEcuProcedureWindow {
 public:
     explicit eOutputTest(wxWindow* parent);
 
@@ -29,7 +49,7 @@ private:
 };
 
 /// Has the ECU cycle the differential's oil pump. Every way out of the dialog stops it.
-class eDiffOilBleed : public ePropertyWindow {
+class eDiffOilBleed : public eEcuProcedureWindow {
 public:
     explicit eDiffOilBleed(wxWindow* parent);
 

@@ -1,5 +1,4 @@
 #include "Application/Checks/VariableValues.h"
-#include "Application/Definitions/Names.h"
 #include "Application/Definitions/TreeNode.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/Texts.h"
@@ -8,32 +7,12 @@
 #include "UI/Parameters/VariablesWindow.h"
 #include "UI/Widgets/PropertyGrid.h"
 #include "UI/Widgets/WindowPrompts.h"
-#include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/MainTreeView.h"
 
 #include <wx/app.h>
 #include <wx/textctrl.h>
 
 namespace {
-
-struct eSafetyNotice {
-    std::string_view variable;
-    ePendingWarning warning;
-};
-
-constexpr eSafetyNotice kSafetyNotices[] = {
-    {vars::cruiseControlEnable, ePendingWarning::CruiseControl},
-    {vars::etcEnable, ePendingWarning::ElectronicThrottle},
-    {vars::highPrecisionTrigger, ePendingWarning::HighPrecisionTrigger},
-};
-
-void raiseSafetyNotice(const eMemoryMapEntry& variable)
-{
-    const eNameRef name(variable.name);
-    for (const eSafetyNotice& notice : kSafetyNotices)
-        if (notice.variable == name.view() && variable.getValue() != 0)
-            g_childrenManager.setPendingWarning(notice.warning);
-}
 
 /// Nothing for a shortcut, and for a key that types no character.
 std::optional<wxUniChar> typedCharacter(const wxKeyEvent& event)
@@ -64,8 +43,6 @@ void eVariablesWindow::OnUpdateValue(wxPropertyGridEvent& event)
     const eEditOutcome outcome = valueKindOf(*row.variable) == eValueKind::Text
                                      ? m_editor.setText(*row.param, row.property->GetValue().GetString())
                                      : m_editor.setNumber(*row.param, numberInRow(*row.property));
-    if (!outcome.isVetoed)
-        raiseSafetyNotice(*row.variable);
     showVariable(*m_grid, *row.property, g_memoryMap, *row.variable);
     // A change that did not come from the editor, as with Space, leaves it behind.
     m_grid->discardPendingEdit();

@@ -1,5 +1,6 @@
 #include "UI/Shell/WorkspaceUpdater.h"
 
+#include "Application/Parameters/MemoryMap.h"
 #include "Common/UserPrompts.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/DesktopsFeature.h"
@@ -15,6 +16,19 @@ void publish(eAppEvent event)
         g_mainFrame->publish(event);
 }
 
+ePendingWarning warningOf(eSafetyNotice notice)
+{
+    switch (notice) {
+    case eSafetyNotice::CruiseControl:
+        return ePendingWarning::CruiseControl;
+    case eSafetyNotice::ElectronicThrottle:
+        return ePendingWarning::ElectronicThrottle;
+    case eSafetyNotice::HighPrecisionTrigger:
+        return ePendingWarning::HighPrecisionTrigger;
+    }
+    return ePendingWarning::None;
+}
+
 } // namespace
 
 eWorkspaceUpdater::eWorkspaceUpdater() : m_previous(installWorkspaceListener(this)) {}
@@ -26,12 +40,19 @@ eWorkspaceUpdater::~eWorkspaceUpdater()
 
 void eWorkspaceUpdater::openDesktops()
 {
+    // What the program starts with was switched on before.
+    m_safety.switchedOn(g_memoryMap);
     m_hasDesktops = true;
     restoreDesktops();
 }
 
 void eWorkspaceUpdater::modelChanged(const eModelChange& change)
 {
+    // Whichever way the change came: an edit, undo, a project loaded or imported, a wizard, the ECU's data.
+    if (change.variables) {
+        for (const eSafetyNotice notice : m_safety.switchedOn(g_memoryMap))
+            g_childrenManager.setPendingWarning(warningOf(notice));
+    }
     g_childrenManager.refreshAllChildren(true, change.origin);
     publish(eAppEvent::ModelChanged);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Application/Checks/SafetyNotices.h"
 #include "Application/WorkspaceListener.h"
 
 /// Passes what logic announces on to the windows, for as long as it lives.
@@ -22,5 +23,6 @@ public:
 
 private:
     eWorkspaceListener* m_previous;
+    eSafetyWatch m_safety;
     bool m_hasDesktops = false;
 };

@@ -5,6 +5,7 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/WorkspaceListener.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "UI/UserLogic/OperatorsWindow.h"
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/MenuActions.h"
@@ -178,10 +179,18 @@ void eUserFunctionsWindow::OnOperatorRightClick(wxListEvent& event)
 
 void eUserFunctionsWindow::OnOK(wxCommandEvent&)
 {
-    m_value->clampToRange();
+    if (m_value->IsEnabled()) {
+        const std::optional<int> value = m_value->rangedValue();
+        if (!value) {
+            showError(m_value->rangeMessage());
+            m_value->SetFocus();
+            m_value->SelectAll();
+            return;
+        }
+        m_function.value = *value;
+    }
     m_function.name = m_name->GetValue();
     m_function.invert = m_invert->GetValue();
-    m_function.value = m_value->getIntValue();
     g_userFunctions.setFunction(m_functionIndex, m_function);
     if (const eMemoryMapTblEntry* table = g_memoryMap.findTable(tables::userFunctions))
         m_edit.sendWhole(*table);

@@ -3,23 +3,12 @@
 #include "Common/Numbers.h"
 
 #include <algorithm>
-#include <array>
-
-namespace {
-
-constexpr auto kEditingKeys = std::to_array<int>(
-    {WXK_BACK, WXK_TAB, WXK_DELETE, WXK_END, WXK_HOME, WXK_LEFT, WXK_RIGHT, WXK_NUMPAD_END, WXK_NUMPAD_BEGIN});
-
-} // namespace
+#include <cmath>
 
 wxNumberCtrl::wxNumberCtrl(wxWindow* parent, int value, const wxSize& size, long style)
     : wxTextCtrl(parent, wxID_ANY, value == 0 ? wxString() : formatFixed(value, 0), wxDefaultPosition, size, style)
 {
     Bind(wxEVT_CHAR, &wxNumberCtrl::OnChar, this);
-    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        clampToRange();
-        event.Skip();
-    });
 }
 
 double wxNumberCtrl::getValue() const
@@ -47,28 +36,34 @@ void wxNumberCtrl::setRange(int a, int b)
 {
     m_minValue = std::min(a, b);
     m_maxValue = std::max(a, b);
-    clampToRange();
 }
 
-void wxNumberCtrl::clampToRange()
+std::optional<int> wxNumberCtrl::rangedValue() const
 {
-    const double value = getValue();
-    if (value < m_minValue || value > m_maxValue)
-        SetValue(formatFixed(value < m_minValue ? m_minValue : m_maxValue, 0));
+    const std::optional<double> number = IsEmpty() ? m_emptyValue : parseTypedNumber(GetValue());
+    if (!number || *number != std::trunc(*number) || *number < m_minValue || *number > m_maxValue)
+        return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+wxString wxNumberCtrl::rangeMessage() const
+{
+    return wxString::Format("The value must be a whole number from %d to %d. Nothing was changed.", m_minValue,
+                            m_maxValue);
 }
 
 void wxNumberCtrl::OnChar(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
-    if (key == WXK_RETURN) {
-        clampToRange();
-        event.Skip();
-    } else if (key >= '0' && key <= '9') {
+    // Select all, cut, copy, paste and undo come with Ctrl or as control characters; Delete, Home, End, the arrows and
+    // the keypad's keys lie beyond the characters.
+    const bool isEditingKey = event.ControlDown() || key < WXK_SPACE || key == WXK_DELETE || key >= WXK_START;
+    if (key >= '0' && key <= '9') {
         // The digit replaces a zero, but a minus sign stays.
         if (GetValue().find_first_not_of('0') == wxString::npos)
             ChangeValue({});
         event.Skip();
     } else {
-        event.Skip(key == '-' ? m_minValue < 0 : std::ranges::count(kEditingKeys, key) > 0);
+        event.Skip(isEditingKey || (key == '-' && m_minValue < 0));
     }
 }

@@ -5,7 +5,8 @@
 #include <limits>
 #include <optional>
 
-/// A field for whole numbers, which brings its number into range on Enter and when it loses the focus.
+/// A field for whole numbers within a range. It takes digits, a minus sign where the range has room for one, and the
+/// usual editing keys; what is pasted is checked only by `rangedValue`, which never bends a number into the range.
 class wxNumberCtrl : public wxTextCtrl {
 public:
     /// A field that starts at 0 starts empty.
@@ -19,9 +20,12 @@ public:
 
     /// The number that an empty field stands for, and that is shown as an empty field.
     void setEmptyValue(std::optional<double> value) { m_emptyValue = value; }
-    /// The limits may come in either order. Applies them at once.
+    /// The limits may come in either order.
     void setRange(int a, int b);
-    void clampToRange();
+    /// The number typed, unless the text is no whole number or the number lies outside the range.
+    std::optional<int> rangedValue() const;
+    /// Tells the user what `rangedValue` takes.
+    wxString rangeMessage() const;
 
 private:
     void OnChar(wxKeyEvent& event);

@@ -95,6 +95,24 @@ bool eNumberProperty::StringToValue(wxVariant& value, const wxString& text, int)
     return true;
 }
 
+bool eNumberProperty::ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const
+{
+    // The limits as shown: a typed limit may differ from the real one below the last decimal. Limits that a definition
+    // gives the wrong way round limit nothing.
+    const double number = value.GetDouble();
+    if (range.minimum > range.maximum)
+        return true;
+    const double scale = std::pow(10, hexadecimal ? 0 : decimals);
+    const auto shown = [scale](double limit) { return std::round(limit * scale) / scale; };
+    if (std::isnan(number) || shown(number) < shown(range.minimum) || shown(number) > shown(range.maximum)) {
+        validationInfo.SetFailureMessage(wxString::Format("The value must lie between %s and %s. Nothing was changed.",
+                                                          format(range.minimum), format(range.maximum)));
+        return false;
+    }
+    value = range.clamp(number);
+    return true;
+}
+
 wxString eNumberProperty::stepped(const wxString& text, int steps) const
 {
     return format(stepFrom(parse(text), steps));
@@ -132,5 +150,5 @@ double eNumberProperty::parse(const wxString& text) const
 
     if (!number || text == format(current))
         return current;
-    return range.clamp(decimals == 0 ? std::round(*number) : *number);
+    return decimals == 0 ? std::round(*number) : *number;
 }

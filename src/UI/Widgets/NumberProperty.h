@@ -4,8 +4,8 @@
 
 #include <wx/propgrid/propgrid.h>
 
-/// A numeric grid row, whose value is always a double. A number typed outside the limits is brought to the limit; the
-/// arrow keys, Page Up and Page Down and the row's stepper change it by steps.
+/// A numeric grid row, whose value is always a double. A number typed outside the limits, as they are shown, is refused
+/// with the limits in the message; the arrow keys, Page Up and Page Down and the row's stepper change it by steps.
 class eNumberProperty : public wxPGProperty {
 public:
     /// With no decimals the row takes whole numbers only.
@@ -13,6 +13,7 @@ public:
 
     wxString ValueToString(wxVariant& value, int flags = 0) const override;
     bool StringToValue(wxVariant& value, const wxString& text, int flags = 0) const override;
+    bool ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const override;
 
     /// What the editor shows so many steps away from `text`.
     wxString stepped(const wxString& text, int steps) const;

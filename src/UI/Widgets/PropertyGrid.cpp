@@ -1,11 +1,13 @@
 #include "UI/Widgets/PropertyGrid.h"
 
 #include "Application/Settings/AppConfig.h"
+#include "Common/UserPrompts.h"
 #include "UI/Widgets/Theme.h"
 
 #include <wx/propgrid/props.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -32,10 +34,19 @@ ePropertyGrid::ePropertyGrid(wxWindow* parent, long style)
     applyColours();
 }
 
-/// A refused value gives way to the old one, without the toolkit's message.
+/// A refused value gives way to the old one. The row's reason, if it gives one, is shown in the program's own box, once
+/// the grid has finished with the edit.
 bool ePropertyGrid::DoOnValidationFailure(wxPGProperty*, wxVariant&)
 {
+    const wxString reason = GetValidationInfo().GetFailureMessage();
     discardPendingEdit();
+    // Enter has the grid check the value more than once.
+    if (!reason.empty() && !std::exchange(m_isReasonDue, true)) {
+        CallAfter([this, reason] {
+            m_isReasonDue = false;
+            showError(reason);
+        });
+    }
     return true;
 }
 

@@ -37,6 +37,7 @@ private:
     void applyColours();
 
     unsigned m_rowsAdded = 0;
+    bool m_isReasonDue = false;
 };
 
 /// A drop-down row whose value is that of the chosen entry. It shows nothing for a value that no entry has.

@@ -42,7 +42,7 @@ void eChildrenManager::shutdown()
     m_tick = 0;
     m_logPages = {};
     m_userLogGroups = defaultUserLogGroups();
-    m_pendingWarning = ePendingWarning::None;
+    m_pendingWarnings.clear();
 }
 
 void eChildrenManager::setProjectTree(wxWindow* tree, std::function<void()> reveal)

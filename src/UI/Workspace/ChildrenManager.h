@@ -167,7 +167,7 @@ private:
     std::unique_ptr<eWindowNavigator> m_navigator;
     unsigned m_tick = 0;
     unsigned m_generation = 0; ///< counts how often all windows were closed
-    ePendingWarning m_pendingWarning = ePendingWarning::None;
+    std::vector<ePendingWarning> m_pendingWarnings;
     bool m_closing = false;
     bool m_loading = false;
 };

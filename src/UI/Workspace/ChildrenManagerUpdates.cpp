@@ -7,6 +7,7 @@
 
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -51,7 +52,8 @@ void eChildrenManager::invalidateChildrenOfKind(eWindowKind kind)
 
 void eChildrenManager::setPendingWarning(ePendingWarning warning)
 {
-    m_pendingWarning = warning;
+    if (std::ranges::find(m_pendingWarnings, warning) == m_pendingWarnings.end())
+        m_pendingWarnings.push_back(warning);
     startTimer();
 }
 
@@ -84,10 +86,10 @@ void eChildrenManager::startTimer()
 
 void eChildrenManager::showPendingWarning()
 {
-    const ePendingWarning pending = std::exchange(m_pendingWarning, ePendingWarning::None);
+    const std::vector<ePendingWarning> pending = std::exchange(m_pendingWarnings, {});
     for (const eWarningTexts& texts : kWarnings) {
         // Outside the timer's handler, or the live windows would stand still behind the box.
-        if (texts.warning == pending && !m_closing)
+        if (std::ranges::find(pending, texts.warning) != pending.end() && !m_closing)
             client()->CallAfter([texts] { localizedMessageBox(texts.message, texts.caption, wxOK | wxICON_WARNING); });
     }
 }

@@ -274,6 +274,12 @@ void QyxFrame::OnMenu(wxCommandEvent& event)
 
 void QyxFrame::OnCharHook(wxKeyEvent& event)
 {
+    // A control that takes every key, as a grid row's check box does, would swallow the menu's shortcuts for the
+    // history, and these must follow every kind of edit in every window.
+    if (event.GetModifiers() == wxMOD_CONTROL && (event.GetKeyCode() == 'Z' || event.GetKeyCode() == 'Y')) {
+        event.Skip(!g_commands.run(event.GetKeyCode() == 'Z' ? eCommandId::Undo : eCommandId::Redo));
+        return;
+    }
     // The one command whose key the user chooses, so it cannot be a shortcut of the menu.
     const bool isItsKey = g_keyMap.matches(eKeyFunction::ToggleHistoryLines, eKeyStroke::of(event));
     event.Skip(!isItsKey || !g_commands.run(eCommandId::ToggleHistoryLines));

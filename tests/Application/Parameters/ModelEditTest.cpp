@@ -151,18 +151,42 @@ TEST_F(ModelEdit, AnEditWithoutUndoOnlyUploads)
     EXPECT_EQ(history.count(), 0);
 }
 
-TEST_F(ModelEdit, AFailedUploadIsTriedOnceMoreAndThenKeptForTheNext)
+TEST_F(ModelEdit, AFailedUploadIsNotTriedAgainOnTheEndedConnection)
 {
     eModelEdit edit(map, "Change");
     map.setVariableValue("limit", 1);
     link.failingUploads = 1;
-    EXPECT_TRUE(edit.upload());
-    map.setVariableValue("limit", 2);
-    link.failingUploads = 2;
     EXPECT_FALSE(edit.upload());
-    EXPECT_EQ(link.variableUploads.size(), 4U);
-    EXPECT_TRUE(edit.commit());
+    EXPECT_FALSE(link.connected);
+    map.setVariableValue("limit", 2);
+    EXPECT_FALSE(edit.commit());
+    EXPECT_EQ(link.variableUploads.size(), 1U);
+    EXPECT_EQ(limit(), 2);
+}
+
+TEST_F(ModelEdit, UndoAndRedoReachTheEcuByTheRuleOfAnEdit)
+{
+    change("limit", 0x100);
+    {
+        eModelEdit edit(map, "Cell");
+        map.findTable("words")->setCell(1, 1, 0x100);
+        edit.commit();
+    }
+    link.forgetRequests();
+
+    // Only the high bytes differ; the ECU still gets whole values.
+    history.undo();
+    history.undo();
+    history.redo();
+    EXPECT_THAT(link.tableUploads, ElementsAre(eByteRange{34, 2}));
+    EXPECT_THAT(link.variableUploads, ElementsAre(eByteRange{0, 2}, eByteRange{0, 2}));
     EXPECT_TRUE(link.matches(map));
+
+    link.failingUploads = 1;
+    history.redo();
+    EXPECT_EQ(link.tableUploads.size(), 2U);
+    EXPECT_FALSE(link.connected);
+    EXPECT_EQ(map.findTable("words")->getRawCell(1, 1), 0x100);
 }
 
 TEST_F(ModelEdit, WithoutAnEcuTheChangeStaysInTheModel)
@@ -216,14 +240,14 @@ TEST_F(ModelEdit, UndoAndRedoWalkTheHistoryAndANewStepCutsItOff)
     EXPECT_EQ(std::tuple(history.count(), history.name(1), history.canRedo()), std::tuple(2, "fan", false));
 }
 
-TEST_F(ModelEdit, UndoUploadsOneByteMoreWithinTheImage)
+TEST_F(ModelEdit, UndoUploadsNeitherAByteMoreNorBytesBeyondTheLayout)
 {
     history.add("Bytes");
     map.setVariableValue("fan", 1);
     map.tablesImage.back() = 1;
     history.undo();
-    EXPECT_THAT(link.variableUploads, ElementsAre(eByteRange{18, 2}));
-    EXPECT_THAT(link.tableUploads, ElementsAre(eByteRange{kTablesImageSize - 1, 1}));
+    EXPECT_THAT(link.variableUploads, ElementsAre(eByteRange{18, 1}));
+    EXPECT_THAT(link.tableUploads, IsEmpty());
     EXPECT_THAT(link.initMasks, ElementsAre(0x1));
 
     history.add("Nothing");

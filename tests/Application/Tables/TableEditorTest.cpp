@@ -4,6 +4,7 @@
 #include "Application/Tables/ClipboardGrid.h"
 #include "Application/Tables/TableEditor.h"
 #include "support/RecordingLink.h"
+#include "support/RecordingPrompts.h"
 #include "support/ShippedTables.h"
 #include "support/TestModel.h"
 
@@ -66,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Storages, TableEditor,
 TEST_P(TableEditor, AppliesEveryEntryMode)
 {
     const std::pair<const char*, float> cases[] = {
-        {"10%", 5},      {"10+", 60}, {"10-", 40}, {"2*", 100},  {"4/", 12.5}, {"0/", 50},  {"1,5", 1.5}, {"-5", 0},
-        {"999", 125},    {"", 50},    {"abc", 50}, {"nan", 50},  {"inf", 50},  {"*", 50},   {"1e99", 50}, {"mbl", 50},
+        {"10%", 5},      {"10+", 60}, {"10-", 40}, {"2*", 100},  {"4/", 12.5}, {"0/", 50},  {"1,5", 1.5}, {"-5", 50},
+        {"999", 50},     {"", 50},    {"abc", 50}, {"nan", 50},  {"inf", 50},  {"*", 50},   {"1e99", 50}, {"mbl", 50},
         {"*1.05", 52.5}, {"%10", 5},  {"+10", 60}, {"/4", 12.5}, {"*2*", 50},  {"**2", 50}, {"+", 50},
     };
     for (const auto& [text, expected] : cases) {
@@ -92,20 +93,45 @@ TEST_P(TableEditor, TypesInImperialUnitsButStepsAndCopiesInMetric)
     EXPECT_FLOAT_EQ(view.colourValue(0, 0), 1);
 }
 
-TEST_P(TableEditor, UploadsOneSpanInTheTablesOwnOrderAndRetriesOnce)
+TEST_P(TableEditor, ATypedValueBeyondTheLimitsIsRefusedNotBent)
+{
+    eRecordingPrompts prompts;
+    for (const char* text : {"500", "125.5", "99999999"}) {
+        enter({0, 0}, text);
+        EXPECT_EQ(view.cellValue(0, 0), 50) << text;
+    }
+    EXPECT_EQ(prompts.messages.size(), 3U);
+    EXPECT_THAT(prompts.shown(), testing::HasSubstr("between 0 and 125"));
+    EXPECT_THAT(link.tableUploads, IsEmpty());
+    EXPECT_FALSE(map.undoList.canUndo());
+
+    enter({0, 0}, "125");
+    EXPECT_EQ(view.cellValue(0, 0), 125);
+    // What is worked out from the cells, rather than typed, still stops at the limits.
+    enter({0, 0}, "10+");
+    EXPECT_EQ(view.cellValue(0, 0), 125);
+    EXPECT_EQ(prompts.messages.size(), 3U);
+}
+
+TEST_P(TableEditor, UploadsOneSpanInTheTablesOwnOrder)
 {
     select(view.toTable(2, 1), view.toTable(3, 2));
-    link.failingUploads = 1;
     editor.modifySelection(-5);
 
     const std::map<std::string, eByteRange> spans{{"ubyte", {8, 8}}, {"word", {16, 16}}, {"u12", {12, 12}}};
     eByteRange span = spans.at(std::get<std::string>(GetParam()));
     span.start += view.table->byteOffset;
-    EXPECT_THAT(link.tableUploads, ElementsAre(span, span));
+    EXPECT_THAT(link.tableUploads, ElementsAre(span));
     EXPECT_EQ(view.table->getRawCell(3, 2), 95);
     EXPECT_EQ(view.minValue, 47.5);
     EXPECT_EQ(lastUndoName(), "Modify table cells");
     EXPECT_TRUE(link.matches(map));
+
+    // A failure ends the connection, so it is not tried again; the cells keep the change.
+    link.failingUploads = 1;
+    editor.modifySelection(-5);
+    EXPECT_THAT(link.tableUploads, ElementsAre(span, span));
+    EXPECT_EQ(view.table->getRawCell(3, 2), 90);
 }
 
 TEST_P(TableEditor, RaisesTheCellsBeyondTheSelectionAlongTheSecondAxis)

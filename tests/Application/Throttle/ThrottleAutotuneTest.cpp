@@ -179,4 +179,28 @@ TEST_F(ThrottleAutotune, EveryFailureLetsGoOfTheThrottleAndTakesEverythingBack)
     }
 }
 
+TEST_F(ThrottleAutotune, WhatALostLinkLeavesOwedIsGivenBackInWholeValuesOnReconnecting)
+{
+    start();
+    runUntil("1. Cal");
+    ecu.port.unplug();
+    ASSERT_TRUE(pollUntil([] { return !g_communication.isConnected(); }));
+    run->abort("Exit");
+
+    const eImagePatch owed = run->owedToTheEcu();
+    ASSERT_FALSE(owed.variables.empty());
+    for (const eByteRange range : owed.variables) {
+        for (const eMemoryMapEntry& variable : g_memoryMap.variables) {
+            const eByteRange place = variable.byteRange();
+            const bool overlaps = place.end() > range.start && place.start < range.end();
+            EXPECT_TRUE(!overlaps || (place.start >= range.start && place.end() <= range.end())) << variable.name;
+        }
+    }
+
+    g_communication.giveBackOnReconnect(owed);
+    ecu.port.plugIn();
+    ASSERT_TRUE(ecu.connect());
+    EXPECT_TRUE(isAsBefore() && ecu.isInStep());
+}
+
 } // namespace

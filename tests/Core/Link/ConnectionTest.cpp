@@ -84,6 +84,32 @@ TEST(Connection, PermanentEditsAndNamesSurviveAPowerCycle)
     EXPECT_EQ(g_memoryMap.userNames.getUserName(6), "Fan");
 }
 
+TEST(Connection, EditsStayMarkedAsNotPermanentAcrossReconnectionsUntilTheyAreMadePermanent)
+{
+    eConnectedEcu ecu;
+    eMemoryMapTblEntry& ve = *g_memoryMap.findTable(tables::veTable);
+    eModelEdit edit(g_memoryMap, "VE");
+    ve.setCell(3, 4, 777);
+    ASSERT_TRUE(edit.commit());
+    ASSERT_NE(ve.compareCellWithFlash(3, 4), 0);
+
+    ecu.replug();
+    ASSERT_TRUE(ecu.connect());
+    EXPECT_THAT(ecu.host.dataQuestions, IsEmpty());
+    EXPECT_NE(ve.compareCellWithFlash(3, 4), 0);
+
+    // The ECU restarts from its flash; the edit sent again to its working memory is still not permanent.
+    ecu.host.dataChoices = {eDataChoice::Project};
+    ASSERT_TRUE(powerCycleAndConnect(ecu));
+    EXPECT_TRUE(ecu.isInStep());
+    EXPECT_NE(ve.compareCellWithFlash(3, 4), 0);
+
+    ASSERT_TRUE(g_communication.makeMapsPermanent());
+    ecu.replug();
+    ASSERT_TRUE(ecu.connect());
+    EXPECT_EQ(ve.compareCellWithFlash(3, 4), 0);
+}
+
 TEST(Connection, AfterAPowerCycleTheUserChoosesWhichDataToKeep)
 {
     for (const eDataChoice choice : {eDataChoice::Project, eDataChoice::Ecu, eDataChoice::Neither}) {

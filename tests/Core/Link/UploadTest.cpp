@@ -30,8 +30,12 @@ class UploadFault : public testing::TestWithParam<std::tuple<Kind, Direction>> {
 TEST_P(UploadFault, AtAnyByteLeavesTheOldOrTheNewRangeAndNeverASilentDifference)
 {
     const auto [kind, direction] = GetParam();
-    eEcuBench ecu({}, 100ms);
+    // The short time-out makes a delay a fault; getting back in step, on a loaded machine, needs the usual one.
+    constexpr std::chrono::milliseconds kFaultTimeout = 100ms;
+    constexpr std::chrono::milliseconds kPatientTimeout = 5s;
+    eEcuBench ecu({}, kPatientTimeout);
     ASSERT_TRUE(ecu.connect());
+    g_communication.setReplyTimeout(kFaultTimeout);
 
     std::size_t byte = 0;
     for (bool hasStruck = true; hasStruck; ++byte) {
@@ -46,10 +50,12 @@ TEST_P(UploadFault, AtAnyByteLeavesTheOldOrTheNewRangeAndNeverASilentDifference)
         const eImageCopy held = ecu->memory.copyImages();
         EXPECT_TRUE(held == g_memoryMap.copyImages() || (!isSent && held == before));
         if (!isSent) {
+            g_communication.setReplyTimeout(kPatientTimeout);
             ecu.replug();
             ecu.host.dataChoices = {eDataChoice::Project};
             ASSERT_TRUE(ecu.connect());
             EXPECT_TRUE(ecu.isInStep());
+            g_communication.setReplyTimeout(kFaultTimeout);
         }
         EXPECT_EQ(ecu.prompts.messages.size(), isSent ? 0U : 1U) << ecu.prompts.shown();
     }

@@ -98,10 +98,8 @@ TEST_F(Passwords, APermanentPasswordLocksTheEcuUntilItIsEntered)
         screenshot(dialog, "password-locked");
         clickButton(dialog, "Enter password");
     });
-    user.willHandle([&](wxDialog&) {
-        user.willAnswer(eAnswer::No);
-        type("se\"cret\n");
-    });
+    // A program that holds nothing of the user's takes the ECU's data unasked.
+    user.willHandle([&](wxDialog&) { type("se\"cret\n"); });
     ASSERT_TRUE(start());
     waitForConnection();
     user.takeMessages();

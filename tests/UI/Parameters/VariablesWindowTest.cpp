@@ -1,5 +1,6 @@
 // Label: variables
 #include "Application/Definitions/ConfigTreeStructure.h"
+#include "Application/Definitions/Names.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Settings/AppConfig.h"
 #include "UI/Workspace/ChildrenManager.h"
@@ -51,13 +52,52 @@ protected:
     }
 };
 
+TEST_F(VariablesWindow, CtrlZAndCtrlYTakeBackAndRedoEachKindOfRowsEdit)
+{
+    startConnected();
+    open("Fueling|General");
+    const auto undoneByKeys = [&](const std::function<void()>& edit, const char* variable) {
+        SCOPED_TRACE(variable);
+        const int before = inEcu(variable);
+        edit();
+        ASSERT_TRUE(waitUntil([&] { return inEcu(variable) != before; }));
+        const int after = inEcu(variable);
+        press("Ctrl+Z");
+        EXPECT_TRUE(waitUntil([&] { return inEcu(variable) == before; })) << inEcu(variable);
+        EXPECT_EQ(g_memoryMap.getVariableValue(variable), before);
+        press("Ctrl+Y");
+        EXPECT_TRUE(waitUntil([&] { return inEcu(variable) == after; })) << inEcu(variable);
+        EXPECT_TRUE(ecuHoldsProject());
+    };
+    const wxPoint box(grid().GetSplitterPosition() + 12,
+                      row("Barometric correction").GetY() + grid().GetRowHeight() / 2);
+    undoneByKeys([&] { click(grid(), box); }, "enableBaro");
+    undoneByKeys(
+        [&] {
+            select("Barometric correction");
+            press("Space");
+        },
+        "enableBaro");
+    undoneByKeys([&] { pick("Fuel rail type", "Down"); }, "fuelRailType");
+}
+
 TEST_F(VariablesWindow, EachKindOfRowReachesTheEcuAndIsUndone)
 {
     startConnected();
     open("Outputs|Coolant fan");
     expectEdit([&] { enter("Activation temperature", "88"); }, "coolantFanActTemp", 88);
-    expectEdit([&] { enter("Activation temperature", "999"); }, "coolantFanActTemp", 130);
-    EXPECT_EQ(shown("Activation temperature"), "130");
+    const auto writes = [&] { return std::ranges::count(ecu()->commands, eEcuCommand::WriteVariables); };
+    const auto written = writes();
+    enter("Activation temperature", "999");
+    std::string said;
+    EXPECT_TRUE(waitUntil([&] {
+        said += user.takeMessages();
+        return !said.empty();
+    }));
+    EXPECT_THAT(said, HasSubstr("and 130"));
+    EXPECT_EQ(shown("Activation temperature"), "88");
+    EXPECT_EQ(inEcu("coolantFanActTemp"), 88);
+    EXPECT_EQ(writes(), written);
     expectEdit([&] { enter("Time to engage", ",74"); }, "coolantFanTimeToEngage", 7);
     EXPECT_EQ(shown("Time to engage"), "0.70");
     expectEdit([&] { pick("Hysteresis", "Up"); }, "coolantFanHyst", 5);
@@ -172,6 +212,52 @@ TEST_F(VariablesWindow, CruiseControlWarnsOnceAndFreesItsRows)
     press("Space");
     runFor(std::chrono::milliseconds(150));
     EXPECT_FALSE(row("Set button").IsEnabled());
+}
+
+TEST_F(VariablesWindow, ASafetyNoticeFollowsEveryWayAFunctionIsSwitchedOn)
+{
+    start();
+    std::string said;
+    // A notice comes on one of the windows' next ticks.
+    const auto says = [&](const std::vector<std::string>& texts) {
+        return waitUntil([&] {
+            said += user.takeMessages();
+            return std::ranges::all_of(texts,
+                                       [&](const std::string& text) { return said.find(text) != std::string::npos; });
+        });
+    };
+    const auto saysNothing = [&] {
+        runFor(std::chrono::milliseconds(300));
+        return user.takeMessages().empty();
+    };
+    const std::string cruise = "Cruise control strategy has been activated.";
+    open("Cruise control");
+    select("Enable");
+    press("Space");
+    EXPECT_TRUE(says({cruise}));
+
+    choose(eCommandId::Undo);
+    EXPECT_TRUE(saysNothing());
+    said.clear();
+    choose(eCommandId::Redo);
+    EXPECT_TRUE(says({cruise}));
+
+    // As a wizard, an import or the comparator writes: each function that it switches on has its notice.
+    {
+        eModelEdit edit(g_memoryMap, "Wizard");
+        g_memoryMap.setVariableValue(vars::etcEnable, 1);
+        g_memoryMap.setVariableValue(vars::highPrecisionTrigger, 1);
+        edit.commit();
+    }
+    said.clear();
+    EXPECT_TRUE(says({"do not use the electronic throttle service on the road", "improves the spark accuracy"}));
+    // What stays on is not told again.
+    {
+        eModelEdit edit(g_memoryMap, "Again");
+        g_memoryMap.setVariableValue("coolantFanActTemp", 70);
+        edit.commit();
+    }
+    EXPECT_TRUE(saysNothing());
 }
 
 TEST_F(VariablesWindow, AChangeFromElsewhereSparesWhatIsBeingTyped)

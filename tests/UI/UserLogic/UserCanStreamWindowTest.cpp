@@ -137,10 +137,21 @@ TEST_F(UserCanStreamWindow, EveryWayOfAddingAMessageRestartsTheEcusStreams)
             EXPECT_EQ(stream().message(3).identifier, 0x104);
             accept(
                 editor, [&] { clickTool(editor, "Add new CAN message"); },
-                [](wxDialog& dialog) { typeIntoRow(dialog, "Message ID(HEX)", "1FFFF"); });
+                [&](wxDialog& dialog) {
+                    // A standard frame has an 11-bit identifier: a longer one is refused, not cut.
+                    const wxString before = rowText(dialog, "Message ID(HEX)");
+                    typeIntoRow(dialog, "Message ID(HEX)", "1FFFF");
+                    std::string said;
+                    EXPECT_TRUE(waitUntil([&] {
+                        said += user.takeMessages();
+                        return !said.empty();
+                    }));
+                    EXPECT_THAT(said, testing::HasSubstr("between 0 and 7FF"));
+                    EXPECT_EQ(rowText(dialog, "Message ID(HEX)"), before);
+                    typeIntoRow(dialog, "Message ID(HEX)", "7FE");
+                });
             EXPECT_THAT(newInitMasks(), ElementsAre(kInitEverything));
-            // A standard frame has an 11-bit identifier.
-            EXPECT_EQ(stream().message(7).identifier, 0x7FF);
+            EXPECT_EQ(stream().message(7).identifier, 0x7FE);
             EXPECT_TRUE(ecuHoldsProject());
         },
         "OK");

@@ -171,6 +171,43 @@ TEST_F(UserFunctionsWindow, EveryOperatorRowCanBeMovedAndRemoved)
     EXPECT_EQ(after[12], 11);
 }
 
+TEST_F(UserFunctionsWindow, AValueTypedOverTheOldOneIsTakenAndOneOutOfRangeIsRefusedWithNothingSent)
+{
+    {
+        eModelEdit change(g_memoryMap, "Given");
+        g_userFunctions.setFunction(0, {"Limit", 0, false, eUserFunctionAction::RevLimiter, 1000});
+        change.commit();
+        workspaceListener().treeLabelsChanged();
+    }
+    const eBytes before = block(g_memoryMap);
+    edit(
+        [&](wxDialog& editor) {
+            auto& value = find<wxNumberCtrl>(editor);
+            focus(value);
+            press("Ctrl+A");
+            type("5000");
+            EXPECT_EQ(value.GetValue(), "5000");
+
+            // Pasted after what is there, and so beyond the rev limiter's range.
+            press("Ctrl+A");
+            press("Ctrl+C");
+            press("End");
+            press("Ctrl+V");
+            clickButton(editor, "OK");
+            EXPECT_THAT(user.takeMessages(), testing::HasSubstr("from 1000 to 15000"));
+            EXPECT_TRUE(editor.IsModal());
+            EXPECT_EQ(value.GetValue(), "50005000");
+            EXPECT_EQ(block(ecu()->memory), before);
+            EXPECT_EQ(block(g_memoryMap), before);
+
+            press("Delete");
+            type("6000");
+        },
+        "OK");
+    EXPECT_EQ(g_userFunctions.getFunction(0).value, 6000);
+    EXPECT_TRUE(ecuHoldsProject());
+}
+
 TEST_F(UserFunctionsWindow, TheSettingsReachTheEcuWithOkAndTheTreeShowsTheName)
 {
     edit(
@@ -180,13 +217,12 @@ TEST_F(UserFunctionsWindow, TheSettingsReachTheEcuWithOkAndTheTreeShowsTheName)
                 focus(find<wxChoice>(editor, name));
                 press("Down");
             }
-            // Below the rev limiter's range.
-            fillIn(find<wxNumberCtrl>(editor), "20");
+            fillIn(find<wxNumberCtrl>(editor), "4500");
             focus(find<wxCheckBox>(editor, "Invert output"));
             press("Space");
         },
         "OK");
-    EXPECT_EQ(g_userFunctions.getFunction(0), (eUserFunction{"Fan", 2, true, eUserFunctionAction::RevLimiter, 1000}));
+    EXPECT_EQ(g_userFunctions.getFunction(0), (eUserFunction{"Fan", 2, true, eUserFunctionAction::RevLimiter, 4500}));
     EXPECT_TRUE(ecuHoldsProject());
     EXPECT_EQ(findTreeItem("Functions|Fn 1 (Fan)"), findTreeItem("Fn 1 (fan)"));
 }

@@ -50,7 +50,7 @@ TEST_F(UserLogicEditors, AFunctionReachesTheEcuOnlyWithOk)
     const auto build = [&](wxDialog& editor) {
         editRow(editor, 0, 1, [](wxDialog& dialog) {
             chooseInRow(dialog, "Operation:", "Greater");
-            typeIntoRow(dialog, "Constant:", "30");
+            typeIntoRow(dialog, "Constant:", "3");
             typeIntoRow(dialog, "True delay:", "0.7");
         });
         EXPECT_EQ(editor.GetTitle(), "User function, free operators 31/32");

@@ -115,7 +115,7 @@ TEST_F(PropertyWindow, EachKindOfRowWritesItsVariable)
     EXPECT_EQ(channel, rpm);
 }
 
-TEST_F(PropertyWindow, NumbersStayWithinTheirLimitsWhenTypedOrStepped)
+TEST_F(PropertyWindow, ANumberTypedOutsideItsLimitsIsRefusedWithThemAndSteppingStopsAtThem)
 {
     int number = 50;
     double unrounded = 0.125;
@@ -124,12 +124,22 @@ TEST_F(PropertyWindow, NumbersStayWithinTheirLimitsWhenTypedOrStepped)
     window.addItem({"Unrounded", &unrounded, 0, 1, 0.1});
 
     run(window, [&] {
-        const std::pair<const char*, int> typed[] = {
-            {"250", 100}, {"99999999999999999999", 100}, {"-3", 10}, {"abc", 10}, {"", 10}, {"19.6", 20}};
-        for (const auto& [text, expected] : typed) {
+        const struct {
+            const char* text;
+            int expected;
+            bool isRefused;
+        } typed[] = {{"250", 50, true}, {"99999999999999999999", 50, true},
+                     {"-3", 50, true},  {"abc", 50, false},
+                     {"", 50, false},   {"100", 100, false},
+                     {"10", 10, false}, {"19.6", 20, false}};
+        for (const auto& [text, expected, isRefused] : typed) {
             typeInto(&number, wxString(text) + "\n");
+            settle();
             EXPECT_EQ(number, expected) << text;
             EXPECT_EQ(editorText(), std::to_string(expected)) << text;
+            EXPECT_EQ(user.takeMessages(),
+                      isRefused ? "The value must lie between 10 and 100. Nothing was changed.\n" : "")
+                << text;
         }
 
         clickValue(&number);
@@ -355,7 +365,9 @@ TEST_F(PropertyWindow, ADisabledRowTakesNoEditAndAHiddenOneLeavesItsPlace)
         EXPECT_EQ(row(&disabled).GetY(), window.grid().GetRowHeight());
         typeInto(&disabled, "5");
         typeInto(&gain, "7\n");
-        EXPECT_EQ(editorText(), "1.000");
+        settle();
+        EXPECT_EQ(editorText(), "0.500");
+        EXPECT_THAT(user.takeMessages(), testing::HasSubstr("between 0.000 and 1.000"));
         screenshot(window, "property-window-rules");
         clickButton(window, "OK");
     });
