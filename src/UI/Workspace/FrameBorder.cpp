@@ -182,6 +182,7 @@ void eFrameBorder::OnPaint(wxPaintEvent&)
                           .active = m_frame.isActive(),
                           .maximized = m_frame.isMaximized(),
                           .locked = g_childrenManager.isActiveDesktopLocked(),
+                          .oldValues = m_frame.showsOldValues(),
                           .hovered = m_hovered,
                           .pressed = m_pressed,
                           .title = m_frame.title(),

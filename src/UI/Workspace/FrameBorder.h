@@ -27,6 +27,7 @@ private:
         bool active = false;
         bool maximized = false;
         bool locked = false;
+        bool oldValues = false;
         eFramePart hovered = eFramePart::None;
         eFramePart pressed = eFramePart::None;
         wxString title;
