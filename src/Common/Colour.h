@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 /// An opaque colour for the layers that have no wxColour.
@@ -20,3 +22,18 @@ struct eColour {
 
     bool operator==(const eColour&) const = default;
 };
+
+/// How far apart two colours are in perceived lightness: 1 for equal ones, 21 for black and white. Text wants 4.5.
+inline double contrastRatio(eColour a, eColour b)
+{
+    const auto luminance = [](eColour colour) {
+        const auto linear = [](std::uint8_t channel) {
+            constexpr double kKnee = 0.03928;
+            const double value = channel / 255.0;
+            return value <= kKnee ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
+    };
+    const auto [darker, lighter] = std::minmax({luminance(a), luminance(b)});
+    return (lighter + 0.05) / (darker + 0.05);
+}

@@ -13,7 +13,7 @@ eTabbedView& tabs()
     return *g_childrenManager.desktopTabs();
 }
 
-/// The titles and rectangles on each of the first three desktops.
+/// The titles and rectangles on each of the first three desktops, by title.
 std::vector<std::tuple<int, wxString, wxRect>> arrangement()
 {
     std::vector<std::tuple<int, wxString, wxRect>> windows;
@@ -24,6 +24,7 @@ std::vector<std::tuple<int, wxString, wxRect>> arrangement()
             if (window->IsShown())
                 windows.emplace_back(desktop, window->title(), window->GetRect());
     }
+    std::ranges::sort(windows, {}, [](const auto& each) { return std::pair(std::get<0>(each), std::get<1>(each)); });
     return windows;
 }
 
@@ -74,6 +75,40 @@ TEST_F(DesktopsInTheProgram, AreAsTheyWereAfterARestart)
     doubleClick(*again, wxPoint(60, 12));
     EXPECT_FALSE(again->isMaximized());
     EXPECT_EQ(again->GetRect(), normal);
+}
+
+/// The titles of the shown windows, bottom to top.
+std::vector<wxString> stacking()
+{
+    std::vector<wxString> titles;
+    for (const eChildFrame* window : g_childrenManager.shownChildren())
+        titles.push_back(window->title());
+    return titles;
+}
+
+TEST_F(DesktopsInTheProgram, OverlappingWindowsComeBackInTheirStackingOrder)
+{
+    registerTestDocuments();
+    startConnected();
+    press("Ctrl+1");
+    for (const bool olderOnTop : {true, false}) {
+        eChildFrame& older = *g_windowRegistry.open(eWindowId::userLogGroup(1), false);
+        settle();
+        eChildFrame& newer = *g_windowRegistry.open(eWindowId::userLogGroup(2), false);
+        settle();
+        const wxPoint overlap = older.GetPosition() + wxPoint(30, 30) - newer.GetPosition();
+        drag(newer, {40, 12}, wxPoint(40, 12) + overlap);
+        click(olderOnTop ? older : newer, wxPoint(40, 12));
+        settle();
+        const std::vector<wxString> before = stacking();
+        ASSERT_FALSE(before.empty());
+        ASSERT_EQ(before.back(), (olderOnTop ? older : newer).title());
+
+        restart();
+        EXPECT_TRUE(waitUntil([&] { return stacking() == before; })) << olderOnTop;
+        ASSERT_TRUE(g_childrenManager.activeChild());
+        EXPECT_EQ(g_childrenManager.activeChild()->title(), before.back()) << olderOnTop;
+    }
 }
 
 } // namespace

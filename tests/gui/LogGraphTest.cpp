@@ -327,7 +327,12 @@ TEST_F(LogGraph, MouseAndKeysMoveThroughTheLog)
     EXPECT_EQ(view().viewEndFrame(), 8999);
 
     press("Alt+Down");
-    EXPECT_EQ(view().zoomIndex(), 0);
+    EXPECT_EQ(view().firstFrame(), 0);
+    EXPECT_NEAR(view().xOf(view().storedFrames()), view().width(), 1) << "the whole log fills the pane";
+    press("Down");
+    EXPECT_EQ(view().firstFrame(), 0);
+    press("Up");
+    EXPECT_GT(view().firstFrame(), 0);
     press("Ctrl+Left");
     EXPECT_EQ(graph().state.currentPage, 11);
     press("0");
@@ -539,6 +544,23 @@ TEST_F(LogGraph, DrawsEveryKindOfChannelInEveryStyleAndSize)
             settle();
         }
     }
+}
+
+TEST(GraphPalette, EveryTraceReadsOnBothPanesAndEveryReadoutOnItsTrace)
+{
+    const bool wasDark = g_darkMode;
+    for (const bool dark : {false, true}) {
+        g_darkMode = dark;
+        const eGraphPalette& palette = graphPalette();
+        const auto colour = [](ePixel pixel) { return eColour::fromRgb(pixel); };
+        for (int slot = 0; slot < kLogPageSlots; ++slot) {
+            const eColour trace = colour(palette.traces.at(static_cast<std::size_t>(slot)));
+            for (const ePixel pane : {palette.evenPane, palette.oddPane, labelBackground()})
+                EXPECT_GE(contrastRatio(trace, colour(pane)), 4.5) << dark << ' ' << slot << std::hex << ' ' << pane;
+            EXPECT_GE(contrastRatio(colour(textOnTrace(slot)), trace), 4.5) << dark << ' ' << slot;
+        }
+    }
+    g_darkMode = wasDark;
 }
 
 } // namespace

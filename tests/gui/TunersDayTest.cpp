@@ -188,7 +188,8 @@ TEST_F(TunersDay, FromAStarterProjectToATuneThatOutlivesARestart)
     EXPECT_FALSE(hasUnsavedChanges());
     EXPECT_THAT(title(), testing::Not(HasSubstr("[")));
     EXPECT_TRUE(window<eProjectCompare>().title().StartsWith("Project comparator:  Parameters"));
-    EXPECT_EQ(find<eChildTable3D>(frame()).view().table, &veTable());
+    EXPECT_TRUE(std::ranges::any_of(findAll<eChildTable3D>(frame()),
+                                    [](eChildTable3D* table) { return table->view().table == &veTable(); }));
     EXPECT_NO_THROW(window<eGraphLogWindow>());
     user.willChoose(path);
     user.willAnswer(Yes);
@@ -302,6 +303,37 @@ TEST_F(TunersDay, TheShippedTemplateBringsItsFirstDesktopAndItsTiles)
     std::vector<wxString> expected = tuning;
     expected[0] = "RPM";
     EXPECT_TRUE(waitUntil([&] { return tileNames() == expected; }));
+}
+
+TEST_F(TunersDay, ATemplateMadeOnAWiderScreenLandsWhollyInsideASmallerDesktop)
+{
+    startConnected();
+    const auto resize = [](wxSize size) {
+        frame().Maximize(false);
+        frame().SetSize(wxRect(size));
+        ASSERT_TRUE(waitUntil([&] { return frame().GetSize() == size; }));
+        settle();
+    };
+    resize({1600, 900});
+    user.willChoose(dataPath("Desktops/Tuning" + eDeviceManager::getLayoutExtension()));
+    choose(OpenDesktopsTemplate);
+    settle();
+    const wxString wide = home.path("wide" + eDeviceManager::getLayoutExtension());
+    user.willChoose(wide);
+    choose(SaveDesktopsTemplate);
+
+    for (const wxSize size : {wxSize(1366, 768), wxSize(1024, 600)}) {
+        resize(size);
+        user.willChoose(wide);
+        choose(OpenDesktopsTemplate);
+        settle();
+        const wxRect desktop = g_childrenManager.client()->GetClientRect();
+        const std::vector<eChildFrame*> shown = g_childrenManager.shownChildren();
+        ASSERT_FALSE(shown.empty());
+        for (const eChildFrame* child : shown)
+            EXPECT_TRUE(desktop.Contains(child->GetRect())) << child->title() << " at " << size.x;
+        screenshot(frame(), wxString::Format("template-from-wide-%d", size.x));
+    }
 }
 
 } // namespace

@@ -127,18 +127,14 @@ void eBlockEditor::restoreDefaults() const
         edit.recordEvenIfUnchanged();
         variable->setDefaultValue();
         edit.sendWhole(*variable);
+        updateDependentValues(m_map, param.variable);
         addInitMask(edit, param);
         edit.commit(m_origin);
     }
 }
 
-void eBlockEditor::updateDependents() const
+void eBlockEditor::updateUnits() const
 {
-    eModelEdit edit(m_map, kWithoutUndo);
-    for (const eParamBlockParam& param : m_block.params)
-        if (param.matchesEcuFeatures() && param.existsOnRunningModel())
-            updateDependentValues(m_map, param.variable);
     // The gains may be in another block than the variable that decides their units.
-    updateDependentValues(m_map, vars::lcControlType);
-    edit.commit(m_origin);
+    updateLaunchGainUnits(m_map);
 }

@@ -33,8 +33,9 @@ public:
 
     /// One undo step for each variable, those without a row included.
     void restoreDefaults() const;
-    /// For values that came by another way than an edit, such as a project file. It leaves no undo step.
-    void updateDependents() const;
+    /// For values that came by another way than an edit, such as the ECU's data. It writes nothing: what the ECU or
+    /// a project holds stays as it is until the user edits a value that it follows from.
+    void updateUnits() const;
 
 private:
     eMemoryMap& m_map;

@@ -82,5 +82,10 @@ ePropertyChoices variableChoices(const eMemoryMap& map, const eMemoryMapEntry& v
     for (const eParamListItem& item : variable.paramList.items)
         if (item.isAvailable())
             choices.push_back({choiceLabel(map, variable.paramListName, item.label), item.key});
+    // A value that the ECU holds outside the list (or one that this model lacks) is shown as it is, not as a blank
+    // row that looks as if nothing were set.
+    if (const int value = variable.getValue();
+        std::ranges::none_of(choices, [&](const ePropertyChoice& choice) { return choice.value == value; }))
+        choices.push_back({wxString::Format("%d (unknown)", value), value});
     return choices;
 }

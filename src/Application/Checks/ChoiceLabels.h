@@ -11,5 +11,6 @@ wxString relabelPinForModel(const wxString& label);
 /// A list's label as the user sees it: with the running model's pin, and the user's name for the function or channel.
 wxString choiceLabel(const eMemoryMap& map, const wxString& listName, const wxString& label);
 
-/// What an enumerated variable can be set to on the running model, in list order and under those labels.
+/// What an enumerated variable can be set to on the running model, in list order and under those labels; last, the
+/// value it holds, marked unknown, when that is none of them.
 ePropertyChoices variableChoices(const eMemoryMap& map, const eMemoryMapEntry& variable);

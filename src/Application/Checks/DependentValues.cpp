@@ -63,6 +63,19 @@ void updateFuelPressureCurves(eMemoryMap& map)
     }
 }
 
+} // namespace
+
+void updateDependentValues(eMemoryMap& map, const eNameRef& variable)
+{
+    const std::string_view name = variable.view();
+    if (name == vars::primTrigerType && map.getVariableValue(name) == kTriggerWithFixedTeeth)
+        setTeethOfTriggerType(map);
+    else if (name == vars::fuelRailBasepressure || name == vars::fuelRailType)
+        updateFuelPressureCurves(map);
+    else if (name == vars::lcControlType)
+        updateLaunchGainUnits(map);
+}
+
 void updateLaunchGainUnits(eMemoryMap& map)
 {
     const eMemoryMapEntry* controlType = map.findVariable(vars::lcControlType);
@@ -76,19 +89,6 @@ void updateLaunchGainUnits(eMemoryMap& map)
     setUnit(vars::lcCutKP, "%/" + error);
     setUnit(vars::lcCutKI, "%/(" + error + "*s)");
     setUnit(vars::lcCutKD, "%/(" + error + "/s)");
-}
-
-} // namespace
-
-void updateDependentValues(eMemoryMap& map, const eNameRef& variable)
-{
-    const std::string_view name = variable.view();
-    if (name == vars::primTrigerType && map.getVariableValue(name) == kTriggerWithFixedTeeth)
-        setTeethOfTriggerType(map);
-    else if (name == vars::fuelRailBasepressure || name == vars::fuelRailType)
-        updateFuelPressureCurves(map);
-    else if (name == vars::lcControlType)
-        updateLaunchGainUnits(map);
 }
 
 void setTeethOfTriggerType(eMemoryMap& map)

@@ -278,6 +278,10 @@ eStatus readDesktopsFile(const wxString& path, const eLogMap& logMap, eDesktopsL
 void writeDesktops(const eDesktopsLayout& layout, wxXmlDocument& document)
 {
     wxXmlNode* root = createXmlRoot(document, "desktops", {{"version", "1.0"}});
+    if (layout.designSize.width > 0 && layout.designSize.height > 0) {
+        root->AddAttribute("designWidth", decimal(layout.designSize.width));
+        root->AddAttribute("designHeight", decimal(layout.designSize.height));
+    }
     wxXmlNode* windows = addXmlChild(root, "windows");
     for (const eStoredWindow& window : layout.windows)
         if (window.entries.count() > 0)

@@ -40,7 +40,7 @@ struct eDesktopsLayout {
     std::vector<eTabItem> desktops;
     eLogPages logPages;
     eUserLogGroups userLogGroups = defaultUserLogGroups();
-    /// The desktop that a template was drawn for, if it is to be fitted to the user's. Only read, never written.
+    /// The desktop that a template was drawn for, if it is to be fitted to the user's. Written when not empty.
     eSize designSize = {};
     /// A template brings the tiles along, so that its tune display shows what it was made for.
     std::optional<eTuneDisplayTiles> tuneDisplay;

@@ -123,6 +123,14 @@ eRect keepCaptionReachable(const eRect& window, eSize area)
             std::max(std::min(window.y, area.height - kReachableHeight), 0), window.width, window.height};
 }
 
+eRect keepInside(const eRect& window, eSize area)
+{
+    const int width = std::clamp(window.width, 0, std::max(area.width, 0));
+    const int height = std::clamp(window.height, 0, std::max(area.height, 0));
+    return {std::clamp(window.x, 0, std::max(area.width, 0) - width),
+            std::clamp(window.y, 0, std::max(area.height, 0) - height), width, height};
+}
+
 eRect fitToDesktop(const eRect& window, eSize design, eSize area)
 {
     constexpr int kLeastSide = 300;

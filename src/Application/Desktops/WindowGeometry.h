@@ -14,6 +14,8 @@ ePoint snapToNeighbours(const eRect& moving, std::span<const eRect> neighbours, 
 
 /// The window moved just so far that some of its caption can be grabbed inside `area`.
 eRect keepCaptionReachable(const eRect& window, eSize area);
+/// Moved, and shrunk where larger, to lie whole inside the area.
+eRect keepInside(const eRect& window, eSize area);
 
 /// A window of a template drawn for `design`, on a desktop of another size. It keeps its shape where it can, and what
 /// touched the bottom edge takes up the rest. Nothing changes when either size is too small to be meant.

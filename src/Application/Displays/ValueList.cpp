@@ -11,6 +11,7 @@ constexpr int kMarkedColour = 7;
 constexpr float kOddRowShade = 0.92F;
 constexpr eColour kMarkedText{255, 255, 255};
 constexpr eColour kOtherModelText{160, 160, 160};
+constexpr double kReadableContrast = 4.5;
 
 constexpr int kNameMargin = 30;
 constexpr int kValueWidth = 100;
@@ -39,6 +40,13 @@ eValueRow makeRow(const eLogGroup::eMember& member, bool isOdd)
         row.textColour = kMarkedText;
     else if (g_darkMode)
         row.textColour = accent;
+    // A colour that repeats the marked one, or a dark accent on the dark list, would hide the text.
+    const eColour text = row.textColour.value_or(g_appConfig.getForegroundColour());
+    if (channel.existsOnRunningModel() && contrastRatio(text, row.background) < kReadableContrast) {
+        const eColour black{0, 0, 0};
+        const eColour white{255, 255, 255};
+        row.textColour = contrastRatio(black, row.background) > contrastRatio(white, row.background) ? black : white;
+    }
     return row;
 }
 

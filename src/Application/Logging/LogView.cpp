@@ -24,14 +24,26 @@ void eLogView::fit(int storedFrames, int width, bool follow)
     scrollTo(follow ? m_storedFrames : m_viewEndFrame);
 }
 
+int eLogView::zoomIndex() const
+{
+    if (!m_showsWholeLog)
+        return m_zoomIndex;
+    const auto above = std::ranges::upper_bound(kZoomLevels, pixelsPerFrame());
+    return static_cast<int>(std::max(above - kZoomLevels.begin() - 1, std::ptrdiff_t{0}));
+}
+
 double eLogView::pixelsPerFrame() const
 {
+    if (m_showsWholeLog && m_storedFrames > 0 && m_width > 0)
+        return std::min(static_cast<double>(m_width) / m_storedFrames, kZoomLevels.back());
     return kZoomLevels[static_cast<std::size_t>(m_zoomIndex)];
 }
 
 int eLogView::visibleFrames() const
 {
-    return static_cast<int>(m_width / pixelsPerFrame());
+    const auto frames = static_cast<int>(m_width / pixelsPerFrame());
+    // The division may round one frame short of the log.
+    return m_showsWholeLog ? std::max(frames, m_storedFrames) : frames;
 }
 
 int eLogView::firstFrame() const
@@ -53,19 +65,31 @@ void eLogView::scrollTo(int viewEndFrame)
 void eLogView::setZoomLevel(int index)
 {
     index = std::clamp(index, 0, kZoomLevelCount - 1);
-    if (index == m_zoomIndex)
+    if (m_showsWholeLog) {
+        if (kZoomLevels[static_cast<std::size_t>(index)] <= pixelsPerFrame())
+            return;
+    } else if (index == m_zoomIndex) {
         return;
+    }
     const bool keepsEnd = !cursor() && m_viewEndFrame >= m_storedFrames - 1;
     const double anchorX = cursor() ? *mouseX : m_width / 2;
     const double anchor = firstFrame() + anchorX / pixelsPerFrame();
 
     m_zoomIndex = index;
+    m_showsWholeLog = false;
     const auto first = static_cast<int>(std::lround(anchor - anchorX / pixelsPerFrame()));
     scrollTo(keepsEnd ? m_storedFrames : first + visibleFrames());
 }
 
+void eLogView::showWholeLog()
+{
+    m_showsWholeLog = true;
+    scrollTo(m_storedFrames);
+}
+
 void eLogView::zoomToSelection()
 {
+    m_showsWholeLog = false;
     const double span = selectionEnd() - selectionStart();
     const auto misfit = [&](double level) { return std::abs(span - m_width / level); };
     m_zoomIndex = static_cast<int>(std::ranges::min_element(kZoomLevels, {}, misfit) - kZoomLevels.begin());

@@ -12,7 +12,8 @@ public:
 
     int storedFrames() const { return m_storedFrames; }
     int width() const { return m_width; }
-    int zoomIndex() const { return m_zoomIndex; }
+    /// While the whole log is shown, the highest level that shows no more than it.
+    int zoomIndex() const;
     double pixelsPerFrame() const;
     /// The frames at the left and at the right edge.
     int firstFrame() const;
@@ -23,8 +24,13 @@ public:
 
     void scrollTo(int viewEndFrame);
     void scrollBy(int frames) { scrollTo(m_viewEndFrame + frames); }
-    /// Keeps in place what is under the mouse, else the newest frame if it is shown, else the middle.
+    /// Keeps in place what is under the mouse, else the newest frame if it is shown, else the middle. Nothing zooms out
+    /// past the whole log.
     void setZoomLevel(int index);
+    /// Spreads the log over the width, however long it grows, until the zoom is set. A log shorter than the width at
+    /// the closest zoom keeps that zoom.
+    void showWholeLog();
+    bool showsWholeLog() const { return m_showsWholeLog; }
     void zoomToSelection();
 
     /// No value while the mouse is outside the graph.
@@ -46,5 +52,6 @@ private:
     int m_storedFrames = 0;
     int m_width = 0;
     int m_zoomIndex = 4;
+    bool m_showsWholeLog = false;
     int m_viewEndFrame = 0;
 };

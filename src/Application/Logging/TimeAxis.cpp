@@ -24,7 +24,14 @@ int secondsBetweenLabels(double pixelsPerFrame)
     };
     constexpr eStep kSteps[] = {{0.125, 80}, {0.75, 20}, {1, 10}, {4, 5}, {8, 2}};
     const auto* step = std::ranges::find_if(kSteps, [&](const eStep& each) { return pixelsPerFrame <= each.upToZoom; });
-    return step == std::end(kSteps) ? 1 : step->seconds;
+    if (step != std::begin(kSteps))
+        return step == std::end(kSteps) ? 1 : step->seconds;
+    // The whole of a long log: labels as far apart as at the widest zoom step.
+    constexpr double kWidestGap = 125;
+    constexpr int kWideSeconds[] = {80, 300, 600, 1800, 3600, 7200, 21600, 86400};
+    const auto* wide = std::ranges::find_if(
+        kWideSeconds, [&](int seconds) { return seconds * eLogFrame::kPerSecond * pixelsPerFrame >= kWidestGap; });
+    return wide == std::end(kWideSeconds) ? kWideSeconds[std::size(kWideSeconds) - 1] : *wide;
 }
 
 int pixelOf(const eLogView& view, double position)

@@ -16,6 +16,9 @@ namespace {
 
 /// A cell whose samples add up to no more than this many whole ones has no result.
 constexpr double kMinWeight = 3;
+/// A sample counts for a cell only where the ECU took at least this share of it, the share of each of four cells at
+/// the middle between them. Less, and the engine ran near another cell: this one was not reached.
+constexpr float kMinReachingShare = 0.25F;
 constexpr int kMaxSampleCount = 65531;
 /// One sample in so many is dropped at either end of a cell's corrections.
 constexpr std::size_t kTrimmedOneIn = 10;
@@ -67,6 +70,8 @@ std::vector<eAutotuneCell> tuneCells(const std::vector<eAutotuneSample>& samples
     }
 
     std::vector<eCellSums> sums(static_cast<std::size_t>(cellCount));
+    std::vector<double> priorWeights(static_cast<std::size_t>(cellCount));
+    std::vector<double> priorRatios(static_cast<std::size_t>(cellCount));
     eBlendFit fit(table.width, table.height);
     for (std::size_t index = 0; index < placed.size(); ++index) {
         if (dropped[index])
@@ -74,8 +79,12 @@ std::vector<eAutotuneCell> tuneCells(const std::vector<eAutotuneSample>& samples
         const auto& [blend, ratio] = placed[index];
         const eAutotuneSample& sample = samples[index];
         for (std::size_t corner = 0; corner < blend.cells.size(); ++corner) {
-            eCellSums& cell = sums[blend.cells[corner]];
             const double weight = blend.weights[corner];
+            priorWeights[blend.cells[corner]] += weight;
+            priorRatios[blend.cells[corner]] += weight * ratio;
+            if (weight < kMinReachingShare)
+                continue;
+            eCellSums& cell = sums[blend.cells[corner]];
             cell.weight += weight;
             cell.ratio += weight * ratio;
             cell.lambda += weight * sample.lambda;
@@ -84,11 +93,12 @@ std::vector<eAutotuneCell> tuneCells(const std::vector<eAutotuneSample>& samples
         fit.add(blend, sample.correctedVe);
     }
 
-    // Where the samples cannot tell two cells apart, each keeps its own mean correction.
+    // Where the samples cannot tell two cells apart, each keeps its own mean correction, also one that no sample
+    // reached and that keeps its value.
     std::vector<double> priors = current;
     for (int cell = 0; cell < cellCount; ++cell) {
-        if (sums[cell].weight > 0)
-            priors[cell] *= sums[cell].ratio / sums[cell].weight;
+        if (priorWeights[cell] > 0)
+            priors[cell] *= priorRatios[cell] / priorWeights[cell];
     }
     const std::vector<double> fitted = fit.solve(priors, priors);
 

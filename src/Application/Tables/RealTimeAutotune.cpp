@@ -263,6 +263,9 @@ bool eRealTimeAutotune::correct(eCell live, eCellLocks& locks)
             if (evidence.weight >= kMinLockShare * evidence.readings &&
                 std::abs(fitted[index] / ve - 1) < kAutotuneTolerance)
                 locks.setCellLocked(cell, true);
+            else
+                // Green says locked; the readings it took part in are right, but not yet the cell.
+                m_grades[{x, y}] = eCellGrade::Near;
             continue;
         }
         // Each delay since the cell last changed, or since it was first read, moves it by the power squared of the

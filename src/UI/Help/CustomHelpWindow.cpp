@@ -27,6 +27,7 @@ eCustomHelpWindow::eCustomHelpWindow(wxWindow* parent)
       m_viewer(new eHelpViewer(this))
 {
     setWindowIcons(*this, g_iconRegistry.getBundle("help"));
+    letEscapeClose(*this);
     SetBackgroundColour(themeColour(eTone::Panel));
     m_tree->SetBackgroundColour(themeColour(eTone::Surface));
     m_tree->SetMinSize({scaled(kMinTreeWidth), 1});

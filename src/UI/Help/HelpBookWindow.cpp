@@ -46,6 +46,7 @@ eHelpBookWindow::eHelpBookWindow(wxWindow* parent)
       m_book(new wxHtmlHelpWindow)
 {
     setWindowIcons(*this, g_iconRegistry.getBundle("help"));
+    letEscapeClose(*this);
     wxFileSystem::AddHandler(m_files.get());
     m_book->GetData()->AddBook(wxString(kScheme) + kHelpBookProject);
     m_book->Create(this, wxID_ANY, wxDefaultPosition, GetClientSize(), wxTAB_TRAVERSAL | wxBORDER_NONE,

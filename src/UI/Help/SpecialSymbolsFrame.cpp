@@ -3,6 +3,7 @@
 #include "Application/Help/HelpEditing.h"
 #include "UI/Native/Toolkit.h"
 #include "UI/Widgets/Theme.h"
+#include "UI/Widgets/WindowHelpers.h"
 
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
@@ -38,10 +39,5 @@ eSpecialSymbolsFrame::eSpecialSymbolsFrame(wxWindow* editor, std::function<void(
     shareModality(*this, *editor);
     // Without this the toolkit ignores the close box and Alt+F4 of a frame while a modal dialog, the editor, is open.
     SetExtraStyle(GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
-            Close();
-        else
-            event.Skip();
-    });
+    letEscapeClose(*this);
 }

@@ -106,7 +106,8 @@ void eGraphLogWindow::zoomBy(int levels)
 
 void eGraphLogWindow::zoomFullOut()
 {
-    zoomBy(-eLogView::kZoomLevelCount);
+    m_graph->view.showWholeLog();
+    m_graph->update();
 }
 
 void eGraphLogWindow::zoomToSelection()

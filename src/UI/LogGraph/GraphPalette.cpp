@@ -1,6 +1,7 @@
 #include "UI/LogGraph/GraphPalette.h"
 
 #include "Application/Settings/AppConfig.h"
+#include "Common/Colour.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ constexpr eGraphPalette kLight{
     .absentChannel = 0xC0C0C0,
     .callout = kBlack,
     .cursor = 0x000080,
-    .traces = {0xF00000, 0x0000F0, 0x00A000, 0x980098, 0x986120, 0x204080, 0x000000, 0x009698, 0xF08000, 0xFF20E0,
-               0x00AAFF, 0xAAAA00, 0x408000, 0x8080F0, 0xF080F0, 0xF08080},
+    // Each as dark as text must be on either pane.
+    .traces = {0xE00000, 0x0000F0, 0x008800, 0x980098, 0x986120, 0x204080, 0x000000, 0x008080, 0xB05800, 0xD000B0,
+               0x0078B8, 0x767600, 0x408000, 0x5858D8, 0xB838B8, 0xC84848},
 };
 
 constexpr eGraphPalette kDark{
@@ -33,7 +35,8 @@ constexpr eGraphPalette kDark{
     .absentChannel = 0x404040,
     .callout = 0xE0E0E0,
     .cursor = 0x4040FF,
-    .traces = {0xFF2020, 0x7060FF, 0x20FF20, 0xFF00FF, 0xFF8140, 0x6080C0, 0x0080FF, 0xFFFF00, 0xFF6010, 0xFF50A0,
+    // Each as light as text must be on the pane and on the labels' background.
+    .traces = {0xFF4040, 0x8C80FF, 0x20FF20, 0xFF00FF, 0xFF8140, 0x7090D0, 0x2090FF, 0xFFFF00, 0xFF6010, 0xFF50A0,
                0x00FFFF, 0xAAAA20, 0x60B010, 0xA0A0F0, 0xF080F0, 0xF08080},
 };
 
@@ -46,8 +49,10 @@ const eGraphPalette& graphPalette()
 
 ePixel textOnTrace(int slot)
 {
-    const bool isBright = g_darkMode && (slot == 2 || slot == 7 || slot == 10);
-    return isBright ? kBlack : kWhite;
+    const eColour trace = eColour::fromRgb(graphPalette().traces.at(static_cast<std::size_t>(slot)));
+    const eColour black = eColour::fromRgb(kBlack);
+    const eColour white = eColour::fromRgb(kWhite);
+    return contrastRatio(trace, black) > contrastRatio(trace, white) ? kBlack : kWhite;
 }
 
 ePixel labelBackground()

@@ -95,7 +95,7 @@ void eVariablesWindow::refreshIfNeeded()
     if (!needsRefresh() || !IsShown())
         return;
     setNeedsRefresh(false);
-    m_editor.updateDependents();
+    m_editor.updateUnits();
     showRows();
 }
 

@@ -101,6 +101,16 @@ void letEnterPressDefault(wxTopLevelWindow& window)
     });
 }
 
+void letEscapeClose(wxTopLevelWindow& window)
+{
+    window.Bind(wxEVT_CHAR_HOOK, [&window](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+            window.Close();
+        else
+            event.Skip();
+    });
+}
+
 void enableSizerWindows(wxSizer& sizer, bool enable)
 {
     for (const wxSizerItem* item : sizer.GetChildren()) {

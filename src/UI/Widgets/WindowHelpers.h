@@ -28,6 +28,9 @@ bool pressDefaultButton(wxTopLevelWindow& window);
 /// Has Enter (Ctrl+Enter where a multi-line field takes Enter) press the default button even where a list, a tree or
 /// a grid would keep the key to itself.
 void letEnterPressDefault(wxTopLevelWindow& window);
+/// Has Escape close a frame as it closes a dialog, through its close event, unless a drop-down or an edit in the
+/// window takes the key first.
+void letEscapeClose(wxTopLevelWindow& window);
 
 /// Descends into nested sizers.
 void enableSizerWindows(wxSizer& sizer, bool enable);

@@ -151,8 +151,8 @@ private:
     void showPendingWarning();
     void announce(const eLogPageChange& change, const eLogPageListener* source);
     eDesktopsLayout captureLayout();
-    void applyLayout(const eDesktopsLayout& layout, int shownDesktop);
-    void findTopLeftWindows();
+    void applyLayout(const eDesktopsLayout& layout, int shownDesktop, bool intoDesktop);
+    void findTopWindows();
 
     eDesktopArea* m_area = nullptr;
     std::vector<eChildRecord> m_children;

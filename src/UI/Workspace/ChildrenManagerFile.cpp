@@ -9,8 +9,6 @@
 
 #include <wx/utils.h>
 
-#include <limits>
-
 eStatus eChildrenManager::loadDesktops(const wxString& path, eLayoutFile kind)
 {
     eDesktopsLayout layout;
@@ -23,7 +21,7 @@ eStatus eChildrenManager::loadDesktops(const wxString& path, eLayoutFile kind)
     // Before the windows are made: the tune display takes its tiles from the settings.
     if (isTemplate && layout.tuneDisplay)
         useTuneDisplayTiles(*layout.tuneDisplay, g_appConfig);
-    applyLayout(layout, isTemplate ? 0 : m_desktop);
+    applyLayout(layout, isTemplate ? 0 : m_desktop, isTemplate);
     return {};
 }
 
@@ -32,8 +30,11 @@ eStatus eChildrenManager::saveDesktops(const wxString& path, eLayoutFile kind)
     if (!m_area || m_loading)
         return eStatus::failure("The desktops cannot be stored at this moment.");
     eDesktopsLayout layout = captureLayout();
-    if (kind == eLayoutFile::Template)
+    if (kind == eLayoutFile::Template) {
         layout.tuneDisplay = tuneDisplayTilesOf(g_appConfig);
+        // So that a desktop of another size fits it to itself.
+        layout.designSize = fromWx(client()->GetClientSize());
+    }
     return writeDesktopsFile(path, layout);
 }
 
@@ -41,7 +42,9 @@ eDesktopsLayout eChildrenManager::captureLayout()
 {
     storeActiveDesktop();
     eDesktopsLayout layout{{}, desktopTabs()->tabs(), m_logPages, m_userLogGroups};
-    for (const auto& [window, entries] : m_children) {
+    // Bottom to top, so that they are made, and stacked, in this order again.
+    for (eChildFrame* window : m_stack) {
+        const eDesktopEntries& entries = recordOf(window)->entries;
         const eParamBlock* block = window->paramBlock();
         layout.windows.push_back(
             {block ? block->windowName : windowTag(window->kind()), window->secondName(), entries});
@@ -49,7 +52,7 @@ eDesktopsLayout eChildrenManager::captureLayout()
     return layout;
 }
 
-void eChildrenManager::applyLayout(const eDesktopsLayout& layout, int shownDesktop)
+void eChildrenManager::applyLayout(const eDesktopsLayout& layout, int shownDesktop, bool intoDesktop)
 {
     const wxBusyCursor busy;
     closeAllChildren(false);
@@ -58,38 +61,36 @@ void eChildrenManager::applyLayout(const eDesktopsLayout& layout, int shownDeskt
     m_logPages = layout.logPages;
     m_userLogGroups = layout.userLogGroups;
 
-    // The screen, not the client: the main window may not have its size yet, or be small for the moment.
+    // At start-up the screen, not the client: the main window may not have its size yet, or be small for the moment.
+    // A template is opened into the desktop as it is, where every window must land whole.
     const eSize screen = fromWx(wxGetDisplaySize());
     const eSize desktop = fromWx(client()->GetClientSize());
+    const auto place = [&](const eRect& rect) {
+        const eRect fitted = fitToDesktop(rect, layout.designSize, desktop);
+        return intoDesktop ? keepInside(fitted, desktop) : keepCaptionReachable(fitted, screen);
+    };
     m_loading = true;
     for (const eStoredWindow& stored : layout.windows) {
         if (eChildRecord* record = recordOf(g_windowRegistry.openWindowByType(stored.name, stored.secondName))) {
             record->entries = stored.entries;
             for (eDesktopEntry& entry : record->entries) {
-                entry.rect = keepCaptionReachable(fitToDesktop(entry.rect, layout.designSize, desktop), screen);
+                entry.rect = place(entry.rect);
                 if (entry.restoreRect)
                     entry.restoreRect = entry.rect;
             }
         }
     }
-    findTopLeftWindows();
+    findTopWindows();
     setActiveTab(m_desktop, false);
     refreshAllChildren(true);
     m_loading = false;
 }
 
-void eChildrenManager::findTopLeftWindows()
+void eChildrenManager::findTopWindows()
 {
-    std::array<int, kMaxTabs> least;
-    least.fill(std::numeric_limits<int>::max());
+    // Activating a window raises it: the one on top of each desktop keeps the stacking as it was stored.
     m_lastActive.fill(nullptr);
-    for (const auto& [window, entries] : m_children) {
-        for (const eDesktopEntry& entry : entries) {
-            const int distance = entry.rect.x * entry.rect.x + entry.rect.y * entry.rect.y;
-            if (distance < least[entry.desktop]) {
-                least[entry.desktop] = distance;
-                m_lastActive[entry.desktop] = window;
-            }
-        }
-    }
+    for (const auto& [window, entries] : m_children)
+        for (const eDesktopEntry& entry : entries)
+            m_lastActive[entry.desktop] = window;
 }

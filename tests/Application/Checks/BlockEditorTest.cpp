@@ -76,14 +76,32 @@ TEST_F(BlockEditor, FuelPressureCurvesFollowTheRail)
     EXPECT_EQ(g_memoryMap.undoList.count(), 5);
 }
 
-TEST_F(BlockEditor, ARepairOfTheUpperColumnsAloneReachesTheEcu)
+TEST_F(BlockEditor, CurvesThatCameFromTheEcuStayUntilAnEditTheyFollowFrom)
 {
+    const eImageCopy defaults = g_memoryMap.copyImages();
+    // Curves of the ECU's own that the formula would not give: a refresh must not rewrite them.
     g_memoryMap.findTable(tables::fprDelta)->setCell(15, 0, 999);
+    g_memoryMap.findTable(tables::fprDeltaCorrection)->setCell(0, 0, 7);
     ecu.memory = g_memoryMap.copyImages();
-    eBlockEditor(g_memoryMap, blockOf("fuelRailType")).updateDependents();
-    EXPECT_EQ(cells(tables::fprDelta)[15], 650);
-    EXPECT_TRUE(ecu.matches(g_memoryMap));
+    const eImageCopy before = g_memoryMap.copyImages();
+    eBlockEditor(g_memoryMap, blockOf("fuelRailType")).updateUnits();
+    EXPECT_TRUE(g_memoryMap.copyImages() == before);
+    EXPECT_TRUE(ecu.sawNothing());
     EXPECT_EQ(g_memoryMap.undoList.count(), 0);
+
+    // The edit they follow from brings them along, in its own undo step.
+    set("fuelRailBasepressure", 310);
+    EXPECT_NE(cells(tables::fprDelta)[15], 999);
+    EXPECT_NE(cells(tables::fprDeltaCorrection)[0], 7);
+    EXPECT_TRUE(ecu.matches(g_memoryMap));
+    g_memoryMap.undoList.undo();
+    EXPECT_TRUE(g_memoryMap.copyImages() == before);
+    EXPECT_TRUE(ecu.matches(g_memoryMap));
+
+    // So does restoring the block's defaults.
+    eBlockEditor(g_memoryMap, blockOf("fuelRailBasepressure")).restoreDefaults();
+    EXPECT_TRUE(g_memoryMap.copyImages() == defaults);
+    EXPECT_TRUE(ecu.matches(g_memoryMap));
 }
 
 TEST_F(BlockEditor, ATriggerTypeBringsItsTeethInOneStep)
@@ -163,6 +181,43 @@ TEST_F(BlockEditor, EveryNumberStaysInItsLimitsAndCanBeSteppedInBothUnitSystems)
             EXPECT_LT(rawValueFor(each, steppedNumber(each, displayNumber(each), -1)), each.getValue());
         }
     }
+}
+
+TEST_F(BlockEditor, AValueOutsideItsListIsOfferedAsItIsAndMarkedUnknown)
+{
+    eMemoryMapEntry& rail = variable("fuelRailType");
+    const ePropertyChoices listed = variableChoices(g_memoryMap, rail);
+    ASSERT_FALSE(listed.empty());
+    struct eCase {
+        int value;
+        std::optional<ePropertyChoice> added;
+    };
+    const eCase cases[] = {
+        {listed.front().value, std::nullopt},
+        {listed.back().value, std::nullopt},
+        {listed.back().value + 1,
+         ePropertyChoice{wxString::Format("%d (unknown)", listed.back().value + 1), listed.back().value + 1}},
+        {200, ePropertyChoice{"200 (unknown)", 200}},
+    };
+    for (const eCase& each : cases) {
+        SCOPED_TRACE(each.value);
+        rail.setValue(each.value);
+        ePropertyChoices expected = listed;
+        if (each.added)
+            expected.push_back(*each.added);
+        EXPECT_EQ(variableChoices(g_memoryMap, rail), expected);
+        EXPECT_EQ(rail.getValue(), each.value);
+    }
+
+    // A key of the list that the running model lacks is held all the same.
+    g_fernlowModel = true;
+    eMemoryMapEntry& input = g_memoryMap.variables.at(g_memoryMap.findVariableByParamList("analogInputs"));
+    const auto lacking =
+        std::ranges::find_if(input.paramList.items, [](const eParamListItem& item) { return !item.isAvailable(); });
+    ASSERT_NE(lacking, input.paramList.items.end());
+    input.setValue(lacking->key);
+    EXPECT_EQ(variableChoices(g_memoryMap, input).back(),
+              (ePropertyChoice{wxString::Format("%d (unknown)", lacking->key), lacking->key}));
 }
 
 TEST_F(BlockEditor, ChoicesCarryTheModelsPinsAndTheUsersNames)

@@ -119,7 +119,7 @@ TEST_P(ShippedBlocks, AreCompleteAndTheirDefaultsPassEveryCheck)
         for (const eBlockRow& row : blockRows(g_memoryMap, block))
             EXPECT_FALSE(processRules(g_memoryMap, block, *row.param, row.variable->getFloatValue()))
                 << row.param->name;
-        eBlockEditor(g_memoryMap, block).updateDependents();
+        eBlockEditor(g_memoryMap, block).updateUnits();
         EXPECT_TRUE(g_memoryMap.copyImages() == defaults) << "opening the block changes the project";
     });
     for (const eMemoryMapEntry& variable : g_memoryMap.variables)

@@ -38,6 +38,17 @@ TEST(WindowGeometry, TheCaptionStaysWithinReach)
     EXPECT_EQ(keepCaptionReachable({900, 900, 300, 200}, {800, 600}), eRect(720, 576, 300, 200));
 }
 
+TEST(WindowGeometry, AWindowKeptInsideLiesWhollyInTheArea)
+{
+    const std::pair<eRect, eRect> cases[] = {
+        {{10, 20, 300, 200}, {10, 20, 300, 200}}, {{700, 500, 300, 200}, {500, 400, 300, 200}},
+        {{-40, -5, 300, 200}, {0, 0, 300, 200}},  {{1500, 30, 1000, 900}, {0, 0, 800, 600}},
+        {{0, 0, 800, 600}, {0, 0, 800, 600}},
+    };
+    for (const auto& [window, inside] : cases)
+        EXPECT_EQ(keepInside(window, {800, 600}), inside) << window.x << ',' << window.y;
+}
+
 TEST(WindowGeometry, TheNeighbourIsTheNearestWindowAhead)
 {
     const eRect source{200, 200, 100, 100};

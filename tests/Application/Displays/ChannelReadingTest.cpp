@@ -135,6 +135,28 @@ TEST_P(ShippedChannels, RowsAreColouredByCodeThemeAndModel)
     g_appConfig = {};
 }
 
+TEST_P(ShippedChannels, EveryRowColourIsReadableInEveryThemeAndScheme)
+{
+    std::vector<eLogGroup::eMember> members;
+    for (int colour = 0; colour < 24; ++colour)
+        members.push_back({1, colour});
+    for (const bool dark : {false, true}) {
+        for (const eColourScheme scheme : {eColourScheme::Standard, eColourScheme::BlueViolet,
+                                           eColourScheme::BlueGreenRed, eColourScheme::EngineeringGreen}) {
+            g_appConfig = {};
+            g_darkMode = dark;
+            g_appConfig.buildColourScheme(scheme);
+            for (const eValueRow& row : makeValueRows(members)) {
+                const eColour text = row.textColour.value_or(g_appConfig.getForegroundColour());
+                EXPECT_GE(contrastRatio(text, row.background), 4.5)
+                    << dark << ' ' << static_cast<int>(scheme) << std::hex << ' ' << text.rgb() << " on "
+                    << row.background.rgb();
+            }
+        }
+    }
+    g_appConfig = {};
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, ShippedChannels, eShippedDefinitionsTest::everyOne(),
                          eShippedDefinitionsTest::nameOf);
 

@@ -61,6 +61,54 @@ TEST(LogView, ZoomKeepsTheFrameUnderTheMouseOrTheEndOrTheMiddle)
     EXPECT_EQ(view.firstFrame() + 500, middle);
 }
 
+TEST(LogView, TheWholeLogFillsTheWidthAsItGrowsUntilTheZoomIsSet)
+{
+    struct eCase {
+        int frames;
+        int width;
+        double rightEdge;
+    };
+    // Ten hours, three and a half minutes, one width exactly, and a log too short to fill it at the closest zoom.
+    for (const eCase& each :
+         {eCase{900000, 1000, 1000}, eCase{5250, 860, 860}, eCase{1000, 1000, 1000}, eCase{7, 1000, 7 * 80}}) {
+        eLogView view = viewOf(each.frames, 12, each.width);
+        view.showWholeLog();
+        EXPECT_EQ(view.firstFrame(), 0) << each.frames;
+        EXPECT_EQ(view.viewEndFrame(), each.frames - 1) << each.frames;
+        EXPECT_NEAR(view.xOf(each.frames), each.rightEdge, 1e-6) << each.frames;
+    }
+
+    eLogView view = viewOf(5250, 12, 860);
+    view.showWholeLog();
+    view.fit(10500, 860, true);
+    EXPECT_EQ(view.firstFrame(), 0);
+    EXPECT_NEAR(view.xOf(10500), 860, 1e-6);
+
+    const int wholeIndex = view.zoomIndex();
+    EXPECT_LE(std::pow(2, -4), view.pixelsPerFrame());
+    view.setZoomLevel(wholeIndex - 1);
+    EXPECT_TRUE(view.showsWholeLog()) << "nothing lies beyond the whole log";
+    view.setZoomLevel(wholeIndex + 1);
+    EXPECT_FALSE(view.showsWholeLog());
+    EXPECT_GT(view.pixelsPerFrame(), 860.0 / 10500);
+    EXPECT_EQ(view.viewEndFrame(), 10499) << "the newest frame stays at the edge";
+}
+
+TEST(LogView, LabelsOfAWholeLongLogStayApart)
+{
+    // Labels of elapsed time read nothing from the frames.
+    const eFrameStore store;
+    for (const int frames : {5250, 90000, 900000, 9000000}) {
+        eLogView view;
+        view.fit(frames, 1000, true);
+        view.showWholeLog();
+        const std::vector<eTimeLabel> labels = timeLabels(view, store, false);
+        ASSERT_FALSE(labels.empty()) << frames;
+        for (std::size_t i = 1; i < labels.size(); ++i)
+            EXPECT_GE(labels[i].x - labels[i - 1].x, 60) << frames << ' ' << labels[i].text;
+    }
+}
+
 TEST(LogView, SelectionIsCentredAtTheNearestZoomAndReadOut)
 {
     eLogView view = viewOf(5000);

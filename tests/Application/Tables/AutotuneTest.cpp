@@ -20,6 +20,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 
 namespace {
@@ -148,7 +149,8 @@ TEST_F(AutotuneLogic, TrimsWeighsAndAppliesToTheTableOfTheRun)
 /// each reading a delay after its fuelling.
 class AutotuneFit : public AutotuneLogic {
 protected:
-    void driveOver(const std::vector<float>& truth, int points)
+    /// Anywhere on the table, unless `map` holds the engine at one pressure.
+    void driveOver(const std::vector<float>& truth, int points, std::optional<float> map = {})
     {
         eMemoryMapTblEntry& table = *g_memoryMap.findTable(tables::veTable);
         const eMemoryMapTblEntry& loads = *g_memoryMap.findTable(tables::mapBins);
@@ -176,13 +178,13 @@ protected:
         log.clear();
         for (int point = 0; point < points; ++point) {
             // Columns 2 to 9 and rows 5 to 12 at most, anywhere between their centres.
-            const float map = bin(loads, 2 + 7 * across(random));
+            const float pressure = map.value_or(bin(loads, 2 + 7 * across(random)));
             const float rpm = bin(speeds, 5 + 7 * across(random));
-            const float fuelled = veAt(nullptr, map, rpm);
-            const float lambda = veAt(&truth, map, rpm) / fuelled;
+            const float fuelled = veAt(nullptr, pressure, rpm);
+            const float lambda = veAt(&truth, pressure, rpm) / fuelled;
             const int delay = exhaustDelayFrames(rpm);
             for (int frame = 0; frame < kDwell; ++frame) {
-                log.append(this->frame({{channels::MAP, map}, {channels::RPM, rpm}, {channels::VE, fuelled}}));
+                log.append(this->frame({{channels::MAP, pressure}, {channels::RPM, rpm}, {channels::VE, fuelled}}));
                 lambdas.push_back(lambda);
                 if (frame >= delay) {
                     const std::size_t read = log.size() - 1;
@@ -262,6 +264,42 @@ TEST_F(AutotuneFit, PutsEachReadingDownToTheBlendedCellsAndLeavesTheRestAlone)
     }
 }
 
+TEST_F(AutotuneFit, ACellThatTheEngineOnlyCameNearIsNotReached)
+{
+    // Full throttle stays a little above the 100 kPa column, whose cells are lean; those of 115 kPa are right.
+    const eMemoryMapTblEntry& table = *g_memoryMap.findTable(tables::veTable);
+    const eMemoryMapTblEntry& loads = *g_memoryMap.findTable(tables::mapBins);
+    const int column = 8;
+    const float below = loads.getCellDisplayValue(column, 0, false);
+    const float above = loads.getCellDisplayValue(column + 1, 0, false);
+    const std::vector<int> tune = rawCells(table);
+    std::vector<float> truth;
+    for (int index = 0; index < std::ssize(tune); ++index) {
+        const int x = index % table.width;
+        truth.push_back(table.getCellDisplayValue(x, index / table.width, false) * (x <= column ? 1 / 0.85F : 1));
+    }
+    driveOver(truth, 200, below + (above - below) / 15);
+    ASSERT_TRUE(autotune.run(g_memoryMap, log, g_logMap));
+
+    int corrected = 0;
+    for (int y = 0; y < table.height; ++y) {
+        EXPECT_FALSE(autotune.cell(column + 1, y).hasResult) << y;
+        EXPECT_EQ(autotune.cell(column + 1, y).sampleCount, 0) << y;
+        const eAutotuneCell reached = autotune.cell(column, y);
+        if (!reached.hasResult)
+            continue;
+        ++corrected;
+        EXPECT_NEAR(static_cast<float>(reached.proposedVe) / 10 / truth[column + y * table.width], 1,
+                    kAutotuneTolerance)
+            << y;
+    }
+    EXPECT_GT(corrected, 5);
+    ASSERT_TRUE(autotune.applyProposedVe(view, view.allCells(), 100));
+    const std::vector<int> after = rawCells(table);
+    for (int y = 0; y < table.height; ++y)
+        EXPECT_EQ(after[column + 1 + y * table.width], tune[column + 1 + y * table.width]) << y;
+}
+
 /// A warm engine that the test moves from point to point, its readings a delay and a lag behind the fuelling, and its
 /// ECU blending the tune that the session is changing. Every frame is shown to the session, as a fast window would.
 class RealTimeSession : public AutotuneLogic {
@@ -333,12 +371,30 @@ protected:
     std::uint8_t stamp = 0;
 };
 
+TEST_F(RealTimeSession, ACellThatANeighbourHidesIsNeitherLockedNorShownAsOnTarget)
+{
+    // Held on row 5, 70 % of the way from column 3 to column 4: column 3 is 5 % lean, column 4 rich by as much as
+    // makes up for it there, so every reading is on target.
+    const eMemoryMapTblEntry& tune = *g_memoryMap.findTable(tables::veTable);
+    eMemoryMapTblEntry& truth = *truthMap.findTable(tables::veTable);
+    const float hidden = tune.getCellDisplayValue(3, 5, false);
+    truth.setCellFloat(3, 5, hidden * 1.05F);
+    truth.setCellFloat(4, 5, tune.getCellDisplayValue(4, 5, false) - 0.3F * 0.05F * hidden / 0.7F);
+    run(400, 3.7F, 5);
+
+    const eCellLocks locks(view);
+    EXPECT_FALSE(locks.isCellLocked(view.toTable(3, 5)));
+    EXPECT_NE(tuner.grade(view.toTable(3, 5)), eCellGrade::OnTarget);
+    EXPECT_NE(tuner.grade(view.toTable(3, 5)), eCellGrade::None);
+}
+
 TEST_F(RealTimeSession, ReadingsOfThePointBeforeChangeNothingAtTheNextAndLocksWaitForTheTarget)
 {
     const std::vector<int> before = rawCells(*view.table);
     run(400, 3.4F, 5.3F);
     EXPECT_LT(std::abs(error(g_memoryMap, truthMap, 3, 5)), 0.03);
-    EXPECT_EQ(tuner.grade({3, 5}), eCellGrade::OnTarget);
+    // Green only once locked: the ECU takes less than half of this cell here.
+    EXPECT_EQ(tuner.grade({3, 5}), eCellLocks(view).isCellLocked({3, 5}) ? eCellGrade::OnTarget : eCellGrade::Near);
 
     // The lean exhaust of the first point is still on its way when the engine reaches the second.
     const std::vector<int> atFirst = rawCells(*view.table);

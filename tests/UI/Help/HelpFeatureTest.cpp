@@ -40,6 +40,14 @@ void clickLink(wxHtmlWindow& page, const wxString& link)
     throw std::runtime_error("no such link: " + link.utf8_string());
 }
 
+/// Closed, or about to be destroyed.
+template <class Window>
+bool isClosed()
+{
+    const auto open = findAll<Window>(*g_mainFrame);
+    return std::ranges::all_of(open, [](Window* each) { return wxTheApp->IsScheduledForDestruction(each); });
+}
+
 class HelpFeature : public eAppFixture {
 protected:
     static eHelpSidePanel& panel() { return window<eHelpSidePanel>(); }
@@ -143,7 +151,18 @@ TEST_F(HelpFeature, TheGeneralHelpIsOneWindowThatSharesTheLanguage)
     clickTool(general, "Home page");
     EXPECT_TRUE(comesToShow(general.viewer().page(), "Where to start"));
 
-    general.Close();
+    // Escape closes it, as it closes a dialog, from the contents as from the page.
+    for (const bool onPage : {false, true}) {
+        choose(eCommandId::GeneralHelp);
+        auto& shown = window<eCustomHelpWindow>();
+        activate(shown);
+        if (onPage)
+            focus(shown.viewer().page());
+        else
+            focus(find<wxTreeCtrl>(shown));
+        press("Escape");
+        EXPECT_TRUE(waitUntil([] { return isClosed<eCustomHelpWindow>(); })) << onPage;
+    }
     choose(eCommandId::ShowPinout);
     settle();
     EXPECT_TRUE(comesToShow(window<eCustomHelpWindow>().viewer().page(), "Device connectors"));
@@ -185,6 +204,10 @@ TEST_F(HelpFeature, F1InAnEditorOpensTheBook)
     EXPECT_TRUE(comesToShow(bookPage, "Started by"));
     window<eHelpBookWindow>().showTopic("Pinout");
     EXPECT_TRUE(comesToShow(bookPage, "Device connectors"));
+
+    focus(bookPage);
+    press("Escape");
+    EXPECT_TRUE(waitUntil([] { return isClosed<eHelpBookWindow>(); }));
 }
 
 } // namespace
