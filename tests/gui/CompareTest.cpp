@@ -1,4 +1,5 @@
 // Label: compare
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Projects/PartialProject.h"
@@ -126,7 +127,7 @@ TEST_F(Compare, ATableThatCannotBeReadFromAPartialFileLeavesTheUsersOwn)
             const bool isLeftOut = std::ranges::find(test.leftOut, std::string_view(name)) != test.leftOut.end();
             EXPECT_EQ(bytesOf(g_memoryMap, name), bytesOf(isLeftOut ? own : file, name)) << name;
             if (isLeftOut) {
-                EXPECT_THAT(told, testing::HasSubstr(name));
+                EXPECT_THAT(told, testing::HasSubstr(g_configTree.labelOf(name).utf8_string()));
             }
         }
         EXPECT_TRUE(ecuHoldsProject());

@@ -10,6 +10,7 @@
 #include "Core/Link/Communication.h"
 #include "UI/Displays/LogGroupWindow.h"
 #include "UI/Displays/QuickTuneDisplay.h"
+#include "UI/Widgets/Theme.h"
 #include "support/gui/AppFixture.h"
 #include "support/gui/Screen.h"
 
@@ -49,6 +50,22 @@ protected:
         ecu().unplug();
         ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
         ecu().plugIn();
+    }
+
+    /// Whether the caption on the screen carries text in the warning colour, as the "old values" marker has.
+    static bool captionShowsWarning(wxWindow& window)
+    {
+        const wxImage picture = capture(window);
+        const wxColour warning = themeColour(eTone::Warning);
+        const auto near = [](unsigned char a, unsigned char b) { return std::abs(int(a) - int(b)) < 24; };
+        for (int y = 2; y < 22; ++y)
+            for (int x = window.GetSize().x / 2; x < window.GetSize().x; ++x) {
+                const wxColour pixel = colourAt(picture, window, {x, y});
+                if (near(pixel.Red(), warning.Red()) && near(pixel.Green(), warning.Green()) &&
+                    near(pixel.Blue(), warning.Blue()))
+                    return true;
+            }
+        return false;
     }
 
     static void report(const std::string& what, steady_clock::time_point since)
@@ -135,6 +152,7 @@ TEST_F(Link, StalledLiveDataIsMarkedOldInTheStatusAndTheLiveWindows)
     ecu().setRealTime(true);
     ASSERT_TRUE(waitUntil([] { return g_frameStore.size() > 5; }));
     EXPECT_FALSE(values.showsOldValues());
+    EXPECT_FALSE(captionShowsWarning(values));
     EXPECT_THAT(statusText().utf8_string(), Not(HasSubstr("No new live data")));
 
     // The ECU still answers, but sends no frames.
@@ -142,6 +160,8 @@ TEST_F(Link, StalledLiveDataIsMarkedOldInTheStatusAndTheLiveWindows)
     ecu().setRealTime(false);
     ASSERT_TRUE(waitUntil([&] { return values.showsOldValues(); }));
     report("stream stopped to the live window marked old", fault);
+    // The flag alone is not enough: the caption must be painted again with the marker.
+    EXPECT_TRUE(waitUntil([&] { return captionShowsWarning(values); }));
     // The status bar follows at its own tick.
     EXPECT_TRUE(waitUntil([] { return statusText().Contains("No new live data"); })) << statusText();
     EXPECT_TRUE(g_communication.isConnected());
@@ -149,6 +169,7 @@ TEST_F(Link, StalledLiveDataIsMarkedOldInTheStatusAndTheLiveWindows)
 
     ecu().setRealTime(true);
     EXPECT_TRUE(waitUntil([&] { return !values.showsOldValues(); }));
+    EXPECT_TRUE(waitUntil([&] { return !captionShowsWarning(values); }));
     EXPECT_TRUE(waitUntil([] { return statusText().Contains("Live data") && !statusText().Contains("No new"); }))
         << statusText();
     ecu().setRealTime(false);

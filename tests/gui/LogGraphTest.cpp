@@ -194,6 +194,27 @@ TEST_F(LogGraph, AFileWithFewerBytesThanItsFramesNeedIsRefused)
     ASSERT_LT(bomb.size(), still.size());
     ASSERT_TRUE(safeReplace(pathOf("still.qyxglog3"), bomb));
 
+    // The same frames in a plain gzip stream, which states no length, padded with as many bytes as it claims frames.
+    std::vector<std::uint8_t> plain;
+    for (const std::uint32_t word : {0x474C5951U, 1U, static_cast<std::uint32_t>(still.firmwareVersion), 40000U})
+        appendLittleEndian<std::uint32_t>(plain, word);
+    for (std::size_t frame = 0; frame < still.size(); ++frame) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&still[frame]);
+        plain.insert(plain.end(), bytes, bytes + sizeof(eLogFrame));
+    }
+    z_stream stream{};
+    ASSERT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::vector<std::uint8_t> padded(deflateBound(&stream, plain.size()));
+    stream.next_in = plain.data();
+    stream.avail_in = static_cast<uInt>(plain.size());
+    stream.next_out = padded.data();
+    stream.avail_out = static_cast<uInt>(padded.size());
+    ASSERT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    padded.resize(stream.total_out);
+    deflateEnd(&stream);
+    padded.resize(still.size() + 1, 0xFF);
+    ASSERT_TRUE(safeReplace(pathOf("padded.qyxglog3"), padded));
+
     // A data logger's records of one byte, each of which would take a whole frame.
     std::vector<std::uint8_t> header{'G', 'Q', 'Q', '3'};
     for (const std::uint32_t word : {1U, static_cast<std::uint32_t>(g_logMap.firmwareVersion), 1U, 3600U})
@@ -207,7 +228,7 @@ TEST_F(LogGraph, AFileWithFewerBytesThanItsFramesNeedIsRefused)
     }
     ASSERT_TRUE(safeReplace(pathOf("short.gq3"), logger));
 
-    for (const char* file : {"still.qyxglog3", "short.gq3"}) {
+    for (const char* file : {"still.qyxglog3", "padded.qyxglog3", "short.gq3"}) {
         useFileTool("Open log", file);
         EXPECT_THAT(user.takeMessages(), HasSubstr("Unsopported log file")) << file;
         EXPECT_EQ(g_frameStore.size(), 100U) << file;

@@ -138,9 +138,12 @@ TEST_F(Startup, WhatKilledSavesLeftInTheProgramsFoldersIsRemoved)
 {
     namespace fs = std::filesystem;
     start();
-    const std::vector<fs::path> folders = {
-        nativePath(g_deviceManager.getDeviceFolder()),
-        nativePath(g_deviceManager.getEffectiveDocumentsPath() + eDeviceManager::getModelFolder())};
+    const wxString modelFolder = g_deviceManager.getEffectiveDocumentsPath() + eDeviceManager::getModelFolder();
+    // That of an ECU that is not connected yet, whose name the program does not know at start.
+    const wxString otherDevice = g_deviceManager.getDocumentsPath() + eDeviceManager::getModelFolder() + "Other ECU";
+    ASSERT_TRUE(createFolder(otherDevice));
+    const std::vector<fs::path> folders = {nativePath(g_deviceManager.getDeviceFolder()), nativePath(modelFolder),
+                                           nativePath(otherDevice)};
     quit();
     const pid_t child = ::fork();
     if (child == 0)

@@ -65,6 +65,7 @@ public:
     /// The stream is over and its checksum was right.
     bool ended() const { return m_result == Z_STREAM_END; }
     bool ranOutOfInput() const { return m_result == Z_BUF_ERROR; }
+    std::size_t consumed() const { return m_stream.total_in; }
 
 private:
     z_stream m_stream{};
@@ -182,6 +183,9 @@ eLogContents decodeLog(std::span<const std::uint8_t> file)
         room = room.first(std::min(room.size(), header.frameCount - frames.size()));
         const std::size_t count = input.read(room);
         frames.commit(count);
+        // The same holds for the bytes read so far, which bytes after the stream cannot pad.
+        if (frames.size() > input.consumed())
+            return {};
         if (count < room.size())
             break;
     }

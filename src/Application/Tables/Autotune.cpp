@@ -1,5 +1,6 @@
 #include "Application/Tables/Autotune.h"
 
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
@@ -173,7 +174,7 @@ eStatus eAutotune::applyProposedVe(const eTable3DCfg& view, const eCellRange& se
     if (!table || table->width != m_width || table->height != m_height)
         return eStatus::failure("The proposal was made for another firmware's VE table. Run autotune again.");
 
-    eModelEdit edit(view.model(), "Autotune " + table->name);
+    eModelEdit edit(view.model(), "Autotune " + g_configTree.labelOf(table->name));
     const float share = static_cast<float>(percent) / 100;
     selection.forEach([&](int column, int row) {
         const auto [x, y] = view.toTable(column, row);

@@ -1,5 +1,6 @@
 #include "Application/Tables/AxisBins.h"
 
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Parameters/ResampleGrid.h"
@@ -87,7 +88,7 @@ eStatus moveBins(eTable3DCfg& view, eMemoryMapTblEntry& bins, const char* undoPr
         shapes.emplace_back(other, bins);
     }
 
-    eModelEdit edit(view.model(), undoPrefix + view.table->name);
+    eModelEdit edit(view.model(), undoPrefix + g_configTree.labelOf(view.table->name));
     writeBins();
     if (!edit.hasChanges())
         return {};

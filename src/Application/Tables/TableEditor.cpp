@@ -1,5 +1,6 @@
 #include "Application/Tables/TableEditor.h"
 
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
@@ -173,7 +174,8 @@ bool eTableEditor::inAutoModifyRegion(eCell cell) const
 
 void eTableEditor::change(const char* undoPrefix, const std::function<void()>& write)
 {
-    eModelEdit edit(m_view.model(), undoPrefix + m_view.table->name);
+    // Named by the tree's label, as the user knows the table.
+    eModelEdit edit(m_view.model(), undoPrefix + g_configTree.labelOf(m_view.table->name));
     write();
     if (autoModifyUp)
         edit.sendWhole(*m_view.table);

@@ -21,6 +21,7 @@
 #include "UI/Workspace/WindowRegistry.h"
 
 #include <wx/app.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 
 #include <future>
@@ -107,8 +108,17 @@ bool eProgram::start(const std::vector<wxString>& arguments)
     g_memoryMap.storeFlashCopy();
     g_deviceManager.initialize();
     // What saves that were killed left behind, which no later save into another folder would find.
-    removeStaleTemporaryFiles(g_deviceManager.getEffectiveDocumentsPath() + eDeviceManager::getModelFolder());
+    // The ECU, and so its own folder, is known only once it answers: every device's folder is looked at.
+    const wxString modelFolder = g_deviceManager.getEffectiveDocumentsPath() + eDeviceManager::getModelFolder();
+    removeStaleTemporaryFiles(modelFolder);
     removeStaleTemporaryFiles(g_deviceManager.getDeviceFolder());
+    const wxString devicesFolder = g_deviceManager.getDocumentsPath() + eDeviceManager::getModelFolder();
+    if (wxDir devices; wxDir::Exists(devicesFolder) && devices.Open(devicesFolder)) {
+        wxString device;
+        for (bool more = devices.GetFirst(&device, {}, wxDIR_DIRS | wxDIR_HIDDEN); more;
+             more = devices.GetNext(&device))
+            removeStaleTemporaryFiles(devicesFolder + device);
+    }
     g_mainFrame->updateTitle();
     g_mainFrame->Show();
     m_workspace->openDesktops();

@@ -1,5 +1,6 @@
 #include "UI/Tables/ChildTable2D.h"
 
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Tables/TableAxes.h"
@@ -81,7 +82,7 @@ void eChildTable2D::setupAxes()
 void eChildTable2D::restoreDefaults()
 {
     eMemoryMapTblEntry& table = *view().table;
-    eModelEdit edit(g_memoryMap, "Restore to defaults in table " + table.name);
+    eModelEdit edit(g_memoryMap, "Restore to defaults in table " + g_configTree.labelOf(table.name));
     edit.recordEvenIfUnchanged();
     table.restoreDefaults();
     edit.sendWhole(table);

@@ -57,6 +57,7 @@ eTable3D::eTable3D(wxWindow* parent, eTable3DCfg& view, eTableHost* host)
     Bind(wxEVT_PAINT, &eTable3D::OnPaint, this);
     Bind(wxEVT_SIZE, &eTable3D::OnSize, this);
     Bind(wxEVT_KEY_DOWN, &eTable3D::OnKeyDown, this);
+    Bind(wxEVT_CHAR, &eTable3D::OnChar, this);
     Bind(wxEVT_LEFT_DOWN, &eTable3D::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &eTable3D::OnLeftDoubleClick, this);
     Bind(wxEVT_MOTION, &eTable3D::OnMotion, this);

@@ -53,6 +53,19 @@ void eTable3D::OnKeyDown(wxKeyEvent& event)
     event.Skip(!handleKey(eKeyStroke::of(event)));
 }
 
+// Keys that no function takes come back as the characters they type, whatever the keyboard's layout.
+void eTable3D::OnChar(wxKeyEvent& event)
+{
+    // An entry may begin with its operator ("*1.05"): were the operator dropped, the number alone would be written.
+    const wxChar typed = event.GetUnicodeKey();
+    if (typed != WXK_NONE && wxString("*/+%").Contains(wxString(typed)) && !event.ControlDown() && !event.AltDown() &&
+        m_view.table && IsShown() && canChange()) {
+        startEdit(wxString(typed));
+        return;
+    }
+    event.Skip();
+}
+
 bool eTable3D::handleKey(eKeyStroke key)
 {
     // A read-only grid takes every key, so that none reaches what lies around it as if the grid had passed it on.

@@ -182,6 +182,7 @@ void eFrameBorder::OnPaint(wxPaintEvent&)
                           .active = m_frame.isActive(),
                           .maximized = m_frame.isMaximized(),
                           .locked = g_childrenManager.isActiveDesktopLocked(),
+                          .oldValues = m_frame.showsOldValues(),
                           .hovered = m_hovered,
                           .pressed = m_pressed,
                           .title = m_frame.title(),
@@ -217,8 +218,13 @@ void eFrameBorder::paintDecoration(wxDC& dc) const
 
 wxString fitTitle(const wxString& title, const wxDC& dc, int width)
 {
-    // Windows of one kind share the start of their titles and differ at the end ("Pressure sensor 3").
-    return wxControl::Ellipsize(title, dc, wxELLIPSIZE_MIDDLE, width, wxELLIPSIZE_FLAGS_NONE);
+    if (dc.GetTextExtent(title).x <= width)
+        return title;
+    // Windows of one group share the group's name before " - " and differ in their own name after it, which keeps
+    // its start and its end ("Oil pre...l. [bar]" beside "Fuel pr...l. [bar]").
+    const int dash = title.Find(" - ");
+    const wxString own = dash == wxNOT_FOUND ? title : title.Mid(dash + 3);
+    return wxControl::Ellipsize(own, dc, wxELLIPSIZE_MIDDLE, width, wxELLIPSIZE_FLAGS_NONE);
 }
 
 void eFrameBorder::drawTitle(wxDC& dc, wxRect rect) const

@@ -9,7 +9,8 @@
 class eChildFrame;
 class wxDC;
 
-/// The title as a caption `width` pixels wide shows it, shortened in the middle.
+/// The title as a caption `width` pixels wide shows it: whole, or its own name after the group's, shortened in the
+/// middle.
 wxString fitTitle(const wxString& title, const wxDC& dc, int width);
 
 /// Paints a document window's frame and caption, and moves and sizes the window by the mouse.
@@ -26,6 +27,7 @@ private:
         bool active = false;
         bool maximized = false;
         bool locked = false;
+        bool oldValues = false;
         eFramePart hovered = eFramePart::None;
         eFramePart pressed = eFramePart::None;
         wxString title;

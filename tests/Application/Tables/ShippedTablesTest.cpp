@@ -68,7 +68,7 @@ TEST_P(ShippedTables, ABinStaysBetweenItsNeighbours)
         ASSERT_TRUE(setBin(ve, loadAxis(), index, typed));
         EXPECT_EQ(ve.binValue(loadAxis(), index), stored);
     }
-    EXPECT_EQ(lastUndoName(), "Modify table's breakpoint veTable");
+    EXPECT_EQ(lastUndoName(), "Modify table's breakpoint VE table 1");
     EXPECT_TRUE(link.matches(g_memoryMap));
 }
 
@@ -145,7 +145,7 @@ TEST_P(ShippedTables, TheWizardSpreadsBinsAndKeepsTheLastColumnExact)
     EXPECT_EQ(ve.binValue(loadAxis(), 10), 220);
     EXPECT_EQ(ve.table->getRawCell(10, 3), 4000);
     EXPECT_EQ(ve.table->getRawCell(15, 3), 4000);
-    EXPECT_EQ(lastUndoName(), "Modify table's breakpoint by wizardveTable");
+    EXPECT_EQ(lastUndoName(), "Modify table's breakpoint by wizardVE table 1");
 }
 
 TEST_P(ShippedTables, MultipliesByTheLambdaTargetAtTheCellsAxisValues)

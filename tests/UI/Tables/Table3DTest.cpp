@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include <random>
+#include <utility>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -137,6 +138,16 @@ TEST_F(Table3D, AnEntryCountsOnlyWhenItIsTypedAndConfirmed)
     type("40\n10%\n");
     EXPECT_EQ(value(4, 4), 4);
     EXPECT_TRUE(grid->HasFocus());
+    EXPECT_EQ(g_memoryMap.undoList.name(0), "Set value(s) in table VE table 1");
+
+    // An operator typed first on the grid opens the entry with it, so the number is not written as it stands.
+    for (const auto& [text, expected] : {std::pair("*1.5\n", 6.F), std::pair("/2\n", 3.F), std::pair("*x\n", 3.F)}) {
+        click(*grid, at({4, 4}));
+        type(text);
+        if (grid->isEditing())
+            press("Escape");
+        EXPECT_FLOAT_EQ(value(4, 4), expected) << text;
+    }
 }
 
 TEST_F(Table3D, AnUnreadableEntryStaysOpenAndMarkedAndChangesNothing)

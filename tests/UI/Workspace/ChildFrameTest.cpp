@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -145,18 +146,28 @@ TEST_F(ChildFrame, MovesSnapsAndResizes)
 
 TEST_F(ChildFrame, NarrowCaptionsKeepTheEndsOfTheirTitlesAndShowTheWholeOnHover)
 {
-    const wxString titles[] = {"Pressure sensor calibration 7", "Pressure sensor calibration 8"};
     wxClientDC dc(&host());
     dc.SetFont(themeFont(eFontRole::SmallBold));
-    const int width = dc.GetTextExtent(titles[0]).x * 2 / 3;
-    const wxString shown[] = {fitTitle(titles[0], dc, width), fitTitle(titles[1], dc, width)};
-    EXPECT_NE(shown[0], shown[1]);
-    for (int index : {0, 1}) {
-        EXPECT_TRUE(shown[index].StartsWith("Pres")) << shown[index];
-        EXPECT_TRUE(shown[index].EndsWith(titles[index].Right(2))) << shown[index];
-        EXPECT_LE(dc.GetTextExtent(shown[index]).x, width);
+    // Calibrations of one group differ only in the start of their own names, others only at the end.
+    const std::pair<wxString, wxString> pairs[] = {
+        {"Pressure sensors - Oil pressure cal. [bar]", "Pressure sensors - Fuel pressure cal. [bar]"},
+        {"Pressure sensor calibration 7", "Pressure sensor calibration 8"},
+    };
+    const auto ownName = [](const wxString& title) {
+        return title.Contains(" - ") ? title.AfterFirst('-').Mid(1) : title;
+    };
+    for (const auto& [first, second] : pairs) {
+        const int width = dc.GetTextExtent(ownName(second)).x * 2 / 3;
+        const wxString shown[] = {fitTitle(first, dc, width), fitTitle(second, dc, width)};
+        EXPECT_NE(shown[0], shown[1]);
+        for (const auto& [title, text] : {std::pair(first, shown[0]), std::pair(second, shown[1])}) {
+            EXPECT_TRUE(text.StartsWith(ownName(title).Left(3))) << text;
+            EXPECT_TRUE(text.EndsWith(title.Right(2))) << text;
+            EXPECT_LE(dc.GetTextExtent(text).x, width);
+        }
+        EXPECT_EQ(fitTitle(first, dc, 1000), first);
     }
-    EXPECT_EQ(fitTitle(titles[0], dc, 1000), titles[0]);
+    const wxString titles[] = {pairs[1].first, pairs[1].second};
 
     eTestDocument& window = openDocument(titles[1], {20, 20, 140, 100});
     moveMouse(window, kCaption);
