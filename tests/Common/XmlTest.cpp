@@ -102,14 +102,13 @@ TEST(Xml, ADocumentInAnotherEncodingIsSavedAsUtf8)
     EXPECT_EQ(asChars(xmlToBytes(document)), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a b=\"\xC2\xB0\"/>\n");
 
     // The parser takes some characters as names in ISO-8859-1 only: such a document would not read back.
-    const char* latin1 = "<?xml version='1.0' encoding='ISO-8859-1'?>";
     const struct {
-        std::string text;
+        const char* text;
         bool isRead;
     } cases[] = {
-        {std::string(latin1) + "<a \xB5='1'/>", false},
-        {std::string(latin1) + "<a><\xB5/></a>", false},
-        {std::string(latin1) + "<a \xE9t\xE9='1'><\xC9/></a>", true},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><a \xB5='1'/>", false},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><a><\xB5/></a>", false},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><a \xE9t\xE9='1'><\xC9/></a>", true},
         {"<a \xC3\xA9t\xC3\xA9='1'/>", true},
     };
     for (const auto& [text, isRead] : cases) {
