@@ -13,22 +13,34 @@ constexpr int kMinute = 60 * eLogFrame::kPerSecond;
 constexpr int kTenHours = 600 * kMinute;
 constexpr double kLimit = 5;
 
-/// Sixteen traces at the widest zoom. Each repaint has a new picture to draw, `step` frames away from the last.
+/// Sixteen traces of a drive of `frames` frames at the widest zoom, filling `frame`; null when the definitions are
+/// missing, which skips the benchmark.
+eGraphLog* showDrive(benchmark::State& state, eBenchFrame& frame, int frames)
+{
+    if (const eStatus loaded = loadProjectDefinition(newestShippedVersion(), true); !loaded) {
+        state.SkipWithError(loaded.reason().utf8_str());
+        return nullptr;
+    }
+    if (std::ssize(g_frameStore) != frames)
+        recordSampleDrive(frames);
+    g_logRunning = false;
+
+    auto* graph = new eGraphLog(&frame);
+    showSampleChannels(graph->page());
+    graph->view.setZoomLevel(0);
+    frame.fillWith(*graph);
+    return graph;
+}
+
+/// Each repaint has a new picture to draw, `step` frames away from the last.
 eMeasurement repaint(int frames, int step)
 {
     return [=](benchmark::State& state) {
         const eTempHome home;
-        if (const eStatus loaded = loadProjectDefinition(newestShippedVersion(), true); !loaded)
-            return state.SkipWithError(loaded.reason().utf8_str());
-        if (std::ssize(g_frameStore) != frames)
-            recordSampleDrive(frames);
-        g_logRunning = false;
-
         eBenchFrame frame(kSize);
-        auto* graph = new eGraphLog(&frame);
-        showSampleChannels(graph->page());
-        graph->view.setZoomLevel(0);
-        frame.fillWith(*graph);
+        eGraphLog* graph = showDrive(state, frame, frames);
+        if (!graph)
+            return;
 
         int position = frames / 2;
         for ([[maybe_unused]] auto iteration : state) {
@@ -46,17 +58,10 @@ eMeasurement repaint(int frames, int step)
 void repaintRewritten(benchmark::State& state)
 {
     const eTempHome home;
-    if (const eStatus loaded = loadProjectDefinition(newestShippedVersion(), true); !loaded)
-        return state.SkipWithError(loaded.reason().utf8_str());
-    if (std::ssize(g_frameStore) != kTenHours)
-        recordSampleDrive(kTenHours);
-    g_logRunning = false;
-
     eBenchFrame frame(kSize);
-    auto* graph = new eGraphLog(&frame);
-    showSampleChannels(graph->page());
-    graph->view.setZoomLevel(0);
-    frame.fillWith(*graph);
+    eGraphLog* graph = showDrive(state, frame, kTenHours);
+    if (!graph)
+        return;
     for ([[maybe_unused]] auto iteration : state) {
         g_frameStore.modify(0) = g_frameStore[0];
         repaintNow(*graph);
