@@ -16,6 +16,16 @@ float logged(std::string_view channel)
 {
     return g_logMap.findEntry(channel)->getFloatValue(g_frameStore.newest());
 }
+
+/// Holds the engine at an operating point until the exhaust reads steady, and gives the lambda it aims at there.
+float settleAt(eConnectedEcu& ecu, float rpm, float map)
+{
+    ecu->hold(channels::RPM, rpm);
+    ecu->hold(channels::MAP, map);
+    ecu.run(2 * kSecond);
+    return logged(channels::lambdaTarget);
+}
+
 } // namespace
 
 TEST(EcuSimulator, IdlesRevsWarmsUpAndStopsWithEveryFirmware)
@@ -44,10 +54,7 @@ TEST(EcuSimulator, IdlesRevsWarmsUpAndStopsWithEveryFirmware)
 TEST(EcuSimulator, LambdaFollowsTheVeTableThatWasSent)
 {
     eConnectedEcu ecu;
-    ecu->hold(channels::RPM, 3100);
-    ecu->hold(channels::MAP, 77);
-    ecu.run(2 * kSecond);
-    const float target = logged(channels::lambdaTarget);
+    const float target = settleAt(ecu, 3100, 77);
     EXPECT_NEAR(logged(channels::wboLambda), target, 0.005);
 
     eModelEdit edit(g_memoryMap, "VE");
@@ -64,10 +71,7 @@ TEST(EcuSimulator, LambdaFollowsTheVeTableThatWasSent)
 TEST(EcuSimulator, TheWidebandReadsTheExhaustOfACycleLaterAndWithALag)
 {
     eConnectedEcu ecu;
-    ecu->hold(channels::RPM, 3000);
-    ecu->hold(channels::MAP, 77);
-    ecu.run(2 * kSecond);
-    const float target = logged(channels::lambdaTarget);
+    const float target = settleAt(ecu, 3000, 77);
 
     eModelEdit edit(g_memoryMap, "VE");
     g_memoryMap.scaleTable(tables::veTable, 1.25F, 0);

@@ -37,6 +37,15 @@ bool powerCycleAndConnect(eEcuBench& ecu)
     EXPECT_FALSE(g_communication.ping());
     return ecu.connect();
 }
+
+/// Changes one VE cell, which then differs from the ECU's flash.
+bool editVeCell()
+{
+    eModelEdit edit(g_memoryMap, "VE");
+    g_memoryMap.findTable(tables::veTable)->setCell(3, 4, 777);
+    return edit.commit();
+}
+
 } // namespace
 
 TEST(Connection, AnEcuWithTheSameDataIsRegisteredAndAsksNothingElse)
@@ -61,9 +70,7 @@ TEST(Connection, PermanentEditsAndNamesSurviveAPowerCycle)
 {
     eConnectedEcu ecu;
     eMemoryMapTblEntry& ve = *g_memoryMap.findTable(tables::veTable);
-    eModelEdit edit(g_memoryMap, "VE");
-    ve.setCell(3, 4, 777);
-    ASSERT_TRUE(edit.commit());
+    ASSERT_TRUE(editVeCell());
     ASSERT_TRUE(setRevLimit(6100));
     g_memoryMap.userNames.setUserName(6, "Fan");
     EXPECT_NE(ve.compareCellWithFlash(3, 4), 0);
@@ -88,9 +95,7 @@ TEST(Connection, EditsStayMarkedAsNotPermanentAcrossReconnectionsUntilTheyAreMad
 {
     eConnectedEcu ecu;
     eMemoryMapTblEntry& ve = *g_memoryMap.findTable(tables::veTable);
-    eModelEdit edit(g_memoryMap, "VE");
-    ve.setCell(3, 4, 777);
-    ASSERT_TRUE(edit.commit());
+    ASSERT_TRUE(editVeCell());
     ASSERT_NE(ve.compareCellWithFlash(3, 4), 0);
 
     ecu.replug();
