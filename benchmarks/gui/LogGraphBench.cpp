@@ -29,6 +29,9 @@ eGraphLog* showDrive(benchmark::State& state, eBenchFrame& frame, int frames)
     showSampleChannels(graph->page());
     graph->view.setZoomLevel(0);
     frame.fillWith(*graph);
+    // As the ticks after the first paint do.
+    while (graph->isEstimated())
+        repaintNow(*graph);
     return graph;
 }
 
