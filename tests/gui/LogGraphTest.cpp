@@ -301,6 +301,35 @@ TEST_F(LogGraph, ASpikeInAnHourIsOnTheScreenAtEveryZoom)
     }
 }
 
+TEST_F(LogGraph, ARewrittenLogIsShownAtOnceAndExactAfterTheTicksThatFollow)
+{
+    g_appConfig.setOption(eOption::LogDisplayMaxMark, 0);
+    showDrive(90000);
+    graph().page() = eLogPage("Page");
+    show(0, channels::CLT);
+    moveMouse(logWindow().tools());
+    view().setZoomLevel(0);
+    view().scrollTo(50000 + static_cast<int>(view().width() / 2 / view().pixelsPerFrame()));
+    graph().update();
+    ASSERT_TRUE(waitUntil([] { return !graph().isEstimated(); }));
+
+    // As autotune rewrites frames: the first paint reads only a little of the log again.
+    g_logMap.findEntry(channels::CLT)->setValue(g_frameStore.modify(50000), 140);
+    graph().update();
+    settle();
+    EXPECT_TRUE(graph().isEstimated());
+    ASSERT_TRUE(waitUntil([] { return !graph().isEstimated(); }));
+    settle();
+    const wxImage picture = capture(graph());
+    const auto x = static_cast<int>(view().xOf(50000));
+    const int y = ePaneMetrics{.scale = getDisplayScale()}.margin();
+    const auto isTrace = [&](int column) {
+        const wxColour colour = colourAt(picture, graph(), {column, y});
+        return toPixel(colour.Red(), colour.Green(), colour.Blue()) == graphPalette().traces[0];
+    };
+    EXPECT_TRUE(isTrace(x) || isTrace(x + 1));
+}
+
 TEST_F(LogGraph, MouseAndKeysMoveThroughTheLog)
 {
     showDrive(9000);
