@@ -92,7 +92,7 @@ std::optional<eRealTimeAutotune::eStep> eRealTimeAutotune::step(const eLogFrame&
     m_evidence.resize(cellCount());
     m_priorWeights.resize(cellCount());
     m_priorSums.resize(cellCount());
-    m_heldWeights.resize(cellCount());
+    m_held.resize(cellCount());
     if (!m_fit)
         m_fit.emplace(m_view.table->width, m_view.table->height);
     gather();
@@ -247,12 +247,12 @@ bool eRealTimeAutotune::correct(eCell live, eCellLocks& locks)
     for (std::size_t index = 0; index < cellCount(); ++index) {
         const double current = table.getCellDisplayValue(static_cast<int>(index) % table.width,
                                                          static_cast<int>(index) / table.width, false);
-        // A cell that the session set holds to that value as strongly as the readings that set it, so that what the
-        // readings since leave open goes to the cells not yet set, not back into it: else, of the four cells of an
-        // idle point, the one set first overshoots and the others stay lean.
-        if (m_heldWeights[index] > 0) {
+        // A cell that the session set holds to that value as strongly as its readings count, so that what the
+        // readings leave open goes to the cells not yet set, not back into it: else, of the four cells of an idle
+        // point, the one set first overshoots and the others stay lean.
+        if (m_held[index]) {
             priors.push_back(current);
-            priorWeights.push_back(m_heldWeights[index]);
+            priorWeights.push_back(std::max(m_fit->determination(static_cast<int>(index)), kOpenPriorWeight));
         } else {
             priors.push_back(m_priorWeights[index] > 0 ? m_priorSums[index] / m_priorWeights[index] : current);
             priorWeights.push_back(kOpenPriorWeight);
@@ -292,7 +292,7 @@ bool eRealTimeAutotune::correct(eCell live, eCellLocks& locks)
             continue;
         const auto corrected = static_cast<float>(ve + gain * (fitted[index] - ve));
         m_view.setCellValue(cell.column, cell.row, std::clamp(corrected, kMinVe, kMaxVe));
-        m_heldWeights[index] = m_fit->determination(static_cast<int>(index));
+        m_held[index] = true;
         changed.push_back(index);
         liveCellChanged = liveCellChanged || cell == live;
     }
