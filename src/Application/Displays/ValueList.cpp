@@ -82,8 +82,12 @@ eValueColumns eValueColumns::fittedTo(int width) const
 {
     if (width > total())
         return {name, width - name - unit - 1, unit};
-    const double factor = static_cast<double>(width) / std::max(total(), 1);
-    return {multiplied(name, factor), multiplied(value, factor), multiplied(unit, factor)};
+    // Values are short numbers: they give up their room first, so that names and units stay whole where they can.
+    const int leastValue = value / 2;
+    if (width > name + unit + leastValue)
+        return {name, width - name - unit - 1, unit};
+    const double factor = static_cast<double>(width) / std::max(name + leastValue + unit, 1);
+    return {multiplied(name, factor), multiplied(leastValue, factor), multiplied(unit, factor)};
 }
 
 bool eValueColumns::isUsable() const

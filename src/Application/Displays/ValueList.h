@@ -26,7 +26,7 @@ struct eValueColumns {
     /// The widths that suit the widest name and the widest unit.
     static eValueColumns forTexts(int nameWidth, int unitWidth, double displayScale);
 
-    /// In less room all columns shrink; more room goes to the values.
+    /// In less room the values give up half of theirs first, then all columns shrink; more room goes to the values.
     eValueColumns fittedTo(int width) const;
     int total() const { return name + value + unit; }
     /// For widths that come from a file.

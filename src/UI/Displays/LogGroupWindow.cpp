@@ -74,6 +74,11 @@ void eLogGroupWindow::refreshData()
         fitToRows();
 }
 
+int eLogGroupWindow::wholeWidth() const
+{
+    return m_list->defaultColumns().total() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + decorationSize().x;
+}
+
 void eLogGroupWindow::OnRightDown(wxMouseEvent& event)
 {
     m_list->SetFocus();

@@ -118,6 +118,14 @@ void eValueListView::setColumns(const eValueColumns& columns)
     m_header->Refresh(false);
 }
 
+bool eValueListView::showsWhole(size_t row) const
+{
+    const auto fits = [this](const wxString& text, int column) {
+        return GetTextExtent(text).x <= column - scaled(kCellIndent) - 1;
+    };
+    return fits(m_rows.at(row).name, m_columns.name) && (m_rows[row].unit.empty() || fits(m_rows[row].unit, m_columns.unit));
+}
+
 void eValueListView::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const
 {
     dc.SetFont(m_fromLog ? m_logFont : m_font);

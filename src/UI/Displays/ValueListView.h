@@ -25,6 +25,8 @@ public:
     const eValueColumns& columns() const { return m_columns; }
     void setColumns(const eValueColumns& columns);
     int rowHeight() const { return m_rowHeight; }
+    /// The row's name and unit are drawn in full.
+    bool showsWhole(size_t row) const;
 
     /// A sibling that shows the columns' titles, for the owner to place above the list.
     wxWindow& header() const { return *m_header; }

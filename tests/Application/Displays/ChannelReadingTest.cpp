@@ -91,14 +91,17 @@ TEST_F(ChannelReading, AlarmsBlinkOnlyWhileTheyAreOnAndHold)
     }
 }
 
-TEST(ValueColumns, ShrinkTogetherAndGrowInTheValueColumn)
+TEST(ValueColumns, GiveUpTheValuesRoomFirstAndGrowInTheValueColumn)
 {
     EXPECT_EQ(eValueColumns::forTexts(120, 0, 1), (eValueColumns{150, 100, 0}));
     EXPECT_EQ(eValueColumns::forTexts(120, 30, 1).unit, 50);
     EXPECT_EQ(eValueColumns::forTexts(120, 60, 1).unit, 70);
     const eValueColumns columns{249, 100, 51};
-    EXPECT_EQ(columns.fittedTo(200), (eValueColumns{125, 50, 26}));
     EXPECT_EQ(columns.fittedTo(600), (eValueColumns{249, 299, 51}));
+    // Names and units stay whole while the values keep half their room.
+    EXPECT_EQ(columns.fittedTo(400), (eValueColumns{249, 99, 51}));
+    EXPECT_EQ(columns.fittedTo(351), (eValueColumns{249, 50, 51}));
+    EXPECT_EQ(columns.fittedTo(175), (eValueColumns{125, 25, 26}));
 }
 
 using ShippedChannels = eShippedDefinitionsTest;
