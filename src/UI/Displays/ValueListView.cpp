@@ -123,7 +123,8 @@ bool eValueListView::showsWhole(size_t row) const
     const auto fits = [this](const wxString& text, int column) {
         return GetTextExtent(text).x <= column - scaled(kCellIndent) - 1;
     };
-    return fits(m_rows.at(row).name, m_columns.name) && (m_rows[row].unit.empty() || fits(m_rows[row].unit, m_columns.unit));
+    return fits(m_rows.at(row).name, m_columns.name) &&
+           (m_rows[row].unit.empty() || fits(m_rows[row].unit, m_columns.unit));
 }
 
 void eValueListView::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const

@@ -72,8 +72,8 @@ void eChildrenManager::applyLayout(const eDesktopsLayout& layout, int shownDeskt
 
     // A layout drawn for some desktop, as a template or the furnished one is, is fitted whole into this one, and
     // follows its size until the user arranges it. One stored as the user left it keeps its places.
-    eFittedLayout fitting{layout.designSize, intoDesktop || isDesktopSize(layout.designSize),
-                          fromWx(client()->GetClientSize()), {}};
+    eFittedLayout fitting{
+        layout.designSize, intoDesktop || isDesktopSize(layout.designSize), fromWx(client()->GetClientSize()), {}};
     m_loading = true;
     for (const eStoredWindow& stored : layout.windows) {
         eChildFrame* window = g_windowRegistry.openWindowByType(stored.name, stored.secondName);
@@ -117,7 +117,8 @@ void eChildrenManager::fitWindows(const eFittedLayout& layout)
                 continue;
             // The screen, not the client, for a stored layout: the main window may not have its size yet.
             eDesktopEntry& entry = *recordOf(window.window)->entries.find(desktop);
-            entry.rect = layout.intoDesktop ? keepInside(*rect++, layout.desktop) : keepCaptionReachable(*rect++, screen);
+            entry.rect =
+                layout.intoDesktop ? keepInside(*rect++, layout.desktop) : keepCaptionReachable(*rect++, screen);
             if (entry.restoreRect)
                 entry.restoreRect = entry.rect;
         }
@@ -135,8 +136,9 @@ void eChildrenManager::followDesktopSize()
     const auto isAsPlaced = [&](const eFittedLayout::eWindow& window) {
         eChildRecord* record = recordOf(window.window);
         return record && record->entries.find(window.desktop) &&
-               (window.desktop != m_desktop || (window.window->IsShown() &&
-                                              (window.window->isMaximized() || window.window->GetRect() == window.placed)));
+               (window.desktop != m_desktop ||
+                (window.window->IsShown() &&
+                 (window.window->isMaximized() || window.window->GetRect() == window.placed)));
     };
     // Once a window was moved, closed or taken to another desktop, the arrangement is the user's.
     if (!std::ranges::all_of(layout.windows, isAsPlaced) ||

@@ -115,8 +115,9 @@ int eTreePanel::wantedWidth() const
     // Wide enough for every label, unless that would take too much of a small screen from the desktop.
     const int width = scaled(g_appConfig.panelSize);
     const auto* control = dynamic_cast<const eTreeControl*>(m_tree);
-    return control ? std::max(width, std::min(control->wholeWidth(), GetParent()->GetClientSize().x / kMostShareOfFrame))
-                   : width;
+    return control
+               ? std::max(width, std::min(control->wholeWidth(), GetParent()->GetClientSize().x / kMostShareOfFrame))
+               : width;
 }
 
 void eTreePanel::applyWidth()
