@@ -86,8 +86,10 @@ TEST_F(FurnishedDesktop, ShowsEveryValueNameAndTreeLabelWhole)
         choose(RestoreDesktops);
         settle();
         for (const eValueListView* list : findAll<eValueListView>(frame()))
-            for (size_t row = 0; row < list->rows().size(); ++row)
-                EXPECT_TRUE(list->showsWhole(row)) << list->rows()[row].name << " at " << size;
+            for (size_t row = 0; row < list->rows().size(); ++row) {
+                EXPECT_TRUE(list->showsNameWhole(row)) << list->rows()[row].name << " at " << size;
+                EXPECT_TRUE(list->showsUnitWhole(row)) << list->rows()[row].unit << " at " << size;
+            }
 
         for (int entry = 0; entry < std::ssize(tree.outline().index()); ++entry)
             if (tree.outline().hasChildren(entry))

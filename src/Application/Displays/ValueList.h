@@ -32,6 +32,11 @@ struct eValueColumns {
     /// For widths that come from a file.
     bool isUsable() const;
 
+    /// The divider after the name (0) or after the value (1) that lies within `reach` of `x`.
+    std::optional<int> dividerAt(int x, int reach) const;
+    /// The divider dragged to `x`: the columns on its two sides trade width, and neither becomes narrower than `least`.
+    eValueColumns withDivider(int divider, int x, int least) const;
+
     int name = 0;
     int value = 0;
     /// 0 when no channel has a unit.

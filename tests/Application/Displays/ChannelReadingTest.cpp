@@ -104,6 +104,23 @@ TEST(ValueColumns, GiveUpTheValuesRoomFirstAndGrowInTheValueColumn)
     EXPECT_EQ(columns.fittedTo(175), (eValueColumns{125, 25, 26}));
 }
 
+TEST(ValueColumns, ADraggedDividerTradesWidthBetweenItsTwoColumns)
+{
+    const eValueColumns columns{150, 100, 50};
+    EXPECT_EQ(columns.dividerAt(152, 4), 0);
+    EXPECT_EQ(columns.dividerAt(247, 4), 1);
+    EXPECT_EQ(columns.dividerAt(200, 4), std::nullopt);
+    EXPECT_EQ((eValueColumns{150, 100, 0}).dividerAt(250, 4), std::nullopt);
+
+    EXPECT_EQ(columns.withDivider(0, 190, 20), (eValueColumns{190, 60, 50}));
+    EXPECT_EQ(columns.withDivider(0, 400, 20), (eValueColumns{230, 20, 50}));
+    EXPECT_EQ(columns.withDivider(0, -10, 20), (eValueColumns{20, 230, 50}));
+    EXPECT_EQ(columns.withDivider(1, 200, 20), (eValueColumns{150, 50, 100}));
+    EXPECT_EQ(columns.withDivider(1, 900, 20), (eValueColumns{150, 130, 20}));
+    // A column already narrower than the least is not widened by a drag that does not touch it.
+    EXPECT_EQ((eValueColumns{150, 10, 50}).withDivider(1, 100, 20), (eValueColumns{150, 10, 50}));
+}
+
 using ShippedChannels = eShippedDefinitionsTest;
 
 TEST_P(ShippedChannels, NoDialIsAllRedAndAlarmsLieInTheRedZone)
