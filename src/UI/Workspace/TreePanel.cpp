@@ -112,10 +112,10 @@ void eTreePanel::searchNow()
 
 int eTreePanel::wantedWidth() const
 {
-    // Wide enough for every label, unless that would take too much of a small screen from the desktop.
+    // Unless the user has chosen a width: wide enough for every label, short of taking too much from the desktop.
     const int width = scaled(g_appConfig.panelSize);
     const auto* control = dynamic_cast<const eTreeControl*>(m_tree);
-    return control
+    return control && g_appConfig.panelSize == eAppConfig::kDefaultPanelSize
                ? std::max(width, std::min(control->wholeWidth(), GetParent()->GetClientSize().x / kMostShareOfFrame))
                : width;
 }

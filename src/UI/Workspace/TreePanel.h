@@ -25,7 +25,7 @@ public:
     void focusSearchBox();
     wxString searchText() const;
 
-    /// Takes the width from the settings, or that which shows the tree's labels whole.
+    /// Takes the width from the settings; the default one is that which shows the tree's labels whole.
     void applyWidth();
     /// After the main window has changed its size.
     void fitToFrame();
