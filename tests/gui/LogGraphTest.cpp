@@ -289,6 +289,8 @@ TEST_F(LogGraph, ASpikeInAnHourIsOnTheScreenAtEveryZoom)
         view().setZoomLevel(level);
         view().scrollTo(50000 + static_cast<int>(view().width() / 2 / view().pixelsPerFrame()));
         graph().update();
+        // The rewritten frame made the first wide views estimates, which the ticks refine.
+        ASSERT_TRUE(waitUntil([] { return !graph().isEstimated(); })) << level;
         settle();
         const wxImage picture = capture(graph());
         const auto x = static_cast<int>(view().xOf(50000));
