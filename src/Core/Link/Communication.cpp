@@ -98,6 +98,8 @@ std::chrono::milliseconds eCommunication::poll()
             m_recorder->finishRecording();
         reportStatus();
     }
+    // Outside the guard as well, since a failed autosave is told in a message.
+    m_recorder->collectSaves();
     // Outside the guard, so that polls from the message's event loop go on connecting and taking in live data: a
     // user who reads it must not lose the rest of a drive. Failures meanwhile wait for this message to close.
     if (!std::exchange(m_isReportingFailure, true)) {
@@ -139,8 +141,11 @@ void eCommunication::reportStatus()
 
 eLinkStatus eCommunication::status() const
 {
-    if (!isConnected())
-        return {.state = m_connection->state(), .reason = m_connection->failure()};
+    if (!isConnected()) {
+        return {.state = m_connection->state(),
+                .autosavePercent = m_recorder->autosavePercent(),
+                .reason = m_connection->failure()};
+    }
     const eEcuSession* session = m_connection->session();
     return {.state = eLinkState::Connected,
             .firmwareVersion = versionInfo().firmwareVersion,
@@ -148,7 +153,8 @@ eLinkStatus eCommunication::status() const
             .loggingCondition = m_recorder->condition(),
             .alarms = m_recorder->alarms(),
             .isStale = isLiveDataStale(),
-            .wrongSizeFrames = session->wrongSizeFrames()};
+            .wrongSizeFrames = session->wrongSizeFrames(),
+            .autosavePercent = m_recorder->autosavePercent()};
 }
 
 bool eCommunication::isLiveDataStale() const
@@ -353,12 +359,24 @@ bool eCommunication::loadRawLog(const wxString& path, bool append)
     return m_recorder->load(path, eLogFileKind::DataLogger, append);
 }
 
-eStatus eCommunication::saveLog(const wxString& path)
+std::shared_ptr<eLogSave> eCommunication::saveLog(const wxString& path)
 {
-    eStatus status = saveLogFile(path, g_frameStore);
-    if (status)
-        m_recorder->saved(path);
-    return status;
+    return m_recorder->save(path);
+}
+
+void eCommunication::collectLogSaves()
+{
+    m_recorder->collectSaves();
+}
+
+void eCommunication::finishLogSaves()
+{
+    m_recorder->finishSaves();
+}
+
+bool eCommunication::isSavingLog() const
+{
+    return m_recorder->isSaving();
 }
 
 eStatus eCommunication::exportLogCsv(const wxString& path, const eCsvExport& options) const

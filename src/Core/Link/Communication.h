@@ -15,6 +15,7 @@ class eConnectionHost;
 class eEcuSession;
 class eILogProcessor;
 class eLogRecorder;
+class eLogSave;
 class eUploader;
 struct eCsvExport;
 
@@ -115,8 +116,13 @@ public:
     /// Read a ".qyxglog3" or a ".gq3" file into `g_frameStore`. They tell the user when they refuse it.
     bool loadLog(const wxString& path, bool append);
     bool loadRawLog(const wxString& path, bool append);
-    /// Once saved, the log is named by the file.
-    eStatus saveLog(const wxString& path);
+    /// Starts writing the whole log beside the GUI thread; once saved, the log is named by the file. Each poll
+    /// collects the saves that are done, and so does `collectLogSaves`.
+    std::shared_ptr<eLogSave> saveLog(const wxString& path);
+    void collectLogSaves();
+    /// Waits for every save of the log to end.
+    void finishLogSaves();
+    bool isSavingLog() const;
     eStatus exportLogCsv(const wxString& path, const eCsvExport& options) const;
     /// At once, or while connected in the next pass over the live data.
     void requestClearLog();

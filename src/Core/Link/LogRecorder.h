@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Application/Logging/LogLoading.h"
+#include "Application/Logging/LogSave.h"
 #include "Core/Link/LinkStatus.h"
+
+#include <memory>
 
 /// Recording runs, and the log graphs follow the newest frame; false while the user has paused it.
 extern bool g_logRunning;
@@ -25,8 +28,16 @@ public:
     void requestClear() { m_isClearRequested = true; }
 
     const wxString& fileName() const { return m_fileName; }
-    /// Call when the whole log has been written to `path`, which then names it.
-    void saved(const wxString& path);
+    /// Starts writing the whole log to `path` beside the GUI thread. Once that has succeeded the file names the log,
+    /// unless the log was cleared or replaced meanwhile.
+    std::shared_ptr<eLogSave> save(const wxString& path);
+    /// Ends the saves that are done and reports a failed autosave. Call it now and then.
+    void collectSaves();
+    /// Waits for every save to end, then collects them.
+    void finishSaves();
+    bool isSaving() const { return !m_saves.empty(); }
+    /// How far the autosaves under way have come, in percent; -1 when none runs.
+    int autosavePercent() const;
     /// Recorded frames that no file holds and that no autosave would keep: clearing or replacing the log loses them.
     bool hasUnsavedLog() const;
 
@@ -35,7 +46,18 @@ public:
     const std::vector<int>& alarms() const { return m_alarms; }
 
 private:
+    struct eRunningSave {
+        std::shared_ptr<eLogSave> save;
+        bool isAutosave;
+        /// `m_keptFrames` and `m_logChanges` when it started.
+        std::uint64_t keptFrames;
+        std::uint64_t logChanges;
+    };
+
     void autosave();
+    void startSave(const wxString& path, bool isAutosave);
+    void end(eRunningSave& running);
+    wxString unusedAutosavePath() const;
     void setFileName(const wxString& name);
 
     wxString m_fileName;
@@ -48,4 +70,8 @@ private:
     bool m_hasUnsavedLog = false;
     eLoggingCondition m_condition = eLoggingCondition::Off;
     std::vector<int> m_alarms;
+    std::vector<eRunningSave> m_saves;
+    std::uint64_t m_keptFrames = 0;
+    /// Counts the times that the log was cleared or replaced.
+    std::uint64_t m_logChanges = 0;
 };

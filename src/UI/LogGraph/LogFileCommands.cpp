@@ -2,6 +2,7 @@
 
 #include "Application/Logging/LogCsv.h"
 #include "Application/Logging/LogLoading.h"
+#include "Application/Logging/LogSave.h"
 #include "Application/Logging/TimeAxis.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
@@ -11,6 +12,9 @@
 #include "UI/Widgets/FileChooser.h"
 
 #include <wx/datetime.h>
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/timer.h>
 
 namespace {
 
@@ -18,10 +22,30 @@ constexpr const char* kOpenFilter = "V3 Log files (*.qyxglog3;*.gq3)|*.qyxglog3;
                                     "QYX Glorn V3 log files (*.qyxglog3)|*.qyxglog3|"
                                     "QYX Glorn ZK1 V3 log files (*.gq3)|*.gq3";
 
+constexpr int kStepMilliseconds = 20;
+
 std::optional<wxString> askFileToSave(const wxString& title, const wxString& filter)
 {
     const wxString name = wxDateTime(std::chrono::system_clock::to_time_t(wallClockNow())).Format("%Y%m%d_%H%M");
     return askFileInWorkingFolder({eFileRequest::Purpose::Save, title, {}, name, filter});
+}
+
+/// Runs the event loop, so that the windows and the link go on, for as long as `step` answers true.
+void runEventsWhile(const std::function<bool()>& step)
+{
+    if (!step())
+        return;
+    wxGUIEventLoop loop;
+    bool isOver = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        isOver = isOver || !step();
+        // A dialog's loop that runs inside this one must end by itself first.
+        if (isOver && wxEventLoopBase::GetActive() == &loop)
+            loop.Exit();
+    });
+    timer.Start(kStepMilliseconds);
+    loop.Run();
 }
 
 } // namespace
@@ -47,11 +71,39 @@ bool saveLogAs()
 {
     const wxString filter = wxString::Format("Data log files (*%s)|*%s", kLogFileExtension, kLogFileExtension);
     const std::optional<wxString> path = askFileToSave("Save data log", filter);
-    if (!path)
-        return false;
-    const eStatus status = g_communication.saveLog(*path);
-    reportFailure(status);
+    return path && saveLogTo(*path);
+}
+
+bool saveLogTo(const wxString& path)
+{
+    const std::shared_ptr<eLogSave> save = g_communication.saveLog(path);
+    {
+        const auto progress = userPrompts().startProgress("Save data log", wxFileName(path).GetFullName(), true);
+        runEventsWhile([&] {
+            if (!progress->update(save->progress()))
+                save->cancel();
+            return !save->isDone();
+        });
+    }
+    g_communication.collectLogSaves();
+    const eStatus& status = save->result();
+    if (!save->isCancelled())
+        reportFailure(status);
     return static_cast<bool>(status);
+}
+
+bool waitForLogSaves()
+{
+    constexpr double kPercent = 100;
+    const auto progress = userPrompts().startProgress(
+        "Save data log", "The program ends once the log is saved. Cancel keeps it open.", true);
+    bool waits = true;
+    runEventsWhile([&] {
+        g_communication.collectLogSaves();
+        waits = waits && progress->update(g_communication.status().autosavePercent / kPercent);
+        return waits && g_communication.isSavingLog();
+    });
+    return waits;
 }
 
 bool settleUnsavedLog(eLogLoss loss)

@@ -9,6 +9,7 @@
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
+#include "Core/Link/Communication.h"
 #include "Platform/Files.h"
 #include "UI/Shell/Features.h"
 #include "UI/Shell/LinkDriver.h"
@@ -73,6 +74,8 @@ eProgram::eProgram() = default;
 eProgram::~eProgram()
 {
     m_link.reset();
+    // Among them the autosave that the link started as it stopped.
+    g_communication.finishLogSaves();
     delete g_mainFrame;
     m_workspace.reset();
     g_commands.clear();

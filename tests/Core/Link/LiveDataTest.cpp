@@ -160,6 +160,8 @@ TEST_F(LiveData, ALogIsAutosavedBeforeItIsClearedAndOpensAgain)
     ecu.run(2);
     EXPECT_EQ(g_frameStore.size(), 2U);
     ecu.replug();
+    // Both in one second: the second save must not take the name of the first, whose file is not there yet.
+    g_communication.finishLogSaves();
 
     wxArrayString files;
     ASSERT_EQ(wxDir::GetAllFiles(g_deviceManager.getDeviceFolder(), &files, "*.qyxglog3"), 2U);
