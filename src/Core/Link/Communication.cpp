@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/LogMap.h"
 #include "Application/Logging/LogCsv.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
@@ -9,7 +10,6 @@
 #include "Core/Link/ConnectionHost.h"
 #include "Core/Link/EepromContents.h"
 #include "Core/Link/LogProcessor.h"
-#include "Core/Link/LogRecorder.h"
 #include "Core/Link/ProjectTransfer.h"
 #include "Core/Link/Uploader.h"
 #include "Platform/Clock.h"

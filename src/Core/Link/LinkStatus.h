@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Application/Logging/LogRecorder.h"
+
 #include <wx/string.h>
 
 #include <vector>
@@ -13,8 +15,6 @@ enum class eLinkState {
     /// An ECU is there, but it cannot be used or the user has turned it down.
     Declined,
 };
-
-enum class eLoggingCondition { Off, Holds, Fails };
 
 /// What the status bar shows of the link.
 struct eLinkStatus {

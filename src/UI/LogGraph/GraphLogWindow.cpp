@@ -1,9 +1,9 @@
 #include "UI/LogGraph/GraphLogWindow.h"
 
 #include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Logging/TimeAxis.h"
 #include "Core/Link/Communication.h"
-#include "Core/Link/LogRecorder.h"
 #include "Core/Link/RecordingSwitch.h"
 #include "UI/LogGraph/GraphLog.h"
 #include "UI/LogGraph/LogDialogs.h"

@@ -1,9 +1,9 @@
 // Label: link
 #include "Application/Logging/LogCursor.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Core/Link/LogProcessor.h"
-#include "Core/Link/LogRecorder.h"
 #include "support/ConnectedEcu.h"
 
 #include <wx/dir.h>

@@ -2,9 +2,11 @@
 
 #include "Application/Logging/LogLoading.h"
 #include "Application/Logging/LogSave.h"
-#include "Core/Link/LinkStatus.h"
 
 #include <memory>
+
+/// How the newest live frame fares with conditional logging.
+enum class eLoggingCondition { Off, Holds, Fails };
 
 /// Recording runs, and the log graphs follow the newest frame; false while the user has paused it.
 extern bool g_logRunning;

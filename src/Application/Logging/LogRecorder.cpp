@@ -1,4 +1,4 @@
-#include "Core/Link/LogRecorder.h"
+#include "Application/Logging/LogRecorder.h"
 
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
