@@ -217,7 +217,7 @@ TEST_F(LogGraph, ASaveDuringRecordingHoldsTheLogOfItsStartWhileTheWindowsGoOn)
     eHeldFiles held;
     // While the save is held, from inside the event loop that it runs: the ECU goes on and the graph follows it.
     pollFromEventLoop([&] {
-        if (!g_communication.isSavingLog())
+        if (!g_logRecorder.isSaving())
             return false;
         runFrames(40);
         held.release();
@@ -233,7 +233,7 @@ TEST_F(LogGraph, ASaveDuringRecordingHoldsTheLogOfItsStartWhileTheWindowsGoOn)
     // The graph takes the name at its next tick.
     EXPECT_TRUE(waitUntil([&] { return logWindow().title() == "Graph log 1 - [" + pathOf("live.qyxglog3") + "]"; }));
     // The frames that came meanwhile are in no file.
-    EXPECT_TRUE(g_communication.hasUnsavedLog());
+    EXPECT_TRUE(g_logRecorder.hasUnsavedLog());
 }
 
 TEST_F(LogGraph, CancellingASaveKeepsTheOldFile)
@@ -247,7 +247,7 @@ TEST_F(LogGraph, CancellingASaveKeepsTheOldFile)
     EXPECT_EQ(readTestFile(pathOf("kept.qyxglog3")), "the old log");
     EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
     EXPECT_EQ(logWindow().title(), "Graph log 1 - [Untitled]");
-    EXPECT_FALSE(g_communication.isSavingLog());
+    EXPECT_FALSE(g_logRecorder.isSaving());
 }
 
 TEST_F(LogGraph, ExitWaitsForTheAutosaveUnderWayOrIsCalledOff)
@@ -260,7 +260,7 @@ TEST_F(LogGraph, ExitWaitsForTheAutosaveUnderWayOrIsCalledOff)
     eHeldFiles held;
     ecu().unplug();
     ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
-    ASSERT_TRUE(g_communication.isSavingLog());
+    ASSERT_TRUE(g_logRecorder.isSaving());
     EXPECT_TRUE(waitUntil([] { return statusText().Contains("Saving the log"); })) << statusText();
     screenshot(frame(), "autosave-status");
     user.takeMessages();
@@ -270,7 +270,7 @@ TEST_F(LogGraph, ExitWaitsForTheAutosaveUnderWayOrIsCalledOff)
     user.willAnswer(eAnswer::Yes);
     choose(eCommandId::Exit);
     ASSERT_NE(g_mainFrame, nullptr);
-    EXPECT_TRUE(g_communication.isSavingLog());
+    EXPECT_TRUE(g_logRecorder.isSaving());
 
     user.willAnswer(eAnswer::Yes);
     pollFromEventLoop([&] {

@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
+#include "Application/Logging/LogCsv.h"
 #include "Application/Logging/LogCursor.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
@@ -17,6 +18,7 @@
 #include <utility>
 
 bool g_logRunning = true;
+eLogRecorder g_logRecorder;
 
 namespace {
 
@@ -141,7 +143,28 @@ void eLogRecorder::clear()
     setFileName({});
 }
 
-std::shared_ptr<eLogSave> eLogRecorder::save(const wxString& path)
+bool eLogRecorder::loadLog(const wxString& path, bool append)
+{
+    return load(path, eLogFileKind::Log, append);
+}
+
+bool eLogRecorder::loadRawLog(const wxString& path, bool append)
+{
+    return load(path, eLogFileKind::DataLogger, append);
+}
+
+eStatus eLogRecorder::exportLogCsv(const wxString& path, const eCsvExport& options) const
+{
+    return ::exportLogCsv(path, g_frameStore, g_logMap, options);
+}
+
+void eLogRecorder::cropLog(std::size_t first, std::size_t count)
+{
+    g_frameStore.crop(first, count);
+    g_logMap.currentFrameIndex = -1;
+}
+
+std::shared_ptr<eLogSave> eLogRecorder::saveLog(const wxString& path)
 {
     startSave(path, false);
     return m_saves.back().save;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+struct eCsvExport;
+
 /// How the newest live frame fares with conditional logging.
 enum class eLoggingCondition { Off, Holds, Fails };
 
@@ -17,22 +19,28 @@ bool checkConditionalLogging(const eLogFrame& frame);
 /// The channels of `g_logMap` whose alarm is enabled and set off by the frame.
 std::vector<int> channelsInAlarm(const eLogFrame& frame);
 
-/// Fills `g_frameStore`, from the ECU or from a file, and knows where its frames came from.
+/// Fills `g_frameStore`, from the ECU or from a file, knows where its frames came from, and reads and writes log files.
+/// Use it on the GUI thread.
 class eLogRecorder {
 public:
     void record(std::span<const eLogFrame> frames);
     /// Call when the live data have ended.
     void finishRecording();
 
-    bool load(const wxString& path, eLogFileKind kind, bool append);
+    /// Read a ".qyxglog3" or a ".gq3" file into `g_frameStore`. They tell the user when they refuse it.
+    bool loadLog(const wxString& path, bool append);
+    bool loadRawLog(const wxString& path, bool append);
+    eStatus exportLogCsv(const wxString& path, const eCsvExport& options) const;
+    void cropLog(std::size_t first, std::size_t count);
     void clear();
     /// Clears the log at the next `record` or `finishRecording`.
     void requestClear() { m_isClearRequested = true; }
 
-    const wxString& fileName() const { return m_fileName; }
+    /// The file that the log came from; empty once the log is cleared.
+    const wxString& logFileName() const { return m_fileName; }
     /// Starts writing the whole log to `path` beside the GUI thread. Once that has succeeded the file names the log,
     /// unless the log was cleared or replaced meanwhile.
-    std::shared_ptr<eLogSave> save(const wxString& path);
+    std::shared_ptr<eLogSave> saveLog(const wxString& path);
     /// Ends the saves that are done and reports a failed autosave. Call it now and then.
     void collectSaves();
     /// Waits for every save to end, then collects them.
@@ -56,6 +64,7 @@ private:
         std::uint64_t logChanges;
     };
 
+    bool load(const wxString& path, eLogFileKind kind, bool append);
     void autosave();
     void startSave(const wxString& path, bool isAutosave);
     void end(eRunningSave& running);
@@ -77,3 +86,6 @@ private:
     /// Counts the times that the log was cleared or replaced.
     std::uint64_t m_logChanges = 0;
 };
+
+/// The log that the link records into and that the log commands read and write.
+extern eLogRecorder g_logRecorder;

@@ -122,7 +122,7 @@ void eGraphLogWindow::showView()
 
 void eGraphLogWindow::showLogName()
 {
-    const wxString& file = g_communication.logFileName();
+    const wxString& file = g_logRecorder.logFileName();
     const wxString caption = m_baseTitle + " - [" + (file.empty() ? wxString("Untitled") : file) + "]";
     if (caption != title())
         setTitle(caption);

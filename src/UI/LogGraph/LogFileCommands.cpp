@@ -2,6 +2,7 @@
 
 #include "Application/Logging/LogCsv.h"
 #include "Application/Logging/LogLoading.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Logging/LogSave.h"
 #include "Application/Logging/TimeAxis.h"
 #include "Common/Texts.h"
@@ -52,8 +53,8 @@ void runEventsWhile(const std::function<bool()>& step)
 
 bool openLogFile(const wxString& path, bool append)
 {
-    return path.Lower().EndsWith(kLoggerFileExtension) ? g_communication.loadRawLog(path, append)
-                                                       : g_communication.loadLog(path, append);
+    return path.Lower().EndsWith(kLoggerFileExtension) ? g_logRecorder.loadRawLog(path, append)
+                                                       : g_logRecorder.loadLog(path, append);
 }
 
 bool chooseAndOpenLog(bool append)
@@ -76,7 +77,7 @@ bool saveLogAs()
 
 bool saveLogTo(const wxString& path)
 {
-    const std::shared_ptr<eLogSave> save = g_communication.saveLog(path);
+    const std::shared_ptr<eLogSave> save = g_logRecorder.saveLog(path);
     {
         const auto progress = userPrompts().startProgress("Save data log", wxFileName(path).GetFullName(), true);
         runEventsWhile([&] {
@@ -85,7 +86,7 @@ bool saveLogTo(const wxString& path)
             return !save->isDone();
         });
     }
-    g_communication.collectLogSaves();
+    g_logRecorder.collectSaves();
     const eStatus& status = save->result();
     if (!save->isCancelled())
         reportFailure(status);
@@ -99,16 +100,16 @@ bool waitForLogSaves()
         "Save data log", "The program ends once the log is saved. Cancel keeps it open.", true);
     bool waits = true;
     runEventsWhile([&] {
-        g_communication.collectLogSaves();
-        waits = waits && progress->update(g_communication.status().autosavePercent / kPercent);
-        return waits && g_communication.isSavingLog();
+        g_logRecorder.collectSaves();
+        waits = waits && progress->update(g_logRecorder.autosavePercent() / kPercent);
+        return waits && g_logRecorder.isSaving();
     });
     return waits;
 }
 
 bool settleUnsavedLog(eLogLoss loss)
 {
-    if (!g_communication.hasUnsavedLog())
+    if (!g_logRecorder.hasUnsavedLog())
         return true;
     static constexpr const char* kBefore[] = {"exiting", "clearing it", "opening another log"};
     const double seconds = static_cast<double>(g_frameStore.size()) / eLogFrame::kPerSecond;
@@ -131,12 +132,12 @@ void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int marke
     eCsvExport options{{}, settings->rowsPerFrame, markerA, markerB};
     if (settings->channelChoice == eCsvSettings::kVisibleChannels)
         options.channels.emplace(visibleChannels.begin(), visibleChannels.end());
-    reportFailure(g_communication.exportLogCsv(*path, options));
+    reportFailure(g_logRecorder.exportLogCsv(*path, options));
 }
 
 void askToClearLog()
 {
-    if (g_communication.hasUnsavedLog()
+    if (g_logRecorder.hasUnsavedLog()
             ? settleUnsavedLog(eLogLoss::Clear)
             : localizedMessageBox(eText::AskClearLog, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) == wxYES)
         g_communication.requestClearLog();

@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/CommandLine.h"
 #include "Application/Settings/DeviceManager.h"
@@ -9,7 +10,6 @@
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
-#include "Core/Link/Communication.h"
 #include "Platform/Files.h"
 #include "UI/Shell/Features.h"
 #include "UI/Shell/LinkDriver.h"
@@ -75,7 +75,7 @@ eProgram::~eProgram()
 {
     m_link.reset();
     // Among them the autosave that the link started as it stopped.
-    g_communication.finishLogSaves();
+    g_logRecorder.finishSaves();
     delete g_mainFrame;
     m_workspace.reset();
     g_commands.clear();
