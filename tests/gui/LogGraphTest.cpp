@@ -250,6 +250,27 @@ TEST_F(LogGraph, CancellingASaveKeepsTheOldFile)
     EXPECT_FALSE(g_logRecorder.isSaving());
 }
 
+TEST_F(LogGraph, ExitWaitsUntilTheSaveLogCommandHasEnded)
+{
+    showDrive(100);
+    eHeldFiles held;
+    bool hasTriedExit = false;
+    pollFromEventLoop([&] {
+        if (!g_logRecorder.isSaving())
+            return false;
+        user.willAnswer(eAnswer::Yes);
+        choose(eCommandId::Exit);
+        hasTriedExit = true;
+        held.release();
+        return true;
+    });
+    useFileTool("Save log", "before exit");
+    EXPECT_TRUE(hasTriedExit);
+    ASSERT_NE(g_mainFrame, nullptr);
+    const std::vector<std::uint8_t> file = encodeLog(g_frameStore);
+    EXPECT_TRUE(readTestFile(pathOf("before exit.qyxglog3")) == std::string(file.begin(), file.end()));
+}
+
 TEST_F(LogGraph, ExitWaitsForTheAutosaveUnderWayOrIsCalledOff)
 {
     g_appConfig.setOption(eOption::AutosaveLog, 1);

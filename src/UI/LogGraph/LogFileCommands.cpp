@@ -15,6 +15,7 @@
 #include <wx/datetime.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
+#include <wx/scopeguard.h>
 #include <wx/timer.h>
 
 namespace {
@@ -24,6 +25,9 @@ constexpr const char* kOpenFilter = "V3 Log files (*.qyxglog3;*.gq3)|*.qyxglog3;
                                     "QYX Glorn ZK1 V3 log files (*.gq3)|*.gq3";
 
 constexpr int kStepMilliseconds = 20;
+
+/// How many "Save log" commands wait for their saves, each in an event loop of its own.
+int g_shownSaves = 0;
 
 std::optional<wxString> askFileToSave(const wxString& title, const wxString& filter)
 {
@@ -79,6 +83,8 @@ bool saveLogTo(const wxString& path)
 {
     const std::shared_ptr<eLogSave> save = g_logRecorder.saveLog(path);
     {
+        ++g_shownSaves;
+        wxON_BLOCK_EXIT0([] { --g_shownSaves; });
         const auto progress = userPrompts().startProgress("Save data log", wxFileName(path).GetFullName(), true);
         runEventsWhile([&] {
             if (!progress->update(save->progress()))
@@ -95,6 +101,9 @@ bool saveLogTo(const wxString& path)
 
 bool waitForLogSaves()
 {
+    // Exiting would take away the window whose command waits; its progress window shows what runs.
+    if (g_shownSaves > 0)
+        return false;
     constexpr double kPercent = 100;
     const auto progress = userPrompts().startProgress(
         "Save data log", "The program ends once the log is saved. Cancel keeps it open.", true);
