@@ -1,6 +1,6 @@
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Logging/FrameStore.h"
-#include "Core/Link/LogRecorder.h"
+#include "Application/Logging/LogRecorder.h"
 #include "UI/LogGraph/GraphLog.h"
 #include "support/SampleDrive.h"
 #include "support/TempHome.h"
