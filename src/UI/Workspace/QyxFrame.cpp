@@ -21,6 +21,7 @@
 #include "UI/Workspace/StatusBar.h"
 #include "UI/Workspace/TreePanel.h"
 
+#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/filename.h>
@@ -259,6 +260,9 @@ void QyxFrame::OnClose(wxCloseEvent& event)
     reportFailure(storeDesktops());
     g_childrenManager.setClosing();
     Destroy();
+    // The window is deleted when the loop next idles, and a close that came from a signal or a timer brings no
+    // event that would make it idle.
+    wxWakeUpIdle();
 }
 
 void QyxFrame::OnMenu(wxCommandEvent& event)
