@@ -10,21 +10,18 @@
 #include "Core/Link/Communication.h"
 #include "Platform/Clock.h"
 #include "UI/LogGraph/CsvDialogs.h"
+#include "UI/Widgets/EventWaits.h"
 #include "UI/Widgets/FileChooser.h"
 
 #include <wx/datetime.h>
-#include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/scopeguard.h>
-#include <wx/timer.h>
 
 namespace {
 
 constexpr const char* kOpenFilter = "V3 Log files (*.qyxglog3;*.gq3)|*.qyxglog3;*.gq3|"
                                     "QYX Glorn V3 log files (*.qyxglog3)|*.qyxglog3|"
                                     "QYX Glorn ZK1 V3 log files (*.gq3)|*.gq3";
-
-constexpr int kStepMilliseconds = 20;
 
 /// How many "Save log" commands wait for their saves, each in an event loop of its own.
 int g_shownSaves = 0;
@@ -33,24 +30,6 @@ std::optional<wxString> askFileToSave(const wxString& title, const wxString& fil
 {
     const wxString name = wxDateTime(std::chrono::system_clock::to_time_t(wallClockNow())).Format("%Y%m%d_%H%M");
     return askFileInWorkingFolder({eFileRequest::Purpose::Save, title, {}, name, filter});
-}
-
-/// Runs the event loop, so that the windows and the link go on, for as long as `step` answers true.
-void runEventsWhile(const std::function<bool()>& step)
-{
-    if (!step())
-        return;
-    wxGUIEventLoop loop;
-    bool isOver = false;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        isOver = isOver || !step();
-        // A dialog's loop that runs inside this one must end by itself first.
-        if (isOver && wxEventLoopBase::GetActive() == &loop)
-            loop.Exit();
-    });
-    timer.Start(kStepMilliseconds);
-    loop.Run();
 }
 
 } // namespace
@@ -86,11 +65,14 @@ bool saveLogTo(const wxString& path)
         ++g_shownSaves;
         wxON_BLOCK_EXIT0([] { --g_shownSaves; });
         const auto progress = userPrompts().startProgress("Save data log", wxFileName(path).GetFullName(), true);
-        runEventsWhile([&] {
+        const bool waited = runEventsWhile([&] {
             if (!progress->update(save->progress()))
                 save->cancel();
             return !save->isDone();
         });
+        // The program is closing: the save goes on, and the program waits for it once its windows are gone.
+        if (!waited)
+            return false;
     }
     g_logRecorder.collectSaves();
     const eStatus& status = save->result();
@@ -108,12 +90,14 @@ bool waitForLogSaves()
     const auto progress = userPrompts().startProgress(
         "Save data log", "The program ends once the log is saved. Cancel keeps it open.", true);
     bool waits = true;
-    runEventsWhile([&] {
+    // Cut short, the program closes without the questions of exiting, and waits for the saves once its windows are
+    // gone.
+    const bool waited = runEventsWhile([&] {
         g_logRecorder.collectSaves();
         waits = waits && progress->update(g_logRecorder.autosavePercent() / kPercent);
         return waits && g_logRecorder.isSaving();
     });
-    return waits;
+    return waits && waited;
 }
 
 bool settleUnsavedLog(eLogLoss loss)

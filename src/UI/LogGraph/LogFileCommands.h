@@ -10,7 +10,8 @@ bool chooseAndOpenLog(bool append);
 /// True once the log has been written to the file that the user chose.
 bool saveLogAs();
 /// Writes the whole log beside the GUI thread, showing how far it has come, while the windows and the link go on. True
-/// once it is written; a failure has been shown, and Cancel leaves the old file.
+/// once it is written; a failure has been shown, and Cancel leaves the old file. False, with the save going on, when
+/// the program closes meanwhile.
 bool saveLogTo(const wxString& path);
 /// Waits for the saves of the log under way, showing how far they have come. False when the user would not wait.
 bool waitForLogSaves();

@@ -10,6 +10,7 @@
 #include "Core/Link/Communication.h"
 #include "Platform/Process.h"
 #include "UI/Native/Toolkit.h"
+#include "UI/Widgets/EventWaits.h"
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/TabStrip.h"
 #include "UI/Widgets/WindowHelpers.h"
@@ -26,6 +27,7 @@
 #include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/progdlg.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
@@ -234,12 +236,15 @@ void QyxFrame::endOnRequest()
 void QyxFrame::closeWhenFree()
 {
     // Closing under a dialog would take its parent away; each is cancelled, as by its close box, and closing waits.
-    bool waits = isInputGrabbed();
+    // So it does for a command that waits in an event loop of its own, which is ended. The work that a progress
+    // window shows is ended by nobody: closing waits until it has.
+    bool waits = endEventWaits() || isInputGrabbed();
     for (wxWindow* window : wxTopLevelWindows) {
         if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
             dialog->EndModal(wxID_CANCEL);
             waits = true;
         }
+        waits = waits || (dynamic_cast<wxGenericProgressDialog*>(window) && window->IsShown());
     }
     if (waits)
         m_closeRetry.StartOnce(kCloseRetryMs);
