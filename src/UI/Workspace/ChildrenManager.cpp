@@ -27,7 +27,10 @@ void eChildrenManager::initialize(eDesktopArea& area)
     m_navigator = std::make_unique<eWindowNavigator>(area.client());
     m_timer = std::make_unique<eChildrenManagerTimer>(*this);
     area.tabs().setListener(this);
-    area.client().Bind(wxEVT_SIZE, [this](wxSizeEvent&) { fitMaximizedChildren(); });
+    area.client().Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
+        fitMaximizedChildren();
+        followDesktopSize();
+    });
 }
 
 void eChildrenManager::shutdown()
@@ -219,6 +222,7 @@ void eChildrenManager::placeInFreeArea(eChildFrame& child) const
 void eChildrenManager::closeAllChildren(bool deleteNow)
 {
     ++m_generation;
+    m_fitted.reset();
     // Hidden first, or each would be activated in its turn.
     for (eChildFrame* child : shownChildren())
         hide(*child);
@@ -280,12 +284,18 @@ void eChildrenManager::beginRestoring(const std::vector<eTabItem>& desktops, int
     m_loading = true;
 }
 
-void eChildrenManager::endRestoring()
+void eChildrenManager::endRestoring(eFittedLayout fitting)
 {
+    fitWindows(fitting);
     findTopWindows();
     setActiveTab(m_desktop, false);
     refreshAllChildren(true);
     m_loading = false;
+    if (fitting.intoDesktop) {
+        for (eFittedLayout::eWindow& window : fitting.windows)
+            window.placed = window.window->GetRect();
+        m_fitted = std::move(fitting);
+    }
 }
 
 void eChildrenManager::findTopWindows()

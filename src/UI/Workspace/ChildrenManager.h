@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -112,8 +113,23 @@ public:
     bool isLoadingDesktops() const { return m_loading; }
     /// Closes every window and sets up the desktops; the windows made until `endRestoring` wait to be shown.
     void beginRestoring(const std::vector<eTabItem>& desktops, int shownDesktop);
-    /// Shows the active desktop with the window on top of each desktop as it was stored.
-    void endRestoring();
+    /// A layout drawn for another desktop, for as long as its windows lie where it put them: the main window may take
+    /// its final size, or a side panel open, only after the layout was opened.
+    struct eFittedLayout {
+        struct eWindow {
+            eChildFrame* window;
+            int desktop;
+            eRect designed;
+            wxRect placed; ///< where it lies on the shown desktop
+        };
+        eSize design;
+        bool intoDesktop;
+        eSize desktop;
+        std::vector<eWindow> windows;
+    };
+    /// Places the restored windows, and shows the active desktop with the window on top of each desktop as it was
+    /// stored.
+    void endRestoring(eFittedLayout fitting);
     /// Takes the rectangles and states of the active desktop's windows into their entries.
     void storeActiveDesktop();
 
@@ -147,6 +163,8 @@ private:
     void fitMaximizedChildren() const;
     void startTimer();
     void findTopWindows();
+    void followDesktopSize();
+    void fitWindows(const eFittedLayout& layout);
 
     eDesktopArea* m_area = nullptr;
     std::vector<eChildRecord> m_children;
@@ -160,6 +178,7 @@ private:
     std::unique_ptr<eWindowNavigator> m_navigator;
     unsigned m_generation = 0; ///< counts how often all windows were closed
     ePendingWarnings m_pendingWarnings;
+    std::optional<eFittedLayout> m_fitted;
     bool m_closing = false;
     bool m_loading = false;
 };

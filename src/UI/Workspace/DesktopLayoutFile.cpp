@@ -12,6 +12,8 @@
 
 #include <wx/utils.h>
 
+#include <utility>
+
 namespace {
 
 eDesktopsLayout captureLayout(eChildrenManager& windows);
@@ -71,26 +73,21 @@ void applyLayout(eChildrenManager& windows, const eDesktopsLayout& layout, int s
     windows.beginRestoring(layout.desktops, shownDesktop);
     windows.logSetup().replace(layout.logPages, layout.userLogGroups);
 
-    // At start-up the screen, not the client: the main window may not have its size yet, or be small for the moment.
-    // A template is opened into the desktop as it is, where every window must land whole.
-    const eSize screen = fromWx(wxGetDisplaySize());
-    const eSize desktop = fromWx(windows.client()->GetClientSize());
-    const auto place = [&](const eRect& rect) {
-        const eRect fitted = fitToDesktop(rect, layout.designSize, desktop);
-        return intoDesktop ? keepInside(fitted, desktop) : keepCaptionReachable(fitted, screen);
-    };
+    // A layout drawn for some desktop, as a template or the furnished one is, is fitted whole into this one, and
+    // follows its size until the user arranges it. One stored as the user left it keeps its places.
+    eChildrenManager::eFittedLayout fitting{layout.designSize,
+                                            intoDesktop || isDesktopSize(layout.designSize),
+                                            fromWx(windows.client()->GetClientSize()),
+                                            {}};
     for (const eStoredWindow& stored : layout.windows) {
         eChildFrame* window = g_windowRegistry.openWindowByType(stored.name, stored.secondName);
         if (eDesktopEntries* entries = windows.desktopEntriesOf(window)) {
             *entries = stored.entries;
-            for (eDesktopEntry& entry : *entries) {
-                entry.rect = place(entry.rect);
-                if (entry.restoreRect)
-                    entry.restoreRect = entry.rect;
-            }
+            for (const eDesktopEntry& entry : *entries)
+                fitting.windows.push_back({window, entry.desktop, entry.rect, {}});
         }
     }
-    windows.endRestoring();
+    windows.endRestoring(std::move(fitting));
 }
 
 } // namespace

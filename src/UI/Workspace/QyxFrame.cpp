@@ -296,6 +296,7 @@ void QyxFrame::OnIdle(wxIdleEvent& event)
 void QyxFrame::OnSize(wxSizeEvent& event)
 {
     event.Skip();
+    m_treePanel->fitToFrame();
     if (m_applyHelpVisibility)
         m_applyHelpVisibility();
 }
