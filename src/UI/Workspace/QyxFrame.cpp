@@ -1,6 +1,7 @@
 #include "UI/Workspace/QyxFrame.h"
 
 #include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Application/Settings/KeyMap.h"
@@ -123,8 +124,8 @@ void QyxFrame::updateTitle()
         title << " (FW " << firmwareVersionText(g_communication.versionInfo().firmwareVersion) << ')';
     if (!g_memoryMap.projectFileName.empty())
         title << " [" << g_memoryMap.projectFileName << ']';
-    if (!g_communication.logFileName().empty())
-        title << " - " << wxFileName(g_communication.logFileName()).GetFullName();
+    if (!g_logRecorder.logFileName().empty())
+        title << " - " << wxFileName(g_logRecorder.logFileName()).GetFullName();
     if (title != GetTitle())
         SetTitle(title);
 }
@@ -194,7 +195,7 @@ bool QyxFrame::confirmExit()
 {
     // An unsaved log is asked about by its own exit check, which names it.
     const bool asks = !g_appConfig.isEnabled(eOption::DontAskOnExit) && g_childrenManager.childCount() > 0 &&
-                      !g_communication.hasUnsavedLog();
+                      !g_logRecorder.hasUnsavedLog();
     if (asks && localizedMessageBox(eText::AskExit, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) != wxYES)
         return false;
     return passesExitChecks();
