@@ -710,7 +710,8 @@ TEST_F(LogGraph, TheTwoLabelsOfANarrowPaneAreShortenedApart)
     show(1, channels::lambdaTarget);
     show(2, channels::pulseWidth);
     show(3, channels::VE);
-    for (const auto& [width, name] : {std::pair(330, "log-graph-narrow-labels"), std::pair(900, "log-graph-wide-labels")}) {
+    for (const auto& [width, name] :
+         {std::pair(330, "log-graph-narrow-labels"), std::pair(900, "log-graph-wide-labels")}) {
         graph().SetSize(width, 300);
         graph().update();
         settle();

@@ -170,7 +170,9 @@ void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight, std::vector<w
 eTopLabel eSlotPainter::topLabel() const
 {
     const eAxisFont font = m_axis.labelFont();
-    return {m_axis.labels().front().text, m_scene.slot(m_slot).caption, m_slot == m_pane.firstSlot(),
+    return {m_axis.labels().front().text,
+            m_scene.slot(m_slot).caption,
+            m_slot == m_pane.firstSlot(),
             {font.points, font.isBold, m_colour, m_scene.labelBackground}};
 }
 

@@ -29,5 +29,5 @@ struct eShownLabel {
 
 /// The top labels of a pane `width` wide, each at its edge. Where both do not fit side by side, each has its share of
 /// the width, and a caption that does not fit in its share ends in an ellipsis; the value stays whole.
-std::array<std::optional<eShownLabel>, 2> layTopLabels(eTextSprites& sprites,
-                                                       const std::array<std::optional<eTopLabel>, 2>& labels, int width);
+std::array<std::optional<eShownLabel>, 2>
+layTopLabels(eTextSprites& sprites, const std::array<std::optional<eTopLabel>, 2>& labels, int width);

@@ -8,10 +8,19 @@ using TopLabels = eWindowFixture;
 
 constexpr eTextStyle kStyle{9, true, 0x336699, 0xFFFFFF};
 
-eTopLabel left(const wxString& value, const wxString& caption) { return {value, caption, true, kStyle}; }
-eTopLabel right(const wxString& value, const wxString& caption) { return {value, caption, false, kStyle}; }
+eTopLabel left(const wxString& value, const wxString& caption)
+{
+    return {value, caption, true, kStyle};
+}
+eTopLabel right(const wxString& value, const wxString& caption)
+{
+    return {value, caption, false, kStyle};
+}
 
-bool endsInEllipsis(const wxString& text) { return text.EndsWith("...") || text.EndsWith(L"\u2026"); }
+bool endsInEllipsis(const wxString& text)
+{
+    return text.EndsWith("...") || text.EndsWith(L"\u2026");
+}
 
 TEST_F(TopLabels, InANarrowPaneTheyShareTheWidthAndKeepTheirValues)
 {
@@ -30,8 +39,8 @@ TEST_F(TopLabels, InANarrowPaneTheyShareTheWidthAndKeepTheirValues)
              eCase{left("24.00", "Injectors pulse width (ms)[25Hz]"), right("140.0", "VE (%)[25Hz]"), false, true},
              eCase{left("300", "MAP (kPa)[100Hz]"), right("60.0", "Ignition angle advance before top centre (deg)"),
                    true, false},
-             eCase{left("", "Engine state and a long list caption"), right("", "Another long list caption here"),
-                   false, false},
+             eCase{left("", "Engine state and a long list caption"), right("", "Another long list caption here"), false,
+                   false},
          }) {
         const auto shown = layTopLabels(sprites, {test.left, test.right}, kWidth);
         ASSERT_TRUE(shown[0] && shown[1]);
@@ -45,8 +54,8 @@ TEST_F(TopLabels, InANarrowPaneTheyShareTheWidthAndKeepTheirValues)
 
         EXPECT_TRUE(one.text.StartsWith(test.left.value)) << trace;
         EXPECT_TRUE(two.text.EndsWith(test.right.value)) << trace;
-        for (const auto& [label, text, whole] : {std::tuple(test.left, one.text, test.leftWhole),
-                                                 std::tuple(test.right, two.text, test.rightWhole)}) {
+        for (const auto& [label, text, whole] :
+             {std::tuple(test.left, one.text, test.leftWhole), std::tuple(test.right, two.text, test.rightWhole)}) {
             if (whole) {
                 EXPECT_EQ(text, label.joined(label.caption));
             } else {
