@@ -1,6 +1,7 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Displays/AlarmBlink.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
 #include "UI/Workspace/ChildFrame.h"
 #include "UI/Workspace/ChildrenManager.h"
@@ -90,7 +91,10 @@ void eChildrenManager::showPendingWarning()
     for (const eWarningTexts& texts : kWarnings) {
         // Outside the timer's handler, or the live windows would stand still behind the box.
         if (std::ranges::find(pending, texts.warning) != pending.end() && !m_closing)
-            client()->CallAfter([texts] { localizedMessageBox(texts.message, texts.caption, wxOK | wxICON_WARNING); });
+            client()->CallAfter([texts] {
+                userPrompts().showMessage(
+                    {.text = getText(texts.message), .caption = getText(texts.caption), .icon = eMessageIcon::Warning});
+            });
     }
 }
 

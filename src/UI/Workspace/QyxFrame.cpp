@@ -195,7 +195,10 @@ bool QyxFrame::confirmExit()
     // An unsaved log is asked about by its own exit check, which names it.
     const bool asks = !g_appConfig.isEnabled(eOption::DontAskOnExit) && g_childrenManager.childCount() > 0 &&
                       !g_communication.hasUnsavedLog();
-    if (asks && localizedMessageBox(eText::AskExit, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) != wxYES)
+    if (asks && userPrompts().showMessage({.text = getText(eText::AskExit),
+                                           .caption = getText(eText::PleaseConfirm),
+                                           .buttons = eButtons::YesNo,
+                                           .icon = eMessageIcon::Question}) != eAnswer::Yes)
         return false;
     return passesExitChecks();
 }
