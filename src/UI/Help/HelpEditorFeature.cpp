@@ -43,5 +43,5 @@ void installHelpEditorFeature()
     if (!g_mainFrame->commandLine().helpAuthoringMode)
         return;
     reportFailure(startHelpAuthoring());
-    g_mainFrame->subscribe(eAppEvent::DefinitionsChanged, updateAuthoredHelp);
+    g_mainFrame->subscribeForLife(eAppEvent::DefinitionsChanged, updateAuthoredHelp);
 }

@@ -37,8 +37,8 @@ wxString namedPort()
 eLinkDriver::eLinkDriver()
 {
     g_communication.start(*this, {.portName = namedPort()});
-    g_mainFrame->subscribe(eAppEvent::Restarting, [this] { releasePort(); });
-    g_mainFrame->subscribe(eAppEvent::Closing, [this] { stop(); });
+    m_restarting = g_mainFrame->subscribe(eAppEvent::Restarting, [this] { releasePort(); });
+    m_closing = g_mainFrame->subscribe(eAppEvent::Closing, [this] { stop(); });
     m_timer.Bind(wxEVT_TIMER, &eLinkDriver::OnTimer, this);
     m_timer.StartOnce(kFirstPollMilliseconds);
 }

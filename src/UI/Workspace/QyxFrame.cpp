@@ -66,7 +66,7 @@ QyxFrame::QyxFrame(eCommandLine commandLine)
     SetSizer(rows);
 
     m_treePanel->onWidthChanged = [this] { relayout(); };
-    subscribe(eAppEvent::OptionsChanged, [this] { m_treePanel->applyWidth(); }); // and with it relayout()
+    subscribeForLife(eAppEvent::OptionsChanged, [this] { m_treePanel->applyWidth(); }); // and with it relayout()
     Bind(wxEVT_CLOSE_WINDOW, &QyxFrame::OnClose, this);
     Bind(wxEVT_MENU, &QyxFrame::OnMenu, this);
     Bind(wxEVT_CHAR_HOOK, &QyxFrame::OnCharHook, this);
@@ -89,15 +89,19 @@ QyxFrame::~QyxFrame()
     g_mainFrame = nullptr;
 }
 
-void QyxFrame::subscribe(eAppEvent event, std::function<void()> handler)
+eSubscription QyxFrame::subscribe(eAppEvent event, std::function<void()> handler)
 {
-    m_subscribers.emplace(event, std::move(handler));
+    return m_events.subscribe(event, std::move(handler));
 }
 
-void QyxFrame::publish(eAppEvent event)
+void QyxFrame::subscribeForLife(eAppEvent event, std::function<void()> handler)
 {
-    const auto [first, last] = m_subscribers.equal_range(event);
-    std::for_each(first, last, [](const auto& subscriber) { subscriber.second(); });
+    m_featureSubscriptions.push_back(subscribe(event, std::move(handler)));
+}
+
+void QyxFrame::publish(eAppEvent event) const
+{
+    m_events.publish(event);
 }
 
 void QyxFrame::addExitCheck(std::function<bool()> mayExit)
