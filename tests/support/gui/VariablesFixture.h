@@ -5,6 +5,8 @@
 #include "UI/Widgets/PropertyGrid.h"
 #include "support/gui/AppFixture.h"
 
+#include <functional>
+
 /// The whole program, and a user's moves in the variables window that was opened last.
 class eVariablesFixture : public eAppFixture {
 protected:
@@ -32,6 +34,30 @@ protected:
     }
 
     int inEcu(const eNameRef& variable) { return ecu()->memory.getVariableValue(variable, -1); }
+
+    /// The edit is one undo step that the ECU follows both ways; it stays in force.
+    void expectEdit(const std::function<void()>& edit, const char* variable, int value)
+    {
+        SCOPED_TRACE(variable);
+        const int before = inEcu(variable);
+        const int steps = g_memoryMap.undoList.position();
+        const std::size_t masks = ecu()->initMasks().size();
+        edit();
+        EXPECT_TRUE(waitUntil([&] { return inEcu(variable) == value; })) << inEcu(variable);
+        EXPECT_EQ(g_memoryMap.undoList.position(), steps + 1);
+        EXPECT_TRUE(waitUntil([&] { return ecu()->initMasks().size() > masks; }));
+        choose(eCommandId::Undo);
+        EXPECT_EQ(inEcu(variable), before);
+        choose(eCommandId::Redo);
+        EXPECT_TRUE(ecuHoldsProject());
+    }
+
+    void pick(const wxString& label, const wxString& keys)
+    {
+        select(label);
+        press("Enter");
+        press(keys);
+    }
 
 private:
     eVariablesWindow* m_window = nullptr;
