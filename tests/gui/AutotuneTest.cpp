@@ -24,9 +24,9 @@ struct ePedalMove {
     float seconds;
 };
 
-/// Slow sweeps through the range, with stabs, lifts and a release to idle between them.
+/// Slow sweeps through the range, with stabs, lifts, a release and spells of idle between them.
 constexpr auto kPedalSweep = std::to_array<ePedalMove>({
-    {0, 0, 3},
+    {0, 0, 20},
     {0, 25, 60},
     {25, 70, 40},
     {70, 100, 0.2F},
@@ -34,11 +34,12 @@ constexpr auto kPedalSweep = std::to_array<ePedalMove>({
     {100, 20, 0.2F},
     {20, 20, 3},
     {20, 0, 50},
+    {0, 0, 20},
     {0, 40, 0.2F},
     {40, 40, 4},
     {40, 100, 30},
     {100, 0, 0.2F},
-    {0, 0, 3},
+    {0, 0, 20},
 });
 constexpr int kFramesPerLook = 3;
 
@@ -182,8 +183,9 @@ TEST_F(Autotune, ARealTimeSessionOverASweepMakesNoCellWorseAndIsOneUndoStep)
         if (locked.back()) {
             EXPECT_LE(std::abs(is[index]), 0.03) << index << ": " << is[index];
         }
+        // Within 5 % is the mark; the idle cells of an overshooting session came near it, so this keeps a margin.
         if (changed.back()) {
-            EXPECT_LE(std::abs(is[index]), 0.05) << index << ": " << is[index];
+            EXPECT_LE(std::abs(is[index]), 0.035) << index << ": " << is[index];
         }
     }
     EXPECT_GT(std::ranges::count(changed, true), 0);

@@ -200,6 +200,44 @@ TEST_F(Displays, AGaugesMenuAndEdgesShapeIt)
     EXPECT_EQ(restored.GetSize(), wxSize(193, 120));
 }
 
+TEST_F(Displays, AValueListsColumnsAreWidenedByTheirDividersAndKept)
+{
+    start();
+    auto& basic = open<eLogGroupWindow>(eWindowId::logGroup("Basic"));
+    eValueListView& list = basic.list();
+    const auto cutNames = [&] {
+        int count = 0;
+        for (size_t row = 0; row < list.rows().size(); ++row)
+            count += list.showsNameWhole(row) ? 0 : 1;
+        return count;
+    };
+    // Narrowed by the user, the window cuts the names; widening their column brings them back whole.
+    basic.setBodySize({list.defaultColumns().total() * 7 / 10, 300});
+    settle();
+    ASSERT_GT(cutNames(), 0);
+    const eValueColumns narrow = list.columns();
+    drag(list.header(), {narrow.name, 8}, {narrow.total(), 8});
+    EXPECT_EQ(cutNames(), 0);
+    EXPECT_EQ(list.columns().total(), narrow.total());
+    EXPECT_EQ(list.columns().unit, narrow.unit);
+    EXPECT_GT(list.columns().value, 0);
+    // The unit's divider is grabbed too, and leaves the name as it is.
+    const eValueColumns widened = list.columns();
+    drag(list.header(), {widened.name + widened.value, 8}, {widened.name + widened.value + 10, 8});
+    EXPECT_EQ(list.columns().name, widened.name);
+    EXPECT_EQ(list.columns().unit, widened.unit - 10);
+
+    // A wider window gives the room to the values, and the chosen widths outlive a restart.
+    basic.setBodySize({list.defaultColumns().total() + 100, 300});
+    settle();
+    EXPECT_EQ(list.columns().name, widened.name);
+    EXPECT_EQ(list.columns().unit, widened.unit - 10);
+    const eValueColumns chosen = list.columns();
+    g_childrenManager.refreshAllChildren(true);
+    restart();
+    EXPECT_EQ(open<eLogGroupWindow>(eWindowId::logGroup("Basic")).list().columns(), chosen);
+}
+
 TEST_F(Displays, UserGroupsAreFilledOrderedAndKept)
 {
     start();

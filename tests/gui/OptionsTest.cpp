@@ -172,9 +172,14 @@ TEST_F(Options, ANewLanguageOffersARestartUnlessItIsTheOneInForce)
 TEST_F(Options, ThePanelSizeChangesAtOnce)
 {
     start();
-    const int before = frame().treePanelWidth();
-    edit([&] { enter("general.Parameters panel size", wxString::Format("%d", g_appConfig.panelSize + 100)); });
-    EXPECT_EQ(frame().treePanelWidth(), before + scaled(100));
+    // By default the tree is as wide as its labels need; a chosen width is taken as it is.
+    const int edge = frame().treePanelWidth() - frame().treeParent()->GetMinSize().x;
+    ASSERT_GT(frame().treeParent()->GetMinSize().x, scaled(eAppConfig::kDefaultPanelSize));
+    const int chosen = eAppConfig::kDefaultPanelSize + 140;
+    edit([&] { enter("general.Parameters panel size", wxString::Format("%d", chosen)); });
+    EXPECT_EQ(frame().treePanelWidth(), scaled(chosen) + edge);
+    edit([&] { enter("general.Parameters panel size", wxString::Format("%d", eAppConfig::kMinPanelSize)); });
+    EXPECT_EQ(frame().treePanelWidth(), scaled(eAppConfig::kMinPanelSize) + edge);
 }
 
 TEST_F(Options, ARestartReleasesThePortFirstAndAFailedOneConnectsAgain)

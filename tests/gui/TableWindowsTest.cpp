@@ -218,6 +218,8 @@ TEST_F(TableWindows, TheSurfaceTurnsAndPassesKeysToTheGrid)
 TEST_F(TableWindows, ViewModesKeepThePaneSizeAndAreStoredForEachDesktop)
 {
     g_appConfig.tablesDefaultSize = 0;
+    // A narrow tree leaves the desktop room for a window whose halves hold the whole grid.
+    g_appConfig.panelSize = eAppConfig::kMinPanelSize;
     ASSERT_TRUE(start());
     eChildTable3D& window = openVeTable();
     const wxSize both = window.bodySize();

@@ -131,11 +131,53 @@ eRect keepInside(const eRect& window, eSize area)
             std::clamp(window.y, 0, std::max(area.height, 0) - height), width, height};
 }
 
-eRect fitToDesktop(const eRect& window, eSize design, eSize area)
+void makeRoom(std::span<eRect> windows, std::span<const int> wholeWidths, int leastWidth)
+{
+    // A fitted layout rounds its edges apart by a pixel or two.
+    constexpr int kTouching = 2;
+    const auto spare = [&](size_t index) { return windows[index].width - std::max(wholeWidths[index], leastWidth); };
+    for (size_t index = 0; index < windows.size(); ++index) {
+        eRect& window = windows[index];
+        const int wanted = wholeWidths[index] - window.width;
+        if (wanted <= 0)
+            continue;
+        for (const bool onLeft : {true, false}) {
+            std::vector<size_t> touching;
+            for (size_t other = 0; other < windows.size(); ++other) {
+                const eRect& neighbour = windows[other];
+                const int gap = onLeft ? window.x - neighbour.right() : neighbour.x - window.right();
+                if (other != index && std::abs(gap) <= kTouching &&
+                    eSpan{window.y, window.height}.overlaps({neighbour.y, neighbour.height}))
+                    touching.push_back(other);
+            }
+            int given = wanted;
+            for (const size_t other : touching)
+                given = std::min(given, spare(other));
+            if (touching.empty() || given <= 0)
+                continue;
+            for (const size_t other : touching) {
+                windows[other].width -= given;
+                if (!onLeft)
+                    windows[other].x += given;
+            }
+            window.width += given;
+            if (onLeft)
+                window.x -= given;
+            break;
+        }
+    }
+}
+
+bool isDesktopSize(eSize size)
 {
     constexpr int kLeastSide = 300;
+    return std::min(size.width, size.height) >= kLeastSide;
+}
+
+eRect fitToDesktop(const eRect& window, eSize design, eSize area)
+{
     constexpr double kMostVerticalExcess = 1.25;
-    if (std::min({design.width, design.height, area.width, area.height}) < kLeastSide)
+    if (!isDesktopSize(design) || !isDesktopSize(area))
         return window;
     const double across = static_cast<double>(area.width) / design.width;
     const double down = std::min(across, kMostVerticalExcess * area.height / design.height);

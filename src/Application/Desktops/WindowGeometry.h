@@ -20,6 +20,11 @@ eRect keepInside(const eRect& window, eSize area);
 /// A window of a template drawn for `design`, on a desktop of another size. It keeps its shape where it can, and what
 /// touched the bottom edge takes up the rest. Nothing changes when either size is too small to be meant.
 eRect fitToDesktop(const eRect& window, eSize design, eSize area);
+/// Widens each window that is narrower than its `wholeWidths` entry, at the cost of the windows that touch it on the
+/// left, or else on the right, none of which becomes narrower than its own entry or `leastWidth`.
+void makeRoom(std::span<eRect> windows, std::span<const int> wholeWidths, int leastWidth);
+/// Large enough to be a desktop that a layout was drawn for.
+bool isDesktopSize(eSize size);
 
 enum class eTiling { SideBySide, Stacked };
 

@@ -2,7 +2,9 @@
 
 #include "Application/Settings/AppConfig.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -82,8 +84,36 @@ eValueColumns eValueColumns::fittedTo(int width) const
 {
     if (width > total())
         return {name, width - name - unit - 1, unit};
-    const double factor = static_cast<double>(width) / std::max(total(), 1);
-    return {multiplied(name, factor), multiplied(value, factor), multiplied(unit, factor)};
+    // Values are short numbers: they give up their room first, so that names and units stay whole where they can.
+    const int leastValue = value / 2;
+    if (width > name + unit + leastValue)
+        return {name, width - name - unit - 1, unit};
+    const double factor = static_cast<double>(width) / std::max(name + leastValue + unit, 1);
+    return {multiplied(name, factor), multiplied(leastValue, factor), multiplied(unit, factor)};
+}
+
+std::optional<int> eValueColumns::dividerAt(int x, int reach) const
+{
+    if (std::abs(x - name) <= reach)
+        return 0;
+    if (unit > 0 && std::abs(x - name - value) <= reach)
+        return 1;
+    return std::nullopt;
+}
+
+eValueColumns eValueColumns::withDivider(int divider, int x, int least) const
+{
+    eValueColumns moved = *this;
+    if (divider == 0) {
+        const int pair = name + value;
+        moved.name = std::clamp(x, std::min(least, name), std::max(pair - least, name));
+        moved.value = pair - moved.name;
+    } else {
+        const int pair = value + unit;
+        moved.value = std::clamp(x - name, std::min(least, value), std::max(pair - least, value));
+        moved.unit = pair - moved.value;
+    }
+    return moved;
 }
 
 bool eValueColumns::isUsable() const

@@ -26,11 +26,16 @@ struct eValueColumns {
     /// The widths that suit the widest name and the widest unit.
     static eValueColumns forTexts(int nameWidth, int unitWidth, double displayScale);
 
-    /// In less room all columns shrink; more room goes to the values.
+    /// In less room the values give up half of theirs first, then all columns shrink; more room goes to the values.
     eValueColumns fittedTo(int width) const;
     int total() const { return name + value + unit; }
     /// For widths that come from a file.
     bool isUsable() const;
+
+    /// The divider after the name (0) or after the value (1) that lies within `reach` of `x`.
+    std::optional<int> dividerAt(int x, int reach) const;
+    /// The divider dragged to `x`: the columns on its two sides trade width, and neither becomes narrower than `least`.
+    eValueColumns withDivider(int divider, int x, int least) const;
 
     int name = 0;
     int value = 0;

@@ -11,6 +11,8 @@
 class eAppConfig {
 public:
     static constexpr int kMinPanelSize = 150;
+    /// At this width the project tree is as wide as its labels need; at any other it is as wide as chosen.
+    static constexpr int kDefaultPanelSize = 180;
     static constexpr int kMaxPanelSize = 600;
     static constexpr int kMinQuickTuneGrid = 3;
     static constexpr int kMaxQuickTuneGrid = 5;
@@ -61,7 +63,7 @@ public:
 
     bool windowsSnap = false;
     bool panelAutohide = false;
-    int panelSize = 180; ///< width of the project tree
+    int panelSize = kDefaultPanelSize; ///< width of the project tree
     bool helpPanelShow = true;
     int helpPanelWidth = 400;
 

@@ -83,14 +83,16 @@ void eBlendFit::add(const eCellBlend& blend, double value)
     }
 }
 
-std::vector<double> eBlendFit::solve(const std::vector<double>& priors, std::vector<double> values) const
+std::vector<double> eBlendFit::solve(const std::vector<double>& priors, std::vector<double> values,
+                                     const std::vector<double>& priorWeights) const
 {
     for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
         double largestChange = 0;
         for (int cell = 0; cell < m_width * m_height; ++cell) {
             const int x = cell % m_width;
             const int y = cell / m_width;
-            double sum = m_right[cell] + kPriorWeight * priors[cell];
+            const double priorWeight = priorWeights.empty() ? kPriorWeight : priorWeights[cell];
+            double sum = m_right[cell] + priorWeight * priors[cell];
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int other = cell + dx + dy * m_width;
@@ -98,7 +100,7 @@ std::vector<double> eBlendFit::solve(const std::vector<double>& priors, std::vec
                         sum -= m_coupling[slot(cell, other)] * values[other];
                 }
             }
-            const double value = sum / (m_coupling[slot(cell, cell)] + kPriorWeight);
+            const double value = sum / (m_coupling[slot(cell, cell)] + priorWeight);
             largestChange = std::max(largestChange, std::abs(value - values[cell]) / std::max(std::abs(value), 1.0));
             values[cell] = value;
         }

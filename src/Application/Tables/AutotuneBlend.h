@@ -41,8 +41,9 @@ public:
 
     void add(const eCellBlend& blend, double value);
     /// Gauss-Seidel from `start`. Where the values leave the blend open, each cell holds to its prior, as strongly as
-    /// half a sample would.
-    std::vector<double> solve(const std::vector<double>& priors, std::vector<double> start) const;
+    /// half a sample would, or as its entry of `priorWeights` says.
+    std::vector<double> solve(const std::vector<double>& priors, std::vector<double> start,
+                              const std::vector<double>& priorWeights = {}) const;
     /// How much the values tell of the cell alone: its weights squared, summed.
     double determination(int cell) const { return m_coupling[slot(cell, cell)]; }
 

@@ -32,10 +32,14 @@ constexpr float kNeighbourFactor = 1.01F;
 constexpr int kMinReadings = 3;
 /// A change reaches the ECU a frame or two after the step that made it.
 constexpr std::int64_t kUploadFrames = 2;
-/// Of the way to a cell's fitted value, below which it is not worth a change.
-constexpr double kMinProgress = 0.7;
-/// Readings' worth of a cell on its own, below which its fitted value is its neighbours' guess.
-constexpr double kMinDetermination = 2;
+/// Of the way to a cell's fitted value, below which it is not worth a change. A step that went part of the way would
+/// leave the cell off for good when the engine does not come back to it.
+constexpr double kMinProgress = 0.95;
+/// Readings' worth of a cell on its own, below which its fitted value is its neighbours' guess. At idle one pedal
+/// position feeds four cells, and the readings barely tell them apart.
+constexpr double kMinDetermination = 4;
+/// How strongly a cell that the session has not changed holds to its prior, as so many readings.
+constexpr double kOpenPriorWeight = 0.5;
 /// The share of a cell in the mixture of its readings, on average, from which it is locked.
 constexpr double kMinLockShare = 0.5;
 /// Frames.
@@ -88,6 +92,7 @@ std::optional<eRealTimeAutotune::eStep> eRealTimeAutotune::step(const eLogFrame&
     m_evidence.resize(cellCount());
     m_priorWeights.resize(cellCount());
     m_priorSums.resize(cellCount());
+    m_held.resize(cellCount());
     if (!m_fit)
         m_fit.emplace(m_view.table->width, m_view.table->height);
     gather();
@@ -238,12 +243,22 @@ bool eRealTimeAutotune::correct(eCell live, eCellLocks& locks)
     bool liveCellChanged = false;
     std::vector<std::size_t> changed;
     std::vector<double> priors;
+    std::vector<double> priorWeights;
     for (std::size_t index = 0; index < cellCount(); ++index) {
         const double current = table.getCellDisplayValue(static_cast<int>(index) % table.width,
                                                          static_cast<int>(index) / table.width, false);
-        priors.push_back(m_priorWeights[index] > 0 ? m_priorSums[index] / m_priorWeights[index] : current);
+        // A cell that the session set holds to that value as strongly as its readings count, so that what the
+        // readings leave open goes to the cells not yet set, not back into it: else, of the four cells of an idle
+        // point, the one set first overshoots and the others stay lean.
+        if (m_held[index]) {
+            priors.push_back(current);
+            priorWeights.push_back(std::max(m_fit->determination(static_cast<int>(index)), kOpenPriorWeight));
+        } else {
+            priors.push_back(m_priorWeights[index] > 0 ? m_priorSums[index] / m_priorWeights[index] : current);
+            priorWeights.push_back(kOpenPriorWeight);
+        }
     }
-    const std::vector<double> fitted = m_fit->solve(priors, priors);
+    const std::vector<double> fitted = m_fit->solve(priors, priors, priorWeights);
     for (std::size_t index = 0; index < cellCount(); ++index) {
         const eEvidence& evidence = m_evidence[index];
         if (evidence.readings < kMinReadings)
@@ -277,6 +292,7 @@ bool eRealTimeAutotune::correct(eCell live, eCellLocks& locks)
             continue;
         const auto corrected = static_cast<float>(ve + gain * (fitted[index] - ve));
         m_view.setCellValue(cell.column, cell.row, std::clamp(corrected, kMinVe, kMaxVe));
+        m_held[index] = true;
         changed.push_back(index);
         liveCellChanged = liveCellChanged || cell == live;
     }

@@ -76,6 +76,8 @@ private:
     /// Each cell's own mean correction, where the readings cannot tell it from its neighbours.
     std::vector<double> m_priorWeights;
     std::vector<double> m_priorSums;
+    /// The cells that the session corrected, which the fit keeps near their values.
+    std::vector<bool> m_held;
     /// By the table's own x and y.
     std::map<std::pair<int, int>, eCellGrade> m_grades;
     /// The undo position just after the session's own step, while that is the newest.

@@ -122,6 +122,8 @@ wxString eConnection::failure() const
 /// Counts the tries that an ECU answered and then failed for a reason, which another try will most likely meet too.
 void eConnection::dropSession()
 {
+    if (m_session && m_session->hasRestarted())
+        ecu.hasRestarted = true;
     if (m_session && m_session->hasHungUp()) {
         // A unit that is plugged in again may have been mended.
         forgetFailures();

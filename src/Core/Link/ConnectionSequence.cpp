@@ -253,10 +253,10 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
 
     const eUserNames ecuNames = userNamesIn(m_eeprom, map.firmwareVersion);
     inheritDevicePassword(map);
-    // An ECU found still holding the project has not restarted, and its flash holds what it held before.
-    bool keepsFlashReference = false;
+    // Only a restart makes the ECU's working memory its flash; an ECU that has been in step before and has not said
+    // so still has in flash what it had then, whatever it holds now. Other definitions lay the reference out anew.
+    const bool keepsFlashReference = !m_choice && m_ecu.wasInStep && !m_ecu.hasRestarted;
     if (!m_choice && matchesDevice(map)) {
-        keepsFlashReference = m_ecu.wasInStep;
         mergeUserNames(map.userNames, ecuNames,
                        m_ecu.wasInStep ? eNamesToKeep::Pending : eNamesToKeep::PendingAndNotBlank);
     } else {
@@ -273,6 +273,7 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
     }
 
     m_ecu.wasInStep = true;
+    m_ecu.hasRestarted = false;
     // Otherwise what it held on answering is the best guess of its flash: an upload changes only its working memory.
     if (!keepsFlashReference)
         map.useDeviceImageAsFlash();

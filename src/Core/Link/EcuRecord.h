@@ -15,6 +15,8 @@ struct eEcuRecord {
     std::optional<ePasswordBlock> acceptedPassword;
     /// The project has been in step with this ECU before.
     bool wasInStep = false;
+    /// The ECU has said that it restarted since it was last in step, so its working memory is its flash again.
+    bool hasRestarted = false;
     /// Bytes that this ECU was sent by a change that was taken back while it was out of reach, with what they held
     /// before, laid out for `owedFirmwareVersion`. Connecting gives them back before anything is compared.
     eImagePatch owed;

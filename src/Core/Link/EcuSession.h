@@ -41,6 +41,8 @@ public:
     /// A lost session sends nothing more.
     bool isLost() const { return m_isLost; }
     bool hasHungUp() const { return m_thread.hasHungUp(); }
+    /// Some packet since the greeting has said "restarted".
+    bool hasRestarted() const { return m_thread.hasRestarted(); }
     void abandon() { m_isLost = true; }
     /// Why the ECU could not be used, for the user; empty when it merely went quiet or the line was cut.
     const wxString& failure() const { return m_failure; }

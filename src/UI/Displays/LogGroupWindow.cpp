@@ -59,7 +59,7 @@ void eLogGroupWindow::setDesktopState(const eDesktopState& state)
     eChildFrame::setDesktopState(state);
     const eValueColumns stored{state.words[0], state.words[1], state.words[2]};
     const bool isStored = state.words[3] == kWidthsAreStored && stored.isUsable();
-    m_list->setColumns(isStored ? stored : m_list->defaultColumns().fittedTo(m_list->GetClientSize().x));
+    m_list->chooseColumns(isStored ? std::optional(stored) : std::nullopt);
 }
 
 void eLogGroupWindow::refreshData()
@@ -72,6 +72,11 @@ void eLogGroupWindow::refreshData()
     m_list->setRows(std::move(rows));
     if (!hasSameLength)
         fitToRows();
+}
+
+int eLogGroupWindow::wholeWidth() const
+{
+    return m_list->defaultColumns().total() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + decorationSize().x;
 }
 
 void eLogGroupWindow::OnRightDown(wxMouseEvent& event)

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int kCellIndent = 6;
+/// How near a divider of the header the mouse grabs it, and how narrow a column can be dragged.
+constexpr int kDividerReach = 4;
+constexpr int kLeastDraggedColumn = 24;
 constexpr int kRowPadding = 2;
 constexpr eColour kLogText{0, 0, 160};
 constexpr eColour kDarkGrid{64, 64, 64};
@@ -62,9 +65,12 @@ eValueListView::eValueListView(wxWindow* parent)
     m_header->SetCanFocus(false);
     m_header->DisableFocusFromKeyboard();
     m_header->Bind(wxEVT_PAINT, &eValueListView::OnPaintHeader, this);
+    for (const auto& type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEAVE_WINDOW})
+        m_header->Bind(type, &eValueListView::OnHeaderMouse, this);
+    m_header->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_dragged.reset(); });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
-        setColumns(m_defaultColumns.fittedTo(GetClientSize().x));
+        fitColumns();
     });
 }
 
@@ -93,7 +99,7 @@ void eValueListView::setRows(std::vector<eValueRow> rows)
         unitWidth = std::max(unitWidth, GetTextExtent(row.unit).x);
     }
     m_defaultColumns = eValueColumns::forTexts(nameWidth, unitWidth, getDisplayScale());
-    setColumns(m_defaultColumns.fittedTo(GetClientSize().x));
+    fitColumns();
     updateLive();
 }
 
@@ -111,11 +117,55 @@ void eValueListView::updateLive()
     }
 }
 
+void eValueListView::chooseColumns(std::optional<eValueColumns> columns)
+{
+    m_chosen = columns;
+    if (columns)
+        setColumns(*columns);
+    else
+        fitColumns();
+}
+
+void eValueListView::fitColumns()
+{
+    setColumns(m_chosen.value_or(m_defaultColumns).fittedTo(GetClientSize().x));
+}
+
+void eValueListView::OnHeaderMouse(wxMouseEvent& event)
+{
+    const int x = event.GetX();
+    if (event.LeftDown()) {
+        m_dragged = m_columns.dividerAt(x, scaled(kDividerReach));
+        if (m_dragged && !m_header->HasCapture())
+            m_header->CaptureMouse();
+    } else if (m_dragged && event.Dragging()) {
+        chooseColumns(m_columns.withDivider(*m_dragged, x, scaled(kLeastDraggedColumn)));
+    } else if (event.LeftUp() && m_dragged) {
+        // A slow machine may drop the last motions of a quick drag: the divider ends where the button comes up.
+        chooseColumns(m_columns.withDivider(*m_dragged, x, scaled(kLeastDraggedColumn)));
+        m_dragged.reset();
+        if (m_header->HasCapture())
+            m_header->ReleaseMouse();
+    }
+    const bool onDivider = m_dragged || (!event.Leaving() && m_columns.dividerAt(x, scaled(kDividerReach)));
+    m_header->SetCursor(onDivider ? wxCursor(wxCURSOR_SIZEWE) : wxNullCursor);
+}
+
 void eValueListView::setColumns(const eValueColumns& columns)
 {
     m_columns = columns;
     Refresh(false);
     m_header->Refresh(false);
+}
+
+bool eValueListView::showsNameWhole(size_t row) const
+{
+    return GetTextExtent(m_rows.at(row).name).x <= m_columns.name - scaled(kCellIndent) - 1;
+}
+
+bool eValueListView::showsUnitWhole(size_t row) const
+{
+    return GetTextExtent(m_rows.at(row).unit).x <= std::max(m_columns.unit - scaled(kCellIndent) - 1, 0);
 }
 
 void eValueListView::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const

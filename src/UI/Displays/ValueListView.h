@@ -23,8 +23,13 @@ public:
     /// The widths that show every name and unit in full.
     const eValueColumns& defaultColumns() const { return m_defaultColumns; }
     const eValueColumns& columns() const { return m_columns; }
-    void setColumns(const eValueColumns& columns);
+    /// Widths that the user has chosen, by dragging a divider of the header or before; none: the default ones.
+    /// A change of the list's width keeps them as far as it can.
+    void chooseColumns(std::optional<eValueColumns> columns);
     int rowHeight() const { return m_rowHeight; }
+    /// The row's name, or its unit, is drawn in full.
+    bool showsNameWhole(size_t row) const;
+    bool showsUnitWhole(size_t row) const;
 
     /// A sibling that shows the columns' titles, for the owner to place above the list.
     wxWindow& header() const { return *m_header; }
@@ -34,6 +39,9 @@ private:
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) const override;
     wxCoord OnMeasureItem(size_t) const override { return m_rowHeight; }
     void OnPaintHeader(wxPaintEvent& event);
+    void OnHeaderMouse(wxMouseEvent& event);
+    void setColumns(const eValueColumns& columns);
+    void fitColumns();
 
     void drawCells(wxDC& dc, const wxRect& rect, const std::array<wxString, 3>& texts,
                    const eLetterWidths& letters) const;
@@ -46,6 +54,9 @@ private:
     std::vector<wxString> m_values;
     eValueColumns m_defaultColumns;
     eValueColumns m_columns;
+    std::optional<eValueColumns> m_chosen;
+    /// The divider that follows the mouse.
+    std::optional<int> m_dragged;
     int m_rowHeight;
     wxFont m_font;
     wxFont m_logFont;

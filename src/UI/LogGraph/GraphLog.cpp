@@ -4,7 +4,7 @@
 #include "Application/Logging/ChannelTrace.h"
 #include "Application/Logging/FrameStore.h"
 #include "Application/Logging/LogCursor.h"
-#include "Core/Link/LogRecorder.h"
+#include "Application/Logging/LogRecorder.h"
 #include "UI/Widgets/LogChannelWindow.h"
 #include "UI/Workspace/ChildrenManager.h"
 

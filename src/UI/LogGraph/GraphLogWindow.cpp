@@ -1,9 +1,9 @@
 #include "UI/LogGraph/GraphLogWindow.h"
 
 #include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Logging/TimeAxis.h"
 #include "Core/Link/Communication.h"
-#include "Core/Link/LogRecorder.h"
 #include "Core/Link/RecordingSwitch.h"
 #include "UI/LogGraph/GraphLog.h"
 #include "UI/LogGraph/LogDialogs.h"
@@ -122,7 +122,7 @@ void eGraphLogWindow::showView()
 
 void eGraphLogWindow::showLogName()
 {
-    const wxString& file = g_communication.logFileName();
+    const wxString& file = g_logRecorder.logFileName();
     const wxString caption = m_baseTitle + " - [" + (file.empty() ? wxString("Untitled") : file) + "]";
     if (caption != title())
         setTitle(caption);

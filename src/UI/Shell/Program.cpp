@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/CommandLine.h"
 #include "Application/Settings/DeviceManager.h"
@@ -73,6 +74,8 @@ eProgram::eProgram() = default;
 eProgram::~eProgram()
 {
     m_link.reset();
+    // Among them the autosave that the link started as it stopped.
+    g_logRecorder.finishSaves();
     delete g_mainFrame;
     m_workspace.reset();
     g_commands.clear();

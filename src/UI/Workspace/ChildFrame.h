@@ -98,6 +98,8 @@ public:
     virtual bool showsLiveValues() const { return false; }
     bool showsOldValues() const { return m_showsOldValues; }
     void setShowsOldValues(bool old);
+    /// Narrower than this, the window cuts what it shows: a fitted layout gives it this much where a neighbour can.
+    virtual int wholeWidth() const { return 0; }
     /// Before the window is placed on a desktop by an opener: the moment to choose its size.
     virtual void prepareShow() {}
     /// Before the window closes or its desktop is left: the moment to finish a drag or an edit.

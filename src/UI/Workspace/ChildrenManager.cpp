@@ -29,7 +29,10 @@ void eChildrenManager::initialize(eDesktopArea& area)
     m_timer = std::make_unique<wxTimer>();
     m_timer->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { onTimer(); });
     area.tabs().setListener(this);
-    area.client().Bind(wxEVT_SIZE, [this](wxSizeEvent&) { fitMaximizedChildren(); });
+    area.client().Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
+        fitMaximizedChildren();
+        followDesktopSize();
+    });
 }
 
 void eChildrenManager::shutdown()
@@ -211,6 +214,7 @@ void eChildrenManager::placeInFreeArea(eChildFrame& child) const
 void eChildrenManager::closeAllChildren(bool deleteNow)
 {
     ++m_generation;
+    m_fitted.reset();
     // Hidden first, or each would be activated in its turn.
     for (eChildFrame* child : shownChildren())
         hide(*child);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class eChildFrame;
@@ -153,6 +154,23 @@ private:
     eDesktopsLayout captureLayout();
     void applyLayout(const eDesktopsLayout& layout, int shownDesktop, bool intoDesktop);
     void findTopWindows();
+    void followDesktopSize();
+
+    /// A layout drawn for another desktop, for as long as its windows lie where it put them: the main window may take
+    /// its final size, or a side panel open, only after the layout was opened.
+    struct eFittedLayout {
+        struct eWindow {
+            eChildFrame* window;
+            int desktop;
+            eRect designed;
+            wxRect placed; ///< where it lies on the shown desktop
+        };
+        eSize design;
+        bool intoDesktop;
+        eSize desktop;
+        std::vector<eWindow> windows;
+    };
+    void fitWindows(const eFittedLayout& layout);
 
     eDesktopArea* m_area = nullptr;
     std::vector<eChildRecord> m_children;
@@ -168,6 +186,7 @@ private:
     unsigned m_tick = 0;
     unsigned m_generation = 0; ///< counts how often all windows were closed
     std::vector<ePendingWarning> m_pendingWarnings;
+    std::optional<eFittedLayout> m_fitted;
     bool m_closing = false;
     bool m_loading = false;
 };

@@ -9,6 +9,15 @@
 
 #include <wx/utils.h>
 
+#include <algorithm>
+
+namespace {
+
+/// A window that gives room to a neighbour keeps at least this width.
+constexpr int kLeastGivingWidth = 240;
+
+} // namespace
+
 eStatus eChildrenManager::loadDesktops(const wxString& path, eLayoutFile kind)
 {
     eDesktopsLayout layout;
@@ -61,29 +70,91 @@ void eChildrenManager::applyLayout(const eDesktopsLayout& layout, int shownDeskt
     m_logPages = layout.logPages;
     m_userLogGroups = layout.userLogGroups;
 
-    // At start-up the screen, not the client: the main window may not have its size yet, or be small for the moment.
-    // A template is opened into the desktop as it is, where every window must land whole.
-    const eSize screen = fromWx(wxGetDisplaySize());
-    const eSize desktop = fromWx(client()->GetClientSize());
-    const auto place = [&](const eRect& rect) {
-        const eRect fitted = fitToDesktop(rect, layout.designSize, desktop);
-        return intoDesktop ? keepInside(fitted, desktop) : keepCaptionReachable(fitted, screen);
-    };
+    // A layout drawn for some desktop, as a template or the furnished one is, is fitted whole into this one, and
+    // follows its size until the user arranges it. One stored as the user left it keeps its places.
+    eFittedLayout fitting{
+        layout.designSize, intoDesktop || isDesktopSize(layout.designSize), fromWx(client()->GetClientSize()), {}};
     m_loading = true;
     for (const eStoredWindow& stored : layout.windows) {
-        if (eChildRecord* record = recordOf(g_windowRegistry.openWindowByType(stored.name, stored.secondName))) {
+        eChildFrame* window = g_windowRegistry.openWindowByType(stored.name, stored.secondName);
+        if (eChildRecord* record = recordOf(window)) {
             record->entries = stored.entries;
-            for (eDesktopEntry& entry : record->entries) {
-                entry.rect = place(entry.rect);
-                if (entry.restoreRect)
-                    entry.restoreRect = entry.rect;
-            }
+            for (const eDesktopEntry& entry : record->entries)
+                fitting.windows.push_back({window, entry.desktop, entry.rect, {}});
         }
     }
+    fitWindows(fitting);
     findTopWindows();
     setActiveTab(m_desktop, false);
     refreshAllChildren(true);
     m_loading = false;
+    if (fitting.intoDesktop) {
+        for (eFittedLayout::eWindow& window : fitting.windows)
+            window.placed = window.window->GetRect();
+        m_fitted = std::move(fitting);
+    }
+}
+
+void eChildrenManager::fitWindows(const eFittedLayout& layout)
+{
+    const eSize screen = fromWx(wxGetDisplaySize());
+    std::vector<eRect> rects;
+    std::vector<int> wholeWidths;
+    for (int desktop = 0; desktop < kMaxTabs; ++desktop) {
+        rects.clear();
+        wholeWidths.clear();
+        for (const eFittedLayout::eWindow& window : layout.windows) {
+            if (window.desktop != desktop)
+                continue;
+            rects.push_back(fitToDesktop(window.designed, layout.design, layout.desktop));
+            wholeWidths.push_back(window.window->wholeWidth());
+        }
+        if (layout.intoDesktop)
+            makeRoom(rects, wholeWidths, scaled(kLeastGivingWidth));
+        auto rect = rects.begin();
+        for (const eFittedLayout::eWindow& window : layout.windows) {
+            if (window.desktop != desktop)
+                continue;
+            // The screen, not the client, for a stored layout: the main window may not have its size yet.
+            eDesktopEntry& entry = *recordOf(window.window)->entries.find(desktop);
+            entry.rect =
+                layout.intoDesktop ? keepInside(*rect++, layout.desktop) : keepCaptionReachable(*rect++, screen);
+            if (entry.restoreRect)
+                entry.restoreRect = entry.rect;
+        }
+    }
+}
+
+void eChildrenManager::followDesktopSize()
+{
+    if (!m_fitted || m_loading || !client())
+        return;
+    eFittedLayout& layout = *m_fitted;
+    const eSize desktop = fromWx(client()->GetClientSize());
+    if (desktop == layout.desktop)
+        return;
+    const auto isAsPlaced = [&](const eFittedLayout::eWindow& window) {
+        eChildRecord* record = recordOf(window.window);
+        return record && record->entries.find(window.desktop) &&
+               (window.desktop != m_desktop ||
+                (window.window->IsShown() &&
+                 (window.window->isMaximized() || window.window->GetRect() == window.placed)));
+    };
+    // Once a window was moved, closed or taken to another desktop, the arrangement is the user's.
+    if (!std::ranges::all_of(layout.windows, isAsPlaced) ||
+        std::ssize(shownChildren()) !=
+            std::ranges::count_if(layout.windows, [&](const auto& window) { return window.desktop == m_desktop; })) {
+        m_fitted.reset();
+        return;
+    }
+    layout.desktop = desktop;
+    fitWindows(layout);
+    for (eFittedLayout::eWindow& window : layout.windows) {
+        if (window.desktop != m_desktop || window.window->isMaximized())
+            continue;
+        window.window->place(toWx(recordOf(window.window)->entries.find(m_desktop)->rect));
+        window.placed = window.window->GetRect();
+    }
 }
 
 void eChildrenManager::findTopWindows()

@@ -85,6 +85,7 @@ void eMainTreeView::applySearchFilter(const wxString& text)
 void eMainTreeView::refreshLabels()
 {
     changeOutline([](eTreeOutline& outline) { outline.labelFunctions(g_userFunctions); });
+    measureLabels();
 }
 
 const eTreeNode* eMainTreeView::selectedNode() const
@@ -154,6 +155,7 @@ void eMainTreeView::setIndex(eTreeIndex index)
 {
     ++m_buildCount;
     changeOutline([&](eTreeOutline& outline) { outline.setIndex(std::move(index)); });
+    measureLabels();
 }
 
 void eMainTreeView::openAllChildWindows(int entry)

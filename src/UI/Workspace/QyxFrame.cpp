@@ -1,6 +1,7 @@
 #include "UI/Workspace/QyxFrame.h"
 
 #include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Application/Settings/KeyMap.h"
@@ -127,8 +128,8 @@ void QyxFrame::updateTitle()
         title << " (FW " << firmwareVersionText(g_communication.versionInfo().firmwareVersion) << ')';
     if (!g_memoryMap.projectFileName.empty())
         title << " [" << g_memoryMap.projectFileName << ']';
-    if (!g_communication.logFileName().empty())
-        title << " - " << wxFileName(g_communication.logFileName()).GetFullName();
+    if (!g_logRecorder.logFileName().empty())
+        title << " - " << wxFileName(g_logRecorder.logFileName()).GetFullName();
     if (title != GetTitle())
         SetTitle(title);
 }
@@ -198,7 +199,7 @@ bool QyxFrame::confirmExit()
 {
     // An unsaved log is asked about by its own exit check, which names it.
     const bool asks = !g_appConfig.isEnabled(eOption::DontAskOnExit) && g_childrenManager.childCount() > 0 &&
-                      !g_communication.hasUnsavedLog();
+                      !g_logRecorder.hasUnsavedLog();
     if (asks && userPrompts().showMessage({.text = getText(eText::AskExit),
                                            .caption = getText(eText::PleaseConfirm),
                                            .buttons = eButtons::YesNo,
@@ -303,6 +304,7 @@ void QyxFrame::OnIdle(wxIdleEvent& event)
 void QyxFrame::OnSize(wxSizeEvent& event)
 {
     event.Skip();
+    m_treePanel->fitToFrame();
     if (m_applyHelpVisibility)
         m_applyHelpVisibility();
 }

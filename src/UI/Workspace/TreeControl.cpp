@@ -3,6 +3,7 @@
 #include "UI/Widgets/Theme.h"
 
 #include <wx/dcclient.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 #include <utility>
@@ -70,6 +71,16 @@ wxRect eTreeControl::rowRect(int entry) const
 {
     const int height = m_painter.rowHeight();
     return {0, (m_outline.rowOf(entry) - firstRow()) * height, GetClientSize().x, height};
+}
+
+void eTreeControl::measureLabels()
+{
+    int width = 0;
+    for (int entry = 0; entry < std::ssize(m_outline.index()); ++entry)
+        width = std::max(width, m_painter.wholeWidth(entry));
+    width += wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    if (std::exchange(m_wholeWidth, width) != width && onWholeWidthChanged)
+        onWholeWidthChanged();
 }
 
 void eTreeControl::changeOutline(const std::function<void(eTreeOutline&)>& change)

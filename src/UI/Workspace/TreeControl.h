@@ -21,11 +21,19 @@ public:
     /// In client coordinates, for an entry that has a row.
     wxRect rowRect(int entry) const;
     wxRect arrowRect(int entry) const { return m_painter.arrowRect(entry, rowRect(entry)); }
+    /// For an entry that has a row: its label is shortened to fit.
+    bool isLabelCut(int entry) const { return m_painter.isLabelCut(entry, rowRect(entry)); }
+    /// The width that shows every label whole, however the tree is expanded.
+    int wholeWidth() const { return m_wholeWidth; }
+    /// Called when `wholeWidth` has changed.
+    std::function<void()> onWholeWidthChanged;
 
 protected:
     /// The one way to change the outline: the scroll range, the picture and `selectionChanged` follow.
     void changeOutline(const std::function<void(eTreeOutline&)>& change);
     void scrollTo(int entry);
+    /// After the labels have changed.
+    void measureLabels();
 
     virtual void selectionChanged() = 0;
     /// A double click or Enter on an entry that is no branch.
@@ -57,4 +65,5 @@ private:
     /// The letters typed in quick succession, which lead to a label that begins with them.
     wxString m_typed;
     long m_typedAt = 0;
+    int m_wholeWidth = 0;
 };

@@ -1,6 +1,7 @@
 #include "UI/Workspace/TreePanel.h"
 
 #include "UI/Widgets/Theme.h"
+#include "UI/Workspace/TreeControl.h"
 
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kSearchDelayMilliseconds = 150;
 constexpr int kEdgeWidth = 5;
+/// The tree widens itself to show its labels up to this part of the main window's width.
+constexpr int kMostShareOfFrame = 4;
 constexpr int kMargin = 5;
 
 } // namespace
@@ -72,6 +75,8 @@ void eTreePanel::setTree(wxWindow* tree, std::function<void(const wxString&)> se
 {
     m_tree = tree;
     m_search = std::move(search);
+    if (auto* control = dynamic_cast<eTreeControl*>(tree))
+        control->onWholeWidthChanged = [this] { applyWidth(); };
     m_content->GetSizer()->Add(tree, wxSizerFlags(1).Expand());
     Show();
     applyWidth();
@@ -105,11 +110,27 @@ void eTreePanel::searchNow()
         m_search(searchText());
 }
 
+int eTreePanel::wantedWidth() const
+{
+    // Unless the user has chosen a width: wide enough for every label, short of taking too much from the desktop.
+    const int width = scaled(g_appConfig.panelSize);
+    const auto* control = dynamic_cast<const eTreeControl*>(m_tree);
+    return control && g_appConfig.panelSize == eAppConfig::kDefaultPanelSize
+               ? std::max(width, std::min(control->wholeWidth(), GetParent()->GetClientSize().x / kMostShareOfFrame))
+               : width;
+}
+
 void eTreePanel::applyWidth()
 {
-    m_content->SetMinSize({scaled(g_appConfig.panelSize), 1});
+    m_content->SetMinSize({wantedWidth(), 1});
     if (onWidthChanged)
         onWidthChanged();
+}
+
+void eTreePanel::fitToFrame()
+{
+    if (m_content->GetMinSize().x != wantedWidth())
+        applyWidth();
 }
 
 void eTreePanel::OnSearchKey(wxKeyEvent& event)

@@ -25,8 +25,10 @@ public:
     void focusSearchBox();
     wxString searchText() const;
 
-    /// Takes the width from the settings.
+    /// Takes the width from the settings; the default one is that which shows the tree's labels whole.
     void applyWidth();
+    /// After the main window has changed its size.
+    void fitToFrame();
     /// Called when the panel needs another width.
     std::function<void()> onWidthChanged;
 
@@ -39,6 +41,7 @@ private:
     void createSearchBox();
     void createEdge();
     void searchNow();
+    int wantedWidth() const;
 
     wxPanel* m_content;
     wxWindow* m_edge = nullptr;

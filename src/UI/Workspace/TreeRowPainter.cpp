@@ -8,6 +8,7 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -90,6 +91,14 @@ bool eTreeRowPainter::isLabelCut(int entry, const wxRect& area) const
     int width = 0;
     m_window.GetTextExtent(m_outline[entry].label, &width, nullptr, nullptr, nullptr, &fontOf(entry));
     return width > labelRect(entry, area).width;
+}
+
+int eTreeRowPainter::wholeWidth(int entry) const
+{
+    int width = 0;
+    m_window.GetTextExtent(m_outline[entry].label, &width, nullptr, nullptr, nullptr, &fontOf(entry));
+    const wxRect area{0, 0, std::numeric_limits<short>::max(), m_rowHeight};
+    return area.width - labelRect(entry, area).width + width;
 }
 
 void eTreeRowPainter::draw(wxDC& dc, int entry, const wxRect& area, bool isHovered) const

@@ -15,6 +15,8 @@ public:
     int rowHeight() const { return m_rowHeight; }
     wxRect arrowRect(int entry, const wxRect& area) const;
     bool isLabelCut(int entry, const wxRect& area) const;
+    /// The width of a row that shows the whole label.
+    int wholeWidth(int entry) const;
 
     void draw(wxDC& dc, int entry, const wxRect& area, bool isHovered) const;
 

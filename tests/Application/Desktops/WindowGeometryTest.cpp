@@ -49,6 +49,22 @@ TEST(WindowGeometry, AWindowKeptInsideLiesWhollyInTheArea)
         EXPECT_EQ(keepInside(window, {800, 600}), inside) << window.x << ',' << window.y;
 }
 
+TEST(WindowGeometry, AWindowTooNarrowForItsContentTakesRoomFromItsNeighbour)
+{
+    // A graph and, right of it, a list that needs 300; below them a strip that touches neither side.
+    std::vector<eRect> windows{{0, 0, 500, 400}, {502, 0, 200, 400}, {0, 400, 702, 100}};
+    makeRoom(windows, std::vector<int>{0, 300, 0}, 240);
+    EXPECT_EQ(windows[0], eRect(0, 0, 400, 400));
+    EXPECT_EQ(windows[1], eRect(402, 0, 300, 400));
+    EXPECT_EQ(windows[2], eRect(0, 400, 702, 100));
+
+    // The neighbour keeps its least width; at the left edge the room comes from the right.
+    std::vector<eRect> tight{{0, 0, 300, 400}, {300, 0, 200, 400}};
+    makeRoom(tight, std::vector<int>{400, 0}, 150);
+    EXPECT_EQ(tight[0], eRect(0, 0, 350, 400));
+    EXPECT_EQ(tight[1], eRect(350, 0, 150, 400));
+}
+
 TEST(WindowGeometry, TheNeighbourIsTheNearestWindowAhead)
 {
     const eRect source{200, 200, 100, 100};

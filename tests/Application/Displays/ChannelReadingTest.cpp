@@ -91,14 +91,34 @@ TEST_F(ChannelReading, AlarmsBlinkOnlyWhileTheyAreOnAndHold)
     }
 }
 
-TEST(ValueColumns, ShrinkTogetherAndGrowInTheValueColumn)
+TEST(ValueColumns, GiveUpTheValuesRoomFirstAndGrowInTheValueColumn)
 {
     EXPECT_EQ(eValueColumns::forTexts(120, 0, 1), (eValueColumns{150, 100, 0}));
     EXPECT_EQ(eValueColumns::forTexts(120, 30, 1).unit, 50);
     EXPECT_EQ(eValueColumns::forTexts(120, 60, 1).unit, 70);
     const eValueColumns columns{249, 100, 51};
-    EXPECT_EQ(columns.fittedTo(200), (eValueColumns{125, 50, 26}));
     EXPECT_EQ(columns.fittedTo(600), (eValueColumns{249, 299, 51}));
+    // Names and units stay whole while the values keep half their room.
+    EXPECT_EQ(columns.fittedTo(400), (eValueColumns{249, 99, 51}));
+    EXPECT_EQ(columns.fittedTo(351), (eValueColumns{249, 50, 51}));
+    EXPECT_EQ(columns.fittedTo(175), (eValueColumns{125, 25, 26}));
+}
+
+TEST(ValueColumns, ADraggedDividerTradesWidthBetweenItsTwoColumns)
+{
+    const eValueColumns columns{150, 100, 50};
+    EXPECT_EQ(columns.dividerAt(152, 4), 0);
+    EXPECT_EQ(columns.dividerAt(247, 4), 1);
+    EXPECT_EQ(columns.dividerAt(200, 4), std::nullopt);
+    EXPECT_EQ((eValueColumns{150, 100, 0}).dividerAt(250, 4), std::nullopt);
+
+    EXPECT_EQ(columns.withDivider(0, 190, 20), (eValueColumns{190, 60, 50}));
+    EXPECT_EQ(columns.withDivider(0, 400, 20), (eValueColumns{230, 20, 50}));
+    EXPECT_EQ(columns.withDivider(0, -10, 20), (eValueColumns{20, 230, 50}));
+    EXPECT_EQ(columns.withDivider(1, 200, 20), (eValueColumns{150, 50, 100}));
+    EXPECT_EQ(columns.withDivider(1, 900, 20), (eValueColumns{150, 130, 20}));
+    // A column already narrower than the least is not widened by a drag that does not touch it.
+    EXPECT_EQ((eValueColumns{150, 10, 50}).withDivider(1, 100, 20), (eValueColumns{150, 10, 50}));
 }
 
 using ShippedChannels = eShippedDefinitionsTest;

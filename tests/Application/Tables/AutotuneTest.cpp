@@ -414,6 +414,29 @@ TEST_F(RealTimeSession, ReadingsOfThePointBeforeChangeNothingAtTheNextAndLocksWa
     }
 }
 
+TEST_F(RealTimeSession, AnIdlingEngineThatFeedsFourCellsBringsEachOneThatChangesNearTheTruth)
+{
+    // The engine idles between four lean cells, hunting a little; it first came in nearer to one of them.
+    const eMemoryMap start(g_memoryMap);
+    run(150, 3.3F, 5.3F);
+    for (int swing = 0; swing < 60; ++swing)
+        run(20, 3.5F + 0.1F * static_cast<float>(swing % 2), 5.5F + 0.15F * static_cast<float>(swing / 2 % 2));
+
+    int changed = 0;
+    for (int x = 2; x <= 5; ++x) {
+        for (int y = 4; y <= 7; ++y) {
+            const float was = error(start, truthMap, x, y);
+            const float is = error(g_memoryMap, truthMap, x, y);
+            if (is == was)
+                continue;
+            ++changed;
+            EXPECT_LT(std::abs(is), 0.03) << x << "," << y << ": " << is;
+            EXPECT_LE(std::abs(is), std::abs(was)) << x << "," << y;
+        }
+    }
+    EXPECT_GE(changed, 4);
+}
+
 TEST_F(RealTimeSession, StepsArePacedByTheDelayAcrossTheWrapOfTheFrameStamp)
 {
     EXPECT_EQ(tuner.obstacle(frame({{channels::RPM, 599}})), eText::AutotuneRpmTooLow);

@@ -115,6 +115,37 @@ TEST(Connection, EditsStayMarkedAsNotPermanentAcrossReconnectionsUntilTheyAreMad
     EXPECT_EQ(ve.compareCellWithFlash(3, 4), 0);
 }
 
+TEST(Connection, EditsStayMarkedWhenTheEcuComesBackWithOtherDataWithoutHavingRestarted)
+{
+    // What the ECU holds then is its working memory, the earlier edit among it, and not its flash.
+    for (const eDataChoice choice : {eDataChoice::Project, eDataChoice::Ecu}) {
+        eConnectedEcu ecu;
+        eMemoryMapTblEntry& ve = *g_memoryMap.findTable(tables::veTable);
+        ASSERT_TRUE(editVeCell());
+        ecu.port.unplug();
+        ASSERT_TRUE(pollUntil([] { return g_communication.status().state == eLinkState::Searching; }));
+        EXPECT_FALSE(setRevLimit(6100));
+        ecu.port.plugIn();
+        ecu.host.dataChoices = {choice};
+        ASSERT_TRUE(ecu.connect());
+        ASSERT_THAT(ecu.host.dataQuestions, testing::SizeIs(1));
+        EXPECT_NE(ve.compareCellWithFlash(3, 4), 0) << static_cast<int>(choice);
+    }
+}
+
+TEST(Connection, AfterARestartTheFlashIsWhatTheEcuHolds)
+{
+    eConnectedEcu ecu;
+    // Made permanent by someone else, which only the restart shows.
+    ecu->memory.findTable(tables::veTable)->setCell(3, 4, 555);
+    ecu->memory.storeFlashCopy();
+    ecu.host.dataChoices = {eDataChoice::Ecu};
+    ASSERT_TRUE(powerCycleAndConnect(ecu));
+    const eMemoryMapTblEntry& ve = *g_memoryMap.findTable(tables::veTable);
+    EXPECT_EQ(ve.getRawCell(3, 4), 555);
+    EXPECT_EQ(ve.compareCellWithFlash(3, 4), 0);
+}
+
 TEST(Connection, AfterAPowerCycleTheUserChoosesWhichDataToKeep)
 {
     for (const eDataChoice choice : {eDataChoice::Project, eDataChoice::Ecu, eDataChoice::Neither}) {
