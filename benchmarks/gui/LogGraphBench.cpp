@@ -1,6 +1,6 @@
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Logging/FrameStore.h"
-#include "Core/Link/LogRecorder.h"
+#include "Application/Logging/LogRecorder.h"
 #include "UI/LogGraph/GraphLog.h"
 #include "support/SampleDrive.h"
 #include "support/TempHome.h"
@@ -29,6 +29,9 @@ eGraphLog* showDrive(benchmark::State& state, eBenchFrame& frame, int frames)
     showSampleChannels(graph->page());
     graph->view.setZoomLevel(0);
     frame.fillWith(*graph);
+    // As the ticks after the first paint do.
+    while (graph->isEstimated())
+        repaintNow(*graph);
     return graph;
 }
 

@@ -1,6 +1,7 @@
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Logging/FrameStore.h"
 #include "Application/Logging/LogLoading.h"
+#include "UI/LogGraph/LogFileCommands.h"
 #include "support/SampleDrive.h"
 #include "support/TempHome.h"
 #include "support/gui/Painting.h"
@@ -54,8 +55,8 @@ void saveTenHours(benchmark::State& state)
         runFor(std::chrono::milliseconds(5));
         bool isSaved = false;
         wxTheApp->CallAfter([&] {
-            if (const eStatus saved = saveLogFile(path, g_frameStore); !saved)
-                state.SkipWithError(saved.reason().utf8_str());
+            if (!saveLogTo(path))
+                state.SkipWithError("not saved");
             isSaved = true;
         });
         if (!waitUntil([&] { return isSaved; }, std::chrono::minutes(2)))

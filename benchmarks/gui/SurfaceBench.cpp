@@ -73,6 +73,8 @@ void idleWithSurface(benchmark::State& state)
     panes->Add(surface, 1, wxEXPAND);
     frame.SetSizer(panes);
     frame.Layout();
+    // The toolkit gives the panes their sizes a little later; their first paints at those sizes are not live ticks.
+    settle();
     repaintNow(*grid);
     repaintNow(*surface);
 

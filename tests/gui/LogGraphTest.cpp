@@ -6,10 +6,11 @@
 #include "Application/Logging/LogCursor.h"
 #include "Application/Logging/LogFile.h"
 #include "Application/Logging/LogLoading.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Settings/AppConfig.h"
+#include "Application/Settings/DeviceManager.h"
 #include "Common/Bytes.h"
 #include "Core/Link/Communication.h"
-#include "Core/Link/LogRecorder.h"
 #include "Platform/Files.h"
 #include "UI/LogGraph/CsvDialogs.h"
 #include "UI/LogGraph/GraphLog.h"
@@ -20,11 +21,15 @@
 #include "support/FileFaults.h"
 #include "support/SampleDrive.h"
 #include "support/SampleFrames.h"
+#include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
 #include "support/gui/DesktopFixture.h"
 #include "support/gui/PropertyRows.h"
+#include "support/gui/Screen.h"
 
+#include <wx/dir.h>
 #include <wx/listbox.h>
+#include <wx/progdlg.h>
 
 #include <zlib.h>
 
@@ -62,6 +67,23 @@ protected:
     static void show(int slot, std::string_view name) { setSlotChannel(graph().page(), slot, indexOf(name), g_logMap); }
     static void pick(const wxString& path, wxPoint at = {100, 30}) { pickFromContextMenu(graph(), at, path); }
     wxString pathOf(const wxString& name) const { return home.path() + '/' + name; }
+
+    /// Presses Cancel in the progress window once it shows, then runs `afterwards`.
+    static void cancelProgressOnceShown(std::function<void()> afterwards = {})
+    {
+        pollFromEventLoop([afterwards = std::move(afterwards)] {
+            for (wxWindow* window : wxTopLevelWindows) {
+                if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window); progress && progress->IsShown()) {
+                    screenshot(*progress, "log-save-progress");
+                    clickButton(*progress, "Cancel");
+                    if (afterwards)
+                        afterwards();
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
 
     void useFileTool(const wxString& tool, const wxString& name)
     {
@@ -175,11 +197,114 @@ TEST_F(LogGraph, FailedFileCommandsSaySoAndLoseNothing)
     EXPECT_EQ(g_frameStore.size(), 100U);
     EXPECT_EQ(logWindow().title(), "Graph log 1 - [Untitled]");
 
+    writeTestFile(pathOf("log.qyxglog3"), "the old log");
     const eFileFault fullDisk(eFileOperation::Write);
+    user.willAnswer(eAnswer::Yes);
     user.willChoose(pathOf("log"));
     focus(graph());
     press("S");
-    EXPECT_THAT(user.takeMessages(), HasSubstr("log.qyxglog3"));
+    EXPECT_THAT(user.takeMessages(), HasSubstr("'" + pathOf("log.qyxglog3") + "' could not be saved"));
+    EXPECT_EQ(readTestFile(pathOf("log.qyxglog3")), "the old log");
+    EXPECT_EQ(logWindow().title(), "Graph log 1 - [Untitled]");
+}
+
+TEST_F(LogGraph, ASaveDuringRecordingHoldsTheLogOfItsStartWhileTheWindowsGoOn)
+{
+    startConnected();
+    openGraph();
+    runFrames(100);
+    const std::vector<eLogFrame> atStart = framesOf(g_frameStore);
+    eHeldFiles held;
+    // While the save is held, from inside the event loop that it runs: the ECU goes on and the graph follows it.
+    pollFromEventLoop([&] {
+        if (!g_logRecorder.isSaving())
+            return false;
+        runFrames(40);
+        held.release();
+        return true;
+    });
+    useFileTool("Save log", "live");
+    EXPECT_EQ(g_frameStore.size(), atStart.size() + 40);
+    EXPECT_EQ(view().viewEndFrame() + 1, std::ssize(g_frameStore));
+
+    eFrameStore saved;
+    ASSERT_TRUE(loadLogFile(pathOf("live.qyxglog3"), eLogFileKind::Log, false, g_logMap, saved));
+    EXPECT_TRUE(framesOf(saved) == atStart);
+    // The graph takes the name at its next tick.
+    EXPECT_TRUE(waitUntil([&] { return logWindow().title() == "Graph log 1 - [" + pathOf("live.qyxglog3") + "]"; }));
+    // The frames that came meanwhile are in no file.
+    EXPECT_TRUE(g_logRecorder.hasUnsavedLog());
+}
+
+TEST_F(LogGraph, CancellingASaveKeepsTheOldFile)
+{
+    showDrive(3000);
+    writeTestFile(pathOf("kept.qyxglog3"), "the old log");
+    eHeldFiles held;
+    cancelProgressOnceShown([&held] { held.release(); });
+    user.willAnswer(eAnswer::Yes); // to replacing it
+    useFileTool("Save log", "kept");
+    EXPECT_EQ(readTestFile(pathOf("kept.qyxglog3")), "the old log");
+    EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
+    EXPECT_EQ(logWindow().title(), "Graph log 1 - [Untitled]");
+    EXPECT_FALSE(g_logRecorder.isSaving());
+}
+
+TEST_F(LogGraph, ExitWaitsUntilTheSaveLogCommandHasEnded)
+{
+    showDrive(100);
+    eHeldFiles held;
+    bool hasTriedExit = false;
+    pollFromEventLoop([&] {
+        if (!g_logRecorder.isSaving())
+            return false;
+        user.willAnswer(eAnswer::Yes);
+        choose(eCommandId::Exit);
+        hasTriedExit = true;
+        held.release();
+        return true;
+    });
+    useFileTool("Save log", "before exit");
+    EXPECT_TRUE(hasTriedExit);
+    ASSERT_NE(g_mainFrame, nullptr);
+    const std::vector<std::uint8_t> file = encodeLog(g_frameStore);
+    EXPECT_TRUE(readTestFile(pathOf("before exit.qyxglog3")) == std::string(file.begin(), file.end()));
+}
+
+TEST_F(LogGraph, ExitWaitsForTheAutosaveUnderWayOrIsCalledOff)
+{
+    g_appConfig.setOption(eOption::AutosaveLog, 1);
+    startConnected();
+    openGraph();
+    runFrames(50);
+    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    eHeldFiles held;
+    ecu().unplug();
+    ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
+    ASSERT_TRUE(g_logRecorder.isSaving());
+    EXPECT_TRUE(waitUntil([] { return statusText().Contains("Saving the log"); })) << statusText();
+    screenshot(frame(), "autosave-status");
+    user.takeMessages();
+
+    // Cancel in the progress window: the program stays, and so does the save.
+    cancelProgressOnceShown();
+    user.willAnswer(eAnswer::Yes);
+    choose(eCommandId::Exit);
+    ASSERT_NE(g_mainFrame, nullptr);
+    EXPECT_TRUE(g_logRecorder.isSaving());
+
+    user.willAnswer(eAnswer::Yes);
+    pollFromEventLoop([&] {
+        held.release();
+        return true;
+    });
+    choose(eCommandId::Exit);
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    wxArrayString files;
+    ASSERT_EQ(wxDir::GetAllFiles(g_deviceManager.getDeviceFolder(), &files, "autosave_*.qyxglog3"), 1U);
+    eFrameStore saved;
+    ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
+    EXPECT_TRUE(framesOf(saved) == recorded);
 }
 
 TEST_F(LogGraph, AFileWithFewerBytesThanItsFramesNeedIsRefused)
@@ -289,6 +414,8 @@ TEST_F(LogGraph, ASpikeInAnHourIsOnTheScreenAtEveryZoom)
         view().setZoomLevel(level);
         view().scrollTo(50000 + static_cast<int>(view().width() / 2 / view().pixelsPerFrame()));
         graph().update();
+        // The rewritten frame made the first wide views estimates, which the ticks refine.
+        ASSERT_TRUE(waitUntil([] { return !graph().isEstimated(); })) << level;
         settle();
         const wxImage picture = capture(graph());
         const auto x = static_cast<int>(view().xOf(50000));
@@ -299,6 +426,35 @@ TEST_F(LogGraph, ASpikeInAnHourIsOnTheScreenAtEveryZoom)
         };
         EXPECT_TRUE(isTrace(x) || isTrace(x + 1)) << level;
     }
+}
+
+TEST_F(LogGraph, ARewrittenLogIsShownAtOnceAndExactAfterTheTicksThatFollow)
+{
+    g_appConfig.setOption(eOption::LogDisplayMaxMark, 0);
+    showDrive(90000);
+    graph().page() = eLogPage("Page");
+    show(0, channels::CLT);
+    moveMouse(logWindow().tools());
+    view().setZoomLevel(0);
+    view().scrollTo(50000 + static_cast<int>(view().width() / 2 / view().pixelsPerFrame()));
+    graph().update();
+    ASSERT_TRUE(waitUntil([] { return !graph().isEstimated(); }));
+
+    // As autotune rewrites frames: the first paint reads only a little of the log again.
+    g_logMap.findEntry(channels::CLT)->setValue(g_frameStore.modify(50000), 140);
+    graph().update();
+    settle();
+    EXPECT_TRUE(graph().isEstimated());
+    ASSERT_TRUE(waitUntil([] { return !graph().isEstimated(); }));
+    settle();
+    const wxImage picture = capture(graph());
+    const auto x = static_cast<int>(view().xOf(50000));
+    const int y = ePaneMetrics{.scale = getDisplayScale()}.margin();
+    const auto isTrace = [&](int column) {
+        const wxColour colour = colourAt(picture, graph(), {column, y});
+        return toPixel(colour.Red(), colour.Green(), colour.Blue()) == graphPalette().traces[0];
+    };
+    EXPECT_TRUE(isTrace(x) || isTrace(x + 1));
 }
 
 TEST_F(LogGraph, MouseAndKeysMoveThroughTheLog)

@@ -3,6 +3,7 @@
 #include "Application/Definitions/Names.h"
 #include "Application/Displays/TuneView.h"
 #include "Application/Logging/LogLoading.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Projects/BaseMaps.h"
 #include "Application/Projects/OpenProject.h"
 #include "Application/Projects/ProjectFile.h"
@@ -247,7 +248,7 @@ TEST_F(TunersDay, AnUnsavedLogIsOfferedForSavingBeforeExitOrClearing)
     EXPECT_TRUE(waitUntil([&] { return log.title() == "Graph log 1 - [" + home.path("third.qyxglog3") + "]"; }))
         << log.title();
     EXPECT_THAT(title(), HasSubstr("third.qyxglog3"));
-    EXPECT_FALSE(g_communication.hasUnsavedLog());
+    EXPECT_FALSE(g_logRecorder.hasUnsavedLog());
 
     // A saved log leaves the usual question.
     user.willAnswer(No);
@@ -256,9 +257,9 @@ TEST_F(TunersDay, AnUnsavedLogIsOfferedForSavingBeforeExitOrClearing)
 
     // With autosave on nothing is lost, so nothing more is asked.
     runFrames(50);
-    EXPECT_TRUE(g_communication.hasUnsavedLog());
+    EXPECT_TRUE(g_logRecorder.hasUnsavedLog());
     g_appConfig.setOption(eOption::AutosaveLog, 1);
-    EXPECT_FALSE(g_communication.hasUnsavedLog());
+    EXPECT_FALSE(g_logRecorder.hasUnsavedLog());
 }
 
 TEST_F(TunersDay, TheShippedTemplateBringsItsFirstDesktopAndItsTiles)

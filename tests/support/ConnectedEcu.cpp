@@ -2,9 +2,9 @@
 
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Common/AppIdentity.h"
-#include "Core/Link/LogRecorder.h"
 #include "support/FakeClock.h"
 #include "support/TakeFirst.h"
 

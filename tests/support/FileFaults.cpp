@@ -49,6 +49,27 @@ void restore(const wxString& path, const std::optional<std::string>& old)
 
 } // namespace
 
+eHeldFiles::eHeldFiles()
+{
+    setFileFaultHook([this](eFileOperation) {
+        if (std::this_thread::get_id() != m_owner)
+            m_isReleased.wait(false);
+        return false;
+    });
+}
+
+eHeldFiles::~eHeldFiles()
+{
+    release();
+    setFileFaultHook({});
+}
+
+void eHeldFiles::release()
+{
+    m_isReleased = true;
+    m_isReleased.notify_all();
+}
+
 eFileFault::eFileFault(int nth)
 {
     setFileFaultHook([this, nth](eFileOperation) mutable { return --nth == 0 && (m_happened = true); });

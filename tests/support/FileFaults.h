@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <thread>
 
 /// Makes file operations fail while it lives.
 class eFileFault {
@@ -20,6 +21,21 @@ public:
 
 private:
     std::atomic<bool> m_happened = false;
+};
+
+/// Holds the file operations of other threads than its own until `release`, or its end.
+class eHeldFiles {
+public:
+    eHeldFiles();
+    ~eHeldFiles();
+    eHeldFiles(const eHeldFiles&) = delete;
+    eHeldFiles& operator=(const eHeldFiles&) = delete;
+
+    void release();
+
+private:
+    std::atomic<bool> m_isReleased = false;
+    std::thread::id m_owner = std::this_thread::get_id();
 };
 
 /// Runs `save` with its first file operation failing, then its second, and so on until a run meets no fault. Each run

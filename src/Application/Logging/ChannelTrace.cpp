@@ -112,9 +112,9 @@ void findExtremes(const std::vector<Item>& items, int width, Low lowOf, High hig
 
 /// `firstSample` is that of the view's first frame, counted from the log's first sample.
 void traceColumns(const eFrameStore& store, const eLogMapEntry& channel, const eSampleAxis& axis,
-                  std::size_t firstSample, eSampleSummary& summary, eChannelTrace& trace)
+                  std::size_t firstSample, std::size_t summaryFrames, eSampleSummary& summary, eChannelTrace& trace)
 {
-    summary.update(store, channel);
+    trace.isEstimated = !summary.update(store, channel, summaryFrames);
     trace.columns.reserve(static_cast<std::size_t>(axis.xOf(axis.count()) - axis.xOf(0) + 1));
     forEachColumn(axis, [&](int x, int first, int end, int /*nextX*/) {
         const auto [lowest, highest] = summary.extremes(store, channel, firstSample + static_cast<std::size_t>(first),
@@ -150,7 +150,7 @@ std::vector<eBitRun> bitRuns(std::span<const int> samples, const eSampleAxis& ax
 } // namespace
 
 eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel, const eLogView& view,
-                           eTraceCache& cache)
+                           eTraceCache& cache, std::size_t summaryFrames)
 {
     const eSampleAxis axis(store, channel, view);
     if (axis.count() == 0 || channel.elementCount < 1)
@@ -160,7 +160,8 @@ eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel
     eChannelTrace trace;
     if (!channel.paramList.bitFlags && isDense && view.pixelsPerFrame() < 1) {
         trace.isDense = true;
-        traceColumns(store, channel, axis, first * static_cast<std::size_t>(axis.perFrame()), cache.summary, trace);
+        traceColumns(store, channel, axis, first * static_cast<std::size_t>(axis.perFrame()), summaryFrames,
+                     cache.summary, trace);
         findExtremes(trace.columns, view.width(), &eTraceColumn::lowest, &eTraceColumn::highest, trace);
         return trace;
     }

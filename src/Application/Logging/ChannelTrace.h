@@ -3,6 +3,7 @@
 #include "Application/Logging/ChannelSamples.h"
 #include "Application/Logging/SampleSummary.h"
 
+#include <limits>
 #include <optional>
 
 class eLogView;
@@ -43,6 +44,8 @@ struct eChannelTrace {
     eTracePoint highest;
     /// More than two samples a column.
     bool isDense = false;
+    /// Some columns are estimated while the summary catches up with the log; a later trace refines them.
+    bool isEstimated = false;
 };
 
 /// What tracing a channel keeps for the next time, so that a view that scrolls only works out what is new to it.
@@ -52,9 +55,10 @@ struct eTraceCache {
     eSampleSummary summary;
 };
 
-/// Costs by the view's width, not by the log's length, once the summary has caught up with the log.
+/// Costs by the view's width, not by the log's length, once the summary has caught up with the log. Until then each
+/// trace brings it on by `summaryFrames` frames at the most.
 eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel, const eLogView& view,
-                           eTraceCache& cache);
+                           eTraceCache& cache, std::size_t summaryFrames = std::numeric_limits<std::size_t>::max());
 
 struct eCursorReading {
     /// The stored frame of the last sample that is not right of the cursor.

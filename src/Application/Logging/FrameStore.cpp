@@ -1,8 +1,31 @@
 #include "Application/Logging/FrameStore.h"
 
+#include <atomic>
 #include <utility>
 
 eFrameStore g_frameStore;
+
+eFrameStore eFrameStore::snapshot() const
+{
+    eFrameStore copy;
+    copy.m_blocks = m_blocks;
+    copy.m_skipped = m_skipped;
+    copy.m_size = m_size;
+    copy.m_revision = m_revision;
+    copy.firmwareVersion = firmwareVersion;
+    return copy;
+}
+
+eLogFrame& eFrameStore::slot(std::size_t index)
+{
+    std::shared_ptr<eBlock>& block = m_blocks[(m_skipped + index) / kBlockFrames];
+    if (block.use_count() > 1)
+        block = std::make_shared<eBlock>(*block);
+    else
+        // A snapshot read on another thread may have just let go of the block: its reads come before this write.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    return (*block)[(m_skipped + index) % kBlockFrames];
+}
 
 bool eFrameStore::add(const eLogFrame& frame, bool keep)
 {
@@ -62,6 +85,6 @@ void eFrameStore::clear()
 std::span<eLogFrame> eFrameStore::spareRoom()
 {
     if (m_skipped + m_size == m_blocks.size() * kBlockFrames)
-        m_blocks.push_back(std::make_unique<eBlock>());
+        m_blocks.push_back(std::make_shared<eBlock>());
     return {&slot(m_size), leftInBlock(m_size)};
 }

@@ -10,11 +10,21 @@
 /// The log: frames in order of arrival. It grows by blocks, so no frame is copied or moved as hours go by.
 class eFrameStore {
 public:
+    eFrameStore() = default;
+    eFrameStore(eFrameStore&&) = default;
+    eFrameStore& operator=(eFrameStore&&) = default;
+    eFrameStore(const eFrameStore&) = delete;
+    eFrameStore& operator=(const eFrameStore&) = delete;
+
+    /// The frames as they are now, at the cost of a pointer for each block: the two share the blocks, and the first
+    /// that changes a shared block copies it. Make it on one thread; the copy may then be read on another.
+    eFrameStore snapshot() const;
+
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
 
     /// An index outside the store, a negative one included, gives an all-zero frame.
-    const eLogFrame& operator[](std::size_t index) const { return index < m_size ? slot(index) : kEmptyFrame; }
+    const eLogFrame& operator[](std::size_t index) const { return index < m_size ? frameAt(index) : kEmptyFrame; }
     const eLogFrame& newest() const { return (*this)[m_size - 1]; }
 
     /// Calls `visit` with spans that together hold the frames from `first` on, `count` at the most.
@@ -23,7 +33,7 @@ public:
     {
         while (count > 0 && first < m_size) {
             const std::size_t length = std::min({count, m_size - first, leftInBlock(first)});
-            visit(std::span<const eLogFrame>(&slot(first), length));
+            visit(std::span<const eLogFrame>(&frameAt(first), length));
             first += length;
             count -= length;
         }
@@ -63,14 +73,17 @@ private:
 
     using eBlock = std::array<eLogFrame, kBlockFrames>;
 
-    eLogFrame& slot(std::size_t index) const
+    const eLogFrame& frameAt(std::size_t index) const
     {
         return (*m_blocks[(m_skipped + index) / kBlockFrames])[(m_skipped + index) % kBlockFrames];
     }
 
+    /// Copies the frame's block first while a snapshot shares it.
+    eLogFrame& slot(std::size_t index);
+
     std::size_t leftInBlock(std::size_t index) const { return kBlockFrames - (m_skipped + index) % kBlockFrames; }
 
-    std::vector<std::unique_ptr<eBlock>> m_blocks;
+    std::vector<std::shared_ptr<eBlock>> m_blocks;
     /// Frames at the start of the first block that a crop has removed.
     std::size_t m_skipped = 0;
     std::size_t m_size = 0;

@@ -240,10 +240,25 @@ eLogContents decodeLoggerFile(std::span<const std::uint8_t> file, const std::fun
 
 std::vector<std::uint8_t> encodeLog(const eFrameStore& frames)
 {
+    return *encodeLog(frames, [](double) { return true; });
+}
+
+std::optional<std::vector<std::uint8_t>> encodeLog(const eFrameStore& frames, const std::function<bool(double)>& goOn)
+{
     const eLogHeader header{.firmwareVersion = frames.firmwareVersion,
                             .frameCount = static_cast<std::uint32_t>(frames.size())};
     eDeflater output(sizeof header + frames.size() * sizeof(eLogFrame));
     output.write(bytesOf(std::span(&header, 1)));
-    frames.forEachRun(0, frames.size(), [&](std::span<const eLogFrame> run) { output.write(bytesOf(run)); });
+    std::size_t done = 0;
+    bool goesOn = true;
+    frames.forEachRun(0, frames.size(), [&](std::span<const eLogFrame> run) {
+        if (!goesOn)
+            return;
+        output.write(bytesOf(run));
+        done += run.size();
+        goesOn = goOn(static_cast<double>(done) / static_cast<double>(frames.size()));
+    });
+    if (!goesOn)
+        return std::nullopt;
     return output.finish();
 }

@@ -3,6 +3,7 @@
 #include "Application/Logging/FrameStore.h"
 
 #include <functional>
+#include <optional>
 
 /// How reading a log went. Only `Whole` and `Cut` yield frames.
 enum class eLogCondition {
@@ -29,3 +30,5 @@ eLogContents decodeLoggerFile(std::span<const std::uint8_t> file, const std::fun
 
 /// The bytes of a ".qyxglog3" file.
 std::vector<std::uint8_t> encodeLog(const eFrameStore& frames);
+/// The same, telling `goOn` the share done after each block of frames; nothing once it has answered false.
+std::optional<std::vector<std::uint8_t>> encodeLog(const eFrameStore& frames, const std::function<bool(double)>& goOn);

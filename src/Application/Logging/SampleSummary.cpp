@@ -3,12 +3,17 @@
 #include "Application/Logging/FrameStore.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
 
 /// Frames decoded at once while the summary catches up, so that a long log needs little room.
 constexpr std::size_t kFramesAtOnce = 4096;
+/// A stretch that the summary has not reached is estimated from so many samples, spread over it, once it is longer
+/// than a few times that; a shorter one is read whole.
+constexpr std::size_t kEstimateSamples = 3;
+constexpr std::size_t kEstimatedAbove = 4 * kEstimateSamples;
 
 std::pair<int, int> combined(std::pair<int, int> a, std::pair<int, int> b)
 {
@@ -17,14 +22,15 @@ std::pair<int, int> combined(std::pair<int, int> a, std::pair<int, int> b)
 
 } // namespace
 
-void eSampleSummary::update(const eFrameStore& store, const eLogMapEntry& channel)
+bool eSampleSummary::update(const eFrameStore& store, const eLogMapEntry& channel, std::size_t maxFrames)
 {
     const eChannelSamples::eSource source = sourceOf(store, channel);
     if (source != m_source || channel.elementCount < 1) {
         m_source = source;
         m_levels.assign(1, {});
-        if (channel.elementCount < 1)
-            return;
+        m_isComplete = channel.elementCount < 1;
+        if (m_isComplete)
+            return true;
     }
     const auto perFrame = static_cast<std::size_t>(channel.elementCount);
     const std::size_t origin = originOf(channel);
@@ -33,11 +39,14 @@ void eSampleSummary::update(const eFrameStore& store, const eLogMapEntry& channe
     const std::size_t blocks = settled > origin ? (settled - origin) / kBlock : 0;
     std::vector<std::pair<int, int>>& lowest = m_levels.front();
     std::vector<int> samples;
-    while (lowest.size() < blocks) {
+    for (std::size_t read = 0; lowest.size() < blocks && read < maxFrames;) {
         const std::size_t firstSample = origin + lowest.size() * kBlock;
         const std::size_t firstFrame = firstSample / perFrame;
+        // At least a block's worth, so that every call gets on.
+        const std::size_t atOnce = std::clamp(maxFrames - read, kBlock, kFramesAtOnce);
         const std::size_t endFrame =
-            std::min(firstFrame + kFramesAtOnce, (origin + blocks * kBlock + perFrame - 1) / perFrame);
+            std::min(firstFrame + atOnce, (origin + blocks * kBlock + perFrame - 1) / perFrame);
+        read += endFrame - firstFrame;
         samples.clear();
         decodeSamples(store, channel, firstFrame, endFrame, samples);
         const std::size_t endBlock = std::min(blocks, (endFrame * perFrame - origin) / kBlock);
@@ -48,6 +57,7 @@ void eSampleSummary::update(const eFrameStore& store, const eLogMapEntry& channe
             lowest.emplace_back(*low, *high);
         }
     }
+    m_isComplete = lowest.size() >= blocks;
     for (std::size_t level = 0; m_levels[level].size() >= 2; ++level) {
         if (level + 1 == m_levels.size())
             m_levels.emplace_back();
@@ -56,6 +66,7 @@ void eSampleSummary::update(const eFrameStore& store, const eLogMapEntry& channe
         for (std::size_t block = above.size(); block < below.size() / 2; ++block)
             above.push_back(combined(below[2 * block], below[2 * block + 1]));
     }
+    return m_isComplete;
 }
 
 std::pair<int, int> eSampleSummary::extremes(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first,
@@ -73,6 +84,21 @@ std::pair<int, int> eSampleSummary::extremes(const eFrameStore& store, const eLo
     };
     const std::size_t origin = originOf(channel);
     const std::size_t summarised = m_levels.empty() ? 0 : m_levels.front().size();
+    if (const std::size_t reached = std::max(first, origin + summarised * kBlock);
+        !m_isComplete && end > reached && end - reached > kEstimatedAbove) {
+        const auto byteOffset = std::min<std::size_t>(channel.byteOffset, eLogFrame::kPayloadSize - 1);
+        std::array<std::size_t, kEstimateSamples> spread{};
+        for (std::size_t taken = 0; taken < kEstimateSamples; ++taken) {
+            spread[taken] = reached + (end - reached) * (2 * taken + 1) / (2 * kEstimateSamples);
+            // Each is a miss of the cache; asked for together, they arrive together.
+            __builtin_prefetch(&store[spread[taken] / perFrame].payload[byteOffset]);
+        }
+        for (const std::size_t sample : spread)
+            readRaw(sample, sample + 1);
+        end = reached;
+        if (first == end)
+            return result;
+    }
     std::size_t block = first > origin ? (first - origin + kBlock - 1) / kBlock : 0;
     const std::size_t endBlock = end > origin ? std::min((end - origin) / kBlock, summarised) : 0;
     if (block >= endBlock) {

@@ -3,6 +3,7 @@
 #include "Application/Definitions/LogMapEntry.h"
 #include "Application/Logging/ChannelSamples.h"
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -10,11 +11,16 @@
 /// extremes of any stretch cost by its blocks, not by its frames. Only frames that are new to it are ever read.
 class eSampleSummary {
 public:
-    /// Brings the summary up to the store.
-    void update(const eFrameStore& store, const eLogMapEntry& channel);
+    /// Brings the summary towards the store, reading `maxFrames` frames at the most, so that a long log that is new or
+    /// rewritten is summarised over several calls. True once it is up to date.
+    bool update(const eFrameStore& store, const eLogMapEntry& channel,
+                std::size_t maxFrames = std::numeric_limits<std::size_t>::max());
 
-    /// Of the samples from `first` up to `end` (not empty), counted from the log's first; they must be stored. The
-    /// summary must be up to date.
+    /// Until then a long stretch that it has not yet reached is estimated from a few of its samples.
+    bool isComplete() const { return m_isComplete; }
+
+    /// Of the samples from `first` up to `end` (not empty), counted from the log's first; they must be stored. Exact
+    /// once the summary is complete.
     std::pair<int, int> extremes(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first,
                                  std::size_t end) const;
 
@@ -30,5 +36,6 @@ private:
     }
 
     eChannelSamples::eSource m_source;
+    bool m_isComplete = true;
     std::vector<std::vector<std::pair<int, int>>> m_levels;
 };

@@ -102,7 +102,7 @@ std::vector<eTimeLabel> timeLabels(const eLogView& view, const eFrameStore& stor
     return labels;
 }
 
-void eMarkerRuns::update(const eFrameStore& store)
+bool eMarkerRuns::update(const eFrameStore& store, std::size_t maxFrames)
 {
     if (m_store != &store || m_revision != store.revision()) {
         *this = {};
@@ -110,23 +110,25 @@ void eMarkerRuns::update(const eFrameStore& store)
         m_revision = store.revision();
     }
     const int settled = std::max(static_cast<int>(store.size()) - 1, 0);
-    store.forEachRun(static_cast<std::size_t>(m_end), static_cast<std::size_t>(std::max(settled - m_end, 0)),
-                     [&](std::span<const eLogFrame> frames) {
-                         for (const eLogFrame& frame : frames) {
-                             const std::uint8_t marker = frame.payload.back();
-                             if (marker != 0 && !m_runs.empty() && m_runs.back().last == m_end - 1 &&
-                                 m_runs.back().marker == marker)
-                                 m_runs.back().last = m_end;
-                             else if (marker != 0)
-                                 m_runs.push_back({m_end, m_end, marker});
-                             ++m_end;
-                         }
-                     });
+    const auto left = static_cast<std::size_t>(std::max(settled - m_end, 0));
+    m_isComplete = left <= maxFrames;
+    store.forEachRun(
+        static_cast<std::size_t>(m_end), std::min(left, maxFrames), [&](std::span<const eLogFrame> frames) {
+            for (const eLogFrame& frame : frames) {
+                const std::uint8_t marker = frame.payload.back();
+                if (marker != 0 && !m_runs.empty() && m_runs.back().last == m_end - 1 && m_runs.back().marker == marker)
+                    m_runs.back().last = m_end;
+                else if (marker != 0)
+                    m_runs.push_back({m_end, m_end, marker});
+                ++m_end;
+            }
+        });
+    return m_isComplete;
 }
 
-std::vector<int> markerDots(const eLogView& view, const eFrameStore& store, eMarkerRuns& runs)
+std::vector<int> markerDots(const eLogView& view, const eFrameStore& store, eMarkerRuns& runs, std::size_t maxFrames)
 {
-    runs.update(store);
+    runs.update(store, maxFrames);
     std::vector<int> dots;
     std::uint8_t lastMarker = 0;
     // Only the first frame of a run in view can set a new marker.
@@ -141,7 +143,10 @@ std::vector<int> markerDots(const eLogView& view, const eFrameStore& store, eMar
     for (auto run = std::ranges::lower_bound(list, view.firstFrame(), {}, &eMarkerRuns::eRun::last);
          run != list.end() && run->first <= view.viewEndFrame(); ++run)
         mark(std::max(run->first, view.firstFrame()), run->marker);
-    for (int frame = std::max(view.firstFrame(), runs.end()); frame <= view.viewEndFrame(); ++frame) {
+    const int unread = std::max(view.firstFrame(), runs.end());
+    if (!runs.isComplete() && static_cast<std::size_t>(std::max(view.viewEndFrame() - unread, 0)) > maxFrames)
+        return dots;
+    for (int frame = unread; frame <= view.viewEndFrame(); ++frame) {
         if (const std::uint8_t marker = store[static_cast<std::size_t>(frame)].payload.back(); marker != 0)
             mark(frame, marker);
     }

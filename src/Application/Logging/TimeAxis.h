@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class eFrameStore;
@@ -39,8 +40,10 @@ public:
         std::uint8_t marker = 0;
     };
 
-    /// Reads only the frames that are new to it, and then all but the newest, which may yet be replaced.
-    void update(const eFrameStore& store);
+    /// Reads only the frames that are new to it, and then all but the newest, which may yet be replaced; `maxFrames`
+    /// at the most, so that a long log that is new or rewritten is read over several calls. True once it is up to date.
+    bool update(const eFrameStore& store, std::size_t maxFrames = std::numeric_limits<std::size_t>::max());
+    bool isComplete() const { return m_isComplete; }
     const std::vector<eRun>& runs() const { return m_runs; }
     /// The frames before this one are in the runs.
     int end() const { return m_end; }
@@ -49,8 +52,11 @@ private:
     const eFrameStore* m_store = nullptr;
     std::uint64_t m_revision = 0;
     int m_end = 0;
+    bool m_isComplete = true;
     std::vector<eRun> m_runs;
 };
 
-/// The x of each frame in which the driver has set a new marker.
-std::vector<int> markerDots(const eLogView& view, const eFrameStore& store, eMarkerRuns& runs);
+/// The x of each frame in which the driver has set a new marker. Until the runs are complete, those of a long stretch
+/// that they have not reached are left out.
+std::vector<int> markerDots(const eLogView& view, const eFrameStore& store, eMarkerRuns& runs,
+                            std::size_t maxFrames = std::numeric_limits<std::size_t>::max());

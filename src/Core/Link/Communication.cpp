@@ -1,7 +1,7 @@
 #include "Core/Link/Communication.h"
 
 #include "Application/Definitions/LogMap.h"
-#include "Application/Logging/LogCsv.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
@@ -9,7 +9,6 @@
 #include "Core/Link/ConnectionHost.h"
 #include "Core/Link/EepromContents.h"
 #include "Core/Link/LogProcessor.h"
-#include "Core/Link/LogRecorder.h"
 #include "Core/Link/ProjectTransfer.h"
 #include "Core/Link/Uploader.h"
 #include "Platform/Clock.h"
@@ -34,9 +33,7 @@ eStatus notWritable(bool isConnected)
 } // namespace
 
 eCommunication::eCommunication()
-    : m_connection(std::make_unique<eConnection>()),
-      m_uploader(std::make_unique<eUploader>(*m_connection)),
-      m_recorder(std::make_unique<eLogRecorder>())
+    : m_connection(std::make_unique<eConnection>()), m_uploader(std::make_unique<eUploader>(*m_connection))
 {
 }
 
@@ -69,7 +66,7 @@ void eCommunication::stop()
     }
     m_uploader->reset();
     m_connection->reset();
-    m_recorder->finishRecording();
+    g_logRecorder.finishRecording();
     m_logProcessor = nullptr;
     m_isScopeRequested = false;
     m_scopeCapture.reset();
@@ -95,9 +92,11 @@ std::chrono::milliseconds eCommunication::poll()
         if (m_host != nullptr)
             delay = m_connection->step(*m_host);
         if (!isConnected())
-            m_recorder->finishRecording();
+            g_logRecorder.finishRecording();
         reportStatus();
     }
+    // Outside the guard as well, since a failed autosave is told in a message.
+    g_logRecorder.collectSaves();
     // Outside the guard, so that polls from the message's event loop go on connecting and taking in live data: a
     // user who reads it must not lose the rest of a drive. Failures meanwhile wait for this message to close.
     if (!std::exchange(m_isReportingFailure, true)) {
@@ -122,7 +121,7 @@ void eCommunication::processLiveData()
         if (std::exchange(m_lastStamp, frame.stamp()) != frame.stamp())
             m_lastNewFrame = monotonicNow();
     }
-    m_recorder->record(frames);
+    g_logRecorder.record(frames);
     if (m_logProcessor != nullptr && !frames.empty())
         m_logProcessor->processLogFrame(frames.back());
     if (isConnected() && std::exchange(m_isScopeRequested, false))
@@ -139,16 +138,20 @@ void eCommunication::reportStatus()
 
 eLinkStatus eCommunication::status() const
 {
-    if (!isConnected())
-        return {.state = m_connection->state(), .reason = m_connection->failure()};
+    if (!isConnected()) {
+        return {.state = m_connection->state(),
+                .autosavePercent = g_logRecorder.autosavePercent(),
+                .reason = m_connection->failure()};
+    }
     const eEcuSession* session = m_connection->session();
     return {.state = eLinkState::Connected,
             .firmwareVersion = versionInfo().firmwareVersion,
             .isLoggingOnly = isLoggingOnly(),
-            .loggingCondition = m_recorder->condition(),
-            .alarms = m_recorder->alarms(),
+            .loggingCondition = g_logRecorder.condition(),
+            .alarms = g_logRecorder.alarms(),
             .isStale = isLiveDataStale(),
-            .wrongSizeFrames = session->wrongSizeFrames()};
+            .wrongSizeFrames = session->wrongSizeFrames(),
+            .autosavePercent = g_logRecorder.autosavePercent()};
 }
 
 bool eCommunication::isLiveDataStale() const
@@ -343,51 +346,12 @@ std::optional<eScopeCapture> eCommunication::takeScopeCapture()
     return std::exchange(m_scopeCapture, std::nullopt);
 }
 
-bool eCommunication::loadLog(const wxString& path, bool append)
-{
-    return m_recorder->load(path, eLogFileKind::Log, append);
-}
-
-bool eCommunication::loadRawLog(const wxString& path, bool append)
-{
-    return m_recorder->load(path, eLogFileKind::DataLogger, append);
-}
-
-eStatus eCommunication::saveLog(const wxString& path)
-{
-    eStatus status = saveLogFile(path, g_frameStore);
-    if (status)
-        m_recorder->saved(path);
-    return status;
-}
-
-eStatus eCommunication::exportLogCsv(const wxString& path, const eCsvExport& options) const
-{
-    return ::exportLogCsv(path, g_frameStore, g_logMap, options);
-}
-
 void eCommunication::requestClearLog()
 {
     if (isConnected())
-        m_recorder->requestClear();
+        g_logRecorder.requestClear();
     else
-        m_recorder->clear();
-}
-
-void eCommunication::cropLog(std::size_t first, std::size_t count)
-{
-    g_frameStore.crop(first, count);
-    g_logMap.currentFrameIndex = -1;
-}
-
-const wxString& eCommunication::logFileName() const
-{
-    return m_recorder->fileName();
-}
-
-bool eCommunication::hasUnsavedLog() const
-{
-    return m_recorder->hasUnsavedLog();
+        g_logRecorder.clear();
 }
 
 bool eCommunication::ping()

@@ -14,9 +14,7 @@ class eConnection;
 class eConnectionHost;
 class eEcuSession;
 class eILogProcessor;
-class eLogRecorder;
 class eUploader;
-struct eCsvExport;
 
 struct eLinkOptions {
     /// The port to use. When empty, the one named by the environment's QYX_PORT, or else any USB adapter of an ECU.
@@ -112,19 +110,8 @@ public:
     void setLogProcessor(eILogProcessor* processor) { m_logProcessor = processor; }
     eILogProcessor* logProcessor() const { return m_logProcessor; }
 
-    /// Read a ".qyxglog3" or a ".gq3" file into `g_frameStore`. They tell the user when they refuse it.
-    bool loadLog(const wxString& path, bool append);
-    bool loadRawLog(const wxString& path, bool append);
-    /// Once saved, the log is named by the file.
-    eStatus saveLog(const wxString& path);
-    eStatus exportLogCsv(const wxString& path, const eCsvExport& options) const;
     /// At once, or while connected in the next pass over the live data.
     void requestClearLog();
-    void cropLog(std::size_t first, std::size_t count);
-    /// The file that the log came from; empty once the log is cleared.
-    const wxString& logFileName() const;
-    /// Recorded frames that clearing or replacing the log would lose.
-    bool hasUnsavedLog() const;
 
     /// True when the ECU answers; every frame that it sent before is then ready for `poll`.
     bool ping();
@@ -143,7 +130,6 @@ private:
     eEcuLink* m_previousLink = nullptr;
     std::unique_ptr<eConnection> m_connection;
     std::unique_ptr<eUploader> m_uploader;
-    std::unique_ptr<eLogRecorder> m_recorder;
     eILogProcessor* m_logProcessor = nullptr;
     bool m_isScopeRequested = false;
     std::optional<eScopeCapture> m_scopeCapture;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Application/Logging/LogRecorder.h"
+
 #include <wx/string.h>
 
 #include <vector>
@@ -13,8 +15,6 @@ enum class eLinkState {
     /// An ECU is there, but it cannot be used or the user has turned it down.
     Declined,
 };
-
-enum class eLoggingCondition { Off, Holds, Fails };
 
 /// What the status bar shows of the link.
 struct eLinkStatus {
@@ -31,6 +31,8 @@ struct eLinkStatus {
     bool isStale = false;
     /// Frames of this connection that were dropped for their size.
     std::size_t wrongSizeFrames = 0;
+    /// How far the autosave under way has come, in percent; -1 when none runs.
+    int autosavePercent = -1;
     /// Why an ECU that answers is not connected; empty when there is none or it is still being tried.
     wxString reason;
 

@@ -1,6 +1,6 @@
 #include "Core/Link/RecordingSwitch.h"
 
-#include "Core/Link/LogRecorder.h"
+#include "Application/Logging/LogRecorder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "Application/Logging/ChannelTrace.h"
 #include "Application/Logging/FrameStore.h"
 #include "Application/Logging/LogCursor.h"
-#include "Core/Link/LogRecorder.h"
+#include "Application/Logging/LogRecorder.h"
 #include "UI/Widgets/LogChannelWindow.h"
 #include "UI/Workspace/ChildrenManager.h"
 
@@ -59,7 +59,7 @@ eGraphLog::~eGraphLog()
 
 eLogPage& eGraphLog::page() const
 {
-    return g_childrenManager.logPages()[state.currentPage];
+    return g_childrenManager.logSetup().pages()[state.currentPage];
 }
 
 ePageChannels eGraphLog::channels() const

@@ -14,6 +14,8 @@ public:
 
     /// Catches up with the log and the settings, and repaints if that shows. Call it after any change.
     void update();
+    /// While the picture is estimated from a long log that is new or rewritten; each `update` refines it.
+    bool isEstimated() const { return m_picture.isEstimated(); }
     void endBorderDrag();
     /// Ends a drag and forgets the mouse.
     void releaseMouse();

@@ -1,10 +1,10 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Logging/DynoRun.h"
 #include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Settings/KeyMap.h"
 #include "Common/Text.h"
 #include "Common/Texts.h"
-#include "Core/Link/Communication.h"
 #include "UI/LogGraph/GraphLog.h"
 #include "UI/LogGraph/GraphLogWindow.h"
 #include "UI/LogGraph/LogFileCommands.h"
@@ -123,7 +123,7 @@ void eGraphLogWindow::cropToSelection()
     const int end = std::min(static_cast<int>(view.selectionEnd()), static_cast<int>(g_frameStore.size()) - 1);
     if (end <= first)
         return;
-    g_communication.cropLog(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first));
+    g_logRecorder.cropLog(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first));
     view.markerA = 0;
     view.markerB = end - first;
     showLogEnd();

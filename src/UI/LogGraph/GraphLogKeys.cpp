@@ -1,6 +1,6 @@
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Settings/KeyMap.h"
 #include "Core/Link/Communication.h"
-#include "Core/Link/LogRecorder.h"
 #include "Core/Link/RecordingSwitch.h"
 #include "UI/LogGraph/GraphLog.h"
 #include "UI/LogGraph/GraphLogWindow.h"

@@ -16,6 +16,11 @@ constexpr std::size_t kKeptTraceCaches = 2 * kLogPageSlots;
 constexpr int kMarkerDotRadius = 5;
 /// From the bottom of the graph to the middle of a marker dot.
 constexpr int kMarkerDotRise = 16;
+/// Frames that a trace adds to its channel's summary in each drawing while the summary catches up with a long log
+/// that is new or rewritten: few in the first, so that it shows at once, then more in each drawing at the ticks that
+/// follow, which refine it. A ten-hour log takes some twenty ticks.
+constexpr std::size_t kFirstSummaryFrames = 4096;
+constexpr std::size_t kMoreSummaryFrames = 48 * 1024;
 
 /// The same height in pixels at every resolution, until the font would get too small.
 eTextStyle timeTextStyle()
@@ -45,8 +50,10 @@ void eGraphPicture::paint(wxDC& dc, const eGraphScene& scene, double scale)
 {
     m_sprites.setScale(scale);
     if (m_surface.resize({scene.view.width(), scene.height}, scale) || !shows(scene)) {
+        // Refining an estimate of the same frames, which the first drawing of them kept quick.
+        const bool refines = m_isEstimated && m_scene.storeRevision == scene.storeRevision;
         m_scene = scene;
-        draw();
+        draw(refines ? kMoreSummaryFrames : kFirstSummaryFrames);
     }
     m_surface.blit(dc);
 }
@@ -56,13 +63,14 @@ wxRect eGraphPicture::areaOf(const ePane& pane) const
     return {0, pane.top, m_scene.view.width(), pane.height};
 }
 
-void eGraphPicture::draw()
+void eGraphPicture::draw(std::size_t summaryFrames)
 {
+    m_isEstimated = false;
     if (m_surface.isEmpty())
         return;
     drawBackground();
     for (const ePane& pane : m_scene.panes)
-        drawPane(pane);
+        drawPane(pane, summaryFrames);
     if (m_traceCaches.size() > kKeptTraceCaches) {
         std::erase_if(m_traceCaches, [this](const auto& entry) {
             return std::ranges::none_of(m_scene.slots,
@@ -76,7 +84,7 @@ void eGraphPicture::draw()
                           {themeFont().GetPointSize(), false, graphPalette().text, graphPalette().evenPane});
         eGraphCanvas(m_surface, area).drawSprite(hint, wxRect(hint.logicalSize()).CentreIn(area).GetTopLeft());
     }
-    drawTimeBand();
+    drawTimeBand(summaryFrames);
 }
 
 void eGraphPicture::drawBackground()
@@ -101,7 +109,7 @@ void eGraphPicture::drawBackground()
     }
 }
 
-void eGraphPicture::drawPane(const ePane& pane)
+void eGraphPicture::drawPane(const ePane& pane, std::size_t summaryFrames)
 {
     const int width = m_scene.view.width();
     eGraphCanvas canvas(m_surface, areaOf(pane));
@@ -109,8 +117,10 @@ void eGraphPicture::drawPane(const ePane& pane)
     painters.reserve(kSlotsPerPane);
     for (const int slot : {pane.firstSlot(), pane.firstSlot() + 1}) {
         if (m_scene.slot(slot).channel >= 0)
-            painters.emplace_back(m_scene, pane, slot, canvas, m_sprites, m_traceCaches[m_scene.slot(slot).channel]);
+            painters.emplace_back(m_scene, pane, slot, canvas, m_sprites, m_traceCaches[m_scene.slot(slot).channel],
+                                  summaryFrames);
     }
+    m_isEstimated = m_isEstimated || std::ranges::any_of(painters, &eSlotPainter::isEstimated);
     std::ranges::for_each(painters, &eSlotPainter::drawGrid);
     std::ranges::for_each(painters, &eSlotPainter::drawTrace);
     std::vector<wxRect> taken;
@@ -125,7 +135,7 @@ void eGraphPicture::drawPane(const ePane& pane)
         canvas.fill({0, pane.bottom() - kSeparatorHeight / 2, width, kSeparatorHeight}, graphPalette().separator);
 }
 
-void eGraphPicture::drawTimeBand()
+void eGraphPicture::drawTimeBand(std::size_t summaryFrames)
 {
     const eGraphPalette& palette = graphPalette();
     const int width = m_scene.view.width();
@@ -140,11 +150,12 @@ void eGraphPicture::drawTimeBand()
         // Labels scroll out of the view, but that of the log's start never scrolls in.
         canvas.drawSprite(text, {label.x == 0 && m_scene.view.firstFrame() == 0 ? 0 : left, top + 1});
     }
-    for (const int x : markerDots(m_scene.view, g_frameStore, m_markerRuns)) {
+    for (const int x : markerDots(m_scene.view, g_frameStore, m_markerRuns, summaryFrames)) {
         const wxPoint centre(x, m_scene.height - scaled(kMarkerDotRise));
         canvas.drawDisc(centre, scaled(kMarkerDotRadius), palette.timeBandEdge);
         canvas.drawDisc(centre, scaled(kMarkerDotRadius) - 1, palette.markerDot);
     }
+    m_isEstimated = m_isEstimated || !m_markerRuns.isComplete();
 }
 
 void eGraphPicture::paintCursor(wxDC& dc, const eLogView& view, bool withLine)

@@ -11,7 +11,9 @@
 class eGraphPicture {
 public:
     int timeBandHeight();
-    bool shows(const eGraphScene& scene) const { return m_scene == scene; }
+    /// False while the picture is drawn from estimates, so that each tick draws it again until it is exact.
+    bool shows(const eGraphScene& scene) const { return !m_isEstimated && m_scene == scene; }
+    bool isEstimated() const { return m_isEstimated; }
 
     /// `scale` is the window's content scale factor.
     void paint(wxDC& dc, const eGraphScene& scene, double scale);
@@ -19,10 +21,11 @@ public:
     void paintCursor(wxDC& dc, const eLogView& view, bool withLine);
 
 private:
-    void draw();
+    /// `summaryFrames` as for `traceChannel`.
+    void draw(std::size_t summaryFrames);
     void drawBackground();
-    void drawPane(const ePane& pane);
-    void drawTimeBand();
+    void drawPane(const ePane& pane, std::size_t summaryFrames);
+    void drawTimeBand(std::size_t summaryFrames);
     void paintReadout(wxDC& dc, const eLogView& view, const ePane& pane, int slot);
     wxRect areaOf(const ePane& pane) const;
 
@@ -32,4 +35,5 @@ private:
     /// By channel, so that a page shown again need not read the log again. Those out of sight go once there are many.
     std::map<int, eTraceCache> m_traceCaches;
     eMarkerRuns m_markerRuns;
+    bool m_isEstimated = false;
 };

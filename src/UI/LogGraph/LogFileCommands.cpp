@@ -2,6 +2,8 @@
 
 #include "Application/Logging/LogCsv.h"
 #include "Application/Logging/LogLoading.h"
+#include "Application/Logging/LogRecorder.h"
+#include "Application/Logging/LogSave.h"
 #include "Application/Logging/TimeAxis.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
@@ -11,6 +13,10 @@
 #include "UI/Widgets/FileChooser.h"
 
 #include <wx/datetime.h>
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/scopeguard.h>
+#include <wx/timer.h>
 
 namespace {
 
@@ -18,18 +24,41 @@ constexpr const char* kOpenFilter = "V3 Log files (*.qyxglog3;*.gq3)|*.qyxglog3;
                                     "QYX Glorn V3 log files (*.qyxglog3)|*.qyxglog3|"
                                     "QYX Glorn ZK1 V3 log files (*.gq3)|*.gq3";
 
+constexpr int kStepMilliseconds = 20;
+
+/// How many "Save log" commands wait for their saves, each in an event loop of its own.
+int g_shownSaves = 0;
+
 std::optional<wxString> askFileToSave(const wxString& title, const wxString& filter)
 {
     const wxString name = wxDateTime(std::chrono::system_clock::to_time_t(wallClockNow())).Format("%Y%m%d_%H%M");
     return askFileInWorkingFolder({eFileRequest::Purpose::Save, title, {}, name, filter});
 }
 
+/// Runs the event loop, so that the windows and the link go on, for as long as `step` answers true.
+void runEventsWhile(const std::function<bool()>& step)
+{
+    if (!step())
+        return;
+    wxGUIEventLoop loop;
+    bool isOver = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        isOver = isOver || !step();
+        // A dialog's loop that runs inside this one must end by itself first.
+        if (isOver && wxEventLoopBase::GetActive() == &loop)
+            loop.Exit();
+    });
+    timer.Start(kStepMilliseconds);
+    loop.Run();
+}
+
 } // namespace
 
 bool openLogFile(const wxString& path, bool append)
 {
-    return path.Lower().EndsWith(kLoggerFileExtension) ? g_communication.loadRawLog(path, append)
-                                                       : g_communication.loadLog(path, append);
+    return path.Lower().EndsWith(kLoggerFileExtension) ? g_logRecorder.loadRawLog(path, append)
+                                                       : g_logRecorder.loadLog(path, append);
 }
 
 bool chooseAndOpenLog(bool append)
@@ -47,23 +76,59 @@ bool saveLogAs()
 {
     const wxString filter = wxString::Format("Data log files (*%s)|*%s", kLogFileExtension, kLogFileExtension);
     const std::optional<wxString> path = askFileToSave("Save data log", filter);
-    if (!path)
-        return false;
-    const eStatus status = g_communication.saveLog(*path);
-    reportFailure(status);
+    return path && saveLogTo(*path);
+}
+
+bool saveLogTo(const wxString& path)
+{
+    const std::shared_ptr<eLogSave> save = g_logRecorder.saveLog(path);
+    {
+        ++g_shownSaves;
+        wxON_BLOCK_EXIT0([] { --g_shownSaves; });
+        const auto progress = userPrompts().startProgress("Save data log", wxFileName(path).GetFullName(), true);
+        runEventsWhile([&] {
+            if (!progress->update(save->progress()))
+                save->cancel();
+            return !save->isDone();
+        });
+    }
+    g_logRecorder.collectSaves();
+    const eStatus& status = save->result();
+    if (!save->isCancelled())
+        reportFailure(status);
     return static_cast<bool>(status);
+}
+
+bool waitForLogSaves()
+{
+    // Exiting would take away the window whose command waits; its progress window shows what runs.
+    if (g_shownSaves > 0)
+        return false;
+    constexpr double kPercent = 100;
+    const auto progress = userPrompts().startProgress(
+        "Save data log", "The program ends once the log is saved. Cancel keeps it open.", true);
+    bool waits = true;
+    runEventsWhile([&] {
+        g_logRecorder.collectSaves();
+        waits = waits && progress->update(g_logRecorder.autosavePercent() / kPercent);
+        return waits && g_logRecorder.isSaving();
+    });
+    return waits;
 }
 
 bool settleUnsavedLog(eLogLoss loss)
 {
-    if (!g_communication.hasUnsavedLog())
+    if (!g_logRecorder.hasUnsavedLog())
         return true;
     static constexpr const char* kBefore[] = {"exiting", "clearing it", "opening another log"};
     const double seconds = static_cast<double>(g_frameStore.size()) / eLogFrame::kPerSecond;
     const wxString text = wxString::Format("The log (%s long) has not been saved. Do you want to save it before %s?",
                                            formatLogTime(seconds), kBefore[static_cast<int>(loss)]);
-    const int answer = localizedMessageBox(text, getText(eText::PleaseConfirm), wxYES_NO | wxCANCEL | wxICON_WARNING);
-    return answer == wxYES ? saveLogAs() : answer == wxNO;
+    const eAnswer answer = userPrompts().showMessage({.text = text,
+                                                      .caption = getText(eText::PleaseConfirm),
+                                                      .buttons = eButtons::YesNoCancel,
+                                                      .icon = eMessageIcon::Warning});
+    return answer == eAnswer::Yes ? saveLogAs() : answer == eAnswer::No;
 }
 
 void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int markerB)
@@ -79,13 +144,15 @@ void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int marke
     eCsvExport options{{}, settings->rowsPerFrame, markerA, markerB};
     if (settings->channelChoice == eCsvSettings::kVisibleChannels)
         options.channels.emplace(visibleChannels.begin(), visibleChannels.end());
-    reportFailure(g_communication.exportLogCsv(*path, options));
+    reportFailure(g_logRecorder.exportLogCsv(*path, options));
 }
 
 void askToClearLog()
 {
-    if (g_communication.hasUnsavedLog()
-            ? settleUnsavedLog(eLogLoss::Clear)
-            : localizedMessageBox(eText::AskClearLog, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) == wxYES)
+    if (g_logRecorder.hasUnsavedLog() ? settleUnsavedLog(eLogLoss::Clear)
+                                      : userPrompts().showMessage({.text = getText(eText::AskClearLog),
+                                                                   .caption = getText(eText::PleaseConfirm),
+                                                                   .buttons = eButtons::YesNo,
+                                                                   .icon = eMessageIcon::Question}) == eAnswer::Yes)
         g_communication.requestClearLog();
 }

@@ -9,6 +9,11 @@ bool openLogFile(const wxString& path, bool append);
 bool chooseAndOpenLog(bool append);
 /// True once the log has been written to the file that the user chose.
 bool saveLogAs();
+/// Writes the whole log beside the GUI thread, showing how far it has come, while the windows and the link go on. True
+/// once it is written; a failure has been shown, and Cancel leaves the old file.
+bool saveLogTo(const wxString& path);
+/// Waits for the saves of the log under way, showing how far they have come. False when the user would not wait.
+bool waitForLogSaves();
 /// What would lose an unsaved log.
 enum class eLogLoss { Exit, Clear, Open };
 /// Offers to save a log that `loss` would lose. False when the user cancels, or saving failed.

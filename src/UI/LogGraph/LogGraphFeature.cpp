@@ -32,10 +32,11 @@ void installLogGraphFeature()
                                     [](const eWindowRequest& request) { return new eGraphLogWindow(request.title); });
     g_commands.install(eCommandId::GraphLog, {[] { g_windowRegistry.open(eWindowId::logGraph(1)); }});
     g_fileTypes.install({kLogFileExtension, kLoggerFileExtension}, openAndShowLog);
-    g_mainFrame->addExitCheck([] { return settleUnsavedLog(eLogLoss::Exit); });
+    g_mainFrame->addExitCheck([] { return waitForLogSaves() && settleUnsavedLog(eLogLoss::Exit); });
     // Recording must resume with the ECU even when no log graph is shown.
-    g_mainFrame->subscribe(eAppEvent::LinkStatusChanged, [] { followConnection(g_communication.isConnected()); });
-    g_mainFrame->subscribe(eAppEvent::OptionsChanged, [imperial = g_appConfig.isImperialUnits()]() mutable {
+    g_mainFrame->subscribeForLife(eAppEvent::LinkStatusChanged,
+                                  [] { followConnection(g_communication.isConnected()); });
+    g_mainFrame->subscribeForLife(eAppEvent::OptionsChanged, [imperial = g_appConfig.isImperialUnits()]() mutable {
         if (std::exchange(imperial, g_appConfig.isImperialUnits()) != g_appConfig.isImperialUnits())
             fillLogChannelRanges();
     });

@@ -19,7 +19,7 @@ constexpr double kCalloutCeiling = 0.2;
 } // namespace
 
 eSlotPainter::eSlotPainter(const eGraphScene& scene, const ePane& pane, int slot, eGraphCanvas& canvas,
-                           eTextSprites& sprites, eTraceCache& cache)
+                           eTextSprites& sprites, eTraceCache& cache, std::size_t summaryFrames)
     : m_scene(scene),
       m_pane(pane),
       m_slot(slot),
@@ -27,16 +27,16 @@ eSlotPainter::eSlotPainter(const eGraphScene& scene, const ePane& pane, int slot
       m_sprites(sprites),
       m_channel(g_logMap.getEntry(scene.slot(slot).channel)),
       m_colour(scene.tracedChannel(slot) ? graphPalette().traces.at(std::size_t(slot)) : graphPalette().absentChannel),
-      m_trace(traceSlot(cache)),
+      m_trace(traceSlot(cache, summaryFrames)),
       m_axis(m_channel, shownRange(scene.slot(slot).channel), pane.height, scene.metrics)
 {
 }
 
-eChannelTrace eSlotPainter::traceSlot(eTraceCache& cache) const
+eChannelTrace eSlotPainter::traceSlot(eTraceCache& cache, std::size_t summaryFrames) const
 {
     if (!m_scene.tracedChannel(m_slot))
         return {};
-    eChannelTrace trace = traceChannel(g_frameStore, m_channel, m_scene.view, cache);
+    eChannelTrace trace = traceChannel(g_frameStore, m_channel, m_scene.view, cache, summaryFrames);
     if (trace.hasValues())
         growAutoscaleRange(m_scene.slot(m_slot).channel, trace.highest.raw);
     return trace;

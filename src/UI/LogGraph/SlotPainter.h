@@ -9,9 +9,13 @@ class eTextSprites;
 /// Draws what one slot adds to its pane. The steps are apart because those of a pane's two slots alternate.
 class eSlotPainter {
 public:
-    /// The slot must have a channel. Its autoscaled range grows to hold the trace.
+    /// The slot must have a channel. Its autoscaled range grows to hold the trace. `summaryFrames` as for
+    /// `traceChannel`.
     eSlotPainter(const eGraphScene& scene, const ePane& pane, int slot, eGraphCanvas& canvas, eTextSprites& sprites,
-                 eTraceCache& cache);
+                 eTraceCache& cache, std::size_t summaryFrames);
+
+    /// The trace is drawn from an estimate, which a later drawing refines.
+    bool isEstimated() const { return m_trace.isEstimated; }
 
     void drawGrid() const;
     void drawTrace() const;
@@ -20,7 +24,7 @@ public:
     void drawMarks(std::vector<wxRect>& taken) const;
 
 private:
-    eChannelTrace traceSlot(eTraceCache& cache) const;
+    eChannelTrace traceSlot(eTraceCache& cache, std::size_t summaryFrames) const;
     wxPoint positionOf(const eTracePoint& point) const;
     void drawPolyline(const eGraphPen& pen) const;
     void drawColumns(const eGraphPen& pen, int originY) const;

@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/CommandLine.h"
 #include "Application/Settings/DeviceManager.h"
@@ -73,6 +74,8 @@ eProgram::eProgram() = default;
 eProgram::~eProgram()
 {
     m_link.reset();
+    // Among them the autosave that the link started as it stopped.
+    g_logRecorder.finishSaves();
     delete g_mainFrame;
     m_workspace.reset();
     g_commands.clear();
@@ -124,7 +127,8 @@ bool eProgram::start(const std::vector<wxString>& arguments)
     m_workspace->openDesktops();
 
     if (g_appConfig.darkModeNoticePending && g_appConfig.darkModeActive)
-        localizedMessageBox(eText::DarkModeNotice, eText::ImportantInformation, wxOK | wxICON_INFORMATION);
+        userPrompts().showMessage(
+            {.text = getText(eText::DarkModeNotice), .caption = getText(eText::ImportantInformation)});
     for (const wxString& file : commandLine.files)
         g_fileTypes.open(file);
     m_link = std::make_unique<eLinkDriver>();

@@ -1,6 +1,7 @@
 #include "UI/Workspace/QyxFrame.h"
 
 #include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Application/Settings/KeyMap.h"
@@ -20,6 +21,7 @@
 #include "UI/Workspace/StatusBar.h"
 #include "UI/Workspace/TreePanel.h"
 
+#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/filename.h>
@@ -66,7 +68,7 @@ QyxFrame::QyxFrame(eCommandLine commandLine)
     SetSizer(rows);
 
     m_treePanel->onWidthChanged = [this] { relayout(); };
-    subscribe(eAppEvent::OptionsChanged, [this] { m_treePanel->applyWidth(); }); // and with it relayout()
+    subscribeForLife(eAppEvent::OptionsChanged, [this] { m_treePanel->applyWidth(); }); // and with it relayout()
     Bind(wxEVT_CLOSE_WINDOW, &QyxFrame::OnClose, this);
     Bind(wxEVT_MENU, &QyxFrame::OnMenu, this);
     Bind(wxEVT_CHAR_HOOK, &QyxFrame::OnCharHook, this);
@@ -89,15 +91,19 @@ QyxFrame::~QyxFrame()
     g_mainFrame = nullptr;
 }
 
-void QyxFrame::subscribe(eAppEvent event, std::function<void()> handler)
+eSubscription QyxFrame::subscribe(eAppEvent event, std::function<void()> handler)
 {
-    m_subscribers.emplace(event, std::move(handler));
+    return m_events.subscribe(event, std::move(handler));
 }
 
-void QyxFrame::publish(eAppEvent event)
+void QyxFrame::subscribeForLife(eAppEvent event, std::function<void()> handler)
 {
-    const auto [first, last] = m_subscribers.equal_range(event);
-    std::for_each(first, last, [](const auto& subscriber) { subscriber.second(); });
+    m_featureSubscriptions.push_back(subscribe(event, std::move(handler)));
+}
+
+void QyxFrame::publish(eAppEvent event) const
+{
+    m_events.publish(event);
 }
 
 void QyxFrame::addExitCheck(std::function<bool()> mayExit)
@@ -123,8 +129,8 @@ void QyxFrame::updateTitle()
         title << " (FW " << firmwareVersionText(g_communication.versionInfo().firmwareVersion) << ')';
     if (!g_memoryMap.projectFileName.empty())
         title << " [" << g_memoryMap.projectFileName << ']';
-    if (!g_communication.logFileName().empty())
-        title << " - " << wxFileName(g_communication.logFileName()).GetFullName();
+    if (!g_logRecorder.logFileName().empty())
+        title << " - " << wxFileName(g_logRecorder.logFileName()).GetFullName();
     if (title != GetTitle())
         SetTitle(title);
 }
@@ -194,8 +200,11 @@ bool QyxFrame::confirmExit()
 {
     // An unsaved log is asked about by its own exit check, which names it.
     const bool asks = !g_appConfig.isEnabled(eOption::DontAskOnExit) && g_childrenManager.childCount() > 0 &&
-                      !g_communication.hasUnsavedLog();
-    if (asks && localizedMessageBox(eText::AskExit, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) != wxYES)
+                      !g_logRecorder.hasUnsavedLog();
+    if (asks && userPrompts().showMessage({.text = getText(eText::AskExit),
+                                           .caption = getText(eText::PleaseConfirm),
+                                           .buttons = eButtons::YesNo,
+                                           .icon = eMessageIcon::Question}) != eAnswer::Yes)
         return false;
     return passesExitChecks();
 }
@@ -258,6 +267,9 @@ void QyxFrame::OnClose(wxCloseEvent& event)
     reportFailure(storeDesktops());
     g_childrenManager.setClosing();
     Destroy();
+    // The window is deleted when the loop next idles, and a close that came from a signal or a timer brings no
+    // event that would make it idle.
+    wxWakeUpIdle();
 }
 
 void QyxFrame::OnMenu(wxCommandEvent& event)

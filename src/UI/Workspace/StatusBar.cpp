@@ -83,6 +83,9 @@ std::vector<eStatusBar::eField> eStatusBar::leadingFields() const
     }
     for (const int channel : m_status.alarms)
         fields.push_back({g_logMap.getUserName(channel), eTone::Danger, "alarm", true});
+    if (m_status.autosavePercent >= 0)
+        fields.push_back({wxString::Format(wxGetTranslation("Saving the log %d %%"), m_status.autosavePercent),
+                          eTone::Text, "save"});
     if (!m_hint.empty())
         fields.push_back({m_hint});
     else if (!m_notice.empty())

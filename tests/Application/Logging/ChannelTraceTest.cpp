@@ -147,6 +147,45 @@ TEST_F(ChannelTrace, SummaryGivesTheExtremesOfEveryStretch)
     }
 }
 
+TEST_F(ChannelTrace, ALongLogIsSummarisedOverSeveralTracesAndEstimatedFromItsOwnSamplesUntilThen)
+{
+    std::minstd_rand random;
+    record(60000, 0);
+    for (const std::string_view name : {channels::RPM, channels::CLT}) {
+        const eLogMapEntry& entry = channel(name);
+        for (std::size_t frame = 0; frame < store.size(); frame += 1 + random() % 50)
+            entry.setValue(store.modify(frame), static_cast<int>(random() % 200));
+    }
+    for (const std::string_view name : {channels::RPM, channels::CLT}) {
+        const eLogMapEntry& entry = channel(name);
+        eTraceCache whole;
+        const eChannelTrace exact = traceChannel(store, entry, view, whole);
+        ASSERT_FALSE(exact.isEstimated);
+        ASSERT_FALSE(exact.columns.empty());
+
+        // A rewrite, as autotune makes, and a store that another graph has never read.
+        for (eTraceCache* kept : {&whole, &cache}) {
+            store.modify(0) = store[0];
+            int traces = 0;
+            eChannelTrace trace;
+            do {
+                trace = traceChannel(store, entry, view, *kept, 4000);
+                ASSERT_EQ(trace.columns.size(), exact.columns.size()) << name;
+                for (std::size_t column = 0; column < exact.columns.size(); ++column) {
+                    EXPECT_EQ(trace.columns[column].x, exact.columns[column].x);
+                    // Read from the column's own samples, so never outside its extremes.
+                    EXPECT_GE(trace.columns[column].lowest, exact.columns[column].lowest) << name << column;
+                    EXPECT_LE(trace.columns[column].highest, exact.columns[column].highest) << name << column;
+                }
+                ++traces;
+            } while (trace.isEstimated && traces < 100);
+            EXPECT_GT(traces, 10) << name;
+            EXPECT_TRUE(trace.columns == exact.columns) << name;
+            EXPECT_EQ(trace.highest, exact.highest) << name;
+        }
+    }
+}
+
 TEST_F(ChannelTrace, EndsWithTheLogAndIsReadBetweenSamples)
 {
     record(10, 10);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 TEST(FrameStore, AgreesWithAPlainListThroughAppendsAndCrops)
@@ -55,4 +56,38 @@ TEST(FrameStore, ALiveFrameIsAppendedReplacedOrDropped)
     EXPECT_FALSE(store.add(numberedFrame(1), true));
     EXPECT_TRUE(store.add(numberedFrame(2), false));
     EXPECT_TRUE(framesOf(store) == std::vector({numberedFrame(0), numberedFrame(2)}));
+}
+
+TEST(FrameStore, ASnapshotKeepsItsFramesWhateverTheStoreDoesNext)
+{
+    const std::pair<const char*, std::function<void(eFrameStore&)>> changes[] = {
+        {"a frame kept", [](eFrameStore& store) { store.add(numberedFrame(-1), true); }},
+        {"the newest frame replaced", [](eFrameStore& store) { store.add(numberedFrame(-1), false); }},
+        {"a frame rewritten", [](eFrameStore& store) { store.modify(5) = numberedFrame(-1); }},
+        {"filled in place",
+         [](eFrameStore& store) {
+             store.spareRoom().front() = numberedFrame(-1);
+             store.commit(1);
+         }},
+        {"cropped, then grown over the old frames",
+         [](eFrameStore& store) {
+             store.crop(300, 200);
+             store.append(numberedFrames(3000, 0));
+         }},
+        {"cleared, then grown",
+         [](eFrameStore& store) {
+             store.clear();
+             store.append(numberedFrames(3000, 0));
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        eFrameStore store = numberedFrames(2500);
+        const std::vector<eLogFrame> before = framesOf(store);
+        const eFrameStore snapshot = store.snapshot();
+        change(store);
+        EXPECT_TRUE(framesOf(snapshot) == before);
+        EXPECT_EQ(snapshot.firmwareVersion, 3073);
+        EXPECT_FALSE(framesOf(store) == before);
+    }
 }

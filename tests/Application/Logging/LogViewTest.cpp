@@ -199,6 +199,39 @@ TEST(TimeAxis, KeptMarkerRunsGiveTheDotsOfEveryFrame)
     }
 }
 
+TEST(TimeAxis, MarkersOfALongLogAreReadOverSeveralCallsAndOnlyThoseReadAreShown)
+{
+    eFrameStore store;
+    eLogFrame frame;
+    for (int number = 0; number < 50000; ++number) {
+        frame.payload[0] = static_cast<std::uint8_t>(number);
+        frame.payload.back() = number % 5000 < 10 ? static_cast<std::uint8_t>(1 + number / 5000 % 3) : 0;
+        store.append(frame);
+    }
+    const eLogView view = viewOf(50000, 0, 3200);
+    eMarkerRuns whole;
+    const std::vector<int> every = markerDots(view, store, whole);
+    ASSERT_EQ(every.size(), 10U);
+
+    eMarkerRuns runs;
+    std::vector<int> dots;
+    int calls = 0;
+    do {
+        dots = markerDots(view, store, runs, 4096);
+        // The first dots, those of the frames read so far.
+        ASSERT_LE(dots.size(), every.size());
+        EXPECT_TRUE(std::equal(dots.begin(), dots.end(), every.begin()));
+        ++calls;
+    } while (!runs.isComplete() && calls < 100);
+    EXPECT_GT(calls, 10);
+    EXPECT_EQ(dots, every);
+
+    // A rewritten log is read again.
+    store.modify(0) = store[0];
+    EXPECT_LT(markerDots(view, store, runs, 4096).size(), every.size());
+    EXPECT_FALSE(runs.isComplete());
+}
+
 std::vector<int> heightsOf(const ePaneLayout& panes)
 {
     std::vector<int> heights;

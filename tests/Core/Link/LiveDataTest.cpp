@@ -1,9 +1,9 @@
 // Label: link
 #include "Application/Logging/LogCursor.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Core/Link/LogProcessor.h"
-#include "Core/Link/LogRecorder.h"
 #include "support/ConnectedEcu.h"
 
 #include <wx/dir.h>
@@ -160,16 +160,18 @@ TEST_F(LiveData, ALogIsAutosavedBeforeItIsClearedAndOpensAgain)
     ecu.run(2);
     EXPECT_EQ(g_frameStore.size(), 2U);
     ecu.replug();
+    // Both in one second: the second save must not take the name of the first, whose file is not there yet.
+    g_logRecorder.finishSaves();
 
     wxArrayString files;
     ASSERT_EQ(wxDir::GetAllFiles(g_deviceManager.getDeviceFolder(), &files, "*.qyxglog3"), 2U);
     files.Sort();
-    ASSERT_TRUE(g_communication.loadLog(files[0], false));
-    ASSERT_TRUE(g_communication.loadLog(files[1], true));
+    ASSERT_TRUE(g_logRecorder.loadLog(files[0], false));
+    ASSERT_TRUE(g_logRecorder.loadLog(files[1], true));
     EXPECT_EQ(g_frameStore.size(), 12U);
-    EXPECT_EQ(g_communication.logFileName(), files[1]);
+    EXPECT_EQ(g_logRecorder.logFileName(), files[1]);
 
     g_communication.requestClearLog();
     EXPECT_TRUE(g_frameStore.empty());
-    EXPECT_EQ(g_communication.logFileName(), "");
+    EXPECT_EQ(g_logRecorder.logFileName(), "");
 }

@@ -1,7 +1,8 @@
-#include "Core/Link/LogRecorder.h"
+#include "Application/Logging/LogRecorder.h"
 
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
+#include "Application/Logging/LogCsv.h"
 #include "Application/Logging/LogCursor.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
@@ -13,9 +14,11 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <utility>
 
 bool g_logRunning = true;
+eLogRecorder g_logRecorder;
 
 namespace {
 
@@ -41,15 +44,6 @@ bool isInAlarm(const eLogMapEntry& channel, const eLogFrame& frame)
            (channel.alarmCond == eAlarmCondition::Lower && value < channel.alarm);
 }
 
-wxString unusedAutosavePath()
-{
-    const wxDateTime now(std::chrono::system_clock::to_time_t(wallClockNow()));
-    const wxString stem = g_deviceManager.getDeviceFolder() + now.Format("autosave_%Y%m%d_%H%M%S");
-    wxString path = stem + kLogFileExtension;
-    for (int copy = 2; wxFileExists(path); ++copy)
-        path = wxString::Format("%s_%d%s", stem, copy, kLogFileExtension);
-    return path;
-}
 } // namespace
 
 bool checkConditionalLogging(const eLogFrame& frame)
@@ -96,10 +90,12 @@ void eLogRecorder::record(std::span<const eLogFrame> frames)
         for (const eLogFrame& frame : frames) {
             if (!isRecording || !checkConditionalLogging(frame))
                 continue;
-            if (!g_frameStore.add(frame, true))
+            if (!g_frameStore.add(frame, true)) {
                 wxLogGeneric(wxLOG_Status, "Log frame duplicate!");
-            else
+            } else {
                 m_hasUnsavedLog = true;
+                ++m_keptFrames;
+            }
         }
         m_hasUnsavedFrames = true;
     }
@@ -130,6 +126,7 @@ bool eLogRecorder::load(const wxString& path, eLogFileKind kind, bool append)
     m_isClearRequested = false;
     if (!append)
         m_hasUnsavedLog = false;
+    ++m_logChanges;
     m_isFromFile = true;
     setFileName(path);
     return true;
@@ -141,14 +138,106 @@ void eLogRecorder::clear()
     autosave();
     g_frameStore.clear();
     m_hasUnsavedLog = false;
+    ++m_logChanges;
     m_isFromFile = false;
     setFileName({});
 }
 
-void eLogRecorder::saved(const wxString& path)
+bool eLogRecorder::loadLog(const wxString& path, bool append)
 {
-    m_hasUnsavedLog = false;
-    setFileName(path);
+    return load(path, eLogFileKind::Log, append);
+}
+
+bool eLogRecorder::loadRawLog(const wxString& path, bool append)
+{
+    return load(path, eLogFileKind::DataLogger, append);
+}
+
+eStatus eLogRecorder::exportLogCsv(const wxString& path, const eCsvExport& options) const
+{
+    return ::exportLogCsv(path, g_frameStore, g_logMap, options);
+}
+
+void eLogRecorder::cropLog(std::size_t first, std::size_t count)
+{
+    g_frameStore.crop(first, count);
+    g_logMap.currentFrameIndex = -1;
+}
+
+std::shared_ptr<eLogSave> eLogRecorder::saveLog(const wxString& path)
+{
+    startSave(path, false);
+    return m_saves.back().save;
+}
+
+void eLogRecorder::startSave(const wxString& path, bool isAutosave)
+{
+    m_saves.push_back(
+        {std::make_shared<eLogSave>(path, g_frameStore.snapshot()), isAutosave, m_keptFrames, m_logChanges});
+}
+
+void eLogRecorder::collectSaves()
+{
+    // Ending one may show a message, from which this is called again.
+    while (true) {
+        const auto done =
+            std::ranges::find_if(m_saves, [](const eRunningSave& running) { return running.save->isDone(); });
+        if (done == m_saves.end())
+            return;
+        eRunningSave running = std::move(*done);
+        m_saves.erase(done);
+        end(running);
+    }
+}
+
+void eLogRecorder::finishSaves()
+{
+    for (const eRunningSave& running : m_saves)
+        std::ignore = running.save->result();
+    collectSaves();
+}
+
+void eLogRecorder::end(eRunningSave& running)
+{
+    const eStatus& status = running.save->result();
+    if (!status) {
+        if (running.isAutosave)
+            showError(status.reason());
+        return;
+    }
+    if (running.logChanges != m_logChanges)
+        return;
+    // Frames that came meanwhile are in no file.
+    if (running.keptFrames == m_keptFrames)
+        m_hasUnsavedLog = false;
+    if (!running.isAutosave)
+        setFileName(running.save->path());
+}
+
+int eLogRecorder::autosavePercent() const
+{
+    double least = 2;
+    for (const eRunningSave& running : m_saves) {
+        if (running.isAutosave)
+            least = std::min(least, running.save->progress());
+    }
+    constexpr int kPercent = 100;
+    return least > 1 ? -1 : static_cast<int>(least * kPercent);
+}
+
+wxString eLogRecorder::unusedAutosavePath() const
+{
+    const wxDateTime now(std::chrono::system_clock::to_time_t(wallClockNow()));
+    const wxString stem = g_deviceManager.getDeviceFolder() + now.Format("autosave_%Y%m%d_%H%M%S");
+    // A save under way has not made its file yet.
+    const auto isTaken = [this](const wxString& path) {
+        return wxFileExists(path) ||
+               std::ranges::any_of(m_saves, [&](const eRunningSave& running) { return running.save->path() == path; });
+    };
+    wxString path = stem + kLogFileExtension;
+    for (int copy = 2; isTaken(path); ++copy)
+        path = wxString::Format("%s_%d%s", stem, copy, kLogFileExtension);
+    return path;
 }
 
 bool eLogRecorder::hasUnsavedLog() const
@@ -160,10 +249,7 @@ void eLogRecorder::autosave()
 {
     if (!std::exchange(m_hasUnsavedFrames, false) || !g_appConfig.isEnabled(eOption::AutosaveLog))
         return;
-    if (const eStatus status = saveLogFile(unusedAutosavePath(), g_frameStore); !status)
-        showError(status.reason());
-    else
-        m_hasUnsavedLog = false;
+    startSave(unusedAutosavePath(), true);
 }
 
 void eLogRecorder::setFileName(const wxString& name)
