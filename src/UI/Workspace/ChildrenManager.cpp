@@ -2,6 +2,7 @@
 
 #include "Application/Desktops/Reorder.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "UI/Native/StackedWindow.h"
 #include "UI/Widgets/TabStrip.h"
 #include "UI/Widgets/Theme.h"
@@ -247,8 +248,11 @@ bool eChildrenManager::checkDesktopUnlocked(const eChildFrame* child)
     // The link keeps running behind the question, and may bring other desktops and windows.
     const auto situation = [&] { return std::tuple(m_desktop, m_generation, recordOf(child) != nullptr); };
     const auto before = situation();
-    const long style = wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION;
-    if (localizedMessageBox(eText::AskUnlockDesktop, eText::DesktopLocked, style) != wxYES)
+    if (userPrompts().showMessage({.text = getText(eText::AskUnlockDesktop),
+                                   .caption = getText(eText::DesktopLocked),
+                                   .buttons = eButtons::YesNo,
+                                   .icon = eMessageIcon::Question,
+                                   .defaultsToNo = true}) != eAnswer::Yes)
         return false;
     if (m_closing || situation() != before)
         return false;

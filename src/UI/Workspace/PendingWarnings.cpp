@@ -1,6 +1,7 @@
 #include "UI/Workspace/PendingWarnings.h"
 
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 
 #include <wx/window.h>
 
@@ -35,6 +36,9 @@ void ePendingWarnings::show(wxWindow* window)
     for (const eWarningTexts& texts : kWarnings) {
         // Outside the timer's handler, or the live windows would stand still behind the box.
         if (window && std::ranges::find(pending, texts.warning) != pending.end())
-            window->CallAfter([texts] { localizedMessageBox(texts.message, texts.caption, wxOK | wxICON_WARNING); });
+            window->CallAfter([texts] {
+                userPrompts().showMessage(
+                    {.text = getText(texts.message), .caption = getText(texts.caption), .icon = eMessageIcon::Warning});
+            });
     }
 }

@@ -1,5 +1,5 @@
-#include "support/gui/Display.h"
 #include "support/LeakCheck.h"
+#include "support/gui/Display.h"
 
 #include <gmock/gmock.h>
 
