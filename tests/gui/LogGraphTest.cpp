@@ -700,6 +700,23 @@ TEST_F(LogGraph, DrawsEveryKindOfChannelInEveryStyleAndSize)
     }
 }
 
+TEST_F(LogGraph, TheTwoLabelsOfANarrowPaneAreShortenedApart)
+{
+    showDrive(3000);
+    graph().page() = eLogPage("Page");
+    show(0, channels::wboLambda);
+    show(1, channels::lambdaTarget);
+    show(2, channels::pulseWidth);
+    show(3, channels::VE);
+    for (const auto& [width, name] :
+         {std::pair(330, "log-graph-narrow-labels"), std::pair(900, "log-graph-wide-labels")}) {
+        graph().SetSize(width, 300);
+        graph().update();
+        settle();
+        screenshot(graph(), name);
+    }
+}
+
 TEST(GraphPalette, EveryTraceReadsOnBothPanesAndEveryReadoutOnItsTrace)
 {
     const bool wasDark = g_darkMode;
