@@ -130,7 +130,7 @@ void eChildTable3D::updateLive()
 void repaintLivePanes(eTable3D& grid, eGraph3D* surface)
 {
     if (!grid.paintedWithin(kGridPaceMs))
-        grid.Refresh(false);
+        grid.refreshLive();
     if (surface && !surface->paintedWithin(kSurfacePaceMs))
         surface->refreshIfChanged();
 }
