@@ -1,3 +1,4 @@
+#include "support/LeakCheck.h"
 #include "support/TempHome.h"
 
 #include <wx/init.h>
@@ -21,5 +22,7 @@ int main(int argc, char** argv)
     const wxInitializer toolkit;
     wxSetAssertHandler(failOnAssertion);
     wxLog::SetLogLevel(wxLOG_Warning);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    checkForLeaks();
+    return result;
 }

@@ -1,7 +1,6 @@
 #include "Common/SerialNumber.h"
 
 #include "Common/AppIdentity.h"
-#include "Common/Messages.h"
 #include "Common/Numbers.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
@@ -88,10 +87,11 @@ eSerialNumber askSerialNumber(const wxString& defaultText, const wxString& promp
     eSerialNumber serial;
     serial.setText(answer, true);
     if (!serial.isValid) {
-        showAppMessageBox(isValidSerialNumber(answer, false)
-                              ? formatText(eText::SerialNumberCheckDigit, static_cast<int>(answer.length()) - 1)
-                              : getText(eText::SerialNumberLength),
-                          wxOK | wxICON_WARNING);
+        userPrompts().showMessage(
+            {.text = isValidSerialNumber(answer, false)
+                         ? formatText(eText::SerialNumberCheckDigit, static_cast<int>(answer.length()) - 1)
+                         : getText(eText::SerialNumberLength),
+             .icon = eMessageIcon::Warning});
     }
     return serial;
 }

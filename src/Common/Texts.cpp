@@ -1,7 +1,6 @@
 #include "Common/Texts.h"
 
 #include "Common/MenuCatalog.h"
-#include "Common/UserPrompts.h"
 
 #include <wx/intl.h>
 
@@ -30,26 +29,6 @@ int g_uiLanguage = kLanguageEnglish;
 int knownLanguage(int language)
 {
     return language >= 0 && language < kLanguageCount ? language : kLanguageEnglish;
-}
-
-eButtons buttonsOf(long style)
-{
-    if (style & wxYES_NO)
-        return style & wxCANCEL ? eButtons::YesNoCancel : eButtons::YesNo;
-    return style & wxCANCEL ? eButtons::OkCancel : eButtons::Ok;
-}
-
-eMessageIcon iconOf(long style)
-{
-    if (style & wxICON_ERROR)
-        return eMessageIcon::Error;
-    if (style & wxICON_WARNING)
-        return eMessageIcon::Warning;
-    if (style & wxICON_INFORMATION)
-        return eMessageIcon::Information;
-    if (style & wxICON_NONE)
-        return eMessageIcon::None;
-    return style & (wxICON_QUESTION | wxYES_NO) ? eMessageIcon::Question : eMessageIcon::Information;
 }
 
 } // namespace
@@ -95,25 +74,4 @@ eLanguageGroup detectDefaultLanguage()
     if (name == "en_US" || name == "en_CA")
         return eLanguageGroup::AmericanEnglish;
     return language == "en" ? eLanguageGroup::OtherEnglish : eLanguageGroup::Other;
-}
-
-int localizedMessageBox(const wxString& message, const wxString& caption, long style)
-{
-    const bool defaultsToNo = (style & (wxNO_DEFAULT | wxCANCEL_DEFAULT)) != 0;
-    switch (userPrompts().showMessage({message, caption, buttonsOf(style), iconOf(style), defaultsToNo})) {
-    case eAnswer::Ok:
-        return wxOK;
-    case eAnswer::Yes:
-        return wxYES;
-    case eAnswer::No:
-        return wxNO;
-    case eAnswer::Cancel:
-        break;
-    }
-    return wxCANCEL;
-}
-
-int localizedMessageBox(eText message, eText caption, long style)
-{
-    return localizedMessageBox(getText(message), getText(caption), style);
 }

@@ -38,7 +38,3 @@ enum class eLanguageGroup { Polish, AmericanEnglish, OtherEnglish, Other };
 
 /// The group of the system's language, which is independent of the UI language.
 eLanguageGroup detectDefaultLanguage();
-
-/// Takes the button and icon bits of wxMessageBox and answers like it: wxOK, wxYES, wxNO or wxCANCEL.
-int localizedMessageBox(const wxString& message, const wxString& caption, long style = wxOK);
-int localizedMessageBox(eText message, eText caption, long style = wxOK);

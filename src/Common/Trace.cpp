@@ -2,6 +2,7 @@
 
 #include "Common/Text.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "Platform/Files.h"
 
 #include <wx/log.h>
@@ -76,7 +77,7 @@ void showWarningText(const wxString& text)
     if (g_traceMuted)
         return;
     writeToFile("WARNING: " + text);
-    localizedMessageBox(text, getText(eText::Warning), wxOK | wxCENTRE);
+    userPrompts().showMessage({.text = text, .caption = getText(eText::Warning)});
 }
 
 void debugTrace(const char* format, ...)

@@ -1,5 +1,8 @@
 #include "Common/UserPrompts.h"
 
+#include "Common/AppIdentity.h"
+#include "Common/Texts.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -74,4 +77,16 @@ bool reportFailure(const eStatus& status)
     if (!status)
         showError(status.reason());
     return !status;
+}
+
+void fatalError(const wxString& message)
+{
+    userPrompts().showMessage({
+        .text = getText(eText::FatalErrorPrefix) + message + "\n\n" + getText(eText::DownloadLatestSoftware),
+        .caption = g_appTitle,
+        .icon = eMessageIcon::Error,
+        .okLabel = getText(eText::Quit),
+    });
+    userPrompts().exitProgram(EXIT_FAILURE);
+    std::_Exit(EXIT_FAILURE);
 }

@@ -19,8 +19,10 @@ struct eMessage {
     eMessageIcon icon = eMessageIcon::Information;
     /// Makes No, or Cancel, the button that Enter presses.
     bool defaultsToNo = false;
-    /// Empty for the usual one.
+    /// Empty for the usual ones.
     wxString okLabel;
+    wxString yesLabel;
+    wxString noLabel;
 
     /// The answer of a user who closes the box without pressing a button.
     eAnswer dismissal() const;
@@ -89,3 +91,5 @@ eUserPrompts* installUserPrompts(eUserPrompts* prompts);
 void showError(const wxString& text);
 /// Shows a failure's reason with `showError`; true when there was one.
 bool reportFailure(const eStatus& status);
+/// Shows the message and ends the process with exit code 1. Nothing is saved.
+[[noreturn]] void fatalError(const wxString& message);

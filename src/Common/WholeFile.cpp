@@ -1,8 +1,8 @@
 #include "Common/WholeFile.h"
 
-#include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Common/Trace.h"
+#include "Common/UserPrompts.h"
 #include "Platform/Files.h"
 
 #include <wx/filefn.h>
@@ -14,11 +14,6 @@
 #include <string>
 
 namespace {
-
-void showFileError(const wxString& text)
-{
-    localizedMessageBox(text, g_appTitle, wxOK | wxICON_ERROR | wxCENTRE);
-}
 
 wxString readFailureText(const wxString& path)
 {
@@ -56,7 +51,7 @@ int readFileLimited(const wxString& path, std::span<std::uint8_t> buffer)
 
     std::error_code error;
     const int size = saturated(std::filesystem::file_size(nativePath(path), error));
-    showFileError(!error && size > limit ? formatText(eText::FileTooBig, path, size, limit) : readFailureText(path));
+    showError(!error && size > limit ? formatText(eText::FileTooBig, path, size, limit) : readFailureText(path));
     return -1;
 }
 
@@ -69,7 +64,7 @@ bool writeWholeFile(const wxString& path, std::span<const std::uint8_t> bytes)
         return eStatus();
     });
     if (!status)
-        showFileError(formatText(created ? eText::FileNotSaved : eText::FileNotCreated, path));
+        showError(formatText(created ? eText::FileNotSaved : eText::FileNotCreated, path));
     return static_cast<bool>(status);
 }
 

@@ -1,8 +1,8 @@
 // Label: foundation
 #include "Common/Bytes.h"
-#include "Common/Messages.h"
 #include "Common/TimingStats.h"
 #include "Common/Trace.h"
+#include "Common/UserPrompts.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempHome.h"
 #include "support/TestFiles.h"

@@ -1,6 +1,5 @@
 // Label: foundation
 #include "Common/Texts.h"
-#include "support/RecordingPrompts.h"
 
 #include <wx/translation.h>
 
@@ -59,35 +58,6 @@ TEST_F(Texts, TheToolkitsOwnMenuTextsFollowTheLanguage)
 
     setUiLanguage(kLanguageEnglish);
     EXPECT_EQ(wxGetTranslation("Done."), "Done.");
-}
-
-TEST_F(Texts, MessageBoxTakesAndAnswersTheToolkitsBits)
-{
-    const struct {
-        long style;
-        eAnswer answer;
-        eButtons buttons;
-        eMessageIcon icon;
-        bool defaultsToNo;
-        int result;
-    } cases[] = {
-        {wxOK | wxCENTRE, eAnswer::Ok, eButtons::Ok, eMessageIcon::Information, false, wxOK},
-        {wxICON_EXCLAMATION, eAnswer::Ok, eButtons::Ok, eMessageIcon::Warning, false, wxOK},
-        {wxOK | wxCANCEL | wxICON_ERROR, eAnswer::Cancel, eButtons::OkCancel, eMessageIcon::Error, false, wxCANCEL},
-        {wxYES_NO | wxNO_DEFAULT, eAnswer::No, eButtons::YesNo, eMessageIcon::Question, true, wxNO},
-        {wxYES_NO | wxCANCEL, eAnswer::Yes, eButtons::YesNoCancel, eMessageIcon::Question, false, wxYES},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.style);
-        eRecordingPrompts prompts;
-        prompts.answers = {test.answer};
-        EXPECT_EQ(localizedMessageBox(eText::AskExit, eText::PleaseConfirm, test.style), test.result);
-        const eMessage& shown = prompts.messages.at(0);
-        EXPECT_EQ(shown.caption, "Please confirm");
-        EXPECT_EQ(shown.buttons, test.buttons);
-        EXPECT_EQ(shown.icon, test.icon);
-        EXPECT_EQ(shown.defaultsToNo, test.defaultsToNo);
-    }
 }
 
 } // namespace

@@ -193,7 +193,7 @@ TEST_F(Autotune, ARealTimeSessionOverASweepMakesNoCellWorseAndIsOneUndoStep)
     report("real time, locked cells", is, locked);
 
     const wxString session = g_memoryMap.undoList.name(g_memoryMap.undoList.position() - 1);
-    EXPECT_EQ(session, "Real time autotune veTable");
+    EXPECT_EQ(session, "Real time autotune VE table 1");
     choose(eCommandId::Undo);
     EXPECT_EQ(rawCells(veTable()), before);
     EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));

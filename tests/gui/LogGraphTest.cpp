@@ -68,6 +68,20 @@ protected:
     static void pick(const wxString& path, wxPoint at = {100, 30}) { pickFromContextMenu(graph(), at, path); }
     wxString pathOf(const wxString& name) const { return home.path() + '/' + name; }
 
+    /// Whether the first channel's trace is drawn at the top of the pane in the column of `frame` or the next.
+    static bool firstTraceReachesTheTopAt(int frame)
+    {
+        settle();
+        const wxImage picture = capture(graph());
+        const auto x = static_cast<int>(view().xOf(frame));
+        const int y = ePaneMetrics{.scale = getDisplayScale()}.margin();
+        const auto isTrace = [&](int column) {
+            const wxColour colour = colourAt(picture, graph(), {column, y});
+            return toPixel(colour.Red(), colour.Green(), colour.Blue()) == graphPalette().traces[0];
+        };
+        return isTrace(x) || isTrace(x + 1);
+    }
+
     /// Presses Cancel in the progress window once it shows, then runs `afterwards`.
     static void cancelProgressOnceShown(std::function<void()> afterwards = {})
     {
@@ -416,15 +430,7 @@ TEST_F(LogGraph, ASpikeInAnHourIsOnTheScreenAtEveryZoom)
         graph().update();
         // The rewritten frame made the first wide views estimates, which the ticks refine.
         ASSERT_TRUE(waitUntil([] { return !graph().isEstimated(); })) << level;
-        settle();
-        const wxImage picture = capture(graph());
-        const auto x = static_cast<int>(view().xOf(50000));
-        const int y = ePaneMetrics{.scale = getDisplayScale()}.margin();
-        const auto isTrace = [&](int column) {
-            const wxColour colour = colourAt(picture, graph(), {column, y});
-            return toPixel(colour.Red(), colour.Green(), colour.Blue()) == graphPalette().traces[0];
-        };
-        EXPECT_TRUE(isTrace(x) || isTrace(x + 1)) << level;
+        EXPECT_TRUE(firstTraceReachesTheTopAt(50000)) << level;
     }
 }
 
@@ -446,15 +452,7 @@ TEST_F(LogGraph, ARewrittenLogIsShownAtOnceAndExactAfterTheTicksThatFollow)
     settle();
     EXPECT_TRUE(graph().isEstimated());
     ASSERT_TRUE(waitUntil([] { return !graph().isEstimated(); }));
-    settle();
-    const wxImage picture = capture(graph());
-    const auto x = static_cast<int>(view().xOf(50000));
-    const int y = ePaneMetrics{.scale = getDisplayScale()}.margin();
-    const auto isTrace = [&](int column) {
-        const wxColour colour = colourAt(picture, graph(), {column, y});
-        return toPixel(colour.Red(), colour.Green(), colour.Blue()) == graphPalette().traces[0];
-    };
-    EXPECT_TRUE(isTrace(x) || isTrace(x + 1));
+    EXPECT_TRUE(firstTraceReachesTheTopAt(50000));
 }
 
 TEST_F(LogGraph, MouseAndKeysMoveThroughTheLog)
@@ -699,6 +697,23 @@ TEST_F(LogGraph, DrawsEveryKindOfChannelInEveryStyleAndSize)
             graph().SetSize(channel * 2, channel);
             settle();
         }
+    }
+}
+
+TEST_F(LogGraph, TheTwoLabelsOfANarrowPaneAreShortenedApart)
+{
+    showDrive(3000);
+    graph().page() = eLogPage("Page");
+    show(0, channels::wboLambda);
+    show(1, channels::lambdaTarget);
+    show(2, channels::pulseWidth);
+    show(3, channels::VE);
+    for (const auto& [width, name] :
+         {std::pair(330, "log-graph-narrow-labels"), std::pair(900, "log-graph-wide-labels")}) {
+        graph().SetSize(width, 300);
+        graph().update();
+        settle();
+        screenshot(graph(), name);
     }
 }
 

@@ -188,8 +188,8 @@ TEST_F(Options, ARestartReleasesThePortFirstAndAFailedOneConnectsAgain)
     // No instance can start in a folder that has gone.
     const_cast<eCommandLine&>(frame().commandLine()).workingFolder = home.path("gone");
     bool wasPortFree = false;
-    frame().subscribe(eAppEvent::Restarting,
-                      [&] { wasPortFree = openSerialPort(wxGetenv("QYX_PORT")).error == ePortError::None; });
+    const eSubscription restarting = frame().subscribe(
+        eAppEvent::Restarting, [&] { wasPortFree = openSerialPort(wxGetenv("QYX_PORT")).error == ePortError::None; });
 
     user.willAnswer(eAnswer::Yes);
     edit([&] { chooseNext("general.Language"); });

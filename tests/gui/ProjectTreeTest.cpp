@@ -219,7 +219,7 @@ TEST_F(ProjectTree, ConfigurationIsWithheldUntilTheEcuHasBeenRead)
 {
     ASSERT_TRUE(start());
     std::vector<wxString> whileLoading;
-    frame().subscribe(eAppEvent::DefinitionsChanged, [&] { whileLoading = rows(); });
+    const eSubscription loading = frame().subscribe(eAppEvent::DefinitionsChanged, [&] { whileLoading = rows(); });
     eSimulatorOptions older;
     older.firmwareVersion = 3016;
     plugIn(older);

@@ -62,7 +62,7 @@ void eEditOutcome::tellUser() const
     if (conflict)
         userPrompts().showErrorWindow(*conflict, {});
     if (isTorqueLimited)
-        localizedMessageBox(eText::MqbTorqueLimit, eText::Message);
+        userPrompts().showMessage({.text = getText(eText::MqbTorqueLimit), .caption = getText(eText::Message)});
 }
 
 eBlockEditor::eBlockEditor(eMemoryMap& map, const eParamBlock& block, const void* origin)

@@ -2,7 +2,6 @@
 
 #include "Application/Help/TrackdownDocument.h"
 #include "Application/Settings/AppConfig.h"
-#include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Common/Xml.h"
@@ -72,7 +71,7 @@ bool eHelpManager::checkMetaVersion()
         return false;
     const auto refuse = [this](const wxString& message) {
         m_helpAuthoringMode = false;
-        localizedMessageBox(message, g_appTitle, wxOK | wxICON_EXCLAMATION);
+        userPrompts().showMessage({.text = message, .icon = eMessageIcon::Warning});
         return false;
     };
 

@@ -4,6 +4,7 @@
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Logging/LogFile.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "Platform/Files.h"
 
 namespace {
@@ -41,7 +42,7 @@ eLogFrame convertFrame(const eLogFrame& frame, std::span<const eChannelPair> pai
 
 bool refuse(const wxString& text)
 {
-    localizedMessageBox(text, getText(eText::LoadLog), wxOK | wxICON_ERROR);
+    userPrompts().showMessage({.text = text, .caption = getText(eText::LoadLog), .icon = eMessageIcon::Error});
     return false;
 }
 
@@ -101,8 +102,10 @@ bool loadLogFile(const wxString& path, eLogFileKind kind, bool append, const eLo
     }
 
     if (log.condition == eLogCondition::Cut) {
-        localizedMessageBox(wxString::Format("The log file ends early. Its first %zu frames were read.", frameCount),
-                            getText(eText::LoadLog), wxOK | wxICON_WARNING);
+        userPrompts().showMessage(
+            {.text = wxString::Format("The log file ends early. Its first %zu frames were read.", frameCount),
+             .caption = getText(eText::LoadLog),
+             .icon = eMessageIcon::Warning});
     }
     return true;
 }

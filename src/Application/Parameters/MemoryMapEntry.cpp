@@ -130,7 +130,8 @@ void eMemoryMapEntry::setStorage(const wxString& text)
     if (!fits || type == eEntryType::Struct) {
         storageKind = eStorageKind::Unknown;
         bitCount = 0;
-        localizedMessageBox(formatText(eText::UnknownDataType, text), getText(eText::LoadingXmlFile));
+        userPrompts().showMessage(
+            {.text = formatText(eText::UnknownDataType, text), .caption = getText(eText::LoadingXmlFile)});
         return;
     }
     storageKind = static_cast<eStorageKind>(known - kStorages.begin());

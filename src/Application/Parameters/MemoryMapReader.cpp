@@ -1,6 +1,7 @@
 #include "Application/Parameters/Layout.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "Common/Xml.h"
 
 #include <wx/log.h>
@@ -120,9 +121,9 @@ void reportDuplicates(const eMemoryMapEntry& variable, int key)
     for (const eParamListItem& item : variable.paramList.items) {
         if (item.key != key)
             continue;
-        localizedMessageBox(formatText(eText::DuplicatedParamListId, key) + item.label + getText(eText::InTypeInfix) +
-                                variable.name,
-                            getText(eText::ImportantInformation), wxOK | wxICON_INFORMATION);
+        userPrompts().showMessage({.text = formatText(eText::DuplicatedParamListId, key) + item.label +
+                                           getText(eText::InTypeInfix) + variable.name,
+                                   .caption = getText(eText::ImportantInformation)});
     }
 }
 

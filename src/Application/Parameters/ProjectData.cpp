@@ -4,6 +4,7 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/Text.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "Common/Xml.h"
 
 namespace {
@@ -39,5 +40,7 @@ void warnTriggerTypeChange(const eMemoryMap& map, int projectVersion, const wxSt
     const bool crossesFix = projectVersion < kCamDecoderFixVersion && map.firmwareVersion >= kCamDecoderFixVersion;
     if (crossesFix && variableName == fromUtf8(vars::primTrigerType) &&
         map.getVariableValue(vars::primTrigerType) == kCamWheelWithMissingTooth)
-        localizedMessageBox(eText::CamDecoderFixNotice, eText::Important, wxOK | wxICON_WARNING);
+        userPrompts().showMessage({.text = getText(eText::CamDecoderFixNotice),
+                                   .caption = getText(eText::Important),
+                                   .icon = eMessageIcon::Warning});
 }

@@ -7,6 +7,7 @@
 #include "Application/Settings/DeviceManager.h"
 #include "Application/WorkspaceListener.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "Platform/Clock.h"
 #include "Platform/Files.h"
 
@@ -87,8 +88,10 @@ bool convertOpenProject(int version)
     const eProjectLoad rehearsal = rehearseProject(document, version);
     if (!rehearsal.status)
         return false;
-    if (!rehearsal.warning.empty() &&
-        localizedMessageBox(rehearsal.warning, getText(eText::Warning), wxOK | wxCANCEL | wxICON_WARNING) != wxOK)
+    if (!rehearsal.warning.empty() && userPrompts().showMessage({.text = rehearsal.warning,
+                                                                 .caption = getText(eText::Warning),
+                                                                 .buttons = eButtons::OkCancel,
+                                                                 .icon = eMessageIcon::Warning}) != eAnswer::Ok)
         return false;
 
     const bool wasUnsaved = hasUnsavedChanges();

@@ -11,6 +11,7 @@
 #include "Common/Numbers.h"
 #include "Common/Text.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "Common/Xml.h"
 #include "Platform/Files.h"
 
@@ -154,7 +155,7 @@ eStatus eImportSource::load(const wxXmlDocument& document, const eMemoryMap& tar
     if (!load.warning.empty())
         warning += (warning.empty() ? "" : "\n\n") + load.warning;
     if (!warning.empty())
-        localizedMessageBox(warning, getText(eText::Warning), wxOK | wxICON_WARNING);
+        userPrompts().showMessage({.text = warning, .caption = getText(eText::Warning), .icon = eMessageIcon::Warning});
     return {};
 }
 

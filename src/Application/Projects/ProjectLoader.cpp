@@ -13,6 +13,7 @@
 #include "Common/Numbers.h"
 #include "Common/Text.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "Common/Xml.h"
 
 #include <wx/log.h>
@@ -249,7 +250,8 @@ eStatus loadProjectXML(eMemoryMap& map, const wxXmlDocument& document, const wxS
         workspaceListener().treeLabelsChanged();
     }
     if (!load.warning.empty())
-        localizedMessageBox(load.warning, getText(eText::Warning), wxOK | wxICON_WARNING);
+        userPrompts().showMessage(
+            {.text = load.warning, .caption = getText(eText::Warning), .icon = eMessageIcon::Warning});
     return {};
 }
 

@@ -23,7 +23,7 @@ constexpr const char* kUnknownName = "Unknow name";
 
 void inform(eText text)
 {
-    localizedMessageBox(text, eText::ImportantInformation, wxOK | wxICON_INFORMATION);
+    userPrompts().showMessage({.text = getText(text), .caption = getText(eText::ImportantInformation)});
 }
 
 eConfigLocation toConfigLocation(int code)

@@ -17,6 +17,8 @@ struct eTrailSegment {
     eOperatingPoint to;
     /// 1, except in the trail's oldest second.
     float opacity = 1;
+
+    bool operator==(const eTrailSegment&) const = default;
 };
 
 /// The way that the engine took through a table in the last seconds, oldest first. Empty unless history lines are

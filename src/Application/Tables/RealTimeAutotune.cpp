@@ -1,5 +1,6 @@
 #include "Application/Tables/RealTimeAutotune.h"
 
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
 #include "Application/EcuLink.h"
@@ -109,7 +110,7 @@ std::optional<eRealTimeAutotune::eStep> eRealTimeAutotune::step(const eLogFrame&
     if (isOwnStep)
         edit.emplace(m_view.model(), kWithoutUndo);
     else
-        edit.emplace(m_view.model(), getText(eText::RealTimeAutotune) + " " + m_view.table->name);
+        edit.emplace(m_view.model(), getText(eText::RealTimeAutotune) + " " + g_configTree.labelOf(m_view.table->name));
     const bool liveCellChanged = correct(*cell, locks);
     if (liveCellChanged && g_appConfig.getOption(eOption::RealTimeAutotuneAlgorithm) > 1)
         fillBlock(step, locks);

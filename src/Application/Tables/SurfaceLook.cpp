@@ -9,14 +9,26 @@
 
 namespace {
 
-/// The box is never wider on the screen than the canvas, so a point that stays within the same pixel's share of it has
-/// not moved to the eye. An idling engine's operating point trembles by about that much.
-float onScreen(float position, const eSurfaceLook& frame)
+/// Where the canvas shows a point of the scene, in its pixels from the bottom left, with the camera and the projection
+/// that the scene is drawn with (`setupProjection3D`, `eSurfaceScene::draw`).
+ePoint projected(eVector3 point, const eSurfaceLook& frame)
 {
-    if (position < 0)
-        return position;
-    const float steps = frame.scale * static_cast<float>(std::max({frame.size.width, frame.size.height, 1}));
-    return std::round(position * steps) / steps;
+    constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+    const double yaw = frame.camera.yaw * kRadiansPerDegree;
+    const double pitch = frame.camera.pitch * kRadiansPerDegree;
+    const double x = -point.x;
+    const double turnedX = x * std::cos(yaw) + point.z * std::sin(yaw);
+    const double turnedZ = -x * std::sin(yaw) + point.z * std::cos(yaw);
+    const double raisedY = point.y * std::cos(pitch) - turnedZ * std::sin(pitch);
+    const double width = std::max(frame.size.width, 1);
+    const double height = std::max(frame.size.height, 1);
+    double perPixelX = 1.6 / width;
+    double perPixelY = 1.6 / height;
+    if (g_appConfig.isEnabled(eOption::Cubic3dGraph))
+        perPixelX = perPixelY = 2 * 0.85 / std::min(width, height);
+    const double scale = frame.scale;
+    return {static_cast<int>(std::lround((turnedX / perPixelX + width / 2) * scale)),
+            static_cast<int>(std::lround((raisedY / perPixelY + height / 2) * scale))};
 }
 
 } // namespace
@@ -24,8 +36,12 @@ float onScreen(float position, const eSurfaceLook& frame)
 eSurfaceLook surfaceLook(const eTable3DCfg& view, const eGraph3DSurface& surface, eSurfaceLook frame)
 {
     frame.surface = surface;
-    frame.liveX = onScreen(view.xCursorPosition(), frame);
-    frame.liveY = onScreen(view.yCursorPosition(), frame);
+    // To the pixel: an idling engine moves the point by less than that at most ticks.
+    const float x = view.xCursorPosition();
+    const float y = view.yCursorPosition();
+    frame.livePoint = x >= 0 && y >= 0 && surface.columns() > 0 && surface.rows() > 0
+                          ? std::optional(projected(surface.pointAt(x, y), frame))
+                          : std::nullopt;
     frame.fromLog = g_logMap.currentFrameIndex >= 0;
     frame.cursorValue = view.formatCellValue(view.cellValue(frame.cursor.column, frame.cursor.row, true));
     frame.xTitle = view.xBins ? view.xBins->desc : wxString();

@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include <optional>
+
 /// All that a frame of a table's surface shows. A frame equal to the one on the screen need not be drawn.
 struct eSurfaceLook {
     bool operator==(const eSurfaceLook&) const = default;
@@ -18,10 +20,8 @@ struct eSurfaceLook {
     eSize size;
     float scale = 1;
     bool hasFocus = false;
-    /// The operating point, as `eTable3DCfg::xCursorPosition` gives it to the nearest pixel, and whether it comes
-    /// from a log.
-    float liveX = 0;
-    float liveY = 0;
+    /// The pixel of the canvas that shows the operating point, if the point is shown, and whether it comes from a log.
+    std::optional<ePoint> livePoint;
     bool fromLog = false;
     wxString cursorValue;
     wxString xTitle;

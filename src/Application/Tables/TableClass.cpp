@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/TreeNode.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 
 #include <algorithm>
 #include <array>
@@ -76,7 +77,8 @@ eTableClass tableClassOf(const eParamBlock& block, bool hasOneRow)
 void reportUnknownTableClass(const eParamBlock& block, bool hasOneRow)
 {
     if (tableClassOf(block, hasOneRow) == None && block.wndClass != kUndefinedWindowClass)
-        localizedMessageBox(formatText(eText::UnknownWindowClass, block.wndClass), getText(eText::LoadingXmlFile));
+        userPrompts().showMessage(
+            {.text = formatText(eText::UnknownWindowClass, block.wndClass), .caption = getText(eText::LoadingXmlFile)});
 }
 
 bool followsLoadOnYAxis(eTableClass tableClass)

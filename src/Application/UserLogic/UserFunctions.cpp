@@ -4,6 +4,7 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/UserLogic/UserFunctionRecords.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 
 #include <algorithm>
 
@@ -139,7 +140,7 @@ bool eUserFunctions::insertOperator(int function, int group, eUserFunctionOperat
         return false;
     std::vector<eUserFunctionOperator> operators = getOperators(function);
     if (countFreeOperators() == 0 || operators.size() == kMaxOperatorsPerFunction) {
-        localizedMessageBox(eText::NoFreeOperators, eText::Information);
+        userPrompts().showMessage({.text = getText(eText::NoFreeOperators), .caption = getText(eText::Information)});
         return false;
     }
     newOperator.flags |= eUserFunctionOperator::kInUse;

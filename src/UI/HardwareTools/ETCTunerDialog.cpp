@@ -1,6 +1,7 @@
 #include "UI/HardwareTools/ETCTunerDialog.h"
 
 #include "Application/Parameters/MemoryMap.h"
+#include "Common/UserPrompts.h"
 #include "Common/Xml.h"
 #include "Core/Link/Communication.h"
 #include "UI/Native/Toolkit.h"
@@ -85,7 +86,8 @@ void eETCTunerDialog::OnStart()
         return abortTuning(getText(eText::PleaseUpgradeFirmware));
     wxXmlDocument definition;
     if (!eThrottleAutotune::loadDefinition(definition)) {
-        localizedMessageBox(eText::DbwDefinitionLoadFailed, eText::Warning);
+        userPrompts().showMessage(
+            {.text = getText(eText::DbwDefinitionLoadFailed), .caption = getText(eText::Warning)});
         return;
     }
 
@@ -97,13 +99,16 @@ void eETCTunerDialog::OnStart()
 
 void eETCTunerDialog::OnExit()
 {
-    if (isRunning() &&
-        localizedMessageBox(eText::AskStopDbwCalibration, eText::Question, wxYES_NO | wxICON_QUESTION) != wxYES)
+    if (isRunning() && userPrompts().showMessage({.text = getText(eText::AskStopDbwCalibration),
+                                                  .caption = getText(eText::Question),
+                                                  .buttons = eButtons::YesNo,
+                                                  .icon = eMessageIcon::Question}) != eAnswer::Yes)
         return;
     if (isRunning()) {
         m_run->abort({});
         if (handOverWhatIsOwed())
-            localizedMessageBox(kStillDriven, getText(eText::Warning), wxOK | wxICON_WARNING);
+            userPrompts().showMessage(
+                {.text = kStillDriven, .caption = getText(eText::Warning), .icon = eMessageIcon::Warning});
     }
     leave();
 }
@@ -154,7 +159,7 @@ bool eETCTunerDialog::handOverWhatIsOwed()
 
 void eETCTunerDialog::abortTuning(const wxString& message)
 {
-    localizedMessageBox(message, getText(eText::Error), wxOK | wxICON_ERROR);
+    userPrompts().showMessage({.text = message, .caption = getText(eText::Error), .icon = eMessageIcon::Error});
     leave();
 }
 

@@ -1,5 +1,6 @@
 #include "UI/HardwareTools/HardwareToolsFeature.h"
 
+#include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
 #include "UI/HardwareTools/ETCTunerDialog.h"
 #include "UI/HardwareTools/OutputTests.h"
@@ -13,9 +14,11 @@ template <class Dialog>
 void showWithEngineStopped()
 {
     if (!g_communication.isConnected())
-        return (void)localizedMessageBox(eText::NotConnected, eText::Message);
+        return (void)userPrompts().showMessage(
+            {.text = getText(eText::NotConnected), .caption = getText(eText::Message)});
     if (isEngineRunning())
-        return (void)localizedMessageBox(eText::TurnOffEngineFirst, eText::Message);
+        return (void)userPrompts().showMessage(
+            {.text = getText(eText::TurnOffEngineFirst), .caption = getText(eText::Message)});
     Dialog dialog(g_mainFrame);
     dialog.fitToContent(dialog.fittingWidth(), kTestLabelWidth);
 }

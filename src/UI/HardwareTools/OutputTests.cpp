@@ -38,7 +38,7 @@ bool mayStart()
 {
     if (!isEngineRunning())
         return true;
-    localizedMessageBox(eText::TurnOffEngineFirst, eText::Message);
+    userPrompts().showMessage({.text = getText(eText::TurnOffEngineFirst), .caption = getText(eText::Message)});
     return false;
 }
 

@@ -139,7 +139,8 @@ void eHelpDeadItemsOverview::OnOk(wxCommandEvent& event)
     summary << getText(eText::ItemsWillBeDeleted) << listLabels(doomed);
     if (!m_unedited.empty())
         summary << getText(eText::UneditedItemsWillBeDeleted) << listLabels(m_unedited);
-    if (localizedMessageBox(summary, getText(eText::ChangesFound), wxOK | wxCANCEL) != wxOK)
+    if (userPrompts().showMessage(
+            {.text = summary, .caption = getText(eText::ChangesFound), .buttons = eButtons::OkCancel}) != eAnswer::Ok)
         return;
 
     doomed.insert(doomed.end(), m_unedited.begin(), m_unedited.end());

@@ -4,7 +4,6 @@
 #include "Application/Help/HelpEditing.h"
 #include "Application/Help/HelpManager.h"
 #include "Application/Help/TrackdownDocument.h"
-#include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "UI/Help/HelpDeadItemsOverview.h"
@@ -31,7 +30,8 @@ constexpr int kMaxFontSize = 100;
 
 bool confirm(const wxString& question, eText caption)
 {
-    return localizedMessageBox(question, getText(caption), wxOK | wxCANCEL) == wxOK;
+    return userPrompts().showMessage({.text = question, .caption = getText(caption), .buttons = eButtons::OkCancel}) ==
+           eAnswer::Ok;
 }
 
 } // namespace
@@ -95,10 +95,10 @@ wxSizer* eHelpEditor::createToolbar(bool developerMode)
     tools->addTool({"Insert image", "image", [this] { insertImage(); }});
     tools->addTool({"Insert symbol", "omega", [this] { showSymbols(); }});
     const wxString summary = getText(eText::HelpMarkupSummary);
-    tools->addTool({summary, "help", [summary] { localizedMessageBox(summary, g_appTitle); }});
+    tools->addTool({summary, "help", [summary] { userPrompts().showMessage({.text = summary}); }});
     tools->addTool({"Show help report", "log", [this] {
-                        localizedMessageBox(m_outline.report(), getText(eText::SortedByPercent),
-                                            wxOK | wxICON_INFORMATION);
+                        userPrompts().showMessage(
+                            {.text = m_outline.report(), .caption = getText(eText::SortedByPercent)});
                     }});
 
     auto* fontSize = new wxSpinCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1,

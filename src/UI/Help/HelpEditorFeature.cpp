@@ -3,7 +3,6 @@
 #include "Application/Definitions/TreeNode.h"
 #include "Application/Help/HelpAuthoring.h"
 #include "Application/Help/HelpManager.h"
-#include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "UI/Help/HelpEditor.h"
@@ -20,13 +19,13 @@ void updateAuthoredHelp()
     if (!g_helpManager.checkMetaVersion())
         return;
     if (const eStatus updated = updateHelp(); !updated)
-        localizedMessageBox(updated.reason(), getText(eText::Message));
+        userPrompts().showMessage({.text = updated.reason(), .caption = getText(eText::Message)});
 }
 
 void showHelpEditor()
 {
     if (!g_helpManager.helpAuthoringMode()) {
-        localizedMessageBox(getText(eText::HelpEditorRefused), g_appTitle, wxOK | wxICON_EXCLAMATION);
+        userPrompts().showMessage({.text = getText(eText::HelpEditorRefused), .icon = eMessageIcon::Warning});
         return;
     }
     eHelpEditor editor(g_mainFrame, g_mainFrame->developerMode());
@@ -44,5 +43,5 @@ void installHelpEditorFeature()
     if (!g_mainFrame->commandLine().helpAuthoringMode)
         return;
     reportFailure(startHelpAuthoring());
-    g_mainFrame->subscribe(eAppEvent::DefinitionsChanged, updateAuthoredHelp);
+    g_mainFrame->subscribeForLife(eAppEvent::DefinitionsChanged, updateAuthoredHelp);
 }

@@ -97,7 +97,7 @@ void installHelpFeature()
     auto* panel = new eHelpSidePanel(*g_mainFrame);
     // Before it is shown, the main window does not have its real size.
     g_mainFrame->setHelpPanel(panel, [panel] { panel->applyVisibility(!g_mainFrame->IsShown()); });
-    g_mainFrame->subscribe(eAppEvent::OptionsChanged, followHelpLanguage);
+    g_mainFrame->subscribeForLife(eAppEvent::OptionsChanged, followHelpLanguage);
     g_projectTree->onShowHelp = showTreeItemHelp;
 
     g_commands.install(eCommandId::GeneralHelp, {showGeneralHelp});

@@ -59,7 +59,7 @@ eGraphLog::~eGraphLog()
 
 eLogPage& eGraphLog::page() const
 {
-    return g_childrenManager.logPages()[state.currentPage];
+    return g_childrenManager.logSetup().pages()[state.currentPage];
 }
 
 ePageChannels eGraphLog::channels() const

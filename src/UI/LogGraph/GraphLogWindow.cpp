@@ -160,7 +160,7 @@ eDesktopState eGraphLogWindow::getDesktopState() const
 
 void eGraphLogWindow::setDesktopState(const eDesktopState& state)
 {
-    m_graph->state = eGraphLogState::restored(state, g_childrenManager.logPages().count());
+    m_graph->state = eGraphLogState::restored(state, g_childrenManager.logSetup().pages().count());
     showPageTabs();
     m_graph->update();
 }
@@ -183,7 +183,7 @@ void eGraphLogWindow::logPagesChanged(const eLogPageChange& change, bool isSourc
 
 void eGraphLogWindow::showPageTabs()
 {
-    const eLogPages& pages = g_childrenManager.logPages();
+    const eLogPages& pages = g_childrenManager.logSetup().pages();
     std::vector<eTabItem> tabs;
     for (int page = 0; page < pages.count(); ++page)
         tabs.push_back({pages[page].name});
@@ -199,20 +199,20 @@ void eGraphLogWindow::setActiveTab(int index, bool /*storeCurrent*/)
 
 void eGraphLogWindow::tabMoved(int from, int to)
 {
-    g_childrenManager.moveLogPage(from, to, this);
+    g_childrenManager.logSetup().movePage(from, to, this);
 }
 
 void eGraphLogWindow::tabAdded(int index)
 {
-    g_childrenManager.addLogPage(m_tabs->tabs().at(static_cast<std::size_t>(index)).name, this);
+    g_childrenManager.logSetup().addPage(m_tabs->tabs().at(static_cast<std::size_t>(index)).name, this);
 }
 
 void eGraphLogWindow::tabDeleted(int index)
 {
-    g_childrenManager.removeLogPage(index, this);
+    g_childrenManager.logSetup().removePage(index, this);
 }
 
 void eGraphLogWindow::tabRenamed(int index, const wxString& name)
 {
-    g_childrenManager.renameLogPage(index, name, this);
+    g_childrenManager.logSetup().renamePage(index, name, this);
 }

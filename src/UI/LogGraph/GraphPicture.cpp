@@ -123,9 +123,18 @@ void eGraphPicture::drawPane(const ePane& pane, std::size_t summaryFrames)
     m_isEstimated = m_isEstimated || std::ranges::any_of(painters, &eSlotPainter::isEstimated);
     std::ranges::for_each(painters, &eSlotPainter::drawGrid);
     std::ranges::for_each(painters, &eSlotPainter::drawTrace);
+    // The two top labels share the pane's width, so that they never run into each other.
+    std::array<std::optional<eTopLabel>, 2> tops;
+    std::vector<std::size_t> sides;
+    for (const eSlotPainter& painter : painters) {
+        eTopLabel top = painter.topLabel();
+        sides.push_back(top.isLeft ? 0 : 1);
+        tops.at(sides.back()) = std::move(top);
+    }
+    const std::array<std::optional<eShownLabel>, 2> shownTops = layTopLabels(m_sprites, tops, width);
     std::vector<wxRect> taken;
-    for (const eSlotPainter& painter : painters)
-        painter.drawLabels(taken);
+    for (std::size_t index = 0; index < painters.size(); ++index)
+        painters[index].drawLabels(*shownTops.at(sides[index]), taken);
     for (const eSlotPainter& painter : painters)
         painter.drawMarks(taken);
 

@@ -108,8 +108,11 @@ bool settleUnsavedLog(eLogLoss loss)
     const double seconds = static_cast<double>(g_frameStore.size()) / eLogFrame::kPerSecond;
     const wxString text = wxString::Format("The log (%s long) has not been saved. Do you want to save it before %s?",
                                            formatLogTime(seconds), kBefore[static_cast<int>(loss)]);
-    const int answer = localizedMessageBox(text, getText(eText::PleaseConfirm), wxYES_NO | wxCANCEL | wxICON_WARNING);
-    return answer == wxYES ? saveLogAs() : answer == wxNO;
+    const eAnswer answer = userPrompts().showMessage({.text = text,
+                                                      .caption = getText(eText::PleaseConfirm),
+                                                      .buttons = eButtons::YesNoCancel,
+                                                      .icon = eMessageIcon::Warning});
+    return answer == eAnswer::Yes ? saveLogAs() : answer == eAnswer::No;
 }
 
 void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int markerB)
@@ -130,8 +133,10 @@ void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int marke
 
 void askToClearLog()
 {
-    if (g_logRecorder.hasUnsavedLog()
-            ? settleUnsavedLog(eLogLoss::Clear)
-            : localizedMessageBox(eText::AskClearLog, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) == wxYES)
+    if (g_logRecorder.hasUnsavedLog() ? settleUnsavedLog(eLogLoss::Clear)
+                                      : userPrompts().showMessage({.text = getText(eText::AskClearLog),
+                                                                   .caption = getText(eText::PleaseConfirm),
+                                                                   .buttons = eButtons::YesNo,
+                                                                   .icon = eMessageIcon::Question}) == eAnswer::Yes)
         g_communication.requestClearLog();
 }

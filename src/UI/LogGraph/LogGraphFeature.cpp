@@ -34,8 +34,9 @@ void installLogGraphFeature()
     g_fileTypes.install({kLogFileExtension, kLoggerFileExtension}, openAndShowLog);
     g_mainFrame->addExitCheck([] { return waitForLogSaves() && settleUnsavedLog(eLogLoss::Exit); });
     // Recording must resume with the ECU even when no log graph is shown.
-    g_mainFrame->subscribe(eAppEvent::LinkStatusChanged, [] { followConnection(g_communication.isConnected()); });
-    g_mainFrame->subscribe(eAppEvent::OptionsChanged, [imperial = g_appConfig.isImperialUnits()]() mutable {
+    g_mainFrame->subscribeForLife(eAppEvent::LinkStatusChanged,
+                                  [] { followConnection(g_communication.isConnected()); });
+    g_mainFrame->subscribeForLife(eAppEvent::OptionsChanged, [imperial = g_appConfig.isImperialUnits()]() mutable {
         if (std::exchange(imperial, g_appConfig.isImperialUnits()) != g_appConfig.isImperialUnits())
             fillLogChannelRanges();
     });

@@ -115,8 +115,11 @@ void eManagePresetsDialog::OnDelete()
 
 void eManagePresetsDialog::OnDefaults()
 {
-    if (localizedMessageBox(eText::AskRestoreDefaultPresets, eText::ManagePresets,
-                            wxOK | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING) != wxOK)
+    if (userPrompts().showMessage({.text = getText(eText::AskRestoreDefaultPresets),
+                                   .caption = getText(eText::ManagePresets),
+                                   .buttons = eButtons::OkCancel,
+                                   .icon = eMessageIcon::Warning,
+                                   .defaultsToNo = true}) != eAnswer::Ok)
         return;
     // The presets menu fills an empty list from the log map.
     presets().clear();

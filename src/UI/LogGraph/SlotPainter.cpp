@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kLabelInset = 3;
 constexpr int kCalloutSlant = 10;
 /// A maximum that is nearer than this to the right edge is labelled to its left.
 constexpr int kCalloutRoom = 80;
@@ -168,13 +167,20 @@ void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight, std::vector<w
     m_canvas.drawSprite(text, taken.emplace_back(place.text.x, place.text.y, size.x, size.y).GetTopLeft());
 }
 
-void eSlotPainter::drawLabels(std::vector<wxRect>& taken) const
+eTopLabel eSlotPainter::topLabel() const
+{
+    const eAxisFont font = m_axis.labelFont();
+    return {m_axis.labels().front().text,
+            m_scene.slot(m_slot).caption,
+            m_slot == m_pane.firstSlot(),
+            {font.points, font.isBold, m_colour, m_scene.labelBackground}};
+}
+
+void eSlotPainter::drawLabels(const eShownLabel& top, std::vector<wxRect>& taken) const
 {
     const bool isLeft = m_slot == m_pane.firstSlot();
-    const wxString& caption = m_scene.slot(m_slot).caption;
     std::vector<eAxisLabel> labels = m_axis.labels();
-    wxString& top = labels.front().text;
-    top = top.empty() ? caption : isLeft ? top + ' ' + caption : caption + ' ' + top;
+    labels.front().text = top.text;
 
     const eAxisFont font = m_axis.labelFont();
     // From the bottom up, so that the caption stays whole where the labels of a long list overlap.
@@ -182,8 +188,10 @@ void eSlotPainter::drawLabels(std::vector<wxRect>& taken) const
         const ePixelSurface& text =
             m_sprites.get(label->text, {font.points, font.isBold, m_colour, m_scene.labelBackground});
         const wxSize size = text.logicalSize();
-        const wxPoint position(isLeft ? kLabelInset : m_scene.view.width() - kLabelInset - size.x,
-                               m_pane.top + std::max(label->y - size.y / 2, 1));
+        const int x = &*label == &labels.front() ? top.box.x
+                      : isLeft                   ? kLabelInset
+                                                 : m_scene.view.width() - kLabelInset - size.x;
+        const wxPoint position(x, m_pane.top + std::max(label->y - size.y / 2, 1));
         m_canvas.drawSprite(text, position);
         taken.emplace_back(position, size);
     }

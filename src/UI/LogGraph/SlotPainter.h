@@ -3,6 +3,7 @@
 #include "Application/Logging/ChannelTrace.h"
 #include "UI/LogGraph/GraphCanvas.h"
 #include "UI/LogGraph/GraphScene.h"
+#include "UI/LogGraph/TopLabels.h"
 
 class eTextSprites;
 
@@ -19,8 +20,11 @@ public:
 
     void drawGrid() const;
     void drawTrace() const;
-    /// Both add the boxes of their texts to `taken`; marks keep clear of those in it where they can.
-    void drawLabels(std::vector<wxRect>& taken) const;
+    /// With the whole caption.
+    eTopLabel topLabel() const;
+    /// Both add the boxes of their texts to `taken`; marks keep clear of those in it where they can. `top` is the
+    /// top label as laid out beside that of the pane's other slot.
+    void drawLabels(const eShownLabel& top, std::vector<wxRect>& taken) const;
     void drawMarks(std::vector<wxRect>& taken) const;
 
 private:

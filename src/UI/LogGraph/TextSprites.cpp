@@ -2,6 +2,9 @@
 
 #include "UI/Widgets/Theme.h"
 
+#include <wx/control.h>
+#include <wx/dcmemory.h>
+
 #include <utility>
 
 namespace {
@@ -41,4 +44,21 @@ const ePixelSurface& eTextSprites::get(const wxString& text, const eTextStyle& s
     if (!text.empty())
         sprite.becomeText(text, fontOf(style), style.colour, style.background, kPadding, m_scale);
     return sprite;
+}
+
+wxString eTextSprites::shortened(const wxString& text, const eTextStyle& style, int width)
+{
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(fontOf(style));
+    // The toolkit measures a little apart from the sprites' layout: a shortening that comes out too wide is tried
+    // again with less room.
+    for (int room = width - 2 * kPadding; room > 0;) {
+        const wxString shown = wxControl::Ellipsize(text, dc, wxELLIPSIZE_END, room, wxELLIPSIZE_FLAGS_NONE);
+        const int over = get(shown, style).logicalSize().x - width;
+        if (over <= 0)
+            return shown;
+        room -= over;
+    }
+    return {};
 }

@@ -21,6 +21,8 @@ public:
 
     /// Valid until the next call.
     const ePixelSurface& get(const wxString& text, const eTextStyle& style);
+    /// `text`, ending in an ellipsis where its sprite would be wider than `width`; empty where not even that fits.
+    wxString shortened(const wxString& text, const eTextStyle& style, int width);
 
 private:
     using eSprites = std::map<std::pair<eTextStyle, wxString>, ePixelSurface>;

@@ -1,6 +1,7 @@
 #include "UI/Parameters/DevicePassword.h"
 
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/Theme.h"
 
@@ -73,8 +74,11 @@ eDevicePassword::eDevicePassword(wxWindow* parent, const eLockedDevice& device)
 void eDevicePassword::choose(eLockedChoice choice)
 {
     if (choice == eLockedChoice::RestoreDefaults &&
-        localizedMessageBox(eText::AskFactoryReset, eText::WarningExclaimed,
-                            wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
+        userPrompts().showMessage({.text = getText(eText::AskFactoryReset),
+                                   .caption = getText(eText::WarningExclaimed),
+                                   .buttons = eButtons::YesNoCancel,
+                                   .icon = eMessageIcon::Warning,
+                                   .defaultsToNo = true}) != eAnswer::Yes)
         return;
     m_choice = choice;
     EndDialog(wxID_OK);

@@ -5,8 +5,8 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/UserComment.h"
 #include "Common/AppIdentity.h"
-#include "Common/Messages.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
 #include "UI/Parameters/AssignmentLists.h"
 #include "UI/Parameters/UserComment.h"
@@ -31,7 +31,7 @@ void generateWiringTable()
     if (!path)
         return;
     if (const eStatus status = buildWiringTable(*path, g_fernlowModel, g_memoryMap, g_configTree))
-        showAppMessageBox(getText(eText::WiringTableGenerated), wxOK | wxICON_INFORMATION);
+        userPrompts().showMessage({.text = getText(eText::WiringTableGenerated)});
     else
         showError(getText(eText::WiringTableFailed) + "\n\n" + status.reason());
 }
@@ -40,7 +40,9 @@ void editComment()
 {
     const std::optional<wxString> comment = readUserComment(g_memoryMap);
     if (!comment) {
-        localizedMessageBox(eText::CommentNeedsNewerFirmware, eText::AbnormalTermination, wxOK | wxICON_ERROR);
+        userPrompts().showMessage({.text = getText(eText::CommentNeedsNewerFirmware),
+                                   .caption = getText(eText::AbnormalTermination),
+                                   .icon = eMessageIcon::Error});
         return;
     }
     eUserComment dialog(dialogParent(), *comment);

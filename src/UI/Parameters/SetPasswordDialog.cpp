@@ -1,6 +1,5 @@
 #include "UI/Parameters/SetPasswordDialog.h"
 
-#include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
@@ -151,7 +150,7 @@ void eSetPasswordDialog::OnCommentText(wxCommandEvent&)
 void eSetPasswordDialog::OnOK(wxCommandEvent&)
 {
     if (m_confirmation->IsShown() && m_confirmation->GetValue() != m_masked->GetValue()) {
-        localizedMessageBox(getText(eText::PasswordsDoNotMatch), g_appTitle, wxOK | wxICON_WARNING);
+        userPrompts().showMessage({.text = getText(eText::PasswordsDoNotMatch), .icon = eMessageIcon::Warning});
         m_masked->SetFocus();
         return;
     }

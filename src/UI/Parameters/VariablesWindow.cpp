@@ -166,7 +166,8 @@ void eVariablesWindow::reportFaultyDefinition() const
 {
     wxTheApp->CallAfter([missing = missingRows(g_memoryMap, m_block), errors = validateRules(g_memoryMap, m_block)] {
         for (const wxString& label : missing)
-            localizedMessageBox(formatText(eText::VariableNotFound, label), getText(eText::Message));
+            userPrompts().showMessage(
+                {.text = formatText(eText::VariableNotFound, label), .caption = getText(eText::Message)});
         if (!errors.empty())
             userPrompts().showErrorWindow(errors, {});
     });

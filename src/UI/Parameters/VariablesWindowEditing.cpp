@@ -2,6 +2,7 @@
 #include "Application/Definitions/TreeNode.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "UI/Parameters/SetPasswordDialog.h"
 #include "UI/Parameters/VariableProperties.h"
 #include "UI/Parameters/VariablesWindow.h"
@@ -128,7 +129,10 @@ void eVariablesWindow::setPassword(const eParamBlockParam& param, const wxString
 void eVariablesWindow::OnRestoreDefaults()
 {
     m_grid->discardPendingEdit();
-    if (localizedMessageBox(eText::AskRestoreDefaults, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) != wxYES)
+    if (userPrompts().showMessage({.text = getText(eText::AskRestoreDefaults),
+                                   .caption = getText(eText::PleaseConfirm),
+                                   .buttons = eButtons::YesNo,
+                                   .icon = eMessageIcon::Question}) != eAnswer::Yes)
         return;
     m_editor.restoreDefaults();
     refreshData();

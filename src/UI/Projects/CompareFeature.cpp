@@ -88,7 +88,7 @@ void importSelectedData(const ePreselection& preselection)
     if (!path)
         return;
     if (const eStatus status = importFile(*path, preselection); !status)
-        localizedMessageBox(status.reason(), title, wxOK | wxICON_ERROR);
+        userPrompts().showMessage({.text = status.reason(), .caption = title, .icon = eMessageIcon::Error});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "UI/Projects/ExportSelectedDataDialog.h"
 
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Widgets/WindowHelpers.h"
@@ -139,7 +140,8 @@ void eExportSelectedDataDialog::OnKey(wxTreeEvent& event)
 void eExportSelectedDataDialog::OnOK(wxCommandEvent& event)
 {
     if (selection().empty())
-        localizedMessageBox(eText::SelectAtLeastOneItem, eText::ExportSelectedData);
+        userPrompts().showMessage(
+            {.text = getText(eText::SelectAtLeastOneItem), .caption = getText(eText::ExportSelectedData)});
     else
         event.Skip();
 }

@@ -1,5 +1,6 @@
 #include "UI/Projects/ProjectCompare.h"
 
+#include "Common/UserPrompts.h"
 #include "UI/Widgets/FileChooser.h"
 #include "UI/Widgets/MenuActions.h"
 #include "UI/Widgets/ReportList.h"
@@ -106,7 +107,8 @@ void eProjectCompare::openFile()
     if (!path)
         return;
     if (!comparison->open(*path))
-        localizedMessageBox(eText::OpenedFileCorrupted, eText::Information);
+        userPrompts().showMessage(
+            {.text = getText(eText::OpenedFileCorrupted), .caption = getText(eText::Information)});
     else if (self) // an ECU that connects behind a dialog closes the windows
         refreshData();
 }

@@ -4,6 +4,7 @@
 #include "Application/Projects/V2Import/V2Project.h"
 #include "Application/WorkspaceListener.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
 #include "Platform/Files.h"
 #include "UI/Native/Toolkit.h"
@@ -29,7 +30,10 @@ wxTextAttr lookOf(eImportLog::Style style)
 
 bool confirm(eText question, eText caption)
 {
-    return localizedMessageBox(question, caption, wxYES_NO | wxICON_QUESTION) == wxYES;
+    return userPrompts().showMessage({.text = getText(question),
+                                      .caption = getText(caption),
+                                      .buttons = eButtons::YesNo,
+                                      .icon = eMessageIcon::Question}) == eAnswer::Yes;
 }
 
 void runImport()
@@ -45,7 +49,8 @@ void runImport()
     eImportLog log;
     if (const eStatus status = importV2Project(*path, g_memoryMap, log); !status) {
         // The importer still opens, with the log of what was done: nothing.
-        localizedMessageBox(status.reason(), getText(eText::Error), wxOK | wxICON_ERROR);
+        userPrompts().showMessage(
+            {.text = status.reason(), .caption = getText(eText::Error), .icon = eMessageIcon::Error});
         eProjectImporter(dialogParent(), std::move(log)).ShowModal();
         return;
     }
@@ -96,7 +101,7 @@ void eProjectImporter::OnSaveImportLog(wxCommandEvent&)
     if (!path)
         return;
     if (const eStatus status = safeReplace(*path, m_log.plainText().utf8_string()))
-        localizedMessageBox(eText::FileSaved, eText::Information);
+        userPrompts().showMessage({.text = getText(eText::FileSaved), .caption = getText(eText::Information)});
     else
         showError(getText(eText::CannotSaveFile) + "\n\n" + status.reason());
 }

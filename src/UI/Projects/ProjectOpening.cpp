@@ -5,6 +5,7 @@
 #include "Application/Projects/OpenProject.h"
 #include "Application/Projects/ProjectFile.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
 #include "UI/Projects/ProjectSaving.h"
 #include "UI/Projects/WriteProject.h"
@@ -18,7 +19,14 @@
 namespace {
 
 /// Enter must never be what overwrites the tune of a running engine.
-constexpr long kRiskyQuestion = wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION;
+bool confirmRisk(const wxString& question, const wxString& caption)
+{
+    return userPrompts().showMessage({.text = question,
+                                      .caption = caption,
+                                      .buttons = eButtons::YesNo,
+                                      .icon = eMessageIcon::Question,
+                                      .defaultsToNo = true}) == eAnswer::Yes;
+}
 
 /// The firmware version of the connected ECU; nothing without one.
 std::optional<int> ecuVersion()
@@ -29,7 +37,8 @@ std::optional<int> ecuVersion()
 bool reportUnless(const eStatus& status, eText caption)
 {
     if (!status)
-        localizedMessageBox(status.reason(), getText(caption), wxOK | wxICON_WARNING);
+        userPrompts().showMessage(
+            {.text = status.reason(), .caption = getText(caption), .icon = eMessageIcon::Warning});
     return static_cast<bool>(status);
 }
 
@@ -56,20 +65,24 @@ std::optional<int> askVersionOffline(int projectVersion)
     if (!isVersionShipped(projectVersion)) {
         const wxString question = "The project was created for FW " + own +
                                   ", for which this program has no definition.\n\nConvert it to FW " + latest + '?';
-        const int answer = localizedMessageBox(question, getText(eText::OpenProject), wxYES_NO | wxICON_QUESTION);
-        return answer == wxYES ? std::optional(newest) : std::nullopt;
+        const eAnswer answer = userPrompts().showMessage({.text = question,
+                                                          .caption = getText(eText::OpenProject),
+                                                          .buttons = eButtons::YesNo,
+                                                          .icon = eMessageIcon::Question});
+        return answer == eAnswer::Yes ? std::optional(newest) : std::nullopt;
     }
 
-    LocalizedMessageDialog dialog(
-        dialogParent(),
-        formatText(eText::AskConvertOffline, own, firmwareVersionText(loadedDefinitionVersion()), latest),
-        getText(eText::OpenProject), wxYES_NO | wxCANCEL | wxICON_QUESTION);
-    dialog.SetYesNoCancelLabels(formatText(eText::ConvertToFirmware, latest),
-                                formatText(eText::LoadFirmwareDefinition, own), getText(eText::Cancel));
-    const int answer = dialog.ShowModal();
-    if (answer == wxID_CANCEL)
+    const eAnswer answer = userPrompts().showMessage({
+        .text = formatText(eText::AskConvertOffline, own, firmwareVersionText(loadedDefinitionVersion()), latest),
+        .caption = getText(eText::OpenProject),
+        .buttons = eButtons::YesNoCancel,
+        .icon = eMessageIcon::Question,
+        .yesLabel = formatText(eText::ConvertToFirmware, latest),
+        .noLabel = formatText(eText::LoadFirmwareDefinition, own),
+    });
+    if (answer == eAnswer::Cancel)
         return std::nullopt;
-    return answer == wxID_YES ? newest : projectVersion;
+    return answer == eAnswer::Yes ? newest : projectVersion;
 }
 
 wxString uploadQuestion(int projectVersion, int firmwareVersion)
@@ -88,11 +101,13 @@ wxString uploadQuestion(int projectVersion, int firmwareVersion)
 bool confirmOpening(const wxString& warning, int projectVersion, std::optional<int> ecu)
 {
     if (warning.empty())
-        return !ecu || localizedMessageBox(uploadQuestion(projectVersion, *ecu), getText(eText::PleaseConfirm),
-                                           kRiskyQuestion) == wxYES;
+        return !ecu || confirmRisk(uploadQuestion(projectVersion, *ecu), getText(eText::PleaseConfirm));
     const wxString question = ecu ? uploadQuestion(projectVersion, *ecu) : wxString("Open the project?");
-    return localizedMessageBox(warning + "\n\n" + question, getText(eText::Warning),
-                               wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) == wxYES;
+    return userPrompts().showMessage({.text = warning + "\n\n" + question,
+                                      .caption = getText(eText::Warning),
+                                      .buttons = eButtons::YesNo,
+                                      .icon = eMessageIcon::Warning,
+                                      .defaultsToNo = true}) == eAnswer::Yes;
 }
 
 /// The answers were about the ECU, or the lack of one, that was there when the questions began.
@@ -171,7 +186,7 @@ void newProject()
     wxString question = getText(eText::AskNewProject);
     if (ecu)
         question += "\n\nThe new project will also be written to the connected ECU.";
-    if (localizedMessageBox(question, getText(eText::NewProject), kRiskyQuestion) != wxYES)
+    if (!confirmRisk(question, getText(eText::NewProject)))
         return;
 
     const std::optional<int> version = ecu ? ecu : askVersionOfNewProject();

@@ -53,9 +53,12 @@ bool settleUnsavedChanges()
 {
     if (!hasUnsavedChanges())
         return true;
-    const int answer = localizedMessageBox("The project has unsaved changes. Do you want to save them?",
-                                           getText(eText::PleaseConfirm), wxYES_NO | wxCANCEL | wxICON_WARNING);
-    return answer == wxYES ? saveOpenProject() : answer == wxNO;
+    const eAnswer answer =
+        userPrompts().showMessage({.text = "The project has unsaved changes. Do you want to save them?",
+                                   .caption = getText(eText::PleaseConfirm),
+                                   .buttons = eButtons::YesNoCancel,
+                                   .icon = eMessageIcon::Warning});
+    return answer == eAnswer::Yes ? saveOpenProject() : answer == eAnswer::No;
 }
 
 wxString projectFolder()

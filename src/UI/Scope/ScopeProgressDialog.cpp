@@ -90,6 +90,6 @@ void eScopeProgressDialog::finish()
 void eScopeProgressDialog::failCapture(const wxString& message)
 {
     stopListening();
-    localizedMessageBox(message, getText(eText::Error), wxOK | wxICON_ERROR);
+    userPrompts().showMessage({.text = message, .caption = getText(eText::Error), .icon = eMessageIcon::Error});
     EndModal(wxID_CANCEL);
 }

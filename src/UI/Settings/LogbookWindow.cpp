@@ -51,7 +51,10 @@ private:
 
     void reset(eText question, bool (eCommunication::*send)())
     {
-        if (localizedMessageBox(question, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) != wxYES)
+        if (userPrompts().showMessage({.text = getText(question),
+                                       .caption = getText(eText::PleaseConfirm),
+                                       .buttons = eButtons::YesNo,
+                                       .icon = eMessageIcon::Question}) != eAnswer::Yes)
             return;
         wasReset = (g_communication.*send)();
         if (wasReset)
@@ -74,11 +77,12 @@ bool hasWideBandSensor()
 bool showEcuLogbookWindow(bool highlightCalibration)
 {
     if (!g_communication.isConnected()) {
-        localizedMessageBox(eText::LogbookNeedsConnection, eText::Information);
+        userPrompts().showMessage(
+            {.text = getText(eText::LogbookNeedsConnection), .caption = getText(eText::Information)});
         return false;
     }
     if (!g_communication.readLogbook())
-        localizedMessageBox(eText::LogbookReadFailed, eText::Information);
+        userPrompts().showMessage({.text = getText(eText::LogbookReadFailed), .caption = getText(eText::Information)});
     ePropertyWindowLogBook window(g_communication.logbook(), highlightCalibration);
     window.fitToContent(330, 170);
     return window.wasReset;
@@ -87,15 +91,17 @@ bool showEcuLogbookWindow(bool highlightCalibration)
 void calibrateWbo()
 {
     if (!hasWideBandSensor()) {
-        localizedMessageBox(eText::WboSelectSensor, eText::WboCalibration);
+        userPrompts().showMessage({.text = getText(eText::WboSelectSensor), .caption = getText(eText::WboCalibration)});
         return;
     }
-    if (localizedMessageBox(eText::WboCalibrationInstructions, eText::WboCalibration, wxOK | wxCANCEL) != wxOK)
+    if (userPrompts().showMessage({.text = getText(eText::WboCalibrationInstructions),
+                                   .caption = getText(eText::WboCalibration),
+                                   .buttons = eButtons::OkCancel}) != eAnswer::Ok)
         return;
     if (!g_communication.sendCalibrateWbo()) {
         showError("The ECU did not carry the calibration out.");
         return;
     }
-    localizedMessageBox(eText::WboCalibrated, eText::WboCalibration);
+    userPrompts().showMessage({.text = getText(eText::WboCalibrated), .caption = getText(eText::WboCalibration)});
     showEcuLogbookWindow(true);
 }

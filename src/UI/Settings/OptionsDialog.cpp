@@ -4,6 +4,7 @@
 #include "Application/WorkspaceListener.h"
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "UI/Settings/SettingsDialog.h"
 #include "UI/Workspace/QyxFrame.h"
 
@@ -127,7 +128,9 @@ bool edit(eOptionsDraft& draft)
 void restartApplication()
 {
     if (!g_mainFrame->restart(g_fernlowModel ? eDeviceModel::Fernlow : eDeviceModel::Glorn))
-        localizedMessageBox(eText::SettingsRestartFailed, eText::Information, wxOK | wxICON_ERROR);
+        userPrompts().showMessage({.text = getText(eText::SettingsRestartFailed),
+                                   .caption = getText(eText::Information),
+                                   .icon = eMessageIcon::Error});
 }
 
 } // namespace
@@ -143,9 +146,13 @@ void showOptionsDialog()
     if (!needsRestart)
         return;
 
-    if (localizedMessageBox(eText::AskRestartForSettings, eText::RestartApplication, wxYES_NO | wxICON_QUESTION) ==
-        wxYES)
+    if (userPrompts().showMessage({.text = getText(eText::AskRestartForSettings),
+                                   .caption = getText(eText::RestartApplication),
+                                   .buttons = eButtons::YesNo,
+                                   .icon = eMessageIcon::Question}) == eAnswer::Yes)
         restartApplication();
     else
-        localizedMessageBox(eText::RestartRequired, eText::Information, wxOK | wxICON_WARNING);
+        userPrompts().showMessage({.text = getText(eText::RestartRequired),
+                                   .caption = getText(eText::Information),
+                                   .icon = eMessageIcon::Warning});
 }

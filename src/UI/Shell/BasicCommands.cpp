@@ -39,8 +39,11 @@ eStatus restoreProjectDefaults()
 void restoreDefaults()
 {
     const bool meansEcu = g_communication.isConnected();
-    const long style = wxYES_NO | wxNO_DEFAULT | wxICON_WARNING;
-    if (localizedMessageBox(eText::AskRestoreDefaults, eText::PleaseConfirm, style) != wxYES)
+    if (userPrompts().showMessage({.text = getText(eText::AskRestoreDefaults),
+                                   .caption = getText(eText::PleaseConfirm),
+                                   .buttons = eButtons::YesNo,
+                                   .icon = eMessageIcon::Warning,
+                                   .defaultsToNo = true}) != eAnswer::Yes)
         return;
     // An ECU plugged in while the question was open is not the one that the user agreed to wipe.
     if (meansEcu != g_communication.isConnected()) {

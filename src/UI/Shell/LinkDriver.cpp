@@ -4,6 +4,7 @@
 #include "Application/Projects/ProjectComparison.h"
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
 #include "UI/Native/Toolkit.h"
 #include "UI/Widgets/WindowPrompts.h"
@@ -36,8 +37,8 @@ wxString namedPort()
 eLinkDriver::eLinkDriver()
 {
     g_communication.start(*this, {.portName = namedPort()});
-    g_mainFrame->subscribe(eAppEvent::Restarting, [this] { releasePort(); });
-    g_mainFrame->subscribe(eAppEvent::Closing, [this] { stop(); });
+    m_restarting = g_mainFrame->subscribe(eAppEvent::Restarting, [this] { releasePort(); });
+    m_closing = g_mainFrame->subscribe(eAppEvent::Closing, [this] { stop(); });
     m_timer.Bind(wxEVT_TIMER, &eLinkDriver::OnTimer, this);
     m_timer.StartOnce(kFirstPollMilliseconds);
 }
@@ -100,19 +101,24 @@ eDataChoice eLinkDriver::chooseData(int projectVersion, int ecuVersion)
         question << "\n\n" << differences;
     for (;;) {
         // Enter must never be what overwrites the tune of a running engine.
-        LocalizedMessageDialog dialog(dialogParent(), question, g_appTitle,
-                                      wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION);
-        dialog.SetYesNoCancelLabels(getText(converts ? eText::ConvertAndUpload : eText::UseClientData),
-                                    getText(converts ? eText::LoadMapFromEcu : eText::GetDataFromDevice),
-                                    getText(eText::Cancel));
-        const int answer = dialog.ShowModal();
-        if (answer == wxID_NO)
+        const eAnswer answer = userPrompts().showMessage({
+            .text = question,
+            .buttons = eButtons::YesNoCancel,
+            .icon = eMessageIcon::Question,
+            .defaultsToNo = true,
+            .yesLabel = getText(converts ? eText::ConvertAndUpload : eText::UseClientData),
+            .noLabel = getText(converts ? eText::LoadMapFromEcu : eText::GetDataFromDevice),
+        });
+        if (answer == eAnswer::No)
             return eDataChoice::Ecu;
-        if (answer != wxID_YES)
+        if (answer != eAnswer::Yes)
             return eDataChoice::Neither;
         // As when a project is opened: the ECU's tune is lost for good once written over.
-        if (localizedMessageBox(getText(eText::AskWriteProjectToEcu), getText(eText::PleaseConfirm),
-                                wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) == wxYES)
+        if (userPrompts().showMessage({.text = getText(eText::AskWriteProjectToEcu),
+                                       .caption = getText(eText::PleaseConfirm),
+                                       .buttons = eButtons::YesNo,
+                                       .icon = eMessageIcon::Warning,
+                                       .defaultsToNo = true}) == eAnswer::Yes)
             return eDataChoice::Project;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Notifier.h"
 #include "Core/Link/ConnectionHost.h"
 
 #include <wx/timer.h>
@@ -26,6 +27,8 @@ private:
     void stop();
 
     wxTimer m_timer;
+    eSubscription m_restarting;
+    eSubscription m_closing;
     unsigned m_definitionBeforePoll = 0;
     bool m_isStopped = false;
 };

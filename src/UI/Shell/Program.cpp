@@ -127,7 +127,8 @@ bool eProgram::start(const std::vector<wxString>& arguments)
     m_workspace->openDesktops();
 
     if (g_appConfig.darkModeNoticePending && g_appConfig.darkModeActive)
-        localizedMessageBox(eText::DarkModeNotice, eText::ImportantInformation, wxOK | wxICON_INFORMATION);
+        userPrompts().showMessage(
+            {.text = getText(eText::DarkModeNotice), .caption = getText(eText::ImportantInformation)});
     for (const wxString& file : commandLine.files)
         g_fileTypes.open(file);
     m_link = std::make_unique<eLinkDriver>();

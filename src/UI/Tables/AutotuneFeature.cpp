@@ -5,6 +5,7 @@
 #include "Application/Logging/FrameStore.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "UI/Tables/ChildTable3DAutoTune.h"
 #include "UI/Widgets/PropertyWindow.h"
 #include "UI/Widgets/WindowPrompts.h"
@@ -68,7 +69,8 @@ bool runAutotuneDialog()
         return false;
     const eStatus status = g_autotune.run(g_memoryMap, g_frameStore, g_logMap);
     if (!status) {
-        localizedMessageBox(status.reason(), getText(eText::Autotune), wxOK | wxICON_WARNING);
+        userPrompts().showMessage(
+            {.text = status.reason(), .caption = getText(eText::Autotune), .icon = eMessageIcon::Warning});
         return false;
     }
     // At once, or a selection that the user makes meanwhile would be lost.

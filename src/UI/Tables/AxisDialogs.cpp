@@ -4,6 +4,7 @@
 #include "Application/Tables/AxisBins.h"
 #include "Application/Tables/AxisUsers.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "UI/Widgets/PropertyWindow.h"
 #include "UI/Widgets/WindowPrompts.h"
 
@@ -78,5 +79,6 @@ wxString axisUsageTip(const eTable3DCfg& view, eAxis axis)
 void reportRefusedBins(const eStatus& status)
 {
     if (!status)
-        localizedMessageBox(status.reason(), getText(eText::Error), wxOK | wxICON_ERROR);
+        userPrompts().showMessage(
+            {.text = status.reason(), .caption = getText(eText::Error), .icon = eMessageIcon::Error});
 }

@@ -7,6 +7,7 @@
 #include "Application/Tables/Autotune.h"
 #include "Application/Tables/CellLocks.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "UI/Tables/Graph3D.h"
 #include "UI/Tables/Table3D.h"
 #include "UI/Tables/ThinTableSplitter.h"
@@ -58,8 +59,9 @@ void explainMissingOpenGLOnce()
         return;
     // Later, for the window may be one of many that a desktop is loading.
     g_childrenManager.client()->CallAfter([] {
-        localizedMessageBox("The 3D graph needs OpenGL, which this display does not offer. Tables open without it.",
-                            "3D graph", wxOK | wxICON_INFORMATION);
+        userPrompts().showMessage(
+            {.text = "The 3D graph needs OpenGL, which this display does not offer. Tables open without it.",
+             .caption = "3D graph"});
     });
 }
 
@@ -128,7 +130,7 @@ void eChildTable3D::updateLive()
 void repaintLivePanes(eTable3D& grid, eGraph3D* surface)
 {
     if (!grid.paintedWithin(kGridPaceMs))
-        grid.Refresh(false);
+        grid.refreshLive();
     if (surface && !surface->paintedWithin(kSurfacePaceMs))
         surface->refreshIfChanged();
 }
@@ -174,7 +176,10 @@ void eChildTable3D::stepRealTimeAutotune()
     if (const std::optional<eText> obstacle = m_realTimeAutotune->obstacle(frame)) {
         stopRealTimeAutotune();
         // Later, for the other windows are waiting for their live update.
-        CallAfter([text = *obstacle] { localizedMessageBox(text, eText::RealTimeAutotune, wxOK | wxICON_WARNING); });
+        CallAfter([text = *obstacle] {
+            userPrompts().showMessage(
+                {.text = getText(text), .caption = getText(eText::RealTimeAutotune), .icon = eMessageIcon::Warning});
+        });
     } else if (const auto step = m_realTimeAutotune->step(frame)) {
         grid().moveCursor(step->cell);
         grid().setSelection(step->block);

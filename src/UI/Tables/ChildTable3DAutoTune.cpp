@@ -1,6 +1,7 @@
 #include "UI/Tables/ChildTable3DAutoTune.h"
 
 #include "Application/Logging/FrameStore.h"
+#include "Common/UserPrompts.h"
 #include "UI/Tables/AutotuneFeature.h"
 #include "UI/Tables/Table3D.h"
 #include "UI/Widgets/MenuActions.h"
@@ -92,7 +93,8 @@ bool eChildTable3DAutoTune::appendCellMenuItems(wxMenu& menu)
 void eChildTable3DAutoTune::applyProposedVe(int percent)
 {
     if (const eStatus status = g_autotune.applyProposedVe(view(), grid().selection(), percent); !status)
-        localizedMessageBox(status.reason(), getText(eText::Autotune), wxOK | wxICON_WARNING);
+        userPrompts().showMessage(
+            {.text = status.reason(), .caption = getText(eText::Autotune), .icon = eMessageIcon::Warning});
     showResults(*m_shown);
 }
 

@@ -8,6 +8,9 @@
 
 #include <wx/dc.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr eColour kLiveColour{255, 0, 0};
@@ -82,4 +85,44 @@ void paintSelectionOutline(wxDC& dc, const eCellRange& selection, const eGridLay
                {box.x, box.y, kLineWidth, box.height},
                {box.x, box.bottom() - 1, box.width + 1, kLineWidth},
                {box.right() - 1, box.y, kLineWidth, box.height}});
+}
+
+eLiveOverlay liveOverlay(const eTable3DCfg& view, const eGridLayout& layout)
+{
+    const float xPosition = view.xCursorPosition();
+    const float yPosition = layout.rows > 1 ? view.yCursorPosition() : eTable3DCfg::kNoPosition;
+    eLiveOverlay overlay{.centre = {wxRound(layout.xOfPosition(xPosition)), wxRound(layout.yOfPosition(yPosition))},
+                         .hasX = xPosition != eTable3DCfg::kNoPosition,
+                         .hasY = yPosition != eTable3DCfg::kNoPosition,
+                         .colour = markerColour(),
+                         .trail = liveTrail(view)};
+    // The circle and the lines through it, with a pixel to spare for rounding.
+    const eRect cells = layout.cellsRect();
+    const int reach = scaled(kMarkerRadius) + scaled(kLineWidth) + 1;
+    if (overlay.hasX)
+        overlay.boxes.push_back({overlay.centre.x - reach, cells.y, 2 * reach + 1, cells.height});
+    if (overlay.hasY)
+        overlay.boxes.push_back({cells.x, overlay.centre.y - reach, cells.width, 2 * reach + 1});
+    if (!overlay.trail.empty()) {
+        float left = INFINITY;
+        float top = INFINITY;
+        float right = -INFINITY;
+        float bottom = -INFINITY;
+        for (const eTrailSegment& segment : overlay.trail) {
+            for (const eOperatingPoint point : {segment.from, segment.to}) {
+                const float x = layout.xOfPosition(point.x);
+                const float y = layout.yOfPosition(point.y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        const int spare = scaled(kLineWidth) + 2;
+        const int x = static_cast<int>(std::floor(left)) - spare;
+        const int y = static_cast<int>(std::floor(top)) - spare;
+        overlay.boxes.push_back({x, y, static_cast<int>(std::ceil(right)) + spare - x + 1,
+                                 static_cast<int>(std::ceil(bottom)) + spare - y + 1});
+    }
+    return overlay;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "Application/Tables/GridLayout.h"
+#include "Application/Tables/LiveTrail.h"
+#include "Common/Colour.h"
+
+#include <vector>
 
 class eTable3DCfg;
 class eTemporaryLines;
@@ -11,3 +15,18 @@ class wxDC;
 void paintHistoryLines(eTemporaryLines& lines, const eTable3DCfg& view, const eGridLayout& layout);
 void paintLiveMarker(wxDC& dc, const eTable3DCfg& view, const eGridLayout& layout);
 void paintSelectionOutline(wxDC& dc, const eCellRange& selection, const eGridLayout& layout);
+
+/// What the live marker and the trail show, and where: a tick that leaves this as it is needs no paint.
+struct eLiveOverlay {
+    bool operator==(const eLiveOverlay&) const = default;
+
+    ePoint centre;
+    bool hasX = false;
+    bool hasY = false;
+    eColour colour;
+    std::vector<eTrailSegment> trail;
+    /// All that the marker and the trail cover.
+    std::vector<eRect> boxes;
+};
+
+eLiveOverlay liveOverlay(const eTable3DCfg& view, const eGridLayout& layout);

@@ -76,13 +76,7 @@ wxFont sized(wxFont font, double points)
 
 ePixelSurface& eGridPainter::paint(const eTable3DCfg& view, const eGridLayout& layout, std::vector<eCellLook> looks)
 {
-    const bool isOneRow = layout.rows == 1;
-    eFrame frame{.layout = layout,
-                 .xTitle = view.axisTitle(eAxis::X),
-                 .yTitle = isOneRow ? wxString() : view.axisTitle(eAxis::Y),
-                 .cornerText = isOneRow && view.xBins ? view.xBins->getUnit() : wxString(),
-                 .widestCellText = widestCellText(view),
-                 .dark = g_darkMode};
+    eFrame frame = frameOf(view, layout);
     const bool isResized = m_picture.resize(toWx(layout.client), m_grid.GetContentScaleFactor());
     const bool isAllNew = isResized || frame != m_frame || headerNumbersDiffer(looks);
     if (isAllNew) {
@@ -101,6 +95,24 @@ ePixelSurface& eGridPainter::paint(const eTable3DCfg& view, const eGridLayout& l
         m_looks = std::move(looks);
     }
     return m_picture;
+}
+
+bool eGridPainter::isCurrent(const eTable3DCfg& view, const eGridLayout& layout,
+                             const std::vector<eCellLook>& looks) const
+{
+    return m_frame && !m_picture.isEmpty() && m_picture.logicalSize() == toWx(layout.client) &&
+           frameOf(view, layout) == *m_frame && looks == m_looks;
+}
+
+eGridPainter::eFrame eGridPainter::frameOf(const eTable3DCfg& view, const eGridLayout& layout) const
+{
+    const bool isOneRow = layout.rows == 1;
+    return {.layout = layout,
+            .xTitle = view.axisTitle(eAxis::X),
+            .yTitle = isOneRow ? wxString() : view.axisTitle(eAxis::Y),
+            .cornerText = isOneRow && view.xBins ? view.xBins->getUnit() : wxString(),
+            .widestCellText = widestCellText(view),
+            .dark = g_darkMode};
 }
 
 wxFont eGridPainter::cellFont(const eTable3DCfg& view, const eGridLayout& layout) const

@@ -17,6 +17,9 @@ public:
     /// Brings the picture up to date.
     ePixelSurface& paint(const eTable3DCfg& view, const eGridLayout& layout, std::vector<eCellLook> looks);
 
+    /// Whether `paint` would leave the picture as it is.
+    bool isCurrent(const eTable3DCfg& view, const eGridLayout& layout, const std::vector<eCellLook>& looks) const;
+
     /// The font of the cells at this size.
     wxFont cellFont(const eTable3DCfg& view, const eGridLayout& layout) const;
 
@@ -33,6 +36,7 @@ private:
         bool operator==(const eFrame&) const = default;
     };
 
+    eFrame frameOf(const eTable3DCfg& view, const eGridLayout& layout) const;
     bool headerNumbersDiffer(const std::vector<eCellLook>& looks) const;
     void chooseFonts(const eTable3DCfg& view, const std::vector<eCellLook>& looks);
     wxFont fontThatFits(const wxFont& font, const wxString& text, int width) const;

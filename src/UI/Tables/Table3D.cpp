@@ -153,6 +153,35 @@ bool eTable3D::paintedWithin(int milliseconds) const
     return monotonicNow() - m_lastPaint < std::chrono::milliseconds(milliseconds);
 }
 
+void eTable3D::refreshLive()
+{
+    if (!m_view.table || !m_paintedOverlay)
+        return Refresh(false);
+    m_view.updateValueRange();
+    followEngine();
+    const eGridLayout grid = layout();
+    if (!m_painter->isCurrent(m_view, grid, cellLooks(m_view, m_editor, gridModes())))
+        return Refresh(false);
+    const eLiveOverlay overlay = liveOverlay(m_view, grid);
+    if (overlay == *m_paintedOverlay)
+        return;
+    for (const eRect& box : m_paintedOverlay->boxes)
+        RefreshRect(toWx(box), false);
+    for (const eRect& box : overlay.boxes)
+        RefreshRect(toWx(box), false);
+}
+
+eGridModes eTable3D::gridModes() const
+{
+    return {.readOnly = m_readOnly,
+            .windowActive = m_host.isHostActive(),
+            .showsSelection = m_host.showsSelection(),
+            .followsEngine = m_cursorFrozen,
+            .showsModifiedCells = m_host.showsModifiedCells(),
+            .showsLocks = m_lockCellsEnabled,
+            .grades = m_grades};
+}
+
 void eTable3D::OnPaint(wxPaintEvent& /*event*/)
 {
     wxPaintDC dc(this);
@@ -166,19 +195,14 @@ void eTable3D::OnPaint(wxPaintEvent& /*event*/)
     m_view.updateValueRange();
     followEngine();
 
-    const eGridModes modes{.readOnly = m_readOnly,
-                           .windowActive = m_host.isHostActive(),
-                           .showsSelection = m_host.showsSelection(),
-                           .followsEngine = m_cursorFrozen,
-                           .showsModifiedCells = m_host.showsModifiedCells(),
-                           .showsLocks = m_lockCellsEnabled,
-                           .grades = m_grades};
+    const eGridModes modes = gridModes();
     const eGridLayout grid = layout();
     ePixelSurface& picture = m_painter->paint(m_view, grid, cellLooks(m_view, m_editor, modes));
     eTemporaryLines trail(picture);
     paintHistoryLines(trail, m_view, grid);
     picture.blit(dc);
     paintLiveMarker(dc, m_view, grid);
+    m_paintedOverlay = liveOverlay(m_view, grid);
     if (const eCellRange range = selection(); modes.showsSelection && range.columnCount() * range.rowCount() > 1)
         paintSelectionOutline(dc, range, grid);
     m_lastPaint = monotonicNow();

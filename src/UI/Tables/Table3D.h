@@ -6,6 +6,7 @@
 #include "Application/Tables/Table3DCfg.h"
 #include "Application/Tables/TableEditor.h"
 #include "Platform/Clock.h"
+#include "UI/Tables/GridOverlay.h"
 #include "UI/Tables/TableHost.h"
 
 #include <wx/scrolwin.h>
@@ -60,6 +61,8 @@ public:
     /// Moves a frozen cursor to the operating point. Call it at each live update, whether the grid is shown or not.
     void followEngine();
     bool paintedWithin(int milliseconds) const;
+    /// At a live tick: repaints what has changed since the last paint, often only where the live marker moved.
+    void refreshLive();
 
     /// Also for the keys of a view beside the grid. False for a key that means nothing here.
     bool handleKey(eKeyStroke key);
@@ -97,6 +100,7 @@ private:
     void fillCellMenu(wxMenu& menu);
     void fillAxisMenu(wxMenu& menu);
 
+    eGridModes gridModes() const;
     eSize smallestSize() const;
     void updateVirtualSize();
     void scrollToCursor();
@@ -117,6 +121,8 @@ private:
     wxTimer m_lateRepaint;
     eTimePoint m_lastRepaintRequest;
     eTimePoint m_lastPaint;
+    /// As the last paint drew it.
+    std::optional<eLiveOverlay> m_paintedOverlay;
     bool m_readOnly = false;
     bool m_cursorFrozen = false;
     bool m_lockCellsEnabled = false;

@@ -1,6 +1,7 @@
 #include "UI/UserLogic/OperatorsWindow.h"
 
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 
 using enum eUserOperatorCode;
 
@@ -119,7 +120,8 @@ void eOperatorsWindow::OnPropertyChanged(const ePropertyItem& item)
 void eOperatorsWindow::OnOK()
 {
     if (m_settings.code() == Hysteresis && m_settings.lowerValue > m_settings.upperValue) {
-        localizedMessageBox(eText::ValuesWillBeSwapped, eText::ImproperValues);
+        userPrompts().showMessage(
+            {.text = getText(eText::ValuesWillBeSwapped), .caption = getText(eText::ImproperValues)});
         std::swap(m_settings.lowerValue, m_settings.upperValue);
     }
     ePropertyWindow::OnOK();

@@ -239,8 +239,10 @@ void eUserCanStreamWindow::editMessage()
 
 void eUserCanStreamWindow::removeMessage()
 {
-    if (!hasMessage() ||
-        localizedMessageBox(eText::AskRemoveCanMessage, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) != wxYES)
+    if (!hasMessage() || userPrompts().showMessage({.text = getText(eText::AskRemoveCanMessage),
+                                                    .caption = getText(eText::PleaseConfirm),
+                                                    .buttons = eButtons::YesNo,
+                                                    .icon = eMessageIcon::Question}) != eAnswer::Yes)
         return;
     m_stream.removeMessage(m_currentMessage);
     uploadStream();
@@ -251,7 +253,7 @@ void eUserCanStreamWindow::addChannel()
 {
     // Said before the user fills in a channel that could not be kept.
     if (m_stream.nextFreeItem() >= eUserCanStream::kPoolSize) {
-        localizedMessageBox(eText::TooManyCanItems, eText::Information);
+        userPrompts().showMessage({.text = getText(eText::TooManyCanItems), .caption = getText(eText::Information)});
         return;
     }
     const bool isRx = currentMessage().isRx;
@@ -259,7 +261,7 @@ void eUserCanStreamWindow::addChannel()
     if (!item)
         return;
     if (!m_stream.insertChannel(m_currentMessage, *item))
-        localizedMessageBox(eText::TooManyCanItems, eText::Information);
+        userPrompts().showMessage({.text = getText(eText::TooManyCanItems), .caption = getText(eText::Information)});
     uploadStream();
     drawChannelGrid();
 }
@@ -296,7 +298,8 @@ void eUserCanStreamWindow::openStream()
         return;
     wxXmlDocument document;
     if (const eStatus loaded = loadXmlFile(document, *path); !loaded) {
-        localizedMessageBox(getText(eText::CanStreamLoadFailed) + "\n" + loaded.reason(), getText(eText::Warning));
+        userPrompts().showMessage(
+            {.text = getText(eText::CanStreamLoadFailed) + "\n" + loaded.reason(), .caption = getText(eText::Warning)});
         return;
     }
     bool wasConverted = false;
@@ -307,7 +310,7 @@ void eUserCanStreamWindow::openStream()
     uploadStream();
     refreshViews();
     if (wasConverted)
-        localizedMessageBox(eText::FileConvertedFromV2, eText::Warning);
+        userPrompts().showMessage({.text = getText(eText::FileConvertedFromV2), .caption = getText(eText::Warning)});
 }
 
 void eUserCanStreamWindow::exportMessage()

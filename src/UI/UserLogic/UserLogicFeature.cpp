@@ -23,15 +23,17 @@ void editUserFunction(const eParamBlock& block)
 
 bool confirmEmptyStream()
 {
-    return localizedMessageBox("The CAN stream of this project is damaged. Start with an empty one?",
-                               getText(eText::Warning), wxYES_NO | wxICON_WARNING) == wxYES;
+    return userPrompts().showMessage({.text = "The CAN stream of this project is damaged. Start with an empty one?",
+                                      .caption = getText(eText::Warning),
+                                      .buttons = eButtons::YesNo,
+                                      .icon = eMessageIcon::Warning}) == eAnswer::Yes;
 }
 
 void editCanStream()
 {
     const std::span<std::uint8_t> block = userCanBlock(g_memoryMap);
     if (block.empty())
-        localizedMessageBox(getText(eText::CanStreamNeedsNewerFirmware), wxString());
+        userPrompts().showMessage({.text = getText(eText::CanStreamNeedsNewerFirmware)});
     else if (eUserCanStream(block).isWellFormed() || confirmEmptyStream())
         eUserCanStreamWindow(dialogParent()).ShowModal();
 }

@@ -65,8 +65,10 @@ void eLogChannelWindow::OnOK()
 
 void eLogChannelWindow::switchChannel()
 {
-    if (m_settings != m_unedited &&
-        localizedMessageBox(eText::AskApplyChannelChanges, eText::WarningExclaimed, wxYES_NO) == wxYES)
+    if (m_settings != m_unedited && userPrompts().showMessage({.text = getText(eText::AskApplyChannelChanges),
+                                                               .caption = getText(eText::WarningExclaimed),
+                                                               .buttons = eButtons::YesNo,
+                                                               .icon = eMessageIcon::Question}) == eAnswer::Yes)
         applyToChannel();
     m_shownChannel = m_chosenChannel;
     showChannel();

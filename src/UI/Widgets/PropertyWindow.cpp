@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/LogMap.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "UI/Widgets/ChooseChannelDialog.h"
 #include "UI/Widgets/NumberProperty.h"
 #include "UI/Widgets/PropertyRows.h"
@@ -287,7 +288,11 @@ void ePropertyWindow::OnAssign()
 
 void ePropertyWindow::OnClearChannels()
 {
-    if (localizedMessageBox(eText::AskClearAllChannels, eText::ClearAll, wxYES_NO | wxNO_DEFAULT) != wxYES)
+    if (userPrompts().showMessage({.text = getText(eText::AskClearAllChannels),
+                                   .caption = getText(eText::ClearAll),
+                                   .buttons = eButtons::YesNo,
+                                   .icon = eMessageIcon::Question,
+                                   .defaultsToNo = true}) != eAnswer::Yes)
         return;
     m_grid->discardPendingEdit();
     m_grid->ClearSelection();

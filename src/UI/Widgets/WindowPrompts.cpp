@@ -6,6 +6,7 @@
 #include "UI/Widgets/FileChooser.h"
 
 #include <wx/app.h>
+#include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 #include <wx/stopwatch.h>
 #include <wx/textdlg.h>
@@ -30,6 +31,25 @@ wxString captionOrTitle(const wxString& caption)
 {
     return caption.empty() ? g_appTitle : caption;
 }
+
+wxString labelOr(const wxString& label, eText usual)
+{
+    return label.empty() ? getText(usual) : label;
+}
+
+/// A message box whose buttons are labelled in the UI language.
+class LocalizedMessageDialog : public wxMessageDialog {
+public:
+    LocalizedMessageDialog(wxWindow* parent, const eMessage& message)
+        : wxMessageDialog(parent, message.text, captionOrTitle(message.caption), styleOf(message))
+    {
+        const wxString cancel = getText(eText::Cancel);
+        if (message.buttons == eButtons::YesNo || message.buttons == eButtons::YesNoCancel)
+            SetYesNoCancelLabels(labelOr(message.yesLabel, eText::Yes), labelOr(message.noLabel, eText::No), cancel);
+        else
+            SetOKCancelLabels(labelOr(message.okLabel, eText::Ok), cancel);
+    }
+};
 
 class eProgressWindow : public eProgress {
 public:
@@ -68,18 +88,6 @@ private:
 
 } // namespace
 
-LocalizedMessageDialog::LocalizedMessageDialog(wxWindow* parent, const wxString& message, const wxString& caption,
-                                               long style)
-    : wxMessageDialog(parent, message, caption, style)
-{
-    if (style & wxYES_NO)
-        SetYesNoCancelLabels(getText(eText::Yes), getText(eText::No), getText(eText::Cancel));
-    else
-        SetOKCancelLabels(getText(eText::Ok), getText(eText::Cancel));
-    if (style & wxHELP)
-        SetHelpLabel(getText(eText::Help));
-}
-
 wxDialog* frontModalDialog()
 {
     wxDialog* front = nullptr;
@@ -107,9 +115,7 @@ eWindowPrompts::~eWindowPrompts()
 
 eAnswer eWindowPrompts::showMessage(const eMessage& message)
 {
-    LocalizedMessageDialog dialog(dialogParent(), message.text, captionOrTitle(message.caption), styleOf(message));
-    if (!message.okLabel.empty())
-        dialog.SetOKLabel(message.okLabel);
+    LocalizedMessageDialog dialog(dialogParent(), message);
     switch (dialog.ShowModal()) {
     case wxID_OK:
         return eAnswer::Ok;

@@ -2,13 +2,7 @@
 
 #include "Common/UserPrompts.h"
 
-#include <wx/msgdlg.h>
-
-/// A message box whose buttons are labelled in the UI language.
-class LocalizedMessageDialog : public wxMessageDialog {
-public:
-    LocalizedMessageDialog(wxWindow* parent, const wxString& message, const wxString& caption, long style);
-};
+#include <wx/dialog.h>
 
 /// The modal dialog that is in front, or null.
 wxDialog* frontModalDialog();

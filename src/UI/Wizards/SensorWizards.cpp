@@ -1,8 +1,8 @@
 #include "UI/Wizards/SensorWizards.h"
 
 #include "Application/Parameters/MemoryMap.h"
-#include "Common/Messages.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void ePressureWizard::OnPropertyChanged(const ePropertyItem& item)
 void ePressureWizard::OnOK()
 {
     if (!m_choice.isValid())
-        showAppMessageBox(getText(eText::WrongValuesEntered));
+        userPrompts().showMessage({.text = getText(eText::WrongValuesEntered)});
     finish(applyPressureSensor(g_memoryMap, m_block, m_choice));
 }
 

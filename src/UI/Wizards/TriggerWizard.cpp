@@ -3,6 +3,7 @@
 #include "Application/Calibration/SensorPresets.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "Platform/Paths.h"
 
 #include <wx/xml/xml.h>
@@ -61,10 +62,11 @@ void eTriggerWizard::OnOK()
 {
     wxXmlDocument document;
     if (const eStatus status = loadSelection(document); !status) {
-        localizedMessageBox(status.reason(), getText(eText::Warning), wxOK | wxICON_WARNING);
+        userPrompts().showMessage(
+            {.text = status.reason(), .caption = getText(eText::Warning), .icon = eMessageIcon::Warning});
         return;
     }
     const wxString summary = applyTriggerPreset(g_memoryMap, m_block, document, m_selection, m_groups);
-    localizedMessageBox(summary, getText(eText::Summary), wxOK | wxICON_QUESTION);
+    userPrompts().showMessage({.text = summary, .caption = getText(eText::Summary), .icon = eMessageIcon::Question});
     finish({});
 }

@@ -2,16 +2,17 @@
 
 #include "Application/Desktops/Reorder.h"
 #include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 #include "UI/Native/StackedWindow.h"
 #include "UI/Widgets/TabStrip.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildFrame.h"
+#include "UI/Workspace/ChildrenManagerTimer.h"
 #include "UI/Workspace/DesktopArea.h"
 #include "UI/Workspace/FrameBorder.h"
 #include "UI/Workspace/WindowNavigator.h"
 
 #include <wx/app.h>
-#include <wx/timer.h>
 
 #include <utility>
 
@@ -25,8 +26,7 @@ void eChildrenManager::initialize(eDesktopArea& area)
     m_area = &area;
     m_closing = false;
     m_navigator = std::make_unique<eWindowNavigator>(area.client());
-    m_timer = std::make_unique<wxTimer>();
-    m_timer->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { onTimer(); });
+    m_timer = std::make_unique<eChildrenManagerTimer>(*this);
     area.tabs().setListener(this);
     area.client().Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
         fitMaximizedChildren();
@@ -42,9 +42,7 @@ void eChildrenManager::shutdown()
     m_navigator.reset();
     m_area = nullptr;
     m_desktop = 0;
-    m_tick = 0;
-    m_logPages = {};
-    m_userLogGroups = defaultUserLogGroups();
+    m_logSetup.reset();
     m_pendingWarnings.clear();
 }
 
@@ -101,6 +99,18 @@ eChildFrame* eChildrenManager::findChild(eWindowKind kind, const wxString& secon
         if (child->kind() == kind && child->secondName() == secondName)
             return child;
     return nullptr;
+}
+
+eDesktopEntries* eChildrenManager::desktopEntriesOf(const eChildFrame* child)
+{
+    eChildRecord* record = recordOf(child);
+    return record ? &record->entries : nullptr;
+}
+
+const eDesktopEntries* eChildrenManager::desktopEntriesOf(const eChildFrame* child) const
+{
+    const eChildRecord* record = recordOf(child);
+    return record ? &record->entries : nullptr;
 }
 
 bool eChildrenManager::isOnActiveDesktop(const eChildFrame* child) const
@@ -238,8 +248,11 @@ bool eChildrenManager::checkDesktopUnlocked(const eChildFrame* child)
     // The link keeps running behind the question, and may bring other desktops and windows.
     const auto situation = [&] { return std::tuple(m_desktop, m_generation, recordOf(child) != nullptr); };
     const auto before = situation();
-    const long style = wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION;
-    if (localizedMessageBox(eText::AskUnlockDesktop, eText::DesktopLocked, style) != wxYES)
+    if (userPrompts().showMessage({.text = getText(eText::AskUnlockDesktop),
+                                   .caption = getText(eText::DesktopLocked),
+                                   .buttons = eButtons::YesNo,
+                                   .icon = eMessageIcon::Question,
+                                   .defaultsToNo = true}) != eAnswer::Yes)
         return false;
     if (m_closing || situation() != before)
         return false;
@@ -265,6 +278,37 @@ void eChildrenManager::setActiveTab(int index, bool storeCurrent)
         activate(*m_lastActive[index]);
     else
         activateTopChild();
+}
+
+void eChildrenManager::beginRestoring(const std::vector<eTabItem>& desktops, int shownDesktop)
+{
+    closeAllChildren(false);
+    desktopTabs()->setTabs(desktops, shownDesktop);
+    m_desktop = desktopTabs()->activeTab();
+    m_loading = true;
+}
+
+void eChildrenManager::endRestoring(eFittedLayout fitting)
+{
+    fitWindows(fitting);
+    findTopWindows();
+    setActiveTab(m_desktop, false);
+    refreshAllChildren(true);
+    m_loading = false;
+    if (fitting.intoDesktop) {
+        for (eFittedLayout::eWindow& window : fitting.windows)
+            window.placed = window.window->GetRect();
+        m_fitted = std::move(fitting);
+    }
+}
+
+void eChildrenManager::findTopWindows()
+{
+    // Activating a window raises it: the one on top of each desktop keeps the stacking as it was stored.
+    m_lastActive.fill(nullptr);
+    for (const auto& [window, entries] : m_children)
+        for (const eDesktopEntry& entry : entries)
+            m_lastActive[entry.desktop] = window;
 }
 
 void eChildrenManager::tabMoved(int from, int to)

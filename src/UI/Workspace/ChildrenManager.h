@@ -1,41 +1,28 @@
 #pragma once
 
 #include "Application/Desktops/DesktopEntries.h"
-#include "Application/Desktops/LogPages.h"
 #include "Application/Desktops/Tabs.h"
 #include "Application/Desktops/WindowGeometry.h"
 #include "Application/Desktops/WindowKind.h"
 #include "Platform/Status.h"
+#include "UI/Workspace/DesktopLayoutFile.h"
+#include "UI/Workspace/LogSetup.h"
+#include "UI/Workspace/PendingWarnings.h"
 
 #include <wx/gdicmn.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class eChildFrame;
+class eChildrenManagerTimer;
 class eDesktopArea;
 class eTabbedView;
 class eWindowNavigator;
-class wxTimer;
 class wxWindow;
-struct eDesktopsLayout;
-
-/// A safety notice that waits for the next tick, so that the edit which raised it can finish.
-enum class ePendingWarning { None, CruiseControl, ElectronicThrottle, HighPrecisionTrigger };
-
-/// A second base for the document windows that show the shared log pages.
-class eLogPageListener {
-public:
-    /// Brings a state block that is stored for some desktop in step with the change.
-    virtual void adjustStoredState(eDesktopState& state, const eLogPageChange& change) const = 0;
-    /// `isSource`: the change came from this window, whose tab strip shows it already.
-    virtual void logPagesChanged(const eLogPageChange& change, bool isSource) = 0;
-
-protected:
-    ~eLogPageListener() = default;
-};
 
 /// The register of document windows, and their arrangement on desktops.
 class eChildrenManager : public eTabChanged {
@@ -60,6 +47,11 @@ public:
     std::vector<eChildFrame*> children() const;
     /// From the bottom to the top.
     std::vector<eChildFrame*> shownChildren() const;
+    /// From the bottom to the top, hidden ones included.
+    std::vector<eChildFrame*> stackedChildren() const { return m_stack; }
+    /// Where the window lies, and what it shows, on each of its desktops; null when it is not registered.
+    eDesktopEntries* desktopEntriesOf(const eChildFrame* child);
+    const eDesktopEntries* desktopEntriesOf(const eChildFrame* child) const;
     /// Where the other shown windows lie.
     std::vector<eRect> rectsOfOthers(const eChildFrame& child) const;
     int childCount() const { return static_cast<int>(m_children.size()); }
@@ -96,28 +88,50 @@ public:
     void refreshAllChildren(bool markNeedsRefresh, const void* origin = nullptr);
     /// Marks the windows of that kind on the active desktop as needing a refresh.
     void invalidateChildrenOfKind(eWindowKind kind);
+    /// Shown at the next tick.
     void setPendingWarning(ePendingWarning warning);
-    /// One 47 ms tick.
+    /// One tick of `eChildrenManagerTimer`.
     void onTimer();
 
-    /// The channel slots are written directly; pages change through the four functions below.
-    eLogPages& logPages() { return m_logPages; }
-    void addLogPage(const wxString& name, const eLogPageListener* source);
-    void removeLogPage(int index, const eLogPageListener* source);
-    void moveLogPage(int from, int to, const eLogPageListener* source);
-    void renameLogPage(int index, const wxString& name, const eLogPageListener* source);
-
+    eLogSetup& logSetup() { return m_logSetup; }
     /// Groups count from 0 here.
-    const std::vector<int>& customLogGroup(int group) const { return m_userLogGroups.at(group); }
-    /// Also refreshes the group's window.
-    void setCustomLogGroup(int group, std::vector<int> channels);
+    const std::vector<int>& customLogGroup(int group) const { return m_logSetup.customGroup(group); }
+    void setCustomLogGroup(int group, std::vector<int> channels)
+    {
+        m_logSetup.setCustomGroup(group, std::move(channels));
+    }
 
-    /// A template carries the tune display's tiles too, and opens on its first desktop.
-    enum class eLayoutFile { Desktops, Template };
     /// Replaces the whole arrangement. A file that cannot be read changes nothing.
-    eStatus loadDesktops(const wxString& path, eLayoutFile kind = eLayoutFile::Desktops);
-    eStatus saveDesktops(const wxString& path, eLayoutFile kind = eLayoutFile::Desktops);
+    eStatus loadDesktops(const wxString& path, eLayoutFile kind = eLayoutFile::Desktops)
+    {
+        return loadDesktopLayout(*this, path, kind);
+    }
+    eStatus saveDesktops(const wxString& path, eLayoutFile kind = eLayoutFile::Desktops)
+    {
+        return saveDesktopLayout(*this, path, kind);
+    }
     bool isLoadingDesktops() const { return m_loading; }
+    /// Closes every window and sets up the desktops; the windows made until `endRestoring` wait to be shown.
+    void beginRestoring(const std::vector<eTabItem>& desktops, int shownDesktop);
+    /// A layout drawn for another desktop, for as long as its windows lie where it put them: the main window may take
+    /// its final size, or a side panel open, only after the layout was opened.
+    struct eFittedLayout {
+        struct eWindow {
+            eChildFrame* window;
+            int desktop;
+            eRect designed;
+            wxRect placed; ///< where it lies on the shown desktop
+        };
+        eSize design;
+        bool intoDesktop;
+        eSize desktop;
+        std::vector<eWindow> windows;
+    };
+    /// Places the restored windows, and shows the active desktop with the window on top of each desktop as it was
+    /// stored.
+    void endRestoring(eFittedLayout fitting);
+    /// Takes the rectangles and states of the active desktop's windows into their entries.
+    void storeActiveDesktop();
 
     /// The desktop strip calls these; to switch desktops, select the tab of `desktopTabs()`.
     void setActiveTab(int index, bool storeCurrent) override;
@@ -145,31 +159,11 @@ private:
     static void finishInteraction(eChildFrame& child);
     void setActiveChild(eChildFrame* child);
     void activateTopChild();
-    void storeActiveDesktop();
     void showEntry(eChildFrame& child, const eDesktopEntry& entry, bool refresh);
     void fitMaximizedChildren() const;
     void startTimer();
-    void showPendingWarning();
-    void announce(const eLogPageChange& change, const eLogPageListener* source);
-    eDesktopsLayout captureLayout();
-    void applyLayout(const eDesktopsLayout& layout, int shownDesktop, bool intoDesktop);
     void findTopWindows();
     void followDesktopSize();
-
-    /// A layout drawn for another desktop, for as long as its windows lie where it put them: the main window may take
-    /// its final size, or a side panel open, only after the layout was opened.
-    struct eFittedLayout {
-        struct eWindow {
-            eChildFrame* window;
-            int desktop;
-            eRect designed;
-            wxRect placed; ///< where it lies on the shown desktop
-        };
-        eSize design;
-        bool intoDesktop;
-        eSize desktop;
-        std::vector<eWindow> windows;
-    };
     void fitWindows(const eFittedLayout& layout);
 
     eDesktopArea* m_area = nullptr;
@@ -179,13 +173,11 @@ private:
     std::array<eChildFrame*, kMaxTabs> m_lastActive{};
     eChildFrame* m_active = nullptr;
     int m_desktop = 0;
-    eLogPages m_logPages;
-    eUserLogGroups m_userLogGroups = defaultUserLogGroups();
-    std::unique_ptr<wxTimer> m_timer;
+    eLogSetup m_logSetup{*this};
+    std::unique_ptr<eChildrenManagerTimer> m_timer;
     std::unique_ptr<eWindowNavigator> m_navigator;
-    unsigned m_tick = 0;
     unsigned m_generation = 0; ///< counts how often all windows were closed
-    std::vector<ePendingWarning> m_pendingWarnings;
+    ePendingWarnings m_pendingWarnings;
     std::optional<eFittedLayout> m_fitted;
     bool m_closing = false;
     bool m_loading = false;

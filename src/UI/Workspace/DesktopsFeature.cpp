@@ -46,7 +46,7 @@ void setAside(const wxString& path, const eStatus& failure)
                                kept ? wxString::Format("The file was kept as \"%s\".", keptAs) : kept.reason()));
 }
 
-using enum eChildrenManager::eLayoutFile;
+using enum eLayoutFile;
 
 std::optional<wxString> askTemplate(eFileRequest::Purpose purpose, const wxString& title, const wxString& folder)
 {

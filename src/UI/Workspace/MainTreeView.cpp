@@ -197,10 +197,13 @@ void installProjectTreeFeature()
     QyxFrame& frame = *g_mainFrame;
     auto* tree = new eMainTreeView(frame.treeParent());
     frame.setProjectTree(tree, [tree](const wxString& text) { tree->applySearchFilter(text); });
-    frame.subscribe(eAppEvent::DefinitionsWillChange, [tree] { tree->clear(); });
-    frame.subscribe(eAppEvent::DefinitionsChanged, [tree] { tree->rebuildProjectTree(); });
-    frame.subscribe(eAppEvent::TreeLabelsChanged, [tree] { tree->refreshLabels(); });
-    frame.subscribe(eAppEvent::OptionsChanged, [tree] { tree->Refresh(); });
-    frame.subscribe(eAppEvent::LinkStatusChanged, followLink);
+    const auto follow = [&](eAppEvent event, std::function<void()> handler) {
+        tree->subscriptions.push_back(frame.subscribe(event, std::move(handler)));
+    };
+    follow(eAppEvent::DefinitionsWillChange, [tree] { tree->clear(); });
+    follow(eAppEvent::DefinitionsChanged, [tree] { tree->rebuildProjectTree(); });
+    follow(eAppEvent::TreeLabelsChanged, [tree] { tree->refreshLabels(); });
+    follow(eAppEvent::OptionsChanged, [tree] { tree->Refresh(); });
+    follow(eAppEvent::LinkStatusChanged, followLink);
     g_commands.install(eCommandId::CollapseTree, {[tree] { tree->collapseAll(); }});
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Common/Notifier.h"
 #include "UI/Workspace/TreeControl.h"
 
 #include <wx/timer.h>
 
 #include <utility>
+#include <vector>
 
 /// The project tree: everything the user can open. The windows themselves come from `g_windowRegistry`.
 class eMainTreeView : public eTreeControl {
@@ -30,6 +32,8 @@ public:
 
     /// Hears of an item once the selection has rested on it for a moment.
     std::function<void(const eTreeHelpRef&)> onShowHelp;
+    /// What the tree follows, for as long as it is there.
+    std::vector<eSubscription> subscriptions;
 
 private:
     void selectionChanged() override;

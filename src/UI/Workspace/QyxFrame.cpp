@@ -70,7 +70,7 @@ QyxFrame::QyxFrame(eCommandLine commandLine)
     SetSizer(rows);
 
     m_treePanel->onWidthChanged = [this] { relayout(); };
-    subscribe(eAppEvent::OptionsChanged, [this] { m_treePanel->applyWidth(); }); // and with it relayout()
+    subscribeForLife(eAppEvent::OptionsChanged, [this] { m_treePanel->applyWidth(); }); // and with it relayout()
     Bind(wxEVT_CLOSE_WINDOW, &QyxFrame::OnClose, this);
     Bind(wxEVT_MENU, &QyxFrame::OnMenu, this);
     Bind(wxEVT_CHAR_HOOK, &QyxFrame::OnCharHook, this);
@@ -93,15 +93,19 @@ QyxFrame::~QyxFrame()
     g_mainFrame = nullptr;
 }
 
-void QyxFrame::subscribe(eAppEvent event, std::function<void()> handler)
+eSubscription QyxFrame::subscribe(eAppEvent event, std::function<void()> handler)
 {
-    m_subscribers.emplace(event, std::move(handler));
+    return m_events.subscribe(event, std::move(handler));
 }
 
-void QyxFrame::publish(eAppEvent event)
+void QyxFrame::subscribeForLife(eAppEvent event, std::function<void()> handler)
 {
-    const auto [first, last] = m_subscribers.equal_range(event);
-    std::for_each(first, last, [](const auto& subscriber) { subscriber.second(); });
+    m_featureSubscriptions.push_back(subscribe(event, std::move(handler)));
+}
+
+void QyxFrame::publish(eAppEvent event) const
+{
+    m_events.publish(event);
 }
 
 void QyxFrame::addExitCheck(std::function<bool()> mayExit)
@@ -199,7 +203,10 @@ bool QyxFrame::confirmExit()
     // An unsaved log is asked about by its own exit check, which names it.
     const bool asks = !g_appConfig.isEnabled(eOption::DontAskOnExit) && g_childrenManager.childCount() > 0 &&
                       !g_logRecorder.hasUnsavedLog();
-    if (asks && localizedMessageBox(eText::AskExit, eText::PleaseConfirm, wxYES_NO | wxICON_QUESTION) != wxYES)
+    if (asks && userPrompts().showMessage({.text = getText(eText::AskExit),
+                                           .caption = getText(eText::PleaseConfirm),
+                                           .buttons = eButtons::YesNo,
+                                           .icon = eMessageIcon::Question}) != eAnswer::Yes)
         return false;
     return passesExitChecks();
 }

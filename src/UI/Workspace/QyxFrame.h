@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Settings/CommandLine.h"
+#include "Common/Notifier.h"
 #include "Core/Link/ConnectionHost.h"
 #include "Platform/Status.h"
 
@@ -8,7 +9,6 @@
 #include <wx/timer.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -48,9 +48,11 @@ public:
     bool developerMode() const { return m_commandLine.developerMode; }
     eStatusBar& statusBar() const { return *m_statusBar; }
 
-    /// The handler stays for as long as the main window does.
-    void subscribe(eAppEvent event, std::function<void()> handler);
-    void publish(eAppEvent event);
+    /// The handler is called until the subscription goes.
+    [[nodiscard]] eSubscription subscribe(eAppEvent event, std::function<void()> handler);
+    /// For a feature, which lasts as long as the main window does.
+    void subscribeForLife(eAppEvent event, std::function<void()> handler);
+    void publish(eAppEvent event) const;
     /// Asked before the program ends; answering false keeps it running.
     void addExitCheck(std::function<bool()> mayExit);
     /// Saves, starts the program anew and closes this window, unless an exit check objects. After a failure the
@@ -100,7 +102,8 @@ private:
     eStatusBar* m_statusBar;
     wxSizer* m_panels = nullptr;
     std::unique_ptr<eCommandBars> m_commandBars;
-    std::multimap<eAppEvent, std::function<void()>> m_subscribers;
+    eNotifier<eAppEvent> m_events;
+    std::vector<eSubscription> m_featureSubscriptions;
     std::vector<std::function<bool()>> m_exitChecks;
     std::function<void()> m_applyHelpVisibility;
     std::unique_ptr<eTerminationWatch> m_terminationWatch;

@@ -93,6 +93,16 @@ TEST_F(SurfaceLook, AnOperatingPointThatStaysWithinAPixelLooksTheSame)
     EXPECT_EQ(lookNow({.size = {100, 80}}), small);
     logOperatingPoint(60, 2300);
     EXPECT_NE(lookNow({.size = {100, 80}}), small);
+
+    // On a large canvas too, as an idling engine trembles, though the box is smaller there than the canvas.
+    const eSurfaceLook large = lookNow({.size = {700, 700}});
+    logOperatingPoint(60.2F, 2303);
+    EXPECT_EQ(lookNow({.size = {700, 700}}), large);
+    ASSERT_TRUE(large.livePoint);
+    EXPECT_GT(large.livePoint->x, 0);
+    EXPECT_LT(large.livePoint->x, 700);
+    EXPECT_GT(large.livePoint->y, 0);
+    EXPECT_LT(large.livePoint->y, 700);
 }
 
 } // namespace

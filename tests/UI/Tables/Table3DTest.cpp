@@ -368,6 +368,71 @@ TEST_F(Table3D, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll)
     g_appConfig.buildColourScheme(eColourScheme::Standard);
 }
 
+/// Counts the paints of a window.
+struct ePaintCounter {
+    explicit ePaintCounter(wxWindow& window) : window(window)
+    {
+        window.Bind(wxEVT_PAINT, &ePaintCounter::OnPaint, this);
+    }
+    ~ePaintCounter() { window.Unbind(wxEVT_PAINT, &ePaintCounter::OnPaint, this); }
+    ePaintCounter(const ePaintCounter&) = delete;
+    ePaintCounter& operator=(const ePaintCounter&) = delete;
+
+    void OnPaint(wxPaintEvent& event)
+    {
+        ++paints;
+        event.Skip();
+    }
+
+    wxWindow& window;
+    int paints = 0;
+};
+
+/// The largest difference of a colour channel. Smoothed edges drawn within a clip may round a little differently.
+int largestDifference(const wxImage& one, const wxImage& other)
+{
+    const std::size_t size = static_cast<std::size_t>(one.GetWidth()) * one.GetHeight() * 3;
+    int largest = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        largest = std::max(largest, std::abs(one.GetData()[i] - other.GetData()[i]));
+    return largest;
+}
+
+TEST_F(Table3D, ALiveTickRepaintsWhatChangedAndNothingElse)
+{
+    const auto repaintedWhole = [&] {
+        const wxImage patched = capture(*grid);
+        grid->Refresh();
+        settle();
+        const wxImage whole = capture(*grid);
+        EXPECT_EQ(patched.GetSize(), whole.GetSize());
+        return patched.GetSize() == whole.GetSize() && largestDifference(patched, whole) <= 10;
+    };
+    logOperatingPoint(50, 1000);
+    grid->Refresh();
+    settle();
+    const ePaintCounter counter(*grid);
+    grid->refreshLive();
+    settle();
+    EXPECT_EQ(counter.paints, 0);
+
+    // The marker and the trail move.
+    logOperatingPoint(55, 1100);
+    grid->refreshLive();
+    settle();
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_TRUE(repaintedWhole());
+
+    // A cell whose look changes, away from the marker.
+    eMemoryMapTblEntry& table = *g_memoryMap.findTable(tables::veTable);
+    table.setCell(0, 0, table.getRawCell(0, 0) + 20);
+    const int before = counter.paints;
+    grid->refreshLive();
+    settle();
+    EXPECT_EQ(counter.paints, before + 1);
+    EXPECT_TRUE(repaintedWhole());
+}
+
 TEST_F(Table3D, ASmallGridWithoutBinsScrollsToTheCursor)
 {
     view.setTable(*view.table, "missing", {});

@@ -82,7 +82,7 @@ TEST_F(Desktops, AnArrangementSurvivesStoringAndRestoring)
     pickFromContextMenu(tabs(), middleOfTab(0), "Lock");
     user.willEnter("Fuel");
     pickFromContextMenu(tabs(), middleOfTab(2), "Rename active desktop");
-    manager.renameLogPage(0, "Boost", nullptr);
+    manager.logSetup().renamePage(0, "Boost", nullptr);
     manager.setCustomLogGroup(2, {7});
     const std::string expected = "Desktop 3*: Graph log 1 0,0 500x300 #3\n"
                                  "Desktop 1: Scope 10,20 300x200 #1\n"
@@ -97,7 +97,7 @@ TEST_F(Desktops, AnArrangementSurvivesStoringAndRestoring)
 
     EXPECT_EQ(manager.activeChild()->title(), "Graph log 1");
     EXPECT_EQ(arrangement(), expected);
-    EXPECT_EQ(manager.logPages()[0].name, "Boost");
+    EXPECT_EQ(manager.logSetup().pages()[0].name, "Boost");
     EXPECT_THAT(manager.customLogGroup(2), ElementsAre(7));
 }
 
@@ -156,11 +156,18 @@ TEST_F(Desktops, TheTickReachesShownWindowsAndShowsAWarningOnce)
         manager.onTimer();
     EXPECT_THAT((std::array{hidden.liveUpdates, slow.liveUpdates, fast.liveUpdates}), ElementsAre(0, 2, 6));
 
+    // Each warning once, in their fixed order, whoever raised them first.
+    manager.setPendingWarning(ePendingWarning::HighPrecisionTrigger);
+    manager.setPendingWarning(ePendingWarning::CruiseControl);
     manager.setPendingWarning(ePendingWarning::CruiseControl);
     EXPECT_FALSE(user.hasMessages());
-    ASSERT_TRUE(waitUntil([&] { return user.hasMessages(); }));
-    EXPECT_THAT(user.takeMessages(), HasSubstr("Cruise control strategy"));
+    std::string shown;
+    ASSERT_TRUE(waitUntil([&] { return (shown += user.takeMessages()).find("spark accuracy") != std::string::npos; }));
+    const std::size_t cruise = shown.find("for off-road use only");
+    EXPECT_LT(cruise, shown.find("spark accuracy"));
+    EXPECT_EQ(cruise, shown.rfind("for off-road use only"));
     ASSERT_TRUE(waitUntil([&] { return fast.liveUpdates > 9; }));
+    EXPECT_FALSE(user.hasMessages());
 }
 
 TEST_F(Desktops, LogPageChangesReachEveryWindowAndStoredState)
@@ -170,8 +177,8 @@ TEST_F(Desktops, LogPageChangesReachEveryWindowAndStoredState)
     tabs().setActiveTab(1);
     auto& source = static_cast<eLogDocument&>(put(eWindowId::logGraph(2), {0, 0, 200, 100}));
 
-    manager.moveLogPage(0, 4, &source);
-    manager.removeLogPage(12, &source);
+    manager.logSetup().movePage(0, 4, &source);
+    manager.logSetup().removePage(12, &source);
     EXPECT_THAT(source.heard, ElementsAre(true));
     EXPECT_THAT(away.heard, ElementsAre(false));
     tabs().setActiveTab(0);

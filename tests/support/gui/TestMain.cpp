@@ -1,3 +1,4 @@
+#include "support/LeakCheck.h"
 #include "support/gui/Display.h"
 
 #include <gmock/gmock.h>
@@ -10,5 +11,7 @@ int main(int argc, char** argv)
     std::optional<eTestDisplay> display;
     if (!GTEST_FLAG_GET(list_tests))
         display.emplace();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    checkForLeaks();
+    return result;
 }

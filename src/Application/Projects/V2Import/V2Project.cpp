@@ -38,7 +38,7 @@ int countCylinders(eProjectImporterBase& io)
 {
     const int count = io.v2(vars::numCylinders);
     if (count > kMaxV3Cylinders)
-        localizedMessageBox(eText::TooManyCylinders, eText::Error);
+        userPrompts().showMessage({.text = getText(eText::TooManyCylinders), .caption = getText(eText::Error)});
     return std::min(count, kMaxV3Cylinders);
 }
 

@@ -1,0 +1,63 @@
+#include "UI/Workspace/LogSetup.h"
+
+#include "UI/Workspace/ChildFrame.h"
+#include "UI/Workspace/ChildrenManager.h"
+
+#include <utility>
+
+void eLogSetup::addPage(const wxString& name, const eLogPageListener* source)
+{
+    const int index = m_pages.count();
+    if (m_pages.append(name))
+        announce({eLogPageChange::eKind::Added, index, index, m_pages.count()}, source);
+}
+
+void eLogSetup::removePage(int index, const eLogPageListener* source)
+{
+    if (m_pages.remove(index))
+        announce({eLogPageChange::eKind::Removed, index, index, m_pages.count()}, source);
+}
+
+void eLogSetup::movePage(int from, int to, const eLogPageListener* source)
+{
+    if (m_pages.move(from, to))
+        announce({eLogPageChange::eKind::Moved, from, to, m_pages.count()}, source);
+}
+
+void eLogSetup::renamePage(int index, const wxString& name, const eLogPageListener* source)
+{
+    if (!m_pages.contains(index))
+        return;
+    m_pages[index].name = name;
+    announce({eLogPageChange::eKind::Renamed, index, index, m_pages.count()}, source);
+}
+
+void eLogSetup::announce(const eLogPageChange& change, const eLogPageListener* source)
+{
+    // A listener may close windows, so each is asked for again.
+    for (eChildFrame* child : m_windows.children()) {
+        eDesktopEntries* entries = m_windows.desktopEntriesOf(child);
+        auto* listener = entries ? dynamic_cast<eLogPageListener*>(child) : nullptr;
+        if (!listener)
+            continue;
+        for (eDesktopEntry& entry : *entries)
+            listener->adjustStoredState(entry.state, change);
+        listener->logPagesChanged(change, listener == source);
+    }
+}
+
+void eLogSetup::setCustomGroup(int group, std::vector<int> channels)
+{
+    m_userLogGroups.at(group) = std::move(channels);
+    if (eChildFrame* window =
+            m_windows.findChild(eWindowKind::LogGroup, eWindowId::userLogGroup(group + 1).secondName)) {
+        window->setNeedsRefresh(true);
+        window->refreshData();
+    }
+}
+
+void eLogSetup::replace(const eLogPages& pages, const eUserLogGroups& groups)
+{
+    m_pages = pages;
+    m_userLogGroups = groups;
+}
