@@ -33,6 +33,8 @@
 
 #include <zlib.h>
 
+#include <csignal>
+
 namespace {
 
 using testing::Contains;
@@ -316,6 +318,76 @@ TEST_F(LogGraph, ExitWaitsForTheAutosaveUnderWayOrIsCalledOff)
     ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
     wxArrayString files;
     ASSERT_EQ(wxDir::GetAllFiles(g_deviceManager.getDeviceFolder(), &files, "autosave_*.qyxglog3"), 1U);
+    eFrameStore saved;
+    ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
+    EXPECT_TRUE(framesOf(saved) == recorded);
+}
+
+TEST_F(LogGraph, TheSessionEndingDuringSaveLogEndsTheProgramAndTheSaveStillEndsWhole)
+{
+    startConnected();
+    openGraph();
+    runFrames(300);
+    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    writeTestFile(pathOf("kept.qyxglog3"), "the old log");
+    eHeldFiles held;
+    pollFromEventLoop([] {
+        if (!g_logRecorder.isSaving())
+            return false;
+        EXPECT_EQ(::raise(SIGTERM), 0);
+        return true;
+    });
+    user.willAnswer(eAnswer::Yes); // to replacing it
+    useFileTool("Save log", "kept");
+    // Without waiting for the save, which is held.
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    EXPECT_FALSE(g_communication.isConnected());
+    const std::size_t commandsAtEnd = ecu()->commands.size();
+    ecu().runFrames(10);
+    EXPECT_EQ(ecu()->commands.size(), commandsAtEnd) << "the ended program still drives the ECU";
+    EXPECT_TRUE(g_logRecorder.isSaving());
+    EXPECT_EQ(readTestFile(pathOf("kept.qyxglog3")), "the old log");
+
+    held.release();
+    quit();
+    eFrameStore saved;
+    ASSERT_TRUE(loadLogFile(pathOf("kept.qyxglog3"), eLogFileKind::Log, false, g_logMap, saved));
+    EXPECT_TRUE(framesOf(saved) == recorded);
+    EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
+}
+
+TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForAnAutosaveEndsTheProgramAndTheAutosaveStillEndsWhole)
+{
+    g_appConfig.setOption(eOption::AutosaveLog, 1);
+    startConnected();
+    openGraph();
+    runFrames(300);
+    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    eHeldFiles held;
+    ecu().unplug();
+    ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
+    ASSERT_TRUE(g_logRecorder.isSaving());
+    user.takeMessages();
+
+    pollFromEventLoop([] {
+        const auto isProgress = [](const wxWindow* window) {
+            return dynamic_cast<const wxGenericProgressDialog*>(window) && window->IsShown();
+        };
+        if (std::ranges::none_of(wxTopLevelWindows, isProgress))
+            return false;
+        EXPECT_EQ(::raise(SIGTERM), 0);
+        return true;
+    });
+    user.willAnswer(eAnswer::Yes);
+    choose(eCommandId::Exit);
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    const wxString folder = g_deviceManager.getDeviceFolder();
+    wxArrayString files;
+    EXPECT_EQ(wxDir::GetAllFiles(folder, &files, "autosave_*.qyxglog3"), 0U);
+
+    held.release();
+    quit();
+    ASSERT_EQ(wxDir::GetAllFiles(folder, &files, "autosave_*.qyxglog3"), 1U);
     eFrameStore saved;
     ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
     EXPECT_TRUE(framesOf(saved) == recorded);

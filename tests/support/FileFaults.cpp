@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -72,7 +73,9 @@ void eHeldFiles::release()
 
 eFileFault::eFileFault(int nth)
 {
-    setFileFaultHook([this, nth](eFileOperation) mutable { return --nth == 0 && (m_happened = true); });
+    // Other threads may count at the same time.
+    auto left = std::make_shared<std::atomic<int>>(nth);
+    setFileFaultHook([this, left](eFileOperation) { return --*left == 0 && (m_happened = true); });
 }
 
 eFileFault::eFileFault(eFileOperation kind)
