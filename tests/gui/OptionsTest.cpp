@@ -1,15 +1,19 @@
 // Label: settings
 #include "Application/Definitions/Names.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Settings/AppConfig.h"
 #include "Common/Texts.h"
+#include "Core/Link/Communication.h"
 #include "Platform/Preferences.h"
 #include "Platform/SerialPort.h"
 #include "UI/Settings/SettingsControls.h"
 #include "UI/Settings/SettingsDialog.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildFrame.h"
+#include "support/FileFaults.h"
 #include "support/gui/AppFixture.h"
 
+#include <wx/progdlg.h>
 #include <wx/toolbar.h>
 
 using testing::HasSubstr;
@@ -167,6 +171,36 @@ TEST_F(Options, ANewLanguageOffersARestartUnlessItIsTheOneInForce)
         press("Up");
     });
     EXPECT_EQ(g_appConfig.getOption(eOption::UiLanguage), kLanguageEnglish);
+}
+
+TEST_F(Options, ARestartThatWaitsForAnAutosaveSaysSoAndCancellingItSaysARestartIsStillRequired)
+{
+    g_appConfig.setOption(eOption::AutosaveLog, 1);
+    startConnected();
+    runFrames(50);
+    const eHeldFiles held;
+    ecu().unplug();
+    ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
+    ASSERT_TRUE(g_logRecorder.isSaving());
+    user.takeMessages();
+
+    wxString waiting;
+    pollFromEventLoop([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window); progress && progress->IsShown()) {
+                waiting = progress->GetMessage();
+                clickButton(*progress, "Cancel");
+                return true;
+            }
+        }
+        return false;
+    });
+    user.willAnswer(eAnswer::Yes);
+    edit([&] { chooseNext("general.Language"); });
+    EXPECT_EQ(waiting, "The program restarts once the log is saved. Cancel keeps it open.");
+    EXPECT_THAT(user.takeMessages(), HasSubstr("A restart is required"));
+    EXPECT_NE(g_mainFrame, nullptr);
+    EXPECT_TRUE(g_logRecorder.isSaving());
 }
 
 TEST_F(Options, ThePanelSizeChangesAtOnce)

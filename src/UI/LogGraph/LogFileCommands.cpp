@@ -12,6 +12,7 @@
 #include "UI/LogGraph/CsvDialogs.h"
 #include "UI/Widgets/EventWaits.h"
 #include "UI/Widgets/FileChooser.h"
+#include "UI/Workspace/QyxFrame.h"
 
 #include <wx/datetime.h>
 #include <wx/filename.h>
@@ -87,8 +88,11 @@ bool waitForLogSaves()
     if (g_shownSaves > 0)
         return false;
     constexpr double kPercent = 100;
-    const auto progress = userPrompts().startProgress(
-        "Save data log", "The program ends once the log is saved. Cancel keeps it open.", true);
+    const auto progress = userPrompts().startProgress("Save data log",
+                                                      g_mainFrame && g_mainFrame->isRestarting()
+                                                          ? "The program restarts once the log is saved. Cancel keeps it open."
+                                                          : "The program ends once the log is saved. Cancel keeps it open.",
+                                                      true);
     bool waits = true;
     // Cut short, the program closes without the questions of exiting, and waits for the saves once its windows are
     // gone.
@@ -104,7 +108,7 @@ bool settleUnsavedLog(eLogLoss loss)
 {
     if (!g_logRecorder.hasUnsavedLog())
         return true;
-    static constexpr const char* kBefore[] = {"exiting", "clearing it", "opening another log"};
+    static constexpr const char* kBefore[] = {"exiting", "clearing it", "opening another log", "restarting"};
     const double seconds = static_cast<double>(g_frameStore.size()) / eLogFrame::kPerSecond;
     const wxString text = wxString::Format("The log (%s long) has not been saved. Do you want to save it before %s?",
                                            formatLogTime(seconds), kBefore[static_cast<int>(loss)]);

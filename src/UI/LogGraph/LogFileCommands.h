@@ -16,7 +16,7 @@ bool saveLogTo(const wxString& path);
 /// Waits for the saves of the log under way, showing how far they have come. False when the user would not wait.
 bool waitForLogSaves();
 /// What would lose an unsaved log.
-enum class eLogLoss { Exit, Clear, Open };
+enum class eLogLoss { Exit, Clear, Open, Restart };
 /// Offers to save a log that `loss` would lose. False when the user cancels, or saving failed.
 bool settleUnsavedLog(eLogLoss loss);
 /// Asks for the options and a file. Equal markers stand for the whole log.

@@ -32,7 +32,10 @@ void installLogGraphFeature()
                                     [](const eWindowRequest& request) { return new eGraphLogWindow(request.title); });
     g_commands.install(eCommandId::GraphLog, {[] { g_windowRegistry.open(eWindowId::logGraph(1)); }});
     g_fileTypes.install({kLogFileExtension, kLoggerFileExtension}, openAndShowLog);
-    g_mainFrame->addExitCheck([] { return waitForLogSaves() && settleUnsavedLog(eLogLoss::Exit); });
+    g_mainFrame->addExitCheck([] {
+        return waitForLogSaves() &&
+               settleUnsavedLog(g_mainFrame->isRestarting() ? eLogLoss::Restart : eLogLoss::Exit);
+    });
     // Recording must resume with the ECU even when no log graph is shown.
     g_mainFrame->subscribeForLife(eAppEvent::LinkStatusChanged,
                                   [] { followConnection(g_communication.isConnected()); });

@@ -6,6 +6,7 @@
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "UI/Settings/SettingsDialog.h"
+#include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/QyxFrame.h"
 
 namespace {
@@ -125,12 +126,22 @@ bool edit(eOptionsDraft& draft)
     return dialog.showModal();
 }
 
+void tellRestartRequired()
+{
+    userPrompts().showMessage({.text = getText(eText::RestartRequired),
+                               .caption = getText(eText::Information),
+                               .icon = eMessageIcon::Warning});
+}
+
 void restartApplication()
 {
     if (!g_mainFrame->restart(g_fernlowModel ? eDeviceModel::Fernlow : eDeviceModel::Glorn))
         userPrompts().showMessage({.text = getText(eText::SettingsRestartFailed),
                                    .caption = getText(eText::Information),
                                    .icon = eMessageIcon::Error});
+    // Kept by an exit check, a save of the log under way or the user's Cancel: the change still waits for a restart.
+    else if (!g_childrenManager.isClosing() && !g_mainFrame->isEnding())
+        tellRestartRequired();
 }
 
 } // namespace
@@ -152,7 +163,5 @@ void showOptionsDialog()
                                    .icon = eMessageIcon::Question}) == eAnswer::Yes)
         restartApplication();
     else
-        userPrompts().showMessage({.text = getText(eText::RestartRequired),
-                                   .caption = getText(eText::Information),
-                                   .icon = eMessageIcon::Warning});
+        tellRestartRequired();
 }

@@ -218,7 +218,10 @@ bool QyxFrame::passesExitChecks() const
 
 eStatus QyxFrame::restart(eDeviceModel model)
 {
-    if (!passesExitChecks())
+    m_isRestarting = true;
+    const bool mayExit = passesExitChecks();
+    m_isRestarting = false;
+    if (!mayExit)
         return {};
     // The new instance may read these before closing has written them.
     g_appConfig.save();
@@ -234,6 +237,7 @@ eStatus QyxFrame::restart(eDeviceModel model)
 void QyxFrame::endOnRequest()
 {
     // At once: the system does not wait for long, and an open dialog may hold up the closing.
+    m_isEnding = true;
     g_appConfig.save();
     if (const eStatus stored = storeDesktops(); !stored)
         wxLogGeneric(wxLOG_Status, "%s", stored.reason());

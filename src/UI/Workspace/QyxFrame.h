@@ -58,6 +58,10 @@ public:
     /// Saves, starts the program anew and closes this window, unless an exit check objects. After a failure the
     /// program runs on.
     eStatus restart(eDeviceModel model);
+    /// While `restart` asks the exit checks.
+    bool isRestarting() const { return m_isRestarting; }
+    /// Once the system has asked the program to end.
+    bool isEnding() const { return m_isEnding; }
     eConnectionSteps connectionSteps;
 
     /// Makes menu bar and toolbar from the commands installed so far.
@@ -108,6 +112,8 @@ private:
     std::function<void()> m_applyHelpVisibility;
     std::unique_ptr<eTerminationWatch> m_terminationWatch;
     wxTimer m_closeRetry;
+    bool m_isRestarting = false;
+    bool m_isEnding = false;
 };
 
 /// Null before start-up has made the window, and after it has gone.
