@@ -393,6 +393,35 @@ TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForAnAutosaveEndsTheProgramAndThe
     EXPECT_TRUE(framesOf(saved) == recorded);
 }
 
+TEST_F(LogGraph, TheSessionEndingDuringALongCsvExportCancelsItAndKeepsTheOldFile)
+{
+    // Long enough for the progress window to show: a hundred hours' rows.
+    showDrive(150000);
+    writeTestFile(pathOf("drive.csv"), "the old export");
+    bool hasEnded = false;
+    pollFromEventLoop([&] {
+        const auto isProgress = [](const wxWindow* window) {
+            return dynamic_cast<const wxGenericProgressDialog*>(window) && window->IsShown();
+        };
+        if (std::ranges::none_of(wxTopLevelWindows, isProgress))
+            return false;
+        EXPECT_EQ(::raise(SIGTERM), 0);
+        hasEnded = true;
+        return true;
+    });
+    user.willHandle([](wxDialog& dialog) {
+        chooseInRow(dialog, "Frequency", "100Hz");
+        clickButton(dialog, "OK");
+    });
+    user.willAnswer(eAnswer::Yes); // to replacing it
+    useFileTool("Export to csv", "drive");
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    ASSERT_TRUE(hasEnded) << "the export ended before its progress showed";
+    // Not a comparison that would print hundreds of megabytes.
+    EXPECT_TRUE(readTestFile(pathOf("drive.csv")) == "the old export");
+    EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
+}
+
 TEST_F(LogGraph, AFileWithFewerBytesThanItsFramesNeedIsRefused)
 {
     showDrive(100);

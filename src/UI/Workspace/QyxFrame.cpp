@@ -248,14 +248,18 @@ void QyxFrame::closeWhenFree()
 {
     // Closing under a dialog would take its parent away; each is cancelled, as by its close box, and closing waits.
     // So it does for a command that waits in an event loop of its own, which is ended. The work that a progress
-    // window shows is ended by nobody: closing waits until it has.
+    // window shows is cancelled by its close box where it can be, as an export, and closing waits until it has ended;
+    // the wait of a save has been ended first, so the save itself goes on.
     bool waits = endEventWaits() || isInputGrabbed();
     for (wxWindow* window : wxTopLevelWindows) {
         if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
             dialog->EndModal(wxID_CANCEL);
             waits = true;
         }
-        waits = waits || (dynamic_cast<wxGenericProgressDialog*>(window) && window->IsShown());
+        if (dynamic_cast<wxGenericProgressDialog*>(window) && window->IsShown()) {
+            window->Close();
+            waits = true;
+        }
     }
     if (waits)
         m_closeRetry.StartOnce(kCloseRetryMs);
