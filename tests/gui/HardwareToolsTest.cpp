@@ -9,6 +9,8 @@
 
 #include <wx/stattext.h>
 
+#include <csignal>
+
 namespace {
 
 using testing::ElementsAre;
@@ -107,6 +109,20 @@ TEST_F(HardwareTools, TheCloseBoxAsksAndThenLetsGoOfTheThrottle)
     EXPECT_EQ(g_memoryMap.getVariableValue(vars::dbwMaxDC), maxDuty);
     EXPECT_TRUE(ecuHoldsProject());
     user.takeMessages();
+}
+
+TEST_F(HardwareTools, TheSessionEndingDuringARunLetsGoOfTheThrottleWithoutAQuestion)
+{
+    startWithEngineStopped();
+    user.willHandle([&](wxDialog& dialog) {
+        driveTheThrottle(dialog);
+        EXPECT_EQ(::raise(SIGTERM), 0);
+        EXPECT_TRUE(waitUntil([&] { return !dialog.IsModal(); }));
+    });
+    choose(eCommandId::DbwCalibration);
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    EXPECT_EQ(ecu()->memory.getVariableValue(vars::dbwOverrideDC), 0);
+    EXPECT_EQ(user.takeMessages(), "");
 }
 
 TEST_F(HardwareTools, ARunWithoutFramesIsStopped)
