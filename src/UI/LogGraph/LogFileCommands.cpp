@@ -88,11 +88,10 @@ bool waitForLogSaves()
     if (g_shownSaves > 0)
         return false;
     constexpr double kPercent = 100;
-    const auto progress = userPrompts().startProgress("Save data log",
-                                                      g_mainFrame && g_mainFrame->isRestarting()
-                                                          ? "The program restarts once the log is saved. Cancel keeps it open."
-                                                          : "The program ends once the log is saved. Cancel keeps it open.",
-                                                      true);
+    const wxString text = g_mainFrame && g_mainFrame->isRestarting()
+                              ? "The program restarts once the log is saved. Cancel keeps it open."
+                              : "The program ends once the log is saved. Cancel keeps it open.";
+    const auto progress = userPrompts().startProgress("Save data log", text, true);
     bool waits = true;
     // Cut short, the program closes without the questions of exiting, and waits for the saves once its windows are
     // gone.

@@ -33,8 +33,7 @@ void installLogGraphFeature()
     g_commands.install(eCommandId::GraphLog, {[] { g_windowRegistry.open(eWindowId::logGraph(1)); }});
     g_fileTypes.install({kLogFileExtension, kLoggerFileExtension}, openAndShowLog);
     g_mainFrame->addExitCheck([] {
-        return waitForLogSaves() &&
-               settleUnsavedLog(g_mainFrame->isRestarting() ? eLogLoss::Restart : eLogLoss::Exit);
+        return waitForLogSaves() && settleUnsavedLog(g_mainFrame->isRestarting() ? eLogLoss::Restart : eLogLoss::Exit);
     });
     // Recording must resume with the ECU even when no log graph is shown.
     g_mainFrame->subscribeForLife(eAppEvent::LinkStatusChanged,
