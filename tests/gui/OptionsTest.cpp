@@ -189,6 +189,7 @@ TEST_F(Options, ARestartThatWaitsForAnAutosaveSaysSoAndCancellingItSaysARestartI
         for (wxWindow* window : wxTopLevelWindows) {
             if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window); progress && progress->IsShown()) {
                 waiting = progress->GetMessage();
+                screenshot(*progress, "restart-waits-for-log-save");
                 clickButton(*progress, "Cancel");
                 return true;
             }
