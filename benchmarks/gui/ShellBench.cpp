@@ -8,6 +8,8 @@
 #include <gtk/gtk.h>
 
 #include <csignal>
+#include <filesystem>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -105,51 +107,106 @@ const eRatioBenchmark kStart(
         measureFirstPaint(state, "empty_frame", desktopColour().GetAsString(wxC2S_HTML_SYNTAX));
     });
 
-/// Processor seconds in a second of live data from an idling engine.
-void measureConnectedLoad(benchmark::State& state, std::chrono::milliseconds settling)
-{
-    const wxString port = wxGetHomeDir() + "/ecu";
-    wxSetEnv("QYX_PORT", port);
-    const eRunningProgram ecu("../bin/ecusim", {"--register", "--link", port.utf8_string()});
-    waitFor([&] { return wxFileName::Exists(port); });
-    const eRunningProgram program("../bin/qyx", {"-glorn"});
-    waitFor([] { return wxShell("xdotool search --name Simulator..FW >/dev/null"); });
-    std::this_thread::sleep_for(settling);
+/// A new user's program, connected to an idling simulated engine. Each has a home folder of its own: one program's
+/// saved desktops must not become the next one's.
+class eConnectedProgram {
+public:
+    /// With `furnished`, the simulator brings the shipped desktops, as `./dev run` has it.
+    explicit eConnectedProgram(bool furnished)
+    {
+        if (!mkdtemp(m_home.data()))
+            throw std::runtime_error("no home folder for the program");
+        const std::string ownHome = wxGetHomeDir().utf8_string();
+        const wxString port = wxString::FromUTF8(m_home) + "/ecu";
+        setenv("HOME", m_home.c_str(), 1);
+        wxSetEnv("QYX_PORT", port);
+        std::vector<std::string> words{"--register", "--link", port.utf8_string()};
+        if (furnished)
+            words.emplace_back("--furnish");
+        m_ecu.emplace("../bin/ecusim", words);
+        waitFor([&] { return wxFileName::Exists(port); });
+        m_program.emplace("../bin/qyx", std::vector<std::string>{"-glorn"});
+        setenv("HOME", ownHome.c_str(), 1);
+        waitFor([] { return wxShell("xdotool search --name Simulator..FW >/dev/null"); });
+    }
 
-    const double before = program.processorSeconds();
-    for ([[maybe_unused]] auto iteration : state)
-        std::this_thread::sleep_for(1s);
-    setCost(state, (program.processorSeconds() - before) / static_cast<double>(state.iterations()));
-}
+    ~eConnectedProgram()
+    {
+        m_program.reset();
+        m_ecu.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_home, ignored);
+    }
+
+    eConnectedProgram(const eConnectedProgram&) = delete;
+    eConnectedProgram& operator=(const eConnectedProgram&) = delete;
+
+    /// Processor seconds in a second of each iteration.
+    void measure(benchmark::State& state) const
+    {
+        const double before = m_program->processorSeconds();
+        for ([[maybe_unused]] auto iteration : state)
+            std::this_thread::sleep_for(1s);
+        setCost(state, (m_program->processorSeconds() - before) / static_cast<double>(state.iterations()));
+    }
+
+private:
+    std::string m_home = (std::filesystem::temp_directory_path() / "qyx-bench-XXXXXX").string();
+    std::optional<eRunningProgram> m_ecu;
+    std::optional<eRunningProgram> m_program;
+};
 
 /// With no window open.
 const eRatioBenchmark kIdle(
-    "idle_connected_processor_share", 0.02, [](benchmark::State& state) { measureConnectedLoad(state, 500ms); },
+    "idle_connected_processor_share", 0.02,
+    [](benchmark::State& state) {
+        const eConnectedProgram program(false);
+        std::this_thread::sleep_for(500ms);
+        program.measure(state);
+    },
     fixedCost(1));
 
-/// The desktops that a new user starts with: gauges, the tune display, a log graph and a value list.
-class eShippedDesktops {
-public:
-    eShippedDesktops() : m_path(wxGetHomeDir() + "/Documents/QYX_GLORN_V3/Default/desktops.xml")
-    {
-        wxFileName::Mkdir(wxFileName(m_path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        if (!wxCopyFile(dataPath("Desktops/Tuning.qyxglayout"), m_path))
-            throw std::runtime_error("cannot copy the shipped desktops");
+/// The share of the screen that shows the bare desktop.
+double bareDesktopShare()
+{
+    GdkWindow* root = gdk_get_default_root_window();
+    GdkPixbuf* picture =
+        gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+    const int width = gdk_pixbuf_get_width(picture);
+    const int height = gdk_pixbuf_get_height(picture);
+    const int stride = gdk_pixbuf_get_rowstride(picture);
+    const int step = gdk_pixbuf_get_n_channels(picture);
+    const guint8* pixels = gdk_pixbuf_read_pixels(picture);
+    const wxColour desktop = desktopColour();
+    int bare = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const guint8* rgb = pixels + y * stride + x * step;
+            bare += wxColour(rgb[0], rgb[1], rgb[2]) == desktop;
+        }
     }
-    ~eShippedDesktops() { wxRemoveFile(m_path); }
-    eShippedDesktops(const eShippedDesktops&) = delete;
-    eShippedDesktops& operator=(const eShippedDesktops&) = delete;
+    g_object_unref(picture);
+    return static_cast<double>(bare) / (width * height);
+}
 
-private:
-    wxString m_path;
-};
+/// The log graph draws 0.75 pixels a frame at its first zoom, 25 frames a second: in this time it fills 750 pixels,
+/// more than its shipped window is wide on this screen, and scrolls from then on.
+constexpr auto kGraphFilled = 40s;
 
+/// Gauges, the tune display, a log graph and a value list, all painting live values. The program starts once, and
+/// every round measures it while the graph scrolls.
 const eRatioBenchmark kShippedDesktop(
     "shipped_desktop_connected_processor_share", 0.05,
     [](benchmark::State& state) {
-        const eShippedDesktops desktops;
-        // Until the log graph has filled its width and every window has been painted once.
-        measureConnectedLoad(state, 3s);
+        static const auto program = [] {
+            auto started = std::make_unique<eConnectedProgram>(true);
+            std::this_thread::sleep_for(kGraphFilled);
+            // The windows cover the whole desktop; a program that ignored them would be measured idle.
+            if (bareDesktopShare() > 0.02)
+                throw std::runtime_error("the shipped desktops are not shown");
+            return started;
+        }();
+        program->measure(state);
     },
     fixedCost(1));
 

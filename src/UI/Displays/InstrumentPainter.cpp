@@ -1,5 +1,6 @@
 #include "UI/Displays/InstrumentPainter.h"
 
+#include "UI/Native/TextLayouts.h"
 #include "UI/Widgets/Theme.h"
 
 #include <wx/control.h>
@@ -91,7 +92,7 @@ double eInstrumentPainter::textWidth(const wxString& text, const eLettering& sty
 void eInstrumentPainter::drawText(const wxString& text, wxPoint2DDouble start, const eLettering& style)
 {
     const eExtent extent = measure(text, style);
-    m_context.DrawText(text, std::round(start.m_x), std::round(start.m_y - extent.middle));
+    put(text, std::round(start.m_x), std::round(start.m_y - extent.middle), style);
 }
 
 void eInstrumentPainter::drawSqueezed(const wxString& text, wxPoint2DDouble centre, double maxWidth,
@@ -102,7 +103,7 @@ void eInstrumentPainter::drawSqueezed(const wxString& text, wxPoint2DDouble cent
     m_context.Translate(centre.m_x, centre.m_y);
     if (extent.width > maxWidth && maxWidth > 0)
         m_context.Scale(maxWidth / extent.width, 1);
-    m_context.DrawText(text, -extent.width / 2, -extent.middle);
+    put(text, -extent.width / 2, -extent.middle, style);
     m_context.PopState();
 }
 
@@ -126,23 +127,34 @@ void eInstrumentPainter::drawFitted(const wxString& text, const eRect& area, eLe
         shown = shortened(text, area.width, style);
         extent = measure(shown, style);
     }
-    m_context.DrawText(shown, std::round(area.x + (area.width - extent.width) / 2),
-                       std::round(area.y + area.height / 2.0 - extent.middle));
+    put(shown, std::round(area.x + (area.width - extent.width) / 2),
+        std::round(area.y + area.height / 2.0 - extent.middle), style);
 }
 
 eInstrumentPainter::eExtent eInstrumentPainter::measure(const wxString& text, const eLettering& style)
 {
-    m_context.SetFont(makeFont(style), toWx(style.colour));
-    double width = 0;
-    double height = 0;
-    double descent = 0;
-    m_context.GetTextExtent(text, &width, &height, &descent);
-    return {width, height - descent - kDigitHeight * style.size / 2};
+    const eTextLayouts::eExtent extent = textLayouts().extent(m_context, fontOf(style), text);
+    return {extent.width, extent.height - extent.descent - kDigitHeight * style.size / 2};
+}
+
+void eInstrumentPainter::put(const wxString& text, double x, double y, const eLettering& style)
+{
+    textLayouts().draw(m_context, fontOf(style), toWx(style.colour), text, x, y);
+}
+
+const wxFont& eInstrumentPainter::fontOf(const eLettering& style)
+{
+    const eFontKey key{style.size, style.weight, style.italic, style.face};
+    if (m_fontKey != key) {
+        m_fontKey = key;
+        m_font = makeFont(style);
+    }
+    return m_font;
 }
 
 wxString eInstrumentPainter::shortened(const wxString& text, int width, const eLettering& style)
 {
-    m_dc.SetFont(makeFont(style));
+    m_dc.SetFont(fontOf(style));
     return wxControl::Ellipsize(text, m_dc, wxELLIPSIZE_END, width, wxELLIPSIZE_FLAGS_NONE);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Application/Displays/ChannelReading.h"
 #include "Application/Logging/LogCursor.h"
+#include "UI/Native/TextLayouts.h"
 #include "UI/Widgets/Theme.h"
 
 #include <wx/control.h>
@@ -198,10 +199,9 @@ void eValueListView::drawCells(wxDC& dc, const wxRect& rect, const std::array<wx
                                const eLetterWidths& letters) const
 {
     const wxWindow& window = *dc.GetWindow();
-    // A DC measures each text that it draws, to track the area drawn on; its graphics context does not.
+    // A DC measures each text that it draws, to track the area drawn on; its graphics context does not, and the
+    // shared layouts lay each value out only once.
     wxGraphicsContext* context = dc.GetGraphicsContext();
-    if (context)
-        context->SetFont(dc.GetFont(), dc.GetTextForeground());
     const std::array widths{m_columns.name, m_columns.value, m_columns.unit};
     const int top = rect.y + (rect.height - m_rowHeight + scaled(kRowPadding)) / 2;
     int left = rect.x;
@@ -212,7 +212,7 @@ void eValueListView::drawCells(wxDC& dc, const wxRect& rect, const std::array<wx
             continue;
         const wxString text = fitted(texts[column], dc, room, letters);
         if (context)
-            context->DrawText(text, left + scaled(kCellIndent), top);
+            textLayouts().draw(*context, dc.GetFont(), dc.GetTextForeground(), text, left + scaled(kCellIndent), top);
         else
             dc.DrawText(text, left + scaled(kCellIndent), top);
     }

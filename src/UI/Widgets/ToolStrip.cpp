@@ -199,11 +199,14 @@ void eToolStrip::OnPaint(wxPaintEvent&)
     dc.SetBackground(themeColour(eTone::Panel));
     dc.Clear();
     dc.SetFont(GetFont());
-    for (int index = 0; index < std::ssize(m_items); ++index)
-        if (!m_items[index].rect.IsEmpty())
+    // A text of the strip's own, such as a log graph's position, repaints the strip beneath it at every tick.
+    for (int index = 0; index < std::ssize(m_items); ++index) {
+        const wxRect& rect = m_items[index].rect;
+        if (!rect.IsEmpty() && IsExposed(wxRect(rect).Inflate(scaled(kSeparatorWidth), 0)))
             drawItem(dc, index);
+    }
 
-    if (m_overflowRect.IsEmpty())
+    if (m_overflowRect.IsEmpty() || !IsExposed(m_overflowRect))
         return;
     const wxPoint centre = toWx(fromWx(m_overflowRect).centre());
     dc.SetPen(*wxTRANSPARENT_PEN);

@@ -9,6 +9,7 @@
 #include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/intl.h>
+#include <wx/region.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -175,7 +176,6 @@ void eFrameBorder::resize(wxPoint offset)
 
 void eFrameBorder::OnPaint(wxPaintEvent&)
 {
-    wxPaintDC dc(&m_frame);
     // The toolkit asks a frame to paint whenever its contents do, as live data makes them at every tick; the border
     // is drawn again only when it changes.
     const eDecoration now{.size = m_frame.GetSize(),
@@ -191,8 +191,15 @@ void eFrameBorder::OnPaint(wxPaintEvent&)
         m_painted = now;
         m_picture.draw([this](wxDC& picture) { paintDecoration(picture); });
     }
-    // The toolkit clips a paint to the frame's dirty area, but not to what its children cover.
-    m_picture.blitAround(dc, toWx(m_frame.frameLayout().contents()));
+    // The toolkit clips a paint to the frame's dirty area, but not to what its children cover; most paints are of
+    // contents alone, and leave nothing of the border to paint.
+    const wxRect contents = toWx(m_frame.frameLayout().contents());
+    wxRegion border = m_frame.GetUpdateRegion();
+    border.Subtract(contents);
+    if (border.IsEmpty())
+        return;
+    wxPaintDC dc(&m_frame);
+    m_picture.blitAround(dc, contents);
 }
 
 void eFrameBorder::paintDecoration(wxDC& dc) const
