@@ -111,7 +111,7 @@ wxString getXmlChildAttribute(const wxXmlNode* parent, const wxString& childName
 int getXmlAttributeInt(const wxXmlNode* node, const wxString& name, int fallback)
 {
     const wxXmlAttribute* attribute = findAttribute(node, name);
-    return attribute ? textToInt(attribute->GetValue(), fallback) : fallback;
+    return attribute ? parseInt(attribute->GetValue()).value_or(fallback) : fallback;
 }
 
 double getXmlAttributeDouble(const wxXmlNode* node, const wxString& name, double fallback)
@@ -123,5 +123,5 @@ double getXmlAttributeDouble(const wxXmlNode* node, const wxString& name, double
 bool getXmlAttributeBool(const wxXmlNode* node, const wxString& name, bool fallback)
 {
     const wxXmlAttribute* attribute = findAttribute(node, name);
-    return attribute ? textToBool(attribute->GetValue(), fallback) : fallback;
+    return attribute ? parseBool(attribute->GetValue()).value_or(fallback) : fallback;
 }

@@ -6,8 +6,14 @@
 #include "ecusim/Console.h"
 #include "ecusim/Plants/Combustion.h"
 #include "support/ConnectedEcu.h"
+#include "support/TempHome.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kSecond = eLogFrame::kPerSecond;
@@ -122,4 +128,30 @@ TEST(EcuSimulator, ObeysItsConsole)
     EXPECT_TRUE(runConsoleCommand(ecu.port, "release CLT"));
     ecu.run(1);
     EXPECT_GT(logged(channels::CLT), 0);
+}
+
+// A killed simulator leaves its link behind, and the next pseudo-terminal made anywhere takes the number it freed: a
+// client still following the link must not land on that stranger's line.
+TEST(SimulatorPort, ALinkLeftByAKilledSimulatorLeadsToNoOtherLine)
+{
+    const eTempHome home;
+    const wxString link = home.path("ecu");
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            const eSimulatorPort port(link);
+            _exit(EXIT_SUCCESS);
+        } catch (...) {
+            _exit(EXIT_FAILURE);
+        }
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+    ASSERT_TRUE(std::filesystem::is_symlink(link.utf8_string()));
+
+    const std::optional<ePseudoTerminal> stranger = createPseudoTerminal();
+    ASSERT_TRUE(stranger);
+    EXPECT_EQ(openSerialPort(link).error, ePortError::Missing);
 }

@@ -716,7 +716,7 @@ TEST_F(LogGraph, ConditionalLoggingKeepsOnlyFramesInsideItsWindow)
     openGraph();
     runFrames(1);
     user.willHandle([](wxDialog& dialog) {
-        toggleRow(dialog, "Enable conditional loging");
+        toggleRow(dialog, "Enable conditional logging");
         typeIntoRow(dialog, "Minimum RPM", "2000");
         typeIntoRow(dialog, "Maximum RPM", "4000");
         screenshot(dialog, "log-condition");
@@ -738,7 +738,7 @@ TEST_F(LogGraph, ConditionalLoggingStoresNoFrameOutsideItsWindow)
     startConnected();
     openGraph();
     user.willHandle([](wxDialog& dialog) {
-        toggleRow(dialog, "Enable conditional loging");
+        toggleRow(dialog, "Enable conditional logging");
         typeIntoRow(dialog, "Minimum RPM", "2000");
         typeIntoRow(dialog, "Maximum RPM", "4000");
         clickButton(dialog, "OK");

@@ -1,6 +1,9 @@
 #include "ecusim/SimulatorPort.h"
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using std::chrono::steady_clock;
@@ -10,6 +13,14 @@ namespace {
 constexpr std::chrono::milliseconds kFramePeriod = 1000ms / eLogFrame::kPerSecond;
 /// A client that takes nothing for this long has gone.
 constexpr std::chrono::milliseconds kWriteTimeout = 2s;
+
+/// The pseudo-terminal's own name goes to the next one made anywhere once this one closes, so a link to it that
+/// outlives this process (after a kill, say) would lead a client still following it into a stranger's line. This name
+/// ends with the descriptor that holds the line open.
+std::string nameThatEndsWithUs(const ePseudoTerminal& terminal)
+{
+    return "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(terminal.clientEnd.get());
+}
 
 /// Whatever else lies at the path is not ours to remove.
 void removeLink(const std::filesystem::path& path)
@@ -63,7 +74,7 @@ void eSimulatorPort::plugIn()
     if (!m_terminal)
         throw std::runtime_error("cannot create a pseudo-terminal");
     removeLink(m_path.utf8_string());
-    std::filesystem::create_symlink(m_terminal->path.utf8_string(), m_path.utf8_string());
+    std::filesystem::create_symlink(nameThatEndsWithUs(*m_terminal), m_path.utf8_string());
 
     m_ecu.line().reset();
     m_ecu.stopLiveData();

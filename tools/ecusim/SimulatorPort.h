@@ -33,7 +33,8 @@ public:
     };
 
     /// Starts plugged in, with time standing still. `path` becomes a symbolic link to the port, which keeps its name
-    /// from one plugging to the next. Throws `std::runtime_error` when that or the ECU cannot be made.
+    /// from one plugging to the next and leads nowhere once this process has gone. Throws `std::runtime_error` when
+    /// that or the ECU cannot be made.
     explicit eSimulatorPort(const wxString& path, const eSimulatorOptions& options = {});
     ~eSimulatorPort();
 

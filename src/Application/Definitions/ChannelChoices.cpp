@@ -24,16 +24,6 @@ bool isPickable(const eLogMapEntry& channel)
 
 } // namespace
 
-ePropertyChoices logChannelChoices(const eLogMap& map)
-{
-    ePropertyChoices choices;
-    choices.push_back({"None", kNoChannel});
-    appendChannels(choices, map, [](const eLogMapEntry& channel) { return !channel.isDebug(); });
-    sortChoicesByLabel(choices);
-    appendChannels(choices, map, [](const eLogMapEntry& channel) { return channel.isDebug(); });
-    return choices;
-}
-
 ePropertyChoices channelPickerChoices(const eLogMap& map, bool withNone)
 {
     ePropertyChoices choices;

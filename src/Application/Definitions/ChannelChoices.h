@@ -6,9 +6,6 @@ class eLogMap;
 
 // A choice is a channel's user name with its index; -1 stands for no channel.
 
-/// "None" and the channels, sorted, followed by the debug channels.
-ePropertyChoices logChannelChoices(const eLogMap& map);
-
 /// The channels that mean something to the user, sorted; `withNone` puts "<None>" first.
 ePropertyChoices channelPickerChoices(const eLogMap& map, bool withNone);
 

@@ -49,7 +49,7 @@ wxString fileNameOf(int version)
 int versionOfFile(const wxString& name)
 {
     const wxString digits = name.AfterFirst('n').BeforeFirst('.');
-    const int version = textToInt(digits.BeforeFirst('_') + digits.AfterFirst('_'), 0);
+    const int version = parseInt(digits.BeforeFirst('_') + digits.AfterFirst('_')).value_or(0);
     return name == fileNameOf(version) ? version : 0;
 }
 

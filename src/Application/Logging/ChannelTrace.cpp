@@ -41,8 +41,6 @@ public:
     int perFrame() const { return m_perFrame; }
     int count() const { return m_count; }
     double zoom() const { return m_zoom; }
-    /// The column of the whole log that lies at `x`.
-    int logColumnAt(int x) const { return x + static_cast<int>(m_originX); }
 
     int xOf(int sample) const
     {

@@ -124,7 +124,7 @@ void eMemoryMapEntry::setStorage(const wxString& text)
 {
     wxString bitsText;
     storage = text.BeforeFirst(':', &bitsText);
-    const int bits = textToInt(bitsText, 0);
+    const int bits = parseInt(bitsText).value_or(0);
     const auto known = std::ranges::find_if(kStorages, [this](const auto& info) { return storage == info.word; });
     const bool fits = known != kStorages.end() && bits >= 0 && bits <= std::min(8 * known->size, UINT8_MAX);
     if (!fits || type == eEntryType::Struct) {

@@ -71,8 +71,8 @@ void fillFromGrid(eMemoryMapTblEntry& table, const eResampleGrid& grid, const eM
 bool eProjectTableReader::readProjectTable(const wxXmlNode& element)
 {
     return readProjectTable(currentTableName(getXmlAttribute(&element, "name", "undefined param")),
-                            textToInt(getXmlAttribute(&element, "width", "1"), 0),
-                            textToInt(getXmlAttribute(&element, "height", "1"), 0),
+                            parseInt(getXmlAttribute(&element, "width", "1")).value_or(0),
+                            parseInt(getXmlAttribute(&element, "height", "1")).value_or(0),
                             parseHexCells(getXmlAttribute(&element, "data", "00")));
 }
 

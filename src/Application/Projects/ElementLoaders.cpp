@@ -21,8 +21,8 @@ bool readStructureBytes(eMemoryMapEntry& variable, const wxString& data)
 
 void readTableSymbol(eMemoryMapTblEntry& table, const wxXmlNode& symbol)
 {
-    const int width = textToInt(getXmlAttribute(&symbol, "width", "8"), 0);
-    const int height = textToInt(getXmlAttribute(&symbol, "height", "1"), 0);
+    const int width = parseInt(getXmlAttribute(&symbol, "width", "8")).value_or(0);
+    const int height = parseInt(getXmlAttribute(&symbol, "height", "1")).value_or(0);
     if (width < 1 || height < 1)
         return;
     const std::vector<int> cells = parseHexCells(getXmlAttribute(&symbol, "data", "00"));

@@ -203,7 +203,7 @@ void eImportSource::listContents(const wxXmlNode& root)
     if (!eUserFunctions(m_model).hasBlock())
         return;
     for (const wxXmlNode* function : xmlChildren(findXmlChild(&root, "userFunctions"), "function")) {
-        const int id = textToInt(getXmlAttribute(function, "id"), -1);
+        const int id = parseInt(getXmlAttribute(function, "id")).value_or(-1);
         if (id >= 0 && id < eUserFunctions::kFunctionCount)
             m_contents.functions.insert(id);
     }

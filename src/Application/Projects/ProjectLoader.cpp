@@ -131,8 +131,8 @@ private:
         if (!table || table->name != name)
             return;
 
-        const int width = textToInt(getXmlAttribute(&symbol, "width", "8"), 0);
-        const int height = textToInt(getXmlAttribute(&symbol, "height", "1"), 0);
+        const int width = parseInt(getXmlAttribute(&symbol, "width", "8")).value_or(0);
+        const int height = parseInt(getXmlAttribute(&symbol, "height", "1")).value_or(0);
         std::optional<std::vector<int>> cells;
         if (width > 0 && height > 0)
             cells = parseExactHexCells(getXmlAttribute(&symbol, "data", "00"), std::int64_t{width} * height);

@@ -95,7 +95,7 @@ void readQuickTuneSettings(const wxXmlNode* element, eAppConfig& config)
     for (const wxXmlNode* channel : xmlChildren(element, "channel")) {
         if (slot == config.quickTuneChannels.end())
             break;
-        const int guid = textToInt(getXmlAttribute(channel, "guid", "-1"), *slot);
+        const int guid = parseInt(getXmlAttribute(channel, "guid", "-1")).value_or(*slot);
         *slot++ = guid >= 0 && guid <= kMaxGuid ? guid : -1;
     }
 }

@@ -44,7 +44,7 @@ bool eExportRun::write(eExportFolder folder, const wxString& name, const wxStrin
         status = safeReplace(path, text.utf8_string());
     if (status)
         return true;
-    wxLogGeneric(wxLOG_Status, "Cannot open file %s for writting", loggedName.empty() ? name : loggedName);
+    wxLogGeneric(wxLOG_Status, "Cannot open file %s for writing", loggedName.empty() ? name : loggedName);
     refuse(name, status.reason());
     return false;
 }

@@ -108,6 +108,6 @@ void buildCMemoryMap(const eLogMap& map, eExportRun& run)
     buildCANLogMap(map, run);
     if (!run.write(eExportFolder::FirmwareInclude, "logStructure.h", logStructureHeader(map)))
         return;
-    wxLogGeneric(wxLOG_Status, "File logStructure.h created sucessfully !");
+    wxLogGeneric(wxLOG_Status, "File logStructure.h created successfully !");
     eExportLoggerData(map).exportBTStructure(run);
 }

@@ -45,7 +45,7 @@ void editLogCondition()
     };
 
     ePropertyWindow window(dialogParent(), "Conditional log");
-    window.addItem({"Enable conditional loging", &isEnabled});
+    window.addItem({"Enable conditional logging", &isEnabled});
     for (eLimitRow& limit : limits) {
         limit.value = g_appConfig.getOption(limit.option);
         window.addItem({limit.label, &limit.value, 0, limit.maximum, limit.step});

@@ -182,8 +182,8 @@ TEST_F(LogMapTest, GroupsComeFromTheFileOrElseFromTheChannels)
 
 TEST_F(LogMapTest, ChoicesAreSortedAndLeaveOutWhatMeansNothing)
 {
-    read(frameData({"name='Z' group='Debug'", "name='a'", "name='B'", "name='A' group='x,Debug'"}));
-    EXPECT_THAT(labelsOf(logChannelChoices(g_logMap)), ElementsAre("B=2", "None=-1", "a=1", "Z=0", "A=3"));
+    read(frameData({"name='Z'", "name='a'", "name='B'"}));
+    EXPECT_THAT(labelsOf(channelPickerChoices(g_logMap, false)), ElementsAre("B=2", "Z=0", "a=1"));
 
     read(frameData({"name='placeholder2'", "name='deleted'", "name='deleted2'", "userName='None'", "name='1'"}));
     EXPECT_THAT(labelsOf(channelPickerChoices(g_logMap, true)), ElementsAre("<None>=-1", "1=4", "deleted2=2"));

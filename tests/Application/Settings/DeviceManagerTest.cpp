@@ -136,7 +136,7 @@ TEST_F(DeviceManager, OnlyARealChangeToAWritableFolderIsStored)
     manager.saveDocumentsPath(documents, eConfigLocation::DocumentsFolder, true);
     EXPECT_EQ(prompts.shown(), "");
     manager.saveDocumentsPath(home.path("missing"), eConfigLocation::DataDirectory, true);
-    EXPECT_EQ(prompts.messages.at(0).text, "Documents directory doesnt exist!");
+    EXPECT_EQ(prompts.messages.at(0).text, "Documents directory doesn't exist!");
     EXPECT_EQ(manager.getDocumentsPath(), documents);
     EXPECT_FALSE(wxFileExists(preferencesPath()));
 

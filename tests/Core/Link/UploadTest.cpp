@@ -120,22 +120,22 @@ TEST(InitMask, WaitsForTheEcuAfterATableUploadWithoutBlocking)
     eFakeClock clock;
     eConnectedEcu ecu;
     raiseCells();
-    EXPECT_TRUE(g_communication.writeInitMask(0x400));
-    EXPECT_TRUE(g_communication.writeInitMask(0x40));
+    EXPECT_TRUE(g_communication.writeInitMask(kInitCanStreams));
+    EXPECT_TRUE(g_communication.writeInitMask(kInitThrottlePosition));
     EXPECT_EQ(clock.elapsed(), 0ms);
 
     clock.advance(349ms);
     g_communication.poll();
-    EXPECT_THAT(ecu->initMasks(), ElementsAre(0x40));
+    EXPECT_THAT(ecu->initMasks(), ElementsAre(kInitThrottlePosition));
     clock.advance(1ms);
     g_communication.poll();
     g_communication.poll();
-    EXPECT_THAT(ecu->initMasks(), ElementsAre(0x40, 0x400));
+    EXPECT_THAT(ecu->initMasks(), ElementsAre(kInitThrottlePosition, kInitCanStreams));
 
     raiseCells();
-    g_communication.writeInitMask(0x4000);
+    g_communication.writeInitMask(kInitUserFunctions);
     g_communication.stop();
-    EXPECT_THAT(ecu->initMasks(), ElementsAre(0x40, 0x400, 0x4000));
+    EXPECT_THAT(ecu->initMasks(), ElementsAre(kInitThrottlePosition, kInitCanStreams, kInitUserFunctions));
 }
 
 TEST(InitMask, FollowsAnUploadThatArrivedButWasNeverConfirmed)
@@ -144,12 +144,12 @@ TEST(InitMask, FollowsAnUploadThatArrivedButWasNeverConfirmed)
     const std::size_t readyPacketSize = encodePacket({}).size();
     ecu.port.injectFault({Kind::Disconnect, Direction::FromEcu, readyPacketSize});
     EXPECT_FALSE(raiseCells());
-    EXPECT_FALSE(g_communication.writeInitMask(0x40));
+    EXPECT_FALSE(g_communication.writeInitMask(kInitThrottlePosition));
 
     ecu.replug();
     ASSERT_TRUE(ecu.connect());
     g_communication.poll();
-    EXPECT_THAT(ecu->initMasks(), ElementsAre(0x40));
+    EXPECT_THAT(ecu->initMasks(), ElementsAre(kInitThrottlePosition));
 }
 
 TEST(MakePermanent, AFailureIsReportedAndLeavesTheMarksOnChangedCells)

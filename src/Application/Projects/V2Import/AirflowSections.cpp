@@ -44,7 +44,7 @@ void importBoostDuty(eProjectImporterBase& io)
         return;
     }
     if (mode == 1)
-        io.logWarning("V3 firmware uses Boost target as an X axis. Plese verify DC ref table.\n");
+        io.logWarning("V3 firmware uses Boost target as an X axis. Please verify DC ref table.\n");
     io.importMap("Boost DC ref table", {"dcBoostRef1", mode == 1 ? "mapBoostBins" : "targetBoostBins", "rpmBoostBins"},
                  {tables::dcBoostRef1, tables::targetMapBoostBins, tables::rpmBoostBins});
     io.transformTable(tables::targetMapBoostBins, -100, 1, 0, 500); // from absolute pressure to boost

@@ -73,8 +73,8 @@ void importInjectors(eProjectImporterBase& io)
     io.importSameTables({tables::mapBins8B, tables::tpsBins8B, tables::rpmBins8B, tables::injectionAngle});
     io.copySameVariables({vars::injAngleCtrl, vars::fireInjectorTwicePerCycle});
 
-    io.logWarning("The outputs assignement assumes that injector for Cyl#1 is connected to Inj output #1, injector for "
-                  "Cyl#2 is connected to Inj output #1 and so on. If your assignement is diferent please correct the "
+    io.logWarning("The outputs assignment assumes that injector for Cyl#1 is connected to Inj output #1, injector for "
+                  "Cyl#2 is connected to Inj output #1 and so on. If your assignment is different please correct the "
                   "injectors phase configuration!\n");
     for (int cylinder = 1, count = countCylinders(io); cylinder <= count; ++cylinder)
         io.setTargetVariable(numbered("injCyl", cylinder), cylinder);

@@ -39,7 +39,7 @@ void createAfterstartIncrease(eProjectImporterBase& io)
 {
     const int increase = io.v2("idleAfterstartAdd");
     const int duration = std::max(io.v2("idleAfterstartDuration"), 4);
-    io.logText("Afterstart targer increase table created\n");
+    io.logText("Afterstart target increase table created\n");
     if (eMemoryMapTblEntry* ramp = io.v3Table(tables::idleAfterstartRPMincrease)) {
         const double steps = std::max(ramp->width - 1, 1);
         for (int y = 0; y < ramp->height; ++y) {

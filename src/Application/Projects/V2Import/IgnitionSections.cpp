@@ -36,7 +36,7 @@ constexpr eCamPattern kCamPatterns[] = {
     {12, 14},
     {13, 21},
     {14, 9},
-    {15, 15, "WARNING! 2 symetrical tooth pattern is not supported!\n"},
+    {15, 15, "WARNING! 2 symmetrical tooth pattern is not supported!\n"},
     {16, 4, "IMPORTANT! 2 missing tooth trigger pattern was changed to Longer than factor 2.5 (equivalent)\n"},
     {17, 10},
     {19, 19, "Subaru EJ25 mixed 3 cam sensors pattern is not supported!\n", true},
@@ -82,9 +82,9 @@ void applyFiringOrder(eProjectImporterBase& io, const eIgnitionEvents& events, i
     io.logText(text + "\n");
     io.logWarning("Please check the firing order! If the above firing order is wrong, you need to manually configure "
                   "firning order and ignition outputs.\n");
-    io.logWarning("The outputs assignement assumes that coil from Cyl#1 is connected to ing output #1, coil#2 to "
-                  "ignition output #2 and so on. If your assignement is diferent or you use double outputs coils "
-                  "please correct the ignition outputs assignement table!\n");
+    io.logWarning("The outputs assignment assumes that coil from Cyl#1 is connected to ing output #1, coil#2 to "
+                  "ignition output #2 and so on. If your assignment is different or you use double outputs coils "
+                  "please correct the ignition outputs assignment table!\n");
 }
 
 eFiringOrder importCoils(eProjectImporterBase& io)
@@ -103,7 +103,7 @@ eFiringOrder importCoils(eProjectImporterBase& io)
     } else if (cylinders == kMaxV3Cylinders) {
         io.logText("\n");
         io.logWarning("For 8 cylinders engine it is not possible to determine the firing order and coils assignemet! "
-                      "Please setup firing order and coils output manyally!\n");
+                      "Please setup firing order and coils output manually!\n");
     } else {
         applyFiringOrder(io, events, cylinders);
     }

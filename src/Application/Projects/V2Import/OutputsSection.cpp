@@ -29,9 +29,9 @@ constexpr eOptionalOutput kOptionalOutputs[] = {
 void importPwmFunctions(eProjectImporterBase& io)
 {
     if (io.v2(vars::pwm1Function))
-        io.logWarning("PWM 1 doesnt support spark cut nor fuel cut %!\n");
+        io.logWarning("PWM 1 doesn't support spark cut nor fuel cut %!\n");
     if (io.v2(vars::pwm2Function))
-        io.logWarning("PWM 2 doesnt support spark cut nor fuel cut %!\n");
+        io.logWarning("PWM 2 doesn't support spark cut nor fuel cut %!\n");
 
     const bool hasAlternator = io.v2(vars::altCtrlEnable) != 0;
     const bool isAlternatorOnFirst = hasAlternator && io.v2("altUsedPWM") == 2;

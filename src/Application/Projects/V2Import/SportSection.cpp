@@ -19,7 +19,7 @@ void importFlatShift(eProjectImporterBase& io)
     io.setTargetVariable(vars::flatShiftCutType, cutsFuel);
     if (io.v2("flatShiftGearCutTime"))
         io.logWarning(
-            "V3 firmware doesnt support gear cut time parameter in Flat shift.  Use Gear shift strategy instead.\n");
+            "V3 firmware doesn't support gear cut time parameter in Flat shift.  Use Gear shift strategy instead.\n");
     io.logText("Flat shift imported\n");
 }
 
@@ -37,7 +37,7 @@ void importPitLimiter(eProjectImporterBase& io)
 {
     io.logWarning("Please configure activation input for Pit limit strategy.\n");
     if (io.v2("pitLimitSwitchInput"))
-        io.logWarning("Please configure Speed limit swtich input for Pit limit strategy.\n");
+        io.logWarning("Please configure Speed limit switch input for Pit limit strategy.\n");
     io.fillTableRow(tables::pitLimiterSpeedTarget, tables::tcAdjustBins, io.v2("pitSpeedLimit"));
     io.copyVariable(vars::pitLimitMinSpeed, "pitLimitSpeedActive");
     io.copySameVariables({vars::pitLimitMaxSpeed, vars::pitLimitIgnition});

@@ -113,8 +113,8 @@ eStatus importV2Project(const wxString& path, eMemoryMap& map, eImportLog& log)
     eImportLog skippedTables;
     if (eStatus status = loadV2Project(source, document, skippedTables); !status)
         return status;
-    log.logText("Definition file 2.174 loaded sucesfull. \n");
-    log.logText("Project loaded sucesfull. \n");
+    log.logText("Definition file 2.174 loaded successfully. \n");
+    log.logText("Project loaded successfully. \n");
     log.entries.insert(log.entries.end(), skippedTables.entries.begin(), skippedTables.entries.end());
 
     // A message box lets the link run, which must not see a model that is half imported.

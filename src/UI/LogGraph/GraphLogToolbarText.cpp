@@ -1,4 +1,4 @@
-#include "UI/LogGraph/ToolbarText.h"
+#include "UI/LogGraph/GraphLogToolbarText.h"
 
 #include "UI/Native/TextLayouts.h"
 #include "UI/Widgets/Theme.h"
