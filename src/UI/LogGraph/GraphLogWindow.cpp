@@ -62,6 +62,7 @@ eGraphLogWindow::eGraphLogWindow(wxString baseTitle)
     setBodySize(wxSize(desktop.x - scaled(kFreeWidth), desktop.y / 2) - decorationSize());
     body()->Layout();
     showLogEnd();
+    subscribeForLife(eWindowChange::Live, [this] { updateLive(); });
 }
 
 void eGraphLogWindow::createToolbar()
