@@ -79,8 +79,7 @@ void eUndoList::restartOpenEdits()
 
 void eUndoList::notify() const
 {
-    if (view)
-        view();
+    m_changes.publish(eUndoChange::History);
     if (m_map.isLive())
         workspaceEvents().publish(eWorkspaceEvent::UndoStateChanged);
 }

@@ -67,4 +67,5 @@ private:
     eTimeScrollBar* m_timeScrollBar;
     eGraphLogToolbarText* m_positionText = nullptr;
     eGraphLogToolbarText* m_lengthText = nullptr;
+    eSubscription m_graphUpdates;
 };
