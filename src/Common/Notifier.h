@@ -35,47 +35,70 @@ private:
     std::function<void()> m_end;
 };
 
-/// Tells whoever subscribed to an event, in the order they subscribed.
-template <class Event>
+/// Tells whoever subscribed to an event, in the order they subscribed, and passes each handler `Args`.
+/// Publishing allocates nothing, for windows hear of every live tick through one.
+template <class Event, class... Args>
 class eNotifier {
 public:
+    using eHandler = std::function<void(const Args&...)>;
+
     eNotifier() = default;
     eNotifier(const eNotifier&) = delete;
     eNotifier& operator=(const eNotifier&) = delete;
 
-    [[nodiscard]] eSubscription subscribe(Event event, std::function<void()> handler)
+    [[nodiscard]] eSubscription subscribe(Event event, eHandler handler)
     {
         auto entry = std::make_shared<eEntry>(eEntry{event, std::move(handler)});
-        m_entries->push_back(entry);
-        return eSubscription([entries = std::weak_ptr(m_entries), weak = std::weak_ptr(entry)] {
+        m_list->entries.push_back(entry);
+        return eSubscription([weakList = std::weak_ptr(m_list), weak = std::weak_ptr(entry)] {
             const std::shared_ptr<eEntry> ended = weak.lock();
             if (!ended)
                 return;
-            ended->handler = nullptr;
-            if (const auto list = entries.lock())
-                std::erase(*list, ended);
+            ended->ended = true;
+            if (const auto list = weakList.lock())
+                list->erase(ended);
         });
     }
 
-    /// A handler may subscribe or end subscriptions; those it adds hear of the next publication.
-    void publish(Event event) const
+    /// A handler may subscribe or end subscriptions, even delete the notifier; those it adds hear of the next
+    /// publication.
+    void publish(Event event, const Args&... args) const
     {
-        std::vector<std::shared_ptr<eEntry>> called;
-        std::ranges::copy_if(*m_entries, std::back_inserter(called),
-                             [event](const auto& entry) { return entry->event == event; });
-        for (const std::shared_ptr<eEntry>& entry : called) {
-            // A copy, for the handler may end its own subscription.
-            if (const std::function<void()> handler = entry->handler)
-                handler();
+        // Held, so that neither the list nor a running handler goes while it is told.
+        const std::shared_ptr<eList> list = m_list;
+        ++list->publishing;
+        const std::size_t count = list->entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const eEntry& entry = *list->entries[i];
+            if (!entry.ended && entry.event == event)
+                entry.handler(args...);
         }
+        if (--list->publishing == 0)
+            list->eraseEnded();
     }
 
 private:
     struct eEntry {
         Event event;
-        std::function<void()> handler;
+        eHandler handler;
+        bool ended = false;
     };
 
-    std::shared_ptr<std::vector<std::shared_ptr<eEntry>>> m_entries =
-        std::make_shared<std::vector<std::shared_ptr<eEntry>>>();
+    struct eList {
+        std::vector<std::shared_ptr<eEntry>> entries;
+        int publishing = 0;
+
+        void erase(const std::shared_ptr<eEntry>& entry)
+        {
+            // While a publication runs, its indices must hold: the entry goes when it has ended.
+            if (publishing == 0)
+                std::erase(entries, entry);
+        }
+        void eraseEnded()
+        {
+            std::erase_if(entries, [](const std::shared_ptr<eEntry>& entry) { return entry->ended; });
+        }
+    };
+
+    std::shared_ptr<eList> m_list = std::make_shared<eList>();
 };

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,68 @@ TEST(Notifier, AHandlerMayEndSubscriptionsAndSubscribeWhileItIsTold)
     notifier.publish(eEvent::Saved);
     EXPECT_EQ(heard, "a");
     notifier.publish(eEvent::Saved);
+    EXPECT_EQ(heard, "an");
+}
+
+TEST(Notifier, PassesItsArgumentsAndToldHandlersMayPublishAgain)
+{
+    eNotifier<eEvent, std::string, int> notifier;
+    std::string heard;
+    const eSubscription outer = notifier.subscribe(eEvent::Saved, [&](const std::string& name, const int& depth) {
+        heard += name + std::to_string(depth);
+        if (depth < 2)
+            notifier.publish(eEvent::Saved, name, depth + 1);
+    });
+    // Ended by the inner publication, it must not be called by the outer one that is still under way.
+    eSubscription inner;
+    inner = notifier.subscribe(eEvent::Saved, [&](const std::string&, const int& depth) {
+        heard += '.';
+        if (depth == 2)
+            inner.end();
+    });
+
+    notifier.publish(eEvent::Saved, "v", 0);
+    EXPECT_EQ(heard, "v0v1v2.");
+    notifier.publish(eEvent::Closed, "c", 0);
+    EXPECT_EQ(heard, "v0v1v2.");
+}
+
+TEST(Notifier, AHandlerMayDeleteTheNotifierWhileItIsTold)
+{
+    auto notifier = std::make_unique<eNotifier<eEvent>>();
+    std::string heard;
+    // The handler and what it holds live on until it returns; the rest of the publication goes on.
+    const auto token = std::make_shared<char>('d');
+    const eSubscription first = notifier->subscribe(eEvent::Saved, [&, token] {
+        notifier.reset();
+        heard += *token;
+    });
+    eSubscription second = notifier->subscribe(eEvent::Saved, [&] { heard += 's'; });
+
+    notifier->publish(eEvent::Saved);
+    EXPECT_EQ(heard, "ds");
+    EXPECT_EQ(notifier, nullptr);
+    second.end();
+}
+
+TEST(Notifier, AnEndedSubscriptionIsNotToldEvenWhenAnotherHandlerEndsItMidway)
+{
+    eNotifier<eEvent> notifier;
+    std::string heard;
+    std::vector<eSubscription> windows;
+    // The first closes every other window, as a handler that ends the project does.
+    windows.push_back(notifier.subscribe(eEvent::Closed, [&] {
+        heard += 'a';
+        windows.resize(1);
+        windows.push_back(notifier.subscribe(eEvent::Closed, [&] { heard += 'n'; }));
+    }));
+    for (const char name : {'b', 'c'})
+        windows.push_back(notifier.subscribe(eEvent::Closed, [&heard, name] { heard += name; }));
+
+    notifier.publish(eEvent::Closed);
+    EXPECT_EQ(heard, "a");
+    windows.erase(windows.begin());
+    notifier.publish(eEvent::Closed);
     EXPECT_EQ(heard, "an");
 }
 

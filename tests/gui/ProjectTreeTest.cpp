@@ -1,7 +1,7 @@
 // Label: tree
 #include "Application/Definitions/TreeNode.h"
 #include "Application/UserLogic/UserFunctions.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "UI/Widgets/PropertyWindow.h"
 #include "UI/Workspace/MainTreeView.h"
 #include "support/gui/AppFixture.h"
@@ -211,7 +211,7 @@ TEST_F(ProjectTree, FunctionLabelsFollowTheProject)
 {
     startWithTestWindows();
     g_userFunctions.setFunctionName(2, "Boost");
-    workspaceListener().treeLabelsChanged();
+    workspaceEvents().publish(eWorkspaceEvent::TreeLabelsChanged);
     EXPECT_EQ(findTreeItem("Functions|Fn 3 (Boost)") + 1, findTreeItem("Functions|Fn 4"));
 }
 

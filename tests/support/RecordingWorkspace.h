@@ -1,21 +1,22 @@
 #pragma once
 
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 
 #include <vector>
 
-/// Stands in for the windows while it lives, and notes what they are told.
-class eRecordingWorkspace : public eWorkspaceListener {
+/// Notes what the windows are told while it lives.
+class eRecordingWorkspace {
 public:
-    eRecordingWorkspace() : m_previous(installWorkspaceListener(this)) {}
+    eRecordingWorkspace()
+    {
+        m_subscriptions.push_back(
+            workspaceEvents().subscribeToModel([this](const eModelChange& change) { modelChanges.push_back(change); }));
+        count(eWorkspaceEvent::TitleChanged, titleChanges);
+        count(eWorkspaceEvent::UndoStateChanged, undoStateChanges);
+        count(eWorkspaceEvent::TreeLabelsChanged, treeLabelChanges);
+    }
     eRecordingWorkspace(const eRecordingWorkspace&) = delete;
     eRecordingWorkspace& operator=(const eRecordingWorkspace&) = delete;
-    ~eRecordingWorkspace() override { installWorkspaceListener(m_previous); }
-
-    void modelChanged(const eModelChange& change) override { modelChanges.push_back(change); }
-    void titleChanged() override { ++titleChanges; }
-    void undoStateChanged() override { ++undoStateChanges; }
-    void treeLabelsChanged() override { ++treeLabelChanges; }
 
     std::vector<eModelChange> modelChanges;
     int titleChanges = 0;
@@ -23,5 +24,10 @@ public:
     int treeLabelChanges = 0;
 
 private:
-    eWorkspaceListener* m_previous;
+    void count(eWorkspaceEvent event, int& counter)
+    {
+        m_subscriptions.push_back(workspaceEvents().subscribe(event, [&counter] { ++counter; }));
+    }
+
+    std::vector<eSubscription> m_subscriptions;
 };

@@ -7,7 +7,7 @@
 #include "Application/Logging/ChannelSettings.h"
 #include "Application/Logging/LogLoading.h"
 #include "Application/Parameters/MemoryMap.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "Common/Numbers.h"
 #include "Common/Text.h"
 #include "Common/UserPrompts.h"
@@ -73,14 +73,14 @@ eStatus applyDefinitionFiles(eDefinitionFiles& files, bool replacesModel)
     if (!files.status)
         return files.status;
 
-    workspaceListener().definitionsWillChange();
+    workspaceEvents().publish(eWorkspaceEvent::DefinitionsWillChange);
     eStatus status = replacesModel ? replaceModelAndLogMaps(files) : eStatus();
     std::vector<wxString> ruleErrors;
     if (status) {
         ruleErrors = g_configTree.read(*files.project->GetRoot(), g_memoryMap);
         g_loaded = {g_memoryMap.definitionId(), ecuLink().featureByte()};
     }
-    workspaceListener().definitionsChanged();
+    workspaceEvents().publish(eWorkspaceEvent::DefinitionsChanged);
 
     // Timers run while a window is open, so it waits until everything is whole.
     if (!ruleErrors.empty())

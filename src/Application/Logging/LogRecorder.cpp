@@ -6,7 +6,7 @@
 #include "Application/Logging/LogCursor.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "Common/UserPrompts.h"
 #include "Platform/Clock.h"
 
@@ -255,5 +255,5 @@ void eLogRecorder::autosave()
 void eLogRecorder::setFileName(const wxString& name)
 {
     if (std::exchange(m_fileName, name) != name)
-        workspaceListener().titleChanged();
+        workspaceEvents().publish(eWorkspaceEvent::TitleChanged);
 }

@@ -2,7 +2,7 @@
 
 #include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 
 #include <algorithm>
 #include <utility>
@@ -166,7 +166,7 @@ bool eModelEdit::commit(const void* origin)
     const bool uploaded = upload();
     close();
     if (m_map.isLive() && (change.variables || change.tables))
-        workspaceListener().modelChanged(change);
+        workspaceEvents().modelChanged(change);
     return uploaded;
 }
 
@@ -180,8 +180,8 @@ bool eModelEdit::cancel()
     const bool uploaded = upload();
     close();
     if (m_map.isLive() && (change.variables || change.tables)) {
-        workspaceListener().modelChanged(change);
-        workspaceListener().treeLabelsChanged();
+        workspaceEvents().modelChanged(change);
+        workspaceEvents().publish(eWorkspaceEvent::TreeLabelsChanged);
     }
     return uploaded;
 }

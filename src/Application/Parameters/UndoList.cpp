@@ -2,7 +2,7 @@
 
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 
 void eUndoList::add(const wxString& name)
 {
@@ -57,7 +57,7 @@ void eUndoList::restore(const eImageCopy& images)
     }
     restartOpenEdits();
     if (m_map.isLive())
-        workspaceListener().treeLabelsChanged();
+        workspaceEvents().publish(eWorkspaceEvent::TreeLabelsChanged);
     notify();
 }
 
@@ -79,8 +79,7 @@ void eUndoList::restartOpenEdits()
 
 void eUndoList::notify() const
 {
-    if (view)
-        view();
+    m_changes.publish(eUndoChange::History);
     if (m_map.isLive())
-        workspaceListener().undoStateChanged();
+        workspaceEvents().publish(eWorkspaceEvent::UndoStateChanged);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Parameters/Images.h"
+#include "Common/Notifier.h"
 
 #include <wx/string.h>
 
@@ -15,6 +16,10 @@ struct eUndoOperation {
     wxString name;
     /// The images just before the change.
     eImageCopy images;
+};
+
+enum class eUndoChange {
+    History, ///< a step was added, undone or redone, or the history was cleared
 };
 
 /// The history of a model's images, oldest step first. Editors add to it through eModelEdit.
@@ -40,8 +45,12 @@ public:
     bool canUndo() const { return m_position > 0; }
     bool canRedo() const { return m_position < count(); }
 
-    /// Called after every change of the history, for the window that lists it.
-    std::function<void()> view;
+    /// The handler is called after every change of the history, until the subscription goes: for the window that
+    /// lists it.
+    [[nodiscard]] eSubscription subscribe(eUndoChange change, std::function<void()> handler)
+    {
+        return m_changes.subscribe(change, std::move(handler));
+    }
 
 private:
     friend class eModelEdit;
@@ -57,6 +66,7 @@ private:
     /// The images after the newest step, kept from the first undo on.
     std::unique_ptr<eImageCopy> m_top;
     int m_position = 0;
+    eNotifier<eUndoChange> m_changes;
     /// Outermost first.
     std::vector<eModelEdit*> m_openEdits;
 };

@@ -5,7 +5,7 @@
 #include "Application/Projects/ProjectFile.h"
 #include "Application/Projects/ProjectWriter.h"
 #include "Application/Settings/DeviceManager.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Platform/Clock.h"
@@ -39,9 +39,9 @@ void beginProject(const wxString& path)
     g_memoryMap.snapshotImages();
     // One step back would otherwise send the whole of the previous project to a running engine.
     g_memoryMap.undoList.clear();
-    workspaceListener().modelChanged({});
-    workspaceListener().treeLabelsChanged();
-    workspaceListener().titleChanged();
+    workspaceEvents().modelChanged({});
+    workspaceEvents().publish(eWorkspaceEvent::TreeLabelsChanged);
+    workspaceEvents().publish(eWorkspaceEvent::TitleChanged);
 }
 
 } // namespace

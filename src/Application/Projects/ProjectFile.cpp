@@ -3,7 +3,7 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Projects/ProjectLoader.h"
 #include "Application/Projects/ProjectWriter.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "Common/ProjectCipher.h"
 #include "Common/Texts.h"
 #include "Common/Xml.h"
@@ -203,6 +203,6 @@ eStatus saveProject(eMemoryMap& map, const wxString& path, eProjectForm form)
     map.projectFileName = map.projectPath = path;
     map.snapshotImages();
     if (map.isLive())
-        workspaceListener().titleChanged();
+        workspaceEvents().publish(eWorkspaceEvent::TitleChanged);
     return {};
 }

@@ -9,7 +9,7 @@
 #include "Application/Projects/ElementLoaders.h"
 #include "Application/Projects/ProjectConversion.h"
 #include "Application/UserLogic/UserFunctions.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "Common/Numbers.h"
 #include "Common/Text.h"
 #include "Common/Texts.h"
@@ -246,8 +246,8 @@ eStatus loadProjectXML(eMemoryMap& map, const wxXmlDocument& document, const wxS
     if (!title.empty())
         setProjectTitle(map, title);
     if (map.isLive()) {
-        workspaceListener().modelChanged({});
-        workspaceListener().treeLabelsChanged();
+        workspaceEvents().modelChanged({});
+        workspaceEvents().publish(eWorkspaceEvent::TreeLabelsChanged);
     }
     if (!load.warning.empty())
         userPrompts().showMessage(
@@ -259,5 +259,5 @@ void setProjectTitle(eMemoryMap& map, const wxString& title)
 {
     map.projectFileName = title + "  FV: " + formatFixed(map.projectVersionNumber, 3);
     if (map.isLive())
-        workspaceListener().titleChanged();
+        workspaceEvents().publish(eWorkspaceEvent::TitleChanged);
 }

@@ -5,7 +5,7 @@
 #include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/DeviceManager.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "Common/AppIdentity.h"
 #include "Common/SerialNumber.h"
 #include "Common/Text.h"
@@ -147,7 +147,7 @@ eConnectionSequence::Outcome eConnectionSequence::identifyDevice()
     const wxString folder = g_deviceManager.getDeviceFolder();
     if (wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         wxFileName::SetCwd(folder);
-    workspaceListener().titleChanged();
+    workspaceEvents().publish(eWorkspaceEvent::TitleChanged);
     m_host.deviceIdentified();
     return Proceed;
 }
@@ -325,7 +325,7 @@ void eConnectionSequence::adoptEcuData(const eUserNames& ecuNames)
     g_memoryMap.projectFileName.clear();
     g_memoryMap.projectPath.clear();
     g_memoryMap.snapshotImages();
-    workspaceListener().titleChanged();
+    workspaceEvents().publish(eWorkspaceEvent::TitleChanged);
 }
 
 eConnectionSequence::Outcome eConnectionSequence::startLiveData()

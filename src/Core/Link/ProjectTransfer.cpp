@@ -3,7 +3,7 @@
 #include "Application/Definitions/Names.h"
 #include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "Common/Bytes.h"
 #include "Core/Link/EcuRecord.h"
 #include "Core/Link/EcuSession.h"
@@ -107,7 +107,7 @@ eStatus makePermanent(eEcuSession& session, eMemoryMap& map)
 
     map.storeFlashCopy();
     // Cells are marked by how they differ from the flash copy.
-    workspaceListener().modelChanged({.variables = false});
+    workspaceEvents().modelChanged({.variables = false});
     if (!writeUserNames(session, map.userNames, map.firmwareVersion))
         return eStatus::failure("The maps are permanent, but the channel names could not be written to the ECU. "
                                 "Check the cable and try again.");
@@ -137,6 +137,6 @@ eStatus restoreDefaults(eEcuSession& session, eMemoryMap& map, eEcuRecord& ecu)
 
 void announceNewProjectData()
 {
-    workspaceListener().modelChanged({});
-    workspaceListener().treeLabelsChanged();
+    workspaceEvents().modelChanged({});
+    workspaceEvents().publish(eWorkspaceEvent::TreeLabelsChanged);
 }

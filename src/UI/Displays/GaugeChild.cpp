@@ -38,6 +38,8 @@ eGaugeChild::eGaugeChild(int channel) : m_gauge(new eGauge(body(), channel))
     SetMinSize({kLeastWindowSide, kLeastWindowSide});
     setContent(m_gauge);
     m_gauge->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) { showContextMenu(); });
+    subscribeForLife(eWindowChange::Data, [this] { fitGaugeType(m_gauge->gaugeType()); });
+    subscribeForLife(eWindowChange::Live, [this] { m_gauge->updateLive(); });
 }
 
 void eGaugeChild::setGaugeType(eGaugeType type)

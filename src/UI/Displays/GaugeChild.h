@@ -14,8 +14,6 @@ public:
 
     eDesktopState getDesktopState() const override;
     void setDesktopState(const eDesktopState& state) override;
-    void refreshData() override { fitGaugeType(m_gauge->gaugeType()); }
-    void updateLive() override { m_gauge->updateLive(); }
     bool wantsFastUpdate() const override { return true; }
     bool showsLiveValues() const override { return true; }
     /// Takes the type and the size that the options give to a new gauge.

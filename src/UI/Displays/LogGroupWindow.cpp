@@ -44,6 +44,8 @@ eLogGroupWindow::eLogGroupWindow(const wxString& groupName, int customNumber)
     m_list->Bind(wxEVT_KEY_DOWN, &eLogGroupWindow::OnListKeyDown, this);
     m_list->setRows(groupRows());
     fitToRows();
+    subscribeForLife(eWindowChange::Data, [this] { refreshData(); });
+    subscribeForLife(eWindowChange::Live, [this] { m_list->updateLive(); });
 }
 
 eDesktopState eLogGroupWindow::getDesktopState() const

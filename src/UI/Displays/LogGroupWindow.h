@@ -13,12 +13,11 @@ public:
 
     eDesktopState getDesktopState() const override;
     void setDesktopState(const eDesktopState& state) override;
-    void refreshData() override;
     int wholeWidth() const override;
-    void updateLive() override { m_list->updateLive(); }
     bool showsLiveValues() const override { return true; }
 
 private:
+    void refreshData();
     void OnRightDown(wxMouseEvent& event);
     void OnListKeyDown(wxKeyEvent& event);
 

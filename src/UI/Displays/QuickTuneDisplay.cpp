@@ -30,6 +30,8 @@ eQuickTuneDisplay::eQuickTuneDisplay() : m_canvas(new wxWindow)
     setMinBodySize(least);
     setBodySize(least);
     g_alarmBlinkCounter = 0;
+    subscribeForLife(eWindowChange::Data, [this] { refreshData(); });
+    subscribeForLife(eWindowChange::Live, [this] { updateLive(); });
 }
 
 void eQuickTuneDisplay::refreshData()

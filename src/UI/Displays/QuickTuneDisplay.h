@@ -12,12 +12,12 @@ public:
     wxWindow& canvas() const { return *m_canvas; }
     const eTuneView& view() const { return m_view; }
 
-    void refreshData() override;
-    void updateLive() override;
     bool wantsFastUpdate() const override { return true; }
     bool showsLiveValues() const override { return true; }
 
 private:
+    void refreshData();
+    void updateLive();
     void OnPaint(wxPaintEvent& event);
     void OnRightDown(wxMouseEvent& event);
     void OnDoubleClick(wxMouseEvent& event);

@@ -101,8 +101,7 @@ void eGraphLog::update()
         publishCursor();
     if (view.mouseX != m_paintedMouseX || !m_picture.shows(captureScene()))
         Refresh(false);
-    if (onUpdated)
-        onUpdated();
+    m_changes.publish(eGraphChange::Updated);
 }
 
 void eGraphLog::takeLead()

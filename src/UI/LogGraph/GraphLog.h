@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Common/Notifier.h"
 #include "UI/LogGraph/GraphPicture.h"
 
 #include <wx/window.h>
 
 #include <functional>
+
+enum class eGraphChange { Updated };
 
 /// The drawing surface of a log graph window: the panes of one page, the cursor and the selection.
 class eGraphLog : public wxWindow {
@@ -31,8 +34,11 @@ public:
     eGraphLogState state = eGraphLogState::neutral();
     eLineStyle lineStyle = eLineStyle::Thin;
 
-    /// Hears of every `update`.
-    std::function<void()> onUpdated;
+    /// The handler hears of every `update`, until the subscription goes.
+    [[nodiscard]] eSubscription subscribe(eGraphChange change, std::function<void()> handler)
+    {
+        return m_changes.subscribe(change, std::move(handler));
+    }
     std::function<void(int slot)> onContextMenu;
 
 private:
@@ -64,4 +70,5 @@ private:
     bool m_isOverBorder = false;
     /// What `view.mouseX` was at the last paint.
     std::optional<int> m_paintedMouseX;
+    eNotifier<eGraphChange> m_changes;
 };

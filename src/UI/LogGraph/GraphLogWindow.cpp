@@ -50,7 +50,7 @@ eGraphLogWindow::eGraphLogWindow(wxString baseTitle)
 
     showPageTabs();
     m_tabs->setListener(this);
-    m_graph->onUpdated = [this] { showView(); };
+    m_graphUpdates = m_graph->subscribe(eGraphChange::Updated, [this] { showView(); });
     m_graph->onContextMenu = [this](int slot) { showContextMenu(slot); };
     m_graph->Bind(wxEVT_CHAR_HOOK, &eGraphLogWindow::OnKeyDown, this);
     for (const auto& type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
@@ -62,6 +62,7 @@ eGraphLogWindow::eGraphLogWindow(wxString baseTitle)
     setBodySize(wxSize(desktop.x - scaled(kFreeWidth), desktop.y / 2) - decorationSize());
     body()->Layout();
     showLogEnd();
+    subscribeForLife(eWindowChange::Live, [this] { updateLive(); });
 }
 
 void eGraphLogWindow::createToolbar()

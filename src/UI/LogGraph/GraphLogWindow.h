@@ -21,7 +21,6 @@ public:
 
     eDesktopState getDesktopState() const override;
     void setDesktopState(const eDesktopState& state) override;
-    void updateLive() override;
     bool wantsFastUpdate() const override { return true; }
     void prepareHide() override;
     void activationChanged(bool active) override;
@@ -30,6 +29,7 @@ public:
     void logPagesChanged(const eLogPageChange& change, bool isSource) override;
 
 private:
+    void updateLive();
     void setActiveTab(int index, bool storeCurrent) override;
     void tabMoved(int from, int to) override;
     void tabAdded(int index) override;
@@ -67,4 +67,5 @@ private:
     eTimeScrollBar* m_timeScrollBar;
     eGraphLogToolbarText* m_positionText = nullptr;
     eGraphLogToolbarText* m_lengthText = nullptr;
+    eSubscription m_graphUpdates;
 };

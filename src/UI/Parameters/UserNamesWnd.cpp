@@ -1,7 +1,7 @@
 #include "UI/Parameters/UserNamesWnd.h"
 
 #include "Application/Parameters/MemoryMap.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 
 namespace {
 
@@ -23,6 +23,6 @@ void eUserNamesWnd::OnOK()
 {
     for (int row = 0; row < std::ssize(m_names); ++row)
         g_memoryMap.userNames.setUserName(m_firstSlot + row, m_names[row]);
-    workspaceListener().modelChanged({});
+    workspaceEvents().modelChanged({});
     ePropertyWindow::OnOK();
 }

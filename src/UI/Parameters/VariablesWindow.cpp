@@ -60,6 +60,8 @@ eVariablesWindow::eVariablesWindow(const eParamBlock& block)
     buildRows(blockRows(g_memoryMap, block));
     reportFaultyDefinition();
     setNeedsRefresh(true);
+    subscribeForLife(eWindowChange::Data, [this] { refreshData(); });
+    subscribeForLife(eWindowChange::Live, [this] { refreshIfNeeded(); });
 }
 
 eVariablesWindow::~eVariablesWindow()
@@ -83,11 +85,6 @@ void eVariablesWindow::refreshData()
 {
     setNeedsRefresh(true);
     CallAfter(&eVariablesWindow::refreshIfNeeded);
-}
-
-void eVariablesWindow::updateLive()
-{
-    refreshIfNeeded();
 }
 
 void eVariablesWindow::refreshIfNeeded()

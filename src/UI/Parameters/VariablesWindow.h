@@ -18,9 +18,6 @@ public:
 
     ePropertyGrid& grid() const { return *m_grid; }
 
-    /// The rows follow once the running event has returned, or when the window is next shown.
-    void refreshData() override;
-    void updateLive() override;
     void prepareShow() override;
     void prepareHide() override;
 
@@ -29,6 +26,8 @@ private:
         wxPGProperty* property = nullptr;
     };
 
+    /// The rows follow once the running event has returned, or when the window is next shown.
+    void refreshData();
     void createToolbar();
     void refreshIfNeeded();
     void showRows();

@@ -37,6 +37,8 @@ eDynoWindow::eDynoWindow() : m_chart(new wxWindow(body(), wxID_ANY, {}, {}, wxFU
     setMinBodySize(scaled({500, 330}));
     setBodySize(scaled({600, 400}));
     computePower();
+    subscribeForLife(eWindowChange::Data, [this] { refreshData(); });
+    subscribeForLife(eWindowChange::Live, [this] { updateLive(); });
 }
 
 void eDynoWindow::refreshData()

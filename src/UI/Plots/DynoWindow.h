@@ -10,11 +10,11 @@ public:
 
     const eDynoCalc& curves() const { return m_curves; }
 
-    void refreshData() override;
-    void updateLive() override;
     bool wantsFastUpdate() const override { return true; }
 
 private:
+    void refreshData();
+    void updateLive();
     void computePower();
     void drawChart(wxDC& dc) const;
     void OnSavePicture();

@@ -16,6 +16,7 @@ eScatterPlotWindow::eScatterPlotWindow() : m_plot(new eScatterPlot(body()))
     setContent(m_plot);
     setMinBodySize(scaled({500, 330}));
     setBodySize(scaled({600, 400}));
+    subscribeForLife(eWindowChange::Live, [this] { updateLive(); });
 }
 
 eDesktopState eScatterPlotWindow::getDesktopState() const

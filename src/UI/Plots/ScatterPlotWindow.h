@@ -12,9 +12,9 @@ public:
 
     eDesktopState getDesktopState() const override;
     void setDesktopState(const eDesktopState& state) override;
-    void updateLive() override;
 
 private:
+    void updateLive();
     void OnConfigure();
 
     eScatterPlot* m_plot;

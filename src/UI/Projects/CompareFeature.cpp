@@ -2,7 +2,7 @@
 
 #include "Application/Definitions/TreeNode.h"
 #include "Application/Projects/ProjectFile.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "UI/Projects/ExportSelectedDataDialog.h"
@@ -74,7 +74,7 @@ eStatus importFile(const wxString& path, const ePreselection& preselection)
         return {};
     if (eStatus status = source.importInto(g_memoryMap, *selection); !status)
         return status;
-    workspaceListener().treeLabelsChanged();
+    workspaceEvents().publish(eWorkspaceEvent::TreeLabelsChanged);
     if (!writeProjectToEcu(true, false))
         return eStatus::failure(getText(eText::ImportUploadFailed));
     g_mainFrame->statusBar().showNotice("Selected data imported");

@@ -57,6 +57,7 @@ eProjectCompare::eProjectCompare(std::shared_ptr<eProjectComparison> comparison)
 
     m_list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &eProjectCompare::OnListRightClick, this);
     showView(false);
+    subscribeForLife(eWindowChange::Data, [this] { refreshData(); });
 }
 
 void eProjectCompare::refreshData()

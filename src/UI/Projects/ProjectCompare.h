@@ -13,9 +13,8 @@ public:
     /// The comparison outlives its windows, which close with every change of definition.
     explicit eProjectCompare(std::shared_ptr<eProjectComparison> comparison);
 
-    void refreshData() override;
-
 private:
+    void refreshData();
     void OnListRightClick(wxListEvent& event);
 
     void openFile();

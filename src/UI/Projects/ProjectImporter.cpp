@@ -2,7 +2,7 @@
 
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Projects/V2Import/V2Project.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
@@ -54,8 +54,8 @@ void runImport()
         eProjectImporter(dialogParent(), std::move(log)).ShowModal();
         return;
     }
-    workspaceListener().treeLabelsChanged();
-    workspaceListener().titleChanged();
+    workspaceEvents().publish(eWorkspaceEvent::TreeLabelsChanged);
+    workspaceEvents().publish(eWorkspaceEvent::TitleChanged);
     if (!writeProjectToEcu(true, true))
         showError(getText(eText::ProjectUploadFailed));
     eProjectImporter(dialogParent(), std::move(log)).ShowModal();

@@ -1,7 +1,7 @@
 #include "UI/Projects/WriteProject.h"
 
 #include "Application/Parameters/MemoryMap.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "Core/Link/Communication.h"
 #include "UI/Widgets/WindowPrompts.h"
 
@@ -38,6 +38,6 @@ bool writeProjectToEcu(bool showProgress, bool clearUndo)
         if (isWritten && clearUndo)
             g_memoryMap.undoList.clear();
     }
-    workspaceListener().modelChanged({});
+    workspaceEvents().modelChanged({});
     return isWritten;
 }

@@ -71,6 +71,7 @@ eScopeWindow::eScopeWindow() : m_graph(new eScopeGraph(body())), m_timeScrollBar
     const int height = (wxGetTopLevelParent(this)->GetClientSize().x - scaled(kUncountedWidth)) / 2;
     setBodySize(wxSize(desktop.x - scaled(kFreeWidth), std::min(height, desktop.y)) - decorationSize());
     body()->Layout();
+    subscribeForLife(eWindowChange::Live, [this] { updateLive(); });
 }
 
 void eScopeWindow::createToolbar()

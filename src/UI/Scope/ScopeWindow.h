@@ -11,11 +11,11 @@ class eScopeWindow : public eChildFrame {
 public:
     eScopeWindow();
 
-    void updateLive() override;
     bool wantsFastUpdate() const override { return true; }
     void activationChanged(bool active) override;
 
 private:
+    void updateLive();
     void OnKeyDown(wxKeyEvent& event);
     void OnScroll(wxScrollEvent& event);
 

@@ -1,7 +1,7 @@
 #include "UI/Settings/OptionsDialog.h"
 
 #include "Application/Settings/OptionsDraft.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
@@ -153,7 +153,7 @@ void showOptionsDialog()
         return;
     const bool needsRestart = draft.apply();
     g_mainFrame->publish(eAppEvent::OptionsChanged);
-    workspaceListener().modelChanged({}); // units and colours show in every window
+    workspaceEvents().modelChanged({}); // units and colours show in every window
     if (!needsRestart)
         return;
 

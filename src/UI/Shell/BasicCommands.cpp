@@ -3,7 +3,7 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Projects/OpenProject.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
@@ -32,7 +32,7 @@ eStatus restoreProjectDefaults()
     eModelEdit edit(g_memoryMap, "Restore to defaults");
     g_memoryMap.resetToDefaults();
     edit.commit();
-    workspaceListener().treeLabelsChanged();
+    workspaceEvents().publish(eWorkspaceEvent::TreeLabelsChanged);
     return {};
 }
 

@@ -54,26 +54,15 @@ eUndoListView::eUndoListView() : m_list(new eHistoryList(body()))
     setIcon("undoList");
     setContent(m_list);
     SetSize(scaled(wxSize(300, 400)));
-    g_memoryMap.undoList.view = [this] { refreshList(); };
+    m_history = g_memoryMap.undoList.subscribe(eUndoChange::History, [this] { refreshList(); });
     refreshList();
-}
-
-eUndoListView::~eUndoListView()
-{
-    detach();
 }
 
 bool eUndoListView::Destroy()
 {
-    // Deletion comes later, and by then the history may have a new window.
-    detach();
+    // Deletion comes later: a closed window hears no more.
+    m_history.end();
     return eChildFrame::Destroy();
-}
-
-void eUndoListView::detach()
-{
-    if (std::exchange(m_isAttached, false))
-        g_memoryMap.undoList.view = nullptr;
 }
 
 void eUndoListView::refreshList()

@@ -8,14 +8,12 @@ class wxListCtrl;
 class eUndoListView : public eChildFrame {
 public:
     eUndoListView();
-    ~eUndoListView() override;
 
     bool Destroy() override;
 
 private:
     void refreshList();
-    void detach();
 
     wxListCtrl* m_list;
-    bool m_isAttached = true;
+    eSubscription m_history;
 };

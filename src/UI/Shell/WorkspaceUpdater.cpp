@@ -29,13 +29,26 @@ ePendingWarning warningOf(eSafetyNotice notice)
     return ePendingWarning::None;
 }
 
+void updateTitle()
+{
+    if (g_mainFrame)
+        g_mainFrame->updateTitle();
+}
+
 } // namespace
 
-eWorkspaceUpdater::eWorkspaceUpdater() : m_previous(installWorkspaceListener(this)) {}
-
-eWorkspaceUpdater::~eWorkspaceUpdater()
+eWorkspaceUpdater::eWorkspaceUpdater()
 {
-    installWorkspaceListener(m_previous);
+    eWorkspaceEvents& events = workspaceEvents();
+    m_subscriptions.push_back(events.subscribeToModel([this](const eModelChange& change) { modelChanged(change); }));
+    m_subscriptions.push_back(events.subscribe(eWorkspaceEvent::TitleChanged, updateTitle));
+    // The main window brings its commands up to date when it is idle.
+    m_subscriptions.push_back(events.subscribe(eWorkspaceEvent::UndoStateChanged, [] { wxWakeUpIdle(); }));
+    m_subscriptions.push_back(
+        events.subscribe(eWorkspaceEvent::TreeLabelsChanged, [] { publish(eAppEvent::TreeLabelsChanged); }));
+    m_subscriptions.push_back(
+        events.subscribe(eWorkspaceEvent::DefinitionsWillChange, [this] { definitionsWillChange(); }));
+    m_subscriptions.push_back(events.subscribe(eWorkspaceEvent::DefinitionsChanged, [this] { definitionsChanged(); }));
 }
 
 void eWorkspaceUpdater::openDesktops()
@@ -57,23 +70,6 @@ void eWorkspaceUpdater::modelChanged(const eModelChange& change)
     publish(eAppEvent::ModelChanged);
 }
 
-void eWorkspaceUpdater::titleChanged()
-{
-    if (g_mainFrame)
-        g_mainFrame->updateTitle();
-}
-
-void eWorkspaceUpdater::undoStateChanged()
-{
-    // The main window brings its commands up to date when it is idle.
-    wxWakeUpIdle();
-}
-
-void eWorkspaceUpdater::treeLabelsChanged()
-{
-    publish(eAppEvent::TreeLabelsChanged);
-}
-
 void eWorkspaceUpdater::definitionsWillChange()
 {
     if (m_hasDesktops) {
@@ -89,5 +85,5 @@ void eWorkspaceUpdater::definitionsChanged()
     publish(eAppEvent::DefinitionsChanged);
     if (m_hasDesktops)
         restoreDesktops();
-    titleChanged();
+    updateTitle();
 }

@@ -17,6 +17,7 @@ eChildTable::eChildTable(const eParamBlock& block, double sashGravity, int minim
     eChildTable::setupAxes();
     m_grid = new eTable3D(m_splitter, m_view, this);
     setContent(m_splitter);
+    subscribeForLife(eWindowChange::Data, [this] { refreshData(); });
 }
 
 eChildTable::~eChildTable()

@@ -18,7 +18,8 @@ public:
     eTable3D& grid() const { return *m_grid; }
     eTableClass tableClass() const { return m_class; }
 
-    void refreshData() override;
+    /// Follows a change of the model, which a hidden window hears of too.
+    void refreshData();
     void prepareHide() override;
     void activationChanged(bool active) override;
 

@@ -35,6 +35,7 @@ eChildTable2D::eChildTable2D(const eParamBlock& block)
     tools().addTool({"Restore to defaults", "default", [this] { restoreDefaults(); }});
     tools().addSeparator();
     addHelpTool();
+    subscribeForLife(eWindowChange::Live, [this] { updateLive(); });
 }
 
 eChildTable2D::~eChildTable2D()

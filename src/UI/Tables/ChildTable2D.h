@@ -14,11 +14,11 @@ public:
 
     eDesktopState getDesktopState() const override;
     void setDesktopState(const eDesktopState& state) override;
-    void updateLive() override;
     void prepareShow() override;
     void prepareHide() override;
 
 private:
+    void updateLive();
     void setupAxes() override;
     void restoreDefaults();
 

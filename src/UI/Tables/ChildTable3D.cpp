@@ -76,6 +76,7 @@ eChildTable3D::eChildTable3D(const eParamBlock& block) : eChildTable(block, kEve
     addEditingTools();
     tools().addSeparator();
     addHelpTool();
+    subscribeForLife(eWindowChange::Live, [this] { updateLive(); });
 }
 
 eChildTable3D::eChildTable3D(const eParamBlock& block, eViewToolsOnly)

@@ -23,7 +23,6 @@ public:
 
     eDesktopState getDesktopState() const override;
     void setDesktopState(const eDesktopState& state) override;
-    void updateLive() override;
     void prepareShow() override;
     void prepareHide() override;
     void activationChanged(bool active) override;
@@ -41,8 +40,10 @@ protected:
     struct eViewToolsOnly {};
 
     /// For a window that shows other values in the layout of the block's table, by overriding `setupAxes`. Its toolbar
-    /// holds the view modes, "History lines" and "Follow cursor".
+    /// holds the view modes, "History lines" and "Follow cursor". It calls `updateLive` at the live ticks itself.
     eChildTable3D(const eParamBlock& block, eViewToolsOnly);
+
+    void updateLive();
 
 private:
     void createSurface();

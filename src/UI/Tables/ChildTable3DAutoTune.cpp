@@ -30,6 +30,7 @@ eChildTable3DAutoTune::eChildTable3DAutoTune(const eParamBlock& block) : eChildT
 
     m_summary = new wxStaticText(body(), wxID_ANY, {});
     body()->GetSizer()->Add(m_summary, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, FromDIP(4)));
+    subscribeForLife(eWindowChange::Live, [this] { followRun(); });
 }
 
 eChildTable3DAutoTune::~eChildTable3DAutoTune()
@@ -39,7 +40,7 @@ eChildTable3DAutoTune::~eChildTable3DAutoTune()
     body()->DestroyChildren();
 }
 
-void eChildTable3DAutoTune::updateLive()
+void eChildTable3DAutoTune::followRun()
 {
     if (g_autotune.resultsReady)
         takeNewResults();

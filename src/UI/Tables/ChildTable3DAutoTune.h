@@ -11,7 +11,6 @@ public:
     explicit eChildTable3DAutoTune(const eParamBlock& block);
     ~eChildTable3DAutoTune() override;
 
-    void updateLive() override;
     void prepareShow() override;
     void prepareHide() override;
     void activationChanged(bool active) override;
@@ -25,6 +24,7 @@ public:
     bool showsModifiedCells() const override { return false; }
 
 private:
+    void followRun();
     void setupAxes() final;
     void showResults(const eAutotuneView& kind);
 

@@ -3,7 +3,7 @@
 #include "Application/Definitions/Names.h"
 #include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "UI/UserLogic/OperatorsWindow.h"
@@ -196,6 +196,6 @@ void eUserFunctionsWindow::OnOK(wxCommandEvent&)
         m_edit.sendWhole(*table);
     m_edit.addInitMask(kInitUserFunctions);
     m_edit.commit();
-    workspaceListener().treeLabelsChanged();
+    workspaceEvents().publish(eWorkspaceEvent::TreeLabelsChanged);
     EndModal(wxID_OK);
 }

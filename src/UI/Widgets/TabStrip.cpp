@@ -247,8 +247,7 @@ void eTabbedView::modelChanged()
     redraw();
     if (m_reportedTabs != tabs()) {
         m_reportedTabs = tabs();
-        if (onTabsChanged)
-            onTabsChanged();
+        m_changes.publish(eTabsChange::List);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Desktops/TabModel.h"
+#include "Common/Notifier.h"
 #include "UI/Native/PixelSurface.h"
 
 #include <wx/stopwatch.h>
@@ -17,6 +18,10 @@ enum class eTabStripKind {
     LogPages,
 };
 
+enum class eTabsChange {
+    List, ///< the number, order or names of the tabs
+};
+
 /// A row of at most 20 tabs that the user selects, adds, renames, drags and deletes. It knows its own height.
 class eTabbedView : public wxWindow {
 public:
@@ -24,8 +29,12 @@ public:
     ~eTabbedView() override;
 
     void setListener(eTabChanged* listener) { m_model.listener = listener; }
-    /// Called after the number, order or names of the tabs have changed, by whatever means.
-    std::function<void()> onTabsChanged;
+    /// The handler is called after the number, order or names of the tabs have changed, by whatever means, until the
+    /// subscription goes.
+    [[nodiscard]] eSubscription subscribe(eTabsChange change, std::function<void()> handler)
+    {
+        return m_changes.subscribe(change, std::move(handler));
+    }
 
     const std::vector<eTabItem>& tabs() const { return m_model.tabs(); }
     int tabCount() const { return m_model.count(); }
@@ -77,4 +86,5 @@ private:
     /// GTK has the strip paint whenever the windows around it do, which a log graph's do at every tick.
     ePixelSurface m_picture;
     bool m_isPictureStale = true;
+    eNotifier<eTabsChange> m_changes;
 };

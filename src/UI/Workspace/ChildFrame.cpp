@@ -53,11 +53,18 @@ eChildFrame::eChildFrame()
 
 eChildFrame::~eChildFrame()
 {
+    // They belong to the derived window, which has gone already.
+    m_ownSubscriptions.clear();
     m_border->endDrag();
     g_childrenManager.unregisterChild(*this);
     // Controls send focus events as they go, and the handlers above must still find this object whole.
     SendDestroyEvent();
     DestroyChildren();
+}
+
+void eChildFrame::subscribeForLife(eWindowChange change, std::function<void()> handler)
+{
+    m_ownSubscriptions.push_back(subscribe(change, std::move(handler)));
 }
 
 void eChildFrame::setTitle(const wxString& title)

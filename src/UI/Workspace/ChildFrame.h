@@ -3,13 +3,16 @@
 #include "Application/Desktops/DesktopState.h"
 #include "Application/Desktops/FrameLayout.h"
 #include "Application/Desktops/WindowKind.h"
+#include "Common/Notifier.h"
 #include "UI/Widgets/ToolStrip.h"
 
 #include <wx/panel.h>
 #include <wx/weakref.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class eFrameBorder;
 class eParamBlock;
@@ -23,8 +26,14 @@ enum class eWindowService {
     HelpTopic, ///< F1: the manual's topic for `title()`
 };
 
+/// What the window register tells a window of; see `eChildFrame::subscribe`.
+enum class eWindowChange {
+    Data, ///< the model has changed; hidden windows hear it too
+    Live, ///< while shown: every 141 ms, or every 47 ms when `wantsFastUpdate`
+};
+
 /// Base of every document window. A derived window builds its controls in `body()`, sets its size and overrides the
-/// hooks it needs; `g_windowRegistry` titles, places and shows it:
+/// hooks it needs, and subscribes to the changes it shows; `g_windowRegistry` titles, places and shows it:
 ///
 ///     eDynoWindow::eDynoWindow()
 ///     {
@@ -32,6 +41,7 @@ enum class eWindowService {
 ///         addHelpTool("log_Dyno");
 ///         setContent(new eDynoGraph(body()));
 ///         setBodySize({600, 400});
+///         subscribeForLife(eWindowChange::Live, [this] { follow(); });
 ///     }
 class eChildFrame : public wxPanel {
 public:
@@ -83,16 +93,24 @@ public:
     bool Destroy() override;
 
     bool needsRefresh() const { return m_needsRefresh; }
-    virtual void setNeedsRefresh(bool needed) { m_needsRefresh = needed; }
+    void setNeedsRefresh(bool needed) { m_needsRefresh = needed; }
+
+    /// The handler is called until the subscription goes, in the order of subscribing.
+    [[nodiscard]] eSubscription subscribe(eWindowChange change, std::function<void()> handler)
+    {
+        return m_changes.subscribe(change, std::move(handler));
+    }
+    /// For the window's own handlers, which last as long as it does.
+    void subscribeForLife(eWindowChange change, std::function<void()> handler);
+    /// Tells the window's subscribers; the register does so for every window.
+    void publish(eWindowChange change) const { m_changes.publish(change); }
+
+    // The hooks below are not told of changes: they ask one window or tell it where it is in its life.
 
     /// What the window keeps for each desktop: `return eDesktopState::from(eMyState{...});`
     virtual eDesktopState getDesktopState() const { return m_desktopState; }
     /// `state.as<eMyState>()` reads it back; it may be all zero, or come from a damaged file.
     virtual void setDesktopState(const eDesktopState& state) { m_desktopState = state; }
-    /// The model has changed. Hidden windows hear it too.
-    virtual void refreshData() {}
-    /// While shown: every 141 ms, or every 47 ms when `wantsFastUpdate`.
-    virtual void updateLive() {}
     virtual bool wantsFastUpdate() const { return false; }
     /// A window that shows the newest frame's values; its caption says when they are old.
     virtual bool showsLiveValues() const { return false; }
@@ -141,4 +159,6 @@ private:
     std::unique_ptr<eFrameBorder> m_border;
     bool m_needsRefresh = false;
     bool m_active = false;
+    eNotifier<eWindowChange> m_changes;
+    std::vector<eSubscription> m_ownSubscriptions;
 };

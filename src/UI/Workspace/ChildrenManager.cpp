@@ -449,7 +449,7 @@ void eChildrenManager::showEntry(eChildFrame& child, const eDesktopEntry& entry,
     child.place(rect);
     child.setDesktopState(entry.state);
     if (refresh)
-        child.refreshData();
+        child.publish(eWindowChange::Data);
     child.place(rect);
     show(child);
 }

@@ -5,7 +5,7 @@
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/ChildrenManagerTimer.h"
 
-// The hooks called here may close any window, so each loop runs over a copy and asks whether a window is still there.
+// The handlers told here may close any window, so each loop runs over a copy and asks whether a window is still there.
 
 void eChildrenManager::refreshAllChildren(bool markNeedsRefresh, const void* origin)
 {
@@ -14,7 +14,7 @@ void eChildrenManager::refreshAllChildren(bool markNeedsRefresh, const void* ori
             continue;
         if (markNeedsRefresh)
             child->setNeedsRefresh(true);
-        child->refreshData();
+        child->publish(eWindowChange::Data);
         child->Refresh();
     }
 }
@@ -48,7 +48,7 @@ void eChildrenManager::onTimer()
         if (slowTick && child->m_tools)
             child->m_tools->updateTools();
         if (slowTick || child->wantsFastUpdate())
-            child->updateLive();
+            child->publish(eWindowChange::Live);
     }
     m_pendingWarnings.show(m_closing ? nullptr : client());
 }

@@ -52,7 +52,7 @@ void eLogSetup::setCustomGroup(int group, std::vector<int> channels)
     if (eChildFrame* window =
             m_windows.findChild(eWindowKind::LogGroup, eWindowId::userLogGroup(group + 1).secondName)) {
         window->setNeedsRefresh(true);
-        window->refreshData();
+        window->publish(eWindowChange::Data);
     }
 }
 

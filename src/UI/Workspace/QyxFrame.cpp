@@ -69,7 +69,7 @@ QyxFrame::QyxFrame(eCommandLine commandLine)
     rows->Add(m_statusBar, wxSizerFlags().Expand());
     SetSizer(rows);
 
-    m_treePanel->onWidthChanged = [this] { relayout(); };
+    m_partSubscriptions.push_back(m_treePanel->subscribe(eTreePanelChange::Width, [this] { relayout(); }));
     subscribeForLife(eAppEvent::OptionsChanged, [this] { m_treePanel->applyWidth(); }); // and with it relayout()
     Bind(wxEVT_CLOSE_WINDOW, &QyxFrame::OnClose, this);
     Bind(wxEVT_MENU, &QyxFrame::OnMenu, this);
@@ -85,7 +85,7 @@ QyxFrame::~QyxFrame()
     m_terminationWatch.reset();
     m_closeRetry.Stop();
     g_childrenManager.setClosing();
-    m_desktopArea->tabs().onTabsChanged = nullptr;
+    m_partSubscriptions.clear();
     m_applyHelpVisibility = nullptr;
     // While all of this window is still here for the document windows and the side panels to use as they go.
     delete m_desktopArea;
@@ -117,8 +117,9 @@ void QyxFrame::buildCommandBars()
 {
     m_commandBars = std::make_unique<eCommandBars>(*this, *m_toolbar);
     eTabbedView& tabs = m_desktopArea->tabs();
-    tabs.onTabsChanged = [this, &tabs] { m_commandBars->listDesktops(tabs.tabs()); };
-    tabs.onTabsChanged();
+    const auto listDesktops = [this, &tabs] { m_commandBars->listDesktops(tabs.tabs()); };
+    m_partSubscriptions.push_back(tabs.subscribe(eTabsChange::List, listDesktops));
+    listDesktops();
     relayout();
 }
 

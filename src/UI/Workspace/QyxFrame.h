@@ -108,6 +108,8 @@ private:
     std::unique_ptr<eCommandBars> m_commandBars;
     eNotifier<eAppEvent> m_events;
     std::vector<eSubscription> m_featureSubscriptions;
+    /// To the tree panel and the desktop tabs, which go before this window does.
+    std::vector<eSubscription> m_partSubscriptions;
     std::vector<std::function<bool()>> m_exitChecks;
     std::function<void()> m_applyHelpVisibility;
     std::unique_ptr<eTerminationWatch> m_terminationWatch;

@@ -79,8 +79,8 @@ void eTreeControl::measureLabels()
     for (int entry = 0; entry < std::ssize(m_outline.index()); ++entry)
         width = std::max(width, m_painter.wholeWidth(entry));
     width += wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
-    if (std::exchange(m_wholeWidth, width) != width && onWholeWidthChanged)
-        onWholeWidthChanged();
+    if (std::exchange(m_wholeWidth, width) != width)
+        m_changes.publish(eTreeChange::WholeWidth);
 }
 
 void eTreeControl::changeOutline(const std::function<void(eTreeOutline&)>& change)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Application/ProjectTree/TreeOutline.h"
+#include "Common/Notifier.h"
 #include "UI/Workspace/TreeRowPainter.h"
 
 #include <wx/scrolwin.h>
 
 #include <functional>
+
+enum class eTreeChange { WholeWidth };
 
 /// Shows an outline, and lets mouse and keyboard expand and select. What an item does is up to the derived class.
 class eTreeControl : public wxScrolledCanvas {
@@ -25,8 +28,11 @@ public:
     bool isLabelCut(int entry) const { return m_painter.isLabelCut(entry, rowRect(entry)); }
     /// The width that shows every label whole, however the tree is expanded.
     int wholeWidth() const { return m_wholeWidth; }
-    /// Called when `wholeWidth` has changed.
-    std::function<void()> onWholeWidthChanged;
+    /// The handler is called when `wholeWidth` has changed, until the subscription goes.
+    [[nodiscard]] eSubscription subscribe(eTreeChange change, std::function<void()> handler)
+    {
+        return m_changes.subscribe(change, std::move(handler));
+    }
 
 protected:
     /// The one way to change the outline: the scroll range, the picture and `selectionChanged` follow.
@@ -66,4 +72,5 @@ private:
     wxString m_typed;
     long m_typedAt = 0;
     int m_wholeWidth = 0;
+    eNotifier<eTreeChange> m_changes;
 };

@@ -76,7 +76,7 @@ void eTreePanel::setTree(wxWindow* tree, std::function<void(const wxString&)> se
     m_tree = tree;
     m_search = std::move(search);
     if (auto* control = dynamic_cast<eTreeControl*>(tree))
-        control->onWholeWidthChanged = [this] { applyWidth(); };
+        m_treeWidth = control->subscribe(eTreeChange::WholeWidth, [this] { applyWidth(); });
     m_content->GetSizer()->Add(tree, wxSizerFlags(1).Expand());
     Show();
     applyWidth();
@@ -123,8 +123,7 @@ int eTreePanel::wantedWidth() const
 void eTreePanel::applyWidth()
 {
     m_content->SetMinSize({wantedWidth(), 1});
-    if (onWidthChanged)
-        onWidthChanged();
+    m_changes.publish(eTreePanelChange::Width);
 }
 
 void eTreePanel::fitToFrame()

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Common/Notifier.h"
+
 #include <wx/panel.h>
 #include <wx/timer.h>
 
 #include <functional>
 
 class wxSearchCtrl;
+
+enum class eTreePanelChange { Width };
 
 /// The panel left of the desktop: a search box above the project tree, and an edge by which it is resized.
 /// Folded away, only the edge remains. Without a tree there is nothing at all.
@@ -29,8 +33,11 @@ public:
     void applyWidth();
     /// After the main window has changed its size.
     void fitToFrame();
-    /// Called when the panel needs another width.
-    std::function<void()> onWidthChanged;
+    /// The handler is called when the panel needs another width, until the subscription goes.
+    [[nodiscard]] eSubscription subscribe(eTreePanelChange change, std::function<void()> handler)
+    {
+        return m_changes.subscribe(change, std::move(handler));
+    }
 
 private:
     void OnSearchKey(wxKeyEvent& event);
@@ -51,4 +58,6 @@ private:
     wxTimer m_searchDelay;
     /// The pointer's place on the screen less the panel's width, while the edge is dragged.
     int m_dragOffset = 0;
+    eNotifier<eTreePanelChange> m_changes;
+    eSubscription m_treeWidth;
 };

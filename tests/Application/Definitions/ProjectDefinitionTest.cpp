@@ -1,7 +1,7 @@
 // Label: model
 #include "Application/Definitions/ChannelRanges.h"
 #include "Application/Definitions/ProjectDefinition.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "DefinitionFixture.h"
 #include "support/RecordingLink.h"
 #include "support/TempHome.h"
@@ -18,22 +18,18 @@ namespace {
 constexpr int kOld = 3016;
 constexpr int kNew = 3100;
 
-class ProjectDefinitionTest : public eDefinitionFixture, public eWorkspaceListener {
+class ProjectDefinitionTest : public eDefinitionFixture {
 protected:
-    ProjectDefinitionTest() : m_previousListener(installWorkspaceListener(this))
+    ProjectDefinitionTest()
+        : m_willChange(
+              workspaceEvents().subscribe(eWorkspaceEvent::DefinitionsWillChange, [this] { m_notices += '('; })),
+          m_changed(workspaceEvents().subscribe(eWorkspaceEvent::DefinitionsChanged, [this] { m_notices += ')'; }))
     {
         setDefinitionFolder(m_home.path());
         writeAllFiles();
     }
 
-    ~ProjectDefinitionTest() override
-    {
-        setDefinitionFolder({});
-        installWorkspaceListener(m_previousListener);
-    }
-
-    void definitionsWillChange() override { m_notices += '('; }
-    void definitionsChanged() override { m_notices += ')'; }
+    ~ProjectDefinitionTest() override { setDefinitionFolder({}); }
 
     static void write(const wxString& path, const std::string& content)
     {
@@ -56,7 +52,8 @@ protected:
 
     eTempHome m_home;
     std::string m_notices;
-    eWorkspaceListener* m_previousListener;
+    eSubscription m_willChange;
+    eSubscription m_changed;
 };
 
 TEST_F(ProjectDefinitionTest, AVersionIsShippedWhenItHasBothFiles)

@@ -223,7 +223,7 @@ TEST_F(ModelEdit, CancelNeverBringsBackBytesOfAnEarlierDefinition)
 TEST_F(ModelEdit, UndoAndRedoWalkTheHistoryAndANewStepCutsItOff)
 {
     int viewRefreshes = 0;
-    history.view = [&viewRefreshes] { ++viewRefreshes; };
+    const eSubscription viewing = history.subscribe(eUndoChange::History, [&viewRefreshes] { ++viewRefreshes; });
     change("limit", 1);
     change("limit", 2);
     std::vector<int> seen;

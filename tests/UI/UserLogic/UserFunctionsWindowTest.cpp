@@ -5,7 +5,7 @@
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/UserLogic/FunctionOutline.h"
-#include "Application/WorkspaceListener.h"
+#include "Application/WorkspaceEvents.h"
 #include "UI/Widgets/NumberCtrl.h"
 #include "UI/Widgets/ReportList.h"
 #include "support/gui/AppFixture.h"
@@ -38,7 +38,7 @@ protected:
         for (const eUserFunctionOperator& record : operators)
             g_userFunctions.insertOperator(0, record.orGroup, record);
         edit.commit();
-        workspaceListener().treeLabelsChanged();
+        workspaceEvents().publish(eWorkspaceEvent::TreeLabelsChanged);
     }
 
     /// Opens the first function, runs the script on it and leaves it with the button, or with the close box.
@@ -177,7 +177,7 @@ TEST_F(UserFunctionsWindow, AValueTypedOverTheOldOneIsTakenAndOneOutOfRangeIsRef
         eModelEdit change(g_memoryMap, "Given");
         g_userFunctions.setFunction(0, {"Limit", 0, false, eUserFunctionAction::RevLimiter, 1000});
         change.commit();
-        workspaceListener().treeLabelsChanged();
+        workspaceEvents().publish(eWorkspaceEvent::TreeLabelsChanged);
     }
     const eBytes before = block(g_memoryMap);
     edit(

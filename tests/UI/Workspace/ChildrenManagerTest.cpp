@@ -170,6 +170,36 @@ TEST_F(Desktops, TheTickReachesShownWindowsAndShowsAWarningOnce)
     EXPECT_FALSE(user.hasMessages());
 }
 
+TEST_F(Desktops, AWindowThatClosesItselfAndAnotherWhenToldHearsNoMoreAndNeitherDoesTheOther)
+{
+    eTestDocument& closer = openDocument("Closer", {0, 0, 200, 100});
+    eTestDocument& other = openDocument("Other", {300, 0, 200, 100});
+    eTestDocument& last = openDocument("Last", {0, 200, 200, 100});
+    closer.fast = other.fast = last.fast = true;
+    int closerTold = 0;
+    int otherTold = 0;
+    const eSubscription closing = closer.subscribe(eWindowChange::Live, [&] {
+        ++closerTold;
+        other.Destroy();
+        closer.Destroy();
+    });
+    const eSubscription counting = other.subscribe(eWindowChange::Live, [&] { ++otherTold; });
+
+    manager.onTimer();
+    EXPECT_EQ(closerTold, 1);
+    const int otherBefore = otherTold; // told first or not at all, as the stacking goes
+    EXPECT_LE(otherBefore, 1);
+    settle();
+    last.liveUpdates = last.refreshes = 0;
+    manager.onTimer();
+    manager.refreshAllChildren(true);
+    EXPECT_EQ(manager.childCount(), 1);
+    EXPECT_EQ(closerTold, 1);
+    EXPECT_EQ(otherTold, otherBefore);
+    EXPECT_EQ(last.liveUpdates, 1);
+    EXPECT_EQ(last.refreshes, 1);
+}
+
 TEST_F(Desktops, LogPageChangesReachEveryWindowAndStoredState)
 {
     g_windowRegistry.registerWindow(eWindowKind::LogGraph, [](const eWindowRequest&) { return new eLogDocument; });

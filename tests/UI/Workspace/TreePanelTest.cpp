@@ -13,7 +13,7 @@ protected:
     {
         host().SetSizer(new wxBoxSizer(wxHORIZONTAL));
         host().GetSizer()->Add(&panel, wxSizerFlags().Expand());
-        panel.onWidthChanged = [this] { host().Layout(); };
+        relayout = panel.subscribe(eTreePanelChange::Width, [this] { host().Layout(); });
         panel.setTree(&tree, [this](const wxString& text) { searches.push_back(text); });
         show(&panel);
         host().Layout();
@@ -25,6 +25,7 @@ protected:
     wxWindow& tree = *new wxWindow(panel.content(), wxID_ANY);
     wxWindow& edge = find<wxWindow>(panel, "edge");
     std::vector<wxString> searches;
+    eSubscription relayout;
 };
 
 TEST_F(TreePanel, SearchesAfterTypingAndEscapeClears)

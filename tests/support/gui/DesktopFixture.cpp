@@ -9,6 +9,8 @@ eTestDocument::eTestDocument(const wxColour& colour) : content(new wxWindow(body
     content->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { ++clicks; });
     setContent(content);
     setBodySize({200, 120});
+    subscribeForLife(eWindowChange::Data, [this] { ++refreshes; });
+    subscribeForLife(eWindowChange::Live, [this] { ++liveUpdates; });
 }
 
 eDesktopFixture::eDesktopFixture() : area(show(new eDesktopArea(&host()), {1200, 800}))

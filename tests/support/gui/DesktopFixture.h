@@ -11,8 +11,6 @@ class eTestDocument : public eChildFrame {
 public:
     explicit eTestDocument(const wxColour& colour = *wxWHITE);
 
-    void refreshData() override { ++refreshes; }
-    void updateLive() override { ++liveUpdates; }
     bool wantsFastUpdate() const override { return fast; }
 
     wxWindow* content;

@@ -1,0 +1,7 @@
+#include "Application/WorkspaceEvents.h"
+
+eWorkspaceEvents& workspaceEvents()
+{
+    static eWorkspaceEvents events;
+    return events;
+}
