@@ -28,12 +28,14 @@
 #include "support/gui/Screen.h"
 
 #include <wx/dir.h>
+#include <wx/evtloop.h>
 #include <wx/listbox.h>
 #include <wx/progdlg.h>
 
 #include <zlib.h>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -99,6 +101,40 @@ protected:
             }
             return false;
         });
+    }
+
+    /// Saves the log over an old file and ends the session once `isTheMoment` holds; the save must still end whole.
+    void endSessionDuringSaveLog(std::function<bool()> isTheMoment)
+    {
+        startConnected();
+        openGraph();
+        runFrames(300);
+        const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+        writeTestFile(pathOf("kept.qyxglog3"), "the old log");
+        eHeldFiles held;
+        pollFromEventLoop([isTheMoment = std::move(isTheMoment)] {
+            if (!g_logRecorder.isSaving() || !isTheMoment())
+                return false;
+            EXPECT_EQ(::raise(SIGTERM), 0);
+            return true;
+        });
+        user.willAnswer(eAnswer::Yes); // to replacing it
+        useFileTool("Save log", "kept");
+        // Without waiting for the save, which is held.
+        ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+        EXPECT_FALSE(g_communication.isConnected());
+        const std::size_t commandsAtEnd = ecu()->commands.size();
+        ecu().runFrames(10);
+        EXPECT_EQ(ecu()->commands.size(), commandsAtEnd) << "the ended program still drives the ECU";
+        EXPECT_TRUE(g_logRecorder.isSaving());
+        EXPECT_EQ(readTestFile(pathOf("kept.qyxglog3")), "the old log");
+
+        held.release();
+        quit();
+        eFrameStore saved;
+        ASSERT_TRUE(loadLogFile(pathOf("kept.qyxglog3"), eLogFileKind::Log, false, g_logMap, saved));
+        EXPECT_TRUE(framesOf(saved) == recorded);
+        EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
     }
 
     void useFileTool(const wxString& tool, const wxString& name)
@@ -325,35 +361,17 @@ TEST_F(LogGraph, ExitWaitsForTheAutosaveUnderWayOrIsCalledOff)
 
 TEST_F(LogGraph, TheSessionEndingDuringSaveLogEndsTheProgramAndTheSaveStillEndsWhole)
 {
-    startConnected();
-    openGraph();
-    runFrames(300);
-    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
-    writeTestFile(pathOf("kept.qyxglog3"), "the old log");
-    eHeldFiles held;
-    pollFromEventLoop([] {
-        if (!g_logRecorder.isSaving())
-            return false;
-        EXPECT_EQ(::raise(SIGTERM), 0);
-        return true;
-    });
-    user.willAnswer(eAnswer::Yes); // to replacing it
-    useFileTool("Save log", "kept");
-    // Without waiting for the save, which is held.
-    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
-    EXPECT_FALSE(g_communication.isConnected());
-    const std::size_t commandsAtEnd = ecu()->commands.size();
-    ecu().runFrames(10);
-    EXPECT_EQ(ecu()->commands.size(), commandsAtEnd) << "the ended program still drives the ECU";
-    EXPECT_TRUE(g_logRecorder.isSaving());
-    EXPECT_EQ(readTestFile(pathOf("kept.qyxglog3")), "the old log");
+    endSessionDuringSaveLog([] { return true; });
+}
 
-    held.release();
-    quit();
-    eFrameStore saved;
-    ASSERT_TRUE(loadLogFile(pathOf("kept.qyxglog3"), eLogFileKind::Log, false, g_logMap, saved));
-    EXPECT_TRUE(framesOf(saved) == recorded);
-    EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
+TEST_F(LogGraph, TheSessionEndingWhileTheSaveLogProgressWindowUpdatesStillEndsTheSaveWhole)
+{
+    // The progress window runs the events while it updates, the session's end among them: it closes that window,
+    // which must not be taken for the user's Cancel.
+    endSessionDuringSaveLog([] {
+        const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        return loop && loop->IsYielding();
+    });
 }
 
 TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForAnAutosaveEndsTheProgramAndTheAutosaveStillEndsWhole)
