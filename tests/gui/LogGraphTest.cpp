@@ -31,11 +31,16 @@
 #include <wx/evtloop.h>
 #include <wx/listbox.h>
 #include <wx/progdlg.h>
+#include <wx/scopeguard.h>
 
 #include <zlib.h>
 
+#include <atomic>
 #include <csignal>
 #include <functional>
+#include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -408,6 +413,36 @@ TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForAnAutosaveEndsTheProgramAndThe
     ASSERT_EQ(wxDir::GetAllFiles(folder, &files, "autosave_*.qyxglog3"), 1U);
     eFrameStore saved;
     ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
+    EXPECT_TRUE(framesOf(saved) == recorded);
+}
+
+TEST_F(LogGraph, TheSessionEndingOnceTheWindowsAreGoneDoesNotCutAWaitingSaveShort)
+{
+    // Connected at exit, the link may stop only once the windows are gone, and its autosave then runs with nothing on
+    // screen while the program waits for it.
+    startConnected();
+    runFrames(300);
+    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    user.willAnswer(eAnswer::No); // to saving the log first
+    choose(eCommandId::Exit);
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    user.takeMessages();
+
+    std::atomic<bool> isSent = false;
+    const std::thread::id gui = std::this_thread::get_id();
+    setFileFaultHook([&](eFileOperation) {
+        if (std::this_thread::get_id() != gui && !isSent.exchange(true)) {
+            EXPECT_EQ(::kill(::getpid(), SIGTERM), 0);
+        }
+        return false;
+    });
+    wxON_BLOCK_EXIT1(setFileFaultHook, eFileFaultHook());
+    const wxString path = pathOf("late.qyxglog3");
+    g_logRecorder.saveLog(path);
+    quit();
+    EXPECT_TRUE(isSent);
+    eFrameStore saved;
+    ASSERT_TRUE(loadLogFile(path, eLogFileKind::Log, false, g_logMap, saved));
     EXPECT_TRUE(framesOf(saved) == recorded);
 }
 
