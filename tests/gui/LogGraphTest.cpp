@@ -28,12 +28,19 @@
 #include "support/gui/Screen.h"
 
 #include <wx/dir.h>
+#include <wx/evtloop.h>
 #include <wx/listbox.h>
 #include <wx/progdlg.h>
+#include <wx/scopeguard.h>
 
 #include <zlib.h>
 
+#include <atomic>
 #include <csignal>
+#include <functional>
+#include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +106,40 @@ protected:
             }
             return false;
         });
+    }
+
+    /// Saves the log over an old file and ends the session once `isTheMoment` holds; the save must still end whole.
+    void endSessionDuringSaveLog(std::function<bool()> isTheMoment)
+    {
+        startConnected();
+        openGraph();
+        runFrames(300);
+        const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+        writeTestFile(pathOf("kept.qyxglog3"), "the old log");
+        eHeldFiles held;
+        pollFromEventLoop([isTheMoment = std::move(isTheMoment)] {
+            if (!g_logRecorder.isSaving() || !isTheMoment())
+                return false;
+            EXPECT_EQ(::raise(SIGTERM), 0);
+            return true;
+        });
+        user.willAnswer(eAnswer::Yes); // to replacing it
+        useFileTool("Save log", "kept");
+        // Without waiting for the save, which is held.
+        ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+        EXPECT_FALSE(g_communication.isConnected());
+        const std::size_t commandsAtEnd = ecu()->commands.size();
+        ecu().runFrames(10);
+        EXPECT_EQ(ecu()->commands.size(), commandsAtEnd) << "the ended program still drives the ECU";
+        EXPECT_TRUE(g_logRecorder.isSaving());
+        EXPECT_EQ(readTestFile(pathOf("kept.qyxglog3")), "the old log");
+
+        held.release();
+        quit();
+        eFrameStore saved;
+        ASSERT_TRUE(loadLogFile(pathOf("kept.qyxglog3"), eLogFileKind::Log, false, g_logMap, saved));
+        EXPECT_TRUE(framesOf(saved) == recorded);
+        EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
     }
 
     void useFileTool(const wxString& tool, const wxString& name)
@@ -325,35 +366,17 @@ TEST_F(LogGraph, ExitWaitsForTheAutosaveUnderWayOrIsCalledOff)
 
 TEST_F(LogGraph, TheSessionEndingDuringSaveLogEndsTheProgramAndTheSaveStillEndsWhole)
 {
-    startConnected();
-    openGraph();
-    runFrames(300);
-    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
-    writeTestFile(pathOf("kept.qyxglog3"), "the old log");
-    eHeldFiles held;
-    pollFromEventLoop([] {
-        if (!g_logRecorder.isSaving())
-            return false;
-        EXPECT_EQ(::raise(SIGTERM), 0);
-        return true;
-    });
-    user.willAnswer(eAnswer::Yes); // to replacing it
-    useFileTool("Save log", "kept");
-    // Without waiting for the save, which is held.
-    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
-    EXPECT_FALSE(g_communication.isConnected());
-    const std::size_t commandsAtEnd = ecu()->commands.size();
-    ecu().runFrames(10);
-    EXPECT_EQ(ecu()->commands.size(), commandsAtEnd) << "the ended program still drives the ECU";
-    EXPECT_TRUE(g_logRecorder.isSaving());
-    EXPECT_EQ(readTestFile(pathOf("kept.qyxglog3")), "the old log");
+    endSessionDuringSaveLog([] { return true; });
+}
 
-    held.release();
-    quit();
-    eFrameStore saved;
-    ASSERT_TRUE(loadLogFile(pathOf("kept.qyxglog3"), eLogFileKind::Log, false, g_logMap, saved));
-    EXPECT_TRUE(framesOf(saved) == recorded);
-    EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
+TEST_F(LogGraph, TheSessionEndingWhileTheSaveLogProgressWindowUpdatesStillEndsTheSaveWhole)
+{
+    // The progress window runs the events while it updates, the session's end among them: it closes that window,
+    // which must not be taken for the user's Cancel.
+    endSessionDuringSaveLog([] {
+        const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        return loop && loop->IsYielding();
+    });
 }
 
 TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForAnAutosaveEndsTheProgramAndTheAutosaveStillEndsWhole)
@@ -390,6 +413,36 @@ TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForAnAutosaveEndsTheProgramAndThe
     ASSERT_EQ(wxDir::GetAllFiles(folder, &files, "autosave_*.qyxglog3"), 1U);
     eFrameStore saved;
     ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
+    EXPECT_TRUE(framesOf(saved) == recorded);
+}
+
+TEST_F(LogGraph, TheSessionEndingOnceTheWindowsAreGoneDoesNotCutAWaitingSaveShort)
+{
+    // Connected at exit, the link may stop only once the windows are gone, and its autosave then runs with nothing on
+    // screen while the program waits for it.
+    startConnected();
+    runFrames(300);
+    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    user.willAnswer(eAnswer::No); // to saving the log first
+    choose(eCommandId::Exit);
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    user.takeMessages();
+
+    std::atomic<bool> isSent = false;
+    const std::thread::id gui = std::this_thread::get_id();
+    setFileFaultHook([&](eFileOperation) {
+        if (std::this_thread::get_id() != gui && !isSent.exchange(true)) {
+            EXPECT_EQ(::kill(::getpid(), SIGTERM), 0);
+        }
+        return false;
+    });
+    wxON_BLOCK_EXIT1(setFileFaultHook, eFileFaultHook());
+    const wxString path = pathOf("late.qyxglog3");
+    g_logRecorder.saveLog(path);
+    quit();
+    EXPECT_TRUE(isSent);
+    eFrameStore saved;
+    ASSERT_TRUE(loadLogFile(path, eLogFileKind::Log, false, g_logMap, saved));
     EXPECT_TRUE(framesOf(saved) == recorded);
 }
 

@@ -67,7 +67,9 @@ bool saveLogTo(const wxString& path)
         wxON_BLOCK_EXIT0([] { --g_shownSaves; });
         const auto progress = userPrompts().startProgress("Save data log", wxFileName(path).GetFullName(), true);
         const bool waited = runEventsWhile([&] {
-            if (!progress->update(save->progress()))
+            // The session's end closes the progress window, also from the events that its update runs: that is not
+            // the user's Cancel, and the save goes on.
+            if (!progress->update(save->progress()) && !(g_mainFrame && g_mainFrame->isEnding()))
                 save->cancel();
             return !save->isDone();
         });

@@ -154,4 +154,8 @@ eTerminationWatch::~eTerminationWatch()
         if (source != 0)
             g_source_remove(source);
     }
+    // Once the window that ends on request has gone, the program only lets go of the ECU and waits for its log saves:
+    // ending the process then would cut a save short and lose the log. A new watch takes the signals back.
+    for (const int signal : {SIGTERM, SIGHUP})
+        std::signal(signal, SIG_IGN);
 }

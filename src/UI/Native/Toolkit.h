@@ -25,7 +25,7 @@ void setTextMargins(wxWindow& multiLineField, int pixels);
 void shareModality(wxWindow& floatingWindow, wxWindow& modalDialog);
 
 /// While it lives, SIGTERM and SIGHUP, with which the system or the desktop session ends the program, call `handler`
-/// on the GUI thread in place of ending the process at once.
+/// on the GUI thread in place of ending the process at once. After it they are ignored, until the next watch.
 class eTerminationWatch {
 public:
     explicit eTerminationWatch(std::function<void()> handler);
