@@ -1,5 +1,5 @@
 // Label: loggraph
-#include "UI/LogGraph/ToolbarText.h"
+#include "UI/LogGraph/GraphLogToolbarText.h"
 #include "UI/Widgets/Theme.h"
 #include "support/gui/WindowFixture.h"
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using ToolbarText = eWindowFixture;
+using GraphLogToolbarText = eWindowFixture;
 
 /// What the text looked like when the toolkit placed it.
 class eReference : public wxWindow {
@@ -32,7 +32,7 @@ private:
     wxAlignment m_alignment;
 };
 
-TEST_F(ToolbarText, ShowsItsLabelWhereTheToolkitWould)
+TEST_F(GraphLogToolbarText, ShowsItsLabelWhereTheToolkitWould)
 {
     auto* strip = new wxWindow(&host(), wxID_ANY);
     const wxSize size(scaled(140), scaled(28));
