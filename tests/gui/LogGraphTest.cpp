@@ -91,6 +91,15 @@ protected:
         return isTrace(x) || isTrace(x + 1);
     }
 
+    static wxGenericProgressDialog* shownProgress()
+    {
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window); progress && progress->IsShown())
+                return progress;
+        }
+        return nullptr;
+    }
+
     /// Presses Cancel in the progress window once it shows, then runs `afterwards`.
     static void cancelProgressOnceShown(std::function<void()> afterwards = {})
     {
@@ -364,6 +373,95 @@ TEST_F(LogGraph, ExitWaitsForTheAutosaveUnderWayOrIsCalledOff)
     EXPECT_TRUE(framesOf(saved) == recorded);
 }
 
+TEST_F(LogGraph, ExitWhileRecordingWaitsForTheAutosaveWithTheWindowShownAndTheLinkStopped)
+{
+    g_appConfig.setOption(eOption::AutosaveLog, 1);
+    startConnected();
+    openGraph();
+    runFrames(300);
+    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    eHeldFiles held;
+    bool hasShown = false;
+    pollFromEventLoop([&] {
+        auto* progress = shownProgress();
+        if (progress == nullptr)
+            return false;
+        hasShown = true;
+        EXPECT_TRUE(g_mainFrame && g_mainFrame->IsShown());
+        EXPECT_THAT(progress->GetMessage().ToStdString(), HasSubstr("The program ends once the log is saved."));
+        EXPECT_FALSE(g_communication.isConnected());
+        const std::size_t commandsAtWait = ecu()->commands.size();
+        ecu().runFrames(10);
+        EXPECT_EQ(ecu()->commands.size(), commandsAtWait) << "the ECU is still driven while the program waits";
+        screenshot(frame(), "exit-autosave-progress");
+        held.release();
+        return true;
+    });
+    user.willAnswer(eAnswer::Yes);
+    choose(eCommandId::Exit);
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    EXPECT_TRUE(hasShown);
+    EXPECT_FALSE(g_logRecorder.isSaving()) << "the save ended before the windows went";
+    wxArrayString files;
+    ASSERT_EQ(wxDir::GetAllFiles(g_deviceManager.getDeviceFolder(), &files, "autosave_*.qyxglog3"), 1U);
+    eFrameStore saved;
+    ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
+    EXPECT_TRUE(framesOf(saved) == recorded);
+    EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
+}
+
+TEST_F(LogGraph, CancellingTheWaitForTheAutosaveOfExitKeepsTheProgramAndConnectsAgain)
+{
+    g_appConfig.setOption(eOption::AutosaveLog, 1);
+    startConnected();
+    openGraph();
+    runFrames(100);
+    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    eHeldFiles held;
+    cancelProgressOnceShown([&held] { held.release(); });
+    user.willAnswer(eAnswer::Yes);
+    choose(eCommandId::Exit);
+    ASSERT_NE(g_mainFrame, nullptr);
+    EXPECT_TRUE(g_mainFrame->IsShown());
+    ASSERT_TRUE(waitUntil([] { return g_communication.isConnected() && !g_logRecorder.isSaving(); }));
+    wxArrayString files;
+    ASSERT_EQ(wxDir::GetAllFiles(g_deviceManager.getDeviceFolder(), &files, "autosave_*.qyxglog3"), 1U);
+    eFrameStore saved;
+    ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
+    EXPECT_TRUE(framesOf(saved) == recorded);
+}
+
+TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForTheAutosaveOfTheRecordingEndsPromptlyAndTheFileEndsWhole)
+{
+    g_appConfig.setOption(eOption::AutosaveLog, 1);
+    startConnected();
+    openGraph();
+    runFrames(300);
+    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    eHeldFiles held;
+    pollFromEventLoop([] {
+        if (shownProgress() == nullptr)
+            return false;
+        EXPECT_EQ(::raise(SIGTERM), 0);
+        return true;
+    });
+    user.willAnswer(eAnswer::Yes);
+    choose(eCommandId::Exit);
+    // Without waiting for the save, which is held.
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    EXPECT_TRUE(g_logRecorder.isSaving());
+    const wxString folder = g_deviceManager.getDeviceFolder();
+    wxArrayString files;
+    EXPECT_EQ(wxDir::GetAllFiles(folder, &files, "autosave_*.qyxglog3"), 0U);
+
+    held.release();
+    quit();
+    ASSERT_EQ(wxDir::GetAllFiles(folder, &files, "autosave_*.qyxglog3"), 1U);
+    eFrameStore saved;
+    ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
+    EXPECT_TRUE(framesOf(saved) == recorded);
+}
+
 TEST_F(LogGraph, TheSessionEndingDuringSaveLogEndsTheProgramAndTheSaveStillEndsWhole)
 {
     endSessionDuringSaveLog([] { return true; });
@@ -418,8 +516,8 @@ TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForAnAutosaveEndsTheProgramAndThe
 
 TEST_F(LogGraph, TheSessionEndingOnceTheWindowsAreGoneDoesNotCutAWaitingSaveShort)
 {
-    // Connected at exit, the link may stop only once the windows are gone, and its autosave then runs with nothing on
-    // screen while the program waits for it.
+    // A save that the session's end left running goes on once the windows are gone, with nothing on screen while the
+    // program waits for it.
     startConnected();
     runFrames(300);
     const std::vector<eLogFrame> recorded = framesOf(g_frameStore);

@@ -35,6 +35,8 @@ void installLogGraphFeature()
     g_mainFrame->addExitCheck([] {
         return waitForLogSaves() && settleUnsavedLog(g_mainFrame->isRestarting() ? eLogLoss::Restart : eLogLoss::Exit);
     });
+    // The link's stop has begun the autosave of its recording.
+    g_mainFrame->addClosingCheck(waitForLogSaves);
     // Recording must resume with the ECU even when no log graph is shown.
     g_mainFrame->subscribeForLife(eAppEvent::LinkStatusChanged,
                                   [] { followConnection(g_communication.isConnected()); });

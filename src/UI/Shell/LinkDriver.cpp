@@ -15,6 +15,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,7 +39,13 @@ eLinkDriver::eLinkDriver()
 {
     g_communication.start(*this, {.portName = namedPort()});
     m_restarting = g_mainFrame->subscribe(eAppEvent::Restarting, [this] { releasePort(); });
-    m_closing = g_mainFrame->subscribe(eAppEvent::Closing, [this] { stop(); });
+    // Stopped while the windows are still shown, so that nothing is left driven on the ECU while the program waits
+    // for the recording's autosave, which the stop begins.
+    m_closing = g_mainFrame->subscribe(eAppEvent::Closing, [this] {
+        stop();
+        linkStatusChanged();
+    });
+    m_closingCalledOff = g_mainFrame->subscribe(eAppEvent::ClosingCalledOff, [this] { resume(); });
     m_timer.Bind(wxEVT_TIMER, &eLinkDriver::OnTimer, this);
     m_timer.StartOnce(kFirstPollMilliseconds);
 }
@@ -59,6 +66,15 @@ void eLinkDriver::stop()
     m_isStopped = true;
     m_timer.Stop();
     g_communication.stop();
+}
+
+void eLinkDriver::resume()
+{
+    if (!std::exchange(m_isStopped, false))
+        return;
+    g_communication.start(*this, {.portName = namedPort()});
+    linkStatusChanged();
+    m_timer.StartOnce(kFirstPollMilliseconds);
 }
 
 void eLinkDriver::OnTimer(wxTimerEvent&)

@@ -25,10 +25,13 @@ private:
     /// Disconnects; the next poll begins to connect again.
     void releasePort();
     void stop();
+    /// After a stop, connects again.
+    void resume();
 
     wxTimer m_timer;
     eSubscription m_restarting;
     eSubscription m_closing;
+    eSubscription m_closingCalledOff;
     unsigned m_definitionBeforePoll = 0;
     bool m_isStopped = false;
 };

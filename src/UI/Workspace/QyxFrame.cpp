@@ -199,6 +199,11 @@ void QyxFrame::setHelpPanelVisible(bool visible)
     relayout();
 }
 
+void QyxFrame::addClosingCheck(std::function<bool()> mayClose)
+{
+    m_closingChecks.push_back(std::move(mayClose));
+}
+
 bool QyxFrame::confirmExit()
 {
     // An unsaved log is asked about by its own exit check, which names it.
@@ -277,6 +282,13 @@ void QyxFrame::OnClose(wxCloseEvent& event)
         return;
     }
     publish(eAppEvent::Closing);
+    if (event.CanVeto() && !std::ranges::all_of(m_closingChecks, [](const auto& mayClose) { return mayClose(); })) {
+        // Ended by the system meanwhile, the program closes without the checks, as it retries.
+        if (!m_isEnding)
+            publish(eAppEvent::ClosingCalledOff);
+        event.Veto();
+        return;
+    }
     g_appConfig.save();
     reportFailure(storeDesktops());
     g_childrenManager.setClosing();

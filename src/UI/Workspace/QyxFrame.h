@@ -29,6 +29,7 @@ enum class eAppEvent {
     OptionsChanged,    ///< raised by whoever changes options or strategies
     Restarting,        ///< let go of what the new instance needs; if it fails to start, this one runs on
     Closing,           ///< the last moment to save something
+    ClosingCalledOff,  ///< after `Closing`, a closing check kept the program: start again what it stopped
 };
 
 /// The steps of connecting that belong to a feature; see `eConnectionHost`.
@@ -55,6 +56,9 @@ public:
     void publish(eAppEvent event) const;
     /// Asked before the program ends; answering false keeps it running.
     void addExitCheck(std::function<bool()> mayExit);
+    /// Asked after `Closing` when the user closes, while the windows are still shown, to wait for what closing set
+    /// off; answering false keeps the program running.
+    void addClosingCheck(std::function<bool()> mayClose);
     /// Saves, starts the program anew and closes this window, unless an exit check objects. After a failure the
     /// program runs on.
     eStatus restart(eDeviceModel model);
@@ -111,6 +115,7 @@ private:
     /// To the tree panel and the desktop tabs, which go before this window does.
     std::vector<eSubscription> m_partSubscriptions;
     std::vector<std::function<bool()>> m_exitChecks;
+    std::vector<std::function<bool()>> m_closingChecks;
     std::function<void()> m_applyHelpVisibility;
     std::unique_ptr<eTerminationWatch> m_terminationWatch;
     wxTimer m_closeRetry;
