@@ -6,6 +6,45 @@
 
 namespace {
 
+GQuark stackedQuark()
+{
+    static const GQuark quark = g_quark_from_static_string("qyx-stacked-window");
+    return quark;
+}
+
+// GTK hands the widget of a native child window a context clipped to the whole window, although the drawing context
+// knows the dirty area; left so, every tick that changes one value paints the window and all its children again.
+// An emission hook runs before the handlers, so the window's own paint event sees the true area too.
+gboolean clipToDirtyArea(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
+{
+    if (count < 2)
+        return TRUE;
+    auto* widget = static_cast<GtkWidget*>(g_value_get_object(&values[0]));
+    if (!widget || !g_object_get_qdata(G_OBJECT(widget), stackedQuark()))
+        return TRUE;
+    auto* cr = static_cast<cairo_t*>(g_value_get_boxed(&values[1]));
+    GdkWindow* window = gtk_widget_get_window(widget);
+    GdkDrawingContext* context = cr ? gdk_cairo_get_drawing_context(cr) : nullptr;
+    if (!context || gdk_drawing_context_get_window(context) != window || !gtk_cairo_should_draw_window(cr, window))
+        return TRUE;
+    cairo_region_t* dirty = gdk_drawing_context_get_clip(context);
+    if (dirty) {
+        gdk_cairo_region(cr, dirty);
+        cairo_clip(cr);
+        cairo_region_destroy(dirty);
+    }
+    return TRUE;
+}
+
+void clipDrawingOfStackedWindows()
+{
+    static const bool installed = [] {
+        g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, clipToDirtyArea, nullptr, nullptr);
+        return true;
+    }();
+    (void)installed;
+}
+
 // Only a window of the display server clips its siblings and their OpenGL canvases.
 void makeNative(GtkWidget* widget, gpointer)
 {
@@ -35,6 +74,8 @@ eStackedWindow::eStackedWindow(wxWindow& panel, std::function<void()> onPress)
     : m_panel(panel), m_onPress(std::move(onPress)), m_gesture(gtk_gesture_multi_press_new(panel.GetHandle()))
 {
     GtkWidget* widget = panel.GetHandle();
+    clipDrawingOfStackedWindows();
+    g_object_set_qdata(G_OBJECT(widget), stackedQuark(), this);
     if (gtk_widget_get_realized(widget))
         makeNative(widget, nullptr);
     else
@@ -48,6 +89,7 @@ eStackedWindow::eStackedWindow(wxWindow& panel, std::function<void()> onPress)
 
 eStackedWindow::~eStackedWindow()
 {
+    g_object_set_qdata(G_OBJECT(m_panel.GetHandle()), stackedQuark(), nullptr);
     g_signal_handlers_disconnect_by_data(m_gesture, &m_onPress);
     g_object_unref(m_gesture);
 }

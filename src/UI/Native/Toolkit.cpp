@@ -1,5 +1,6 @@
 #include "UI/Native/Toolkit.h"
 
+#include <wx/event.h>
 #include <wx/window.h>
 
 #include <gdk/gdkx.h>
@@ -64,6 +65,9 @@ void prepareToolkit()
     setenv("GDK_BACKEND", "x11", 1);
     setenv("GTK_OVERLAY_SCROLLING", "0", 1);
     unsetenv("GTK_THEME");
+    // No window of ours handles update events (the command bars set their states themselves); left on, every idle
+    // moment sends one to each window.
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
 }
 
 void setToolkitTheme(bool dark, const wxString& styleSheet)

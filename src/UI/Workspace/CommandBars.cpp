@@ -8,6 +8,7 @@
 #include <wx/toolbar.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -89,6 +90,7 @@ void eCommandBars::buildToolbar()
         const wxString shortcut = command.shortcut().empty() ? wxString() : " (" + command.shortcut() + ')';
         m_toolbar.AddTool(commandWindowId(tool.id), label, g_iconRegistry.getToolBundle(command.icon),
                           command.name() + shortcut, kindOf(tool.id));
+        m_tools.push_back({.id = tool.id});
     }
     m_toolbar.Realize();
 }
@@ -101,9 +103,11 @@ void eCommandBars::update()
         if (item->IsCheckable())
             item->Check(g_commands.isChecked(id));
     }
-    for (const eToolbarEntry& tool : toolbarCatalogue()) {
-        m_toolbar.EnableTool(commandWindowId(tool.id), g_commands.isEnabled(tool.id));
-        m_toolbar.ToggleTool(commandWindowId(tool.id), g_commands.isChecked(tool.id));
+    for (eToolState& tool : m_tools) {
+        if (const bool enabled = g_commands.isEnabled(tool.id); std::exchange(tool.enabled, enabled) != enabled)
+            m_toolbar.EnableTool(commandWindowId(tool.id), enabled);
+        if (const bool checked = g_commands.isChecked(tool.id); std::exchange(tool.checked, checked) != checked)
+            m_toolbar.ToggleTool(commandWindowId(tool.id), checked);
     }
 }
 

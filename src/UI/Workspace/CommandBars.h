@@ -30,4 +30,11 @@ private:
     wxToolBar& m_toolbar;
     wxMenu* m_desktopMenu = nullptr;
     std::vector<std::pair<eCommandId, wxMenuItem*>> m_items;
+    /// The states that the toolbar shows, which it can only look up by a walk through its tools.
+    struct eToolState {
+        eCommandId id;
+        bool enabled = true;
+        bool checked = false;
+    };
+    std::vector<eToolState> m_tools;
 };

@@ -6,6 +6,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/glcanvas.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -121,6 +122,38 @@ TEST_F(ChildFrame, AnOpenGlCanvasIsStackedAndActivatesLikeAnyControl)
     click(*canvas, wxPoint(20, 20));
     EXPECT_TRUE(surface.isActive());
     EXPECT_TRUE(waitUntil([&] { return pixelAt(area.client(), {150, 150}) == *wxGREEN; }));
+    g_childrenManager.closeAllChildren(true);
+}
+
+TEST_F(ChildFrame, ARefreshedAreaRepaintsOnlyItselfAndNotItsNeighbours)
+{
+    eTestDocument& window = openDocument("Live", {0, 0, 300, 200});
+    window.content->Hide();
+    auto* changing = new wxPanel(window.body(), wxID_ANY, {0, 0}, {100, 100});
+    auto* still = new wxPanel(window.body(), wxID_ANY, {120, 0}, {100, 100});
+    int stillPaints = 0;
+    int changingPaints = 0;
+    wxRect repainted;
+    changing->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+        const wxPaintDC dc(changing);
+        ++changingPaints;
+        repainted = changing->GetUpdateRegion().GetBox();
+    });
+    still->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+        const wxPaintDC dc(still);
+        ++stillPaints;
+    });
+    settle();
+    ASSERT_GT(stillPaints, 0);
+
+    stillPaints = 0;
+    changingPaints = 0;
+    const wxRect value(10, 20, 30, 15);
+    changing->RefreshRect(value, false);
+    // The whole window is drawn in one pass, so the neighbour would have been painted by the time this returns.
+    ASSERT_TRUE(waitUntil([&] { return changingPaints > 0 && repainted == value; }));
+    settle();
+    EXPECT_EQ(stillPaints, 0);
     g_childrenManager.closeAllChildren(true);
 }
 
