@@ -4,7 +4,7 @@
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "UI/Native/StackedWindow.h"
-#include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/TabbedView.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildFrame.h"
 #include "UI/Workspace/ChildrenManagerTimer.h"

@@ -4,7 +4,7 @@
 #include "Application/Definitions/TreeNode.h"
 #include "Application/Desktops/DesktopsFile.h"
 #include "Application/Settings/AppConfig.h"
-#include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/TabbedView.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildFrame.h"
 #include "UI/Workspace/ChildrenManager.h"
