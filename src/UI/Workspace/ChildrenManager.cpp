@@ -1,8 +1,5 @@
 #include "UI/Workspace/ChildrenManager.h"
 
-#include "Application/Desktops/Reorder.h"
-#include "Common/Texts.h"
-#include "Common/UserPrompts.h"
 #include "UI/Native/StackedWindow.h"
 #include "UI/Widgets/TabbedView.h"
 #include "UI/Widgets/Theme.h"
