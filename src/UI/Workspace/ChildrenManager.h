@@ -27,7 +27,8 @@ class eTabbedView;
 class eWindowNavigator;
 class wxWindow;
 
-/// The register of document windows, and their arrangement on desktops.
+/// The register of document windows, and the way in to their arrangement on desktops, which it hands to the stack,
+/// the tiler and the desktop switcher.
 class eChildrenManager : public eTabChanged {
 public:
     eChildrenManager();
