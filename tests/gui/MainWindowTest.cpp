@@ -4,7 +4,7 @@
 #include "Application/Parameters/ModelEdit.h"
 #include "Core/Link/Communication.h"
 #include "UI/Shell/UndoListView.h"
-#include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/TabbedView.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "support/gui/AppFixture.h"

@@ -20,7 +20,7 @@
 #include "UI/Tables/ChildTable3DAutoTune.h"
 #include "UI/Tables/Table3D.h"
 #include "UI/Widgets/ReportList.h"
-#include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/TabbedView.h"
 #include "support/TestModel.h"
 #include "support/gui/PropertyRows.h"
 #include "support/gui/VariablesFixture.h"

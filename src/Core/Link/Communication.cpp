@@ -8,7 +8,7 @@
 #include "Core/Link/Connection.h"
 #include "Core/Link/ConnectionHost.h"
 #include "Core/Link/EepromContents.h"
-#include "Core/Link/LogProcessor.h"
+#include "Core/Link/ILogProcessor.h"
 #include "Core/Link/ProjectTransfer.h"
 #include "Core/Link/Uploader.h"
 #include "Platform/Clock.h"

@@ -1,6 +1,6 @@
 #include "UI/Displays/Gauge.h"
 
-#include "UI/Displays/BoxGauges.h"
+#include "UI/Displays/BoxGaugeRenderer.h"
 #include "UI/Widgets/Theme.h"
 
 #include <wx/dcclient.h>

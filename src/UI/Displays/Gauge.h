@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Displays/BoxGauges.h"
+#include "UI/Displays/BoxGaugeRenderer.h"
 #include "UI/Displays/RoundGaugeRenderer.h"
 
 #include <wx/window.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Application/Throttle/ThrottleAutotune.h"
-#include "Core/Link/LogProcessor.h"
+#include "Core/Link/ILogProcessor.h"
 
 #include <wx/dialog.h>
 #include <wx/timer.h>

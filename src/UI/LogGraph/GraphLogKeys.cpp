@@ -6,7 +6,7 @@
 #include "UI/LogGraph/GraphLogWindow.h"
 #include "UI/LogGraph/LogDialogs.h"
 #include "UI/LogGraph/LogFileCommands.h"
-#include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/TabbedView.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "UI/LogGraph/LogDialogs.h"
 #include "UI/LogGraph/LogFileCommands.h"
 #include "UI/Widgets/LogChannelWindow.h"
-#include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/TabbedView.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Widgets/TimeScrollBar.h"
 

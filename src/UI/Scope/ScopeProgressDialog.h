@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Link/LogProcessor.h"
+#include "Core/Link/ILogProcessor.h"
 
 #include <wx/dialog.h>
 

@@ -129,7 +129,9 @@ public:
 
 private:
     friend class eChildrenManager;
+    friend class eDesktopSwitcher;
     friend class eFrameBorder;
+    friend class eWindowTiler;
 
     void OnClose(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);

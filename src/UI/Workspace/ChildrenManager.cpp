@@ -1,10 +1,7 @@
 #include "UI/Workspace/ChildrenManager.h"
 
-#include "Application/Desktops/Reorder.h"
-#include "Common/Texts.h"
-#include "Common/UserPrompts.h"
 #include "UI/Native/StackedWindow.h"
-#include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/TabbedView.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildFrame.h"
 #include "UI/Workspace/ChildrenManagerTimer.h"
@@ -29,8 +26,8 @@ void eChildrenManager::initialize(eDesktopArea& area)
     m_timer = std::make_unique<eChildrenManagerTimer>(*this);
     area.tabs().setListener(this);
     area.client().Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
-        fitMaximizedChildren();
-        followDesktopSize();
+        m_tiler.fitMaximized();
+        m_desktops.followDesktopSize();
     });
 }
 
@@ -41,7 +38,7 @@ void eChildrenManager::shutdown()
     m_timer.reset();
     m_navigator.reset();
     m_area = nullptr;
-    m_desktop = 0;
+    m_desktops.reset();
     m_logSetup.reset();
     m_pendingWarnings.clear();
 }
@@ -71,18 +68,7 @@ std::vector<eChildFrame*> eChildrenManager::children() const
 
 std::vector<eChildFrame*> eChildrenManager::shownChildren() const
 {
-    std::vector<eChildFrame*> windows = m_stack;
-    std::erase_if(windows, [](const eChildFrame* window) { return !window->IsShown(); });
-    return windows;
-}
-
-std::vector<eRect> eChildrenManager::rectsOfOthers(const eChildFrame& child) const
-{
-    std::vector<eRect> rects;
-    for (const eChildFrame* other : shownChildren())
-        if (other != &child)
-            rects.push_back(fromWx(other->GetRect()));
-    return rects;
+    return m_stack.bottomToTop([](const eChildFrame* window) { return window->IsShown(); });
 }
 
 eChildFrame* eChildrenManager::findChildByTitle(const wxString& title, std::optional<eWindowKind> kind) const
@@ -116,7 +102,7 @@ const eDesktopEntries* eChildrenManager::desktopEntriesOf(const eChildFrame* chi
 bool eChildrenManager::isOnActiveDesktop(const eChildFrame* child) const
 {
     const eChildRecord* record = recordOf(child);
-    return record && record->entries.contains(m_desktop);
+    return record && record->entries.contains(m_desktops.active());
 }
 
 int eChildrenManager::countDesktopsOf(const eChildFrame* child) const
@@ -132,8 +118,8 @@ void eChildrenManager::addToActiveDesktop(eChildFrame& child)
     if (child.m_restoreRect)
         child.place(*std::exchange(child.m_restoreRect, std::nullopt));
     child.prepareShow();
-    recordOf(&child)->entries.add({m_desktop, {}, {}, {}});
-    if (m_loading)
+    recordOf(&child)->entries.add({m_desktops.active(), {}, {}, {}});
+    if (m_desktops.isLoading())
         return;
     placeInFreeArea(child);
     show(child);
@@ -144,9 +130,8 @@ void eChildrenManager::removeFromActiveDesktop(eChildFrame& child)
 {
     if (!isOnActiveDesktop(&child))
         return;
-    recordOf(&child)->entries.remove(m_desktop);
-    if (m_lastActive[m_desktop] == &child)
-        m_lastActive[m_desktop] = nullptr;
+    recordOf(&child)->entries.remove(m_desktops.active());
+    m_desktops.leftActive(child);
     hide(child);
     activateTopChild();
 }
@@ -155,7 +140,7 @@ void eChildrenManager::activate(eChildFrame& child)
 {
     if (!child.IsShown() || !recordOf(&child))
         return;
-    if (m_stack.back() != &child)
+    if (m_stack.top() != &child)
         raise(child);
     child.restoreFocus();
     setActiveChild(&child);
@@ -198,32 +183,10 @@ void eChildrenManager::cycleChildren(int step)
         activate(*windows[(std::ranges::find(windows, m_active) - windows.begin() + step + count) % count]);
 }
 
-void eChildrenManager::tileChildren(eTiling tiling)
-{
-    const std::vector<eChildFrame*> windows = shownChildren();
-    const std::vector<eRect> tiles =
-        tileArea(fromWx(client()->GetClientSize()), static_cast<int>(windows.size()), tiling);
-    for (size_t i = 0; i < windows.size(); ++i) {
-        eChildFrame& child = *windows[windows.size() - 1 - i];
-        const wxSize tile = toWx(tiles[i].size()) - child.decorationSize();
-        child.m_restoreRect.reset();
-        child.place(toWx(tiles[i]));
-        // The shorter side leads, so that a window which keeps its shape stays inside its tile.
-        child.setBodySize(
-            child.constrainBodySize(tile, tile, tile.x < tile.y ? eFramePart::Right : eFramePart::Bottom));
-    }
-}
-
-void eChildrenManager::placeInFreeArea(eChildFrame& child) const
-{
-    const ePoint spot = findFreeArea(fromWx(client()->GetClientSize()), rectsOfOthers(child), fromWx(child.GetSize()));
-    child.place({toWx(spot), child.GetSize()});
-}
-
 void eChildrenManager::closeAllChildren(bool deleteNow)
 {
     ++m_generation;
-    m_fitted.reset();
+    m_desktops.forgetFitting();
     // Hidden first, or each would be activated in its turn.
     for (eChildFrame* child : shownChildren())
         hide(*child);
@@ -233,117 +196,18 @@ void eChildrenManager::closeAllChildren(bool deleteNow)
         delete m_retired.back();
 }
 
-bool eChildrenManager::isActiveDesktopLocked() const
-{
-    return m_area && !m_closing && !m_loading && desktopTabs()->isLocked(m_desktop);
-}
-
-bool eChildrenManager::checkDesktopUnlocked(const eChildFrame* child)
-{
-    if (!m_area || m_closing)
-        return false;
-    if (!isActiveDesktopLocked() || isOnActiveDesktop(child))
-        return true;
-
-    // The link keeps running behind the question, and may bring other desktops and windows.
-    const auto situation = [&] { return std::tuple(m_desktop, m_generation, recordOf(child) != nullptr); };
-    const auto before = situation();
-    if (userPrompts().showMessage({.text = getText(eText::AskUnlockDesktop),
-                                   .caption = getText(eText::DesktopLocked),
-                                   .buttons = eButtons::YesNo,
-                                   .icon = eMessageIcon::Question,
-                                   .defaultsToNo = true}) != eAnswer::Yes)
-        return false;
-    if (m_closing || situation() != before)
-        return false;
-    desktopTabs()->setLocked(m_desktop, false);
-    return true;
-}
-
-void eChildrenManager::setActiveTab(int index, bool storeCurrent)
-{
-    for (eChildFrame* child : shownChildren())
-        finishInteraction(*child);
-    if (storeCurrent)
-        storeActiveDesktop();
-    m_desktop = index;
-
-    for (eChildFrame* child : std::vector(m_stack)) {
-        if (const eDesktopEntry* entry = recordOf(child)->entries.find(index))
-            showEntry(*child, *entry, !storeCurrent);
-        else
-            hide(*child);
-    }
-    if (m_lastActive[index])
-        activate(*m_lastActive[index]);
-    else
-        activateTopChild();
-}
-
-void eChildrenManager::beginRestoring(const std::vector<eTabItem>& desktops, int shownDesktop)
-{
-    closeAllChildren(false);
-    desktopTabs()->setTabs(desktops, shownDesktop);
-    m_desktop = desktopTabs()->activeTab();
-    m_loading = true;
-}
-
-void eChildrenManager::endRestoring(eFittedLayout fitting)
-{
-    fitWindows(fitting);
-    findTopWindows();
-    setActiveTab(m_desktop, false);
-    refreshAllChildren(true);
-    m_loading = false;
-    if (fitting.intoDesktop) {
-        for (eFittedLayout::eWindow& window : fitting.windows)
-            window.placed = window.window->GetRect();
-        m_fitted = std::move(fitting);
-    }
-}
-
-void eChildrenManager::findTopWindows()
-{
-    // Activating a window raises it: the one on top of each desktop keeps the stacking as it was stored.
-    m_lastActive.fill(nullptr);
-    for (const auto& [window, entries] : m_children)
-        for (const eDesktopEntry& entry : entries)
-            m_lastActive[entry.desktop] = window;
-}
-
-void eChildrenManager::tabMoved(int from, int to)
-{
-    for (eChildRecord& record : m_children)
-        record.entries.desktopMoved(from, to);
-    moveItem(m_lastActive, from, to);
-    m_desktop = indexAfterMove(m_desktop, from, to);
-}
-
-void eChildrenManager::tabDeleted(int index)
-{
-    for (eChildRecord& record : m_children)
-        record.entries.desktopDeleted(index);
-    moveItem(m_lastActive, index, kMaxTabs - 1);
-    m_lastActive.back() = nullptr;
-
-    const bool wasActive = index == m_desktop;
-    m_desktop = selectionAfterRemoval(m_desktop, index, desktopTabs()->tabCount());
-    if (wasActive)
-        setActiveTab(m_desktop, false);
-}
-
 void eChildrenManager::registerChild(eChildFrame& child)
 {
     m_children.push_back({&child, {}});
-    m_stack.push_back(&child);
+    m_stack.add(&child);
 }
 
 void eChildrenManager::unregisterChild(eChildFrame& child)
 {
     std::erase_if(m_children, [&child](const eChildRecord& record) { return record.window == &child; });
-    std::erase(m_stack, &child);
+    m_stack.remove(&child);
     std::erase(m_retired, &child);
-    std::ranges::replace(m_lastActive, &child, nullptr);
+    m_desktops.forget(child);
     if (m_active == &child)
         m_active = nullptr;
 }
@@ -381,8 +245,7 @@ void eChildrenManager::show(eChildFrame& child)
 
 void eChildrenManager::raise(eChildFrame& child)
 {
-    std::erase(m_stack, &child);
-    m_stack.push_back(&child);
+    m_stack.raise(&child);
     child.m_stacking->raise();
 }
 
@@ -426,37 +289,4 @@ void eChildrenManager::activateTopChild()
         activate(*shown.back());
     else if (shown.empty())
         m_navigator->catchLostFocus();
-}
-
-void eChildrenManager::storeActiveDesktop()
-{
-    m_lastActive[m_desktop] = m_active;
-    for (eChildRecord& record : m_children) {
-        if (eDesktopEntry* entry = record.entries.find(m_desktop)) {
-            const eChildFrame& child = *record.window;
-            entry->rect = fromWx(child.GetRect());
-            entry->restoreRect = child.m_restoreRect ? std::optional(fromWx(*child.m_restoreRect)) : std::nullopt;
-            entry->state = child.getDesktopState();
-        }
-    }
-}
-
-void eChildrenManager::showEntry(eChildFrame& child, const eDesktopEntry& entry, bool refresh)
-{
-    child.m_restoreRect = entry.restoreRect ? std::optional(toWx(*entry.restoreRect)) : std::nullopt;
-    const wxRect rect = child.isMaximized() ? wxRect(client()->GetClientSize()) : toWx(entry.rect);
-    // Placed twice: the state may depend on the size, and taking the state may change the size.
-    child.place(rect);
-    child.setDesktopState(entry.state);
-    if (refresh)
-        child.publish(eWindowChange::Data);
-    child.place(rect);
-    show(child);
-}
-
-void eChildrenManager::fitMaximizedChildren() const
-{
-    for (eChildFrame* child : shownChildren())
-        if (child->isMaximized())
-            child->place(wxRect(client()->GetClientSize()));
 }

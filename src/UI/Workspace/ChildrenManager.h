@@ -4,10 +4,13 @@
 #include "Application/Desktops/Tabs.h"
 #include "Application/Desktops/WindowGeometry.h"
 #include "Application/Desktops/WindowKind.h"
+#include "Application/Desktops/WindowStack.h"
 #include "Platform/Status.h"
 #include "UI/Workspace/DesktopLayoutFile.h"
+#include "UI/Workspace/DesktopSwitcher.h"
 #include "UI/Workspace/LogSetup.h"
 #include "UI/Workspace/PendingWarnings.h"
+#include "UI/Workspace/WindowTiler.h"
 
 #include <wx/gdicmn.h>
 
@@ -24,7 +27,8 @@ class eTabbedView;
 class eWindowNavigator;
 class wxWindow;
 
-/// The register of document windows, and their arrangement on desktops.
+/// The register of document windows, and the way in to their arrangement on desktops, which it hands to the stack,
+/// the tiler and the desktop switcher.
 class eChildrenManager : public eTabChanged {
 public:
     eChildrenManager();
@@ -48,18 +52,18 @@ public:
     /// From the bottom to the top.
     std::vector<eChildFrame*> shownChildren() const;
     /// From the bottom to the top, hidden ones included.
-    std::vector<eChildFrame*> stackedChildren() const { return m_stack; }
+    std::vector<eChildFrame*> stackedChildren() const { return m_stack.bottomToTop(); }
     /// Where the window lies, and what it shows, on each of its desktops; null when it is not registered.
     eDesktopEntries* desktopEntriesOf(const eChildFrame* child);
     const eDesktopEntries* desktopEntriesOf(const eChildFrame* child) const;
     /// Where the other shown windows lie.
-    std::vector<eRect> rectsOfOthers(const eChildFrame& child) const;
+    std::vector<eRect> rectsOfOthers(const eChildFrame& child) const { return m_tiler.rectsOfOthers(child); }
     int childCount() const { return static_cast<int>(m_children.size()); }
     eChildFrame* activeChild() const { return m_active; }
     eChildFrame* findChildByTitle(const wxString& title, std::optional<eWindowKind> kind = {}) const;
     eChildFrame* findChild(eWindowKind kind, const wxString& secondName) const;
 
-    int getActiveDesktop() const { return m_desktop; }
+    int getActiveDesktop() const { return m_desktops.active(); }
     bool isOnActiveDesktop(const eChildFrame* child) const;
     int countDesktopsOf(const eChildFrame* child) const;
     /// Puts a hidden window on the active desktop, in a free area, and activates it.
@@ -72,17 +76,17 @@ public:
     void switchTreeAndWindows();
     /// Activates the next (+1) or the previous (-1) shown window.
     void cycleChildren(int step);
-    void tileChildren(eTiling tiling);
+    void tileChildren(eTiling tiling) { m_tiler.tile(tiling); }
     /// Activates the nearest window in that direction, if there is one.
     bool switchChild(eDirection direction);
     /// Moves a window that has changed its size to where it covers the least.
-    void placeInFreeArea(eChildFrame& child) const;
+    void placeInFreeArea(eChildFrame& child) const { m_tiler.placeInFreeArea(child); }
     /// `deleteNow` is for when the definitions that the windows point into are about to go.
     void closeAllChildren(bool deleteNow);
 
-    bool isActiveDesktopLocked() const;
+    bool isActiveDesktopLocked() const { return m_desktops.isActiveLocked(); }
     /// Whether a window (null: a new one) may appear on the active desktop; asks to unlock a locked one.
-    bool checkDesktopUnlocked(const eChildFrame* child = nullptr);
+    bool checkDesktopUnlocked(const eChildFrame* child = nullptr) { return m_desktops.checkUnlocked(child); }
 
     /// `origin` is a document window that shows the change already.
     void refreshAllChildren(bool markNeedsRefresh, const void* origin = nullptr);
@@ -110,37 +114,27 @@ public:
     {
         return saveDesktopLayout(*this, path, kind);
     }
-    bool isLoadingDesktops() const { return m_loading; }
+    bool isLoadingDesktops() const { return m_desktops.isLoading(); }
     /// Closes every window and sets up the desktops; the windows made until `endRestoring` wait to be shown.
-    void beginRestoring(const std::vector<eTabItem>& desktops, int shownDesktop);
-    /// A layout drawn for another desktop, for as long as its windows lie where it put them: the main window may take
-    /// its final size, or a side panel open, only after the layout was opened.
-    struct eFittedLayout {
-        struct eWindow {
-            eChildFrame* window;
-            int desktop;
-            eRect designed;
-            wxRect placed; ///< where it lies on the shown desktop
-        };
-        eSize design;
-        bool intoDesktop;
-        eSize desktop;
-        std::vector<eWindow> windows;
-    };
+    void beginRestoring(const std::vector<eTabItem>& desktops, int shownDesktop)
+    {
+        m_desktops.beginRestoring(desktops, shownDesktop);
+    }
     /// Places the restored windows, and shows the active desktop with the window on top of each desktop as it was
     /// stored.
-    void endRestoring(eFittedLayout fitting);
+    void endRestoring(eFittedLayout fitting) { m_desktops.endRestoring(std::move(fitting)); }
     /// Takes the rectangles and states of the active desktop's windows into their entries.
-    void storeActiveDesktop();
+    void storeActiveDesktop() { m_desktops.storeActive(); }
 
     /// The desktop strip calls these; to switch desktops, select the tab of `desktopTabs()`.
-    void setActiveTab(int index, bool storeCurrent) override;
-    void tabMoved(int from, int to) override;
-    void tabDeleted(int index) override;
+    void setActiveTab(int index, bool storeCurrent) override { m_desktops.setActiveTab(index, storeCurrent); }
+    void tabMoved(int from, int to) override { m_desktops.tabMoved(from, to); }
+    void tabDeleted(int index) override { m_desktops.tabDeleted(index); }
 
 private:
     friend class eChildFrame;
     friend class eDesktopArea;
+    friend class eDesktopSwitcher;
 
     struct eChildRecord {
         eChildFrame* window;
@@ -159,28 +153,21 @@ private:
     static void finishInteraction(eChildFrame& child);
     void setActiveChild(eChildFrame* child);
     void activateTopChild();
-    void showEntry(eChildFrame& child, const eDesktopEntry& entry, bool refresh);
-    void fitMaximizedChildren() const;
     void startTimer();
-    void findTopWindows();
-    void followDesktopSize();
-    void fitWindows(const eFittedLayout& layout);
 
     eDesktopArea* m_area = nullptr;
     std::vector<eChildRecord> m_children;
-    std::vector<eChildFrame*> m_stack;   ///< bottom to top
+    eWindowStack<eChildFrame> m_stack;
     std::vector<eChildFrame*> m_retired; ///< closed, and waiting to be deleted
-    std::array<eChildFrame*, kMaxTabs> m_lastActive{};
     eChildFrame* m_active = nullptr;
-    int m_desktop = 0;
     eLogSetup m_logSetup{*this};
+    eWindowTiler m_tiler{*this};
+    eDesktopSwitcher m_desktops{*this};
     std::unique_ptr<eChildrenManagerTimer> m_timer;
     std::unique_ptr<eWindowNavigator> m_navigator;
     unsigned m_generation = 0; ///< counts how often all windows were closed
     ePendingWarnings m_pendingWarnings;
-    std::optional<eFittedLayout> m_fitted;
     bool m_closing = false;
-    bool m_loading = false;
 };
 
 extern eChildrenManager g_childrenManager;

@@ -2,7 +2,7 @@
 
 #include "Application/Desktops/DesktopsFile.h"
 #include "UI/Native/StackedWindow.h"
-#include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/TabbedView.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildrenManager.h"
 

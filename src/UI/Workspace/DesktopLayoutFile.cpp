@@ -4,7 +4,7 @@
 #include "Application/Definitions/TreeNode.h"
 #include "Application/Desktops/DesktopsFile.h"
 #include "Application/Settings/AppConfig.h"
-#include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/TabbedView.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildFrame.h"
 #include "UI/Workspace/ChildrenManager.h"
@@ -75,10 +75,10 @@ void applyLayout(eChildrenManager& windows, const eDesktopsLayout& layout, int s
 
     // A layout drawn for some desktop, as a template or the furnished one is, is fitted whole into this one, and
     // follows its size until the user arranges it. One stored as the user left it keeps its places.
-    eChildrenManager::eFittedLayout fitting{layout.designSize,
-                                            intoDesktop || isDesktopSize(layout.designSize),
-                                            fromWx(windows.client()->GetClientSize()),
-                                            {}};
+    eFittedLayout fitting{layout.designSize,
+                          intoDesktop || isDesktopSize(layout.designSize),
+                          fromWx(windows.client()->GetClientSize()),
+                          {}};
     for (const eStoredWindow& stored : layout.windows) {
         eChildFrame* window = g_windowRegistry.openWindowByType(stored.name, stored.secondName);
         if (eDesktopEntries* entries = windows.desktopEntriesOf(window)) {

@@ -5,7 +5,7 @@
 #include "Common/UserPrompts.h"
 #include "Platform/Files.h"
 #include "Platform/Paths.h"
-#include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/TabbedView.h"
 #include "UI/Workspace/ChildFrame.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/Commands.h"

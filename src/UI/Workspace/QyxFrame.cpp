@@ -12,7 +12,7 @@
 #include "UI/Native/Toolkit.h"
 #include "UI/Widgets/EventWaits.h"
 #include "UI/Widgets/IconRegistry.h"
-#include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/TabbedView.h"
 #include "UI/Widgets/WindowHelpers.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/CommandBars.h"

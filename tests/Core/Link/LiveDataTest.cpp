@@ -3,7 +3,7 @@
 #include "Application/Logging/LogRecorder.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
-#include "Core/Link/LogProcessor.h"
+#include "Core/Link/ILogProcessor.h"
 #include "support/ConnectedEcu.h"
 
 #include <wx/dir.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/TabbedView.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/DesktopArea.h"
 #include "UI/Workspace/WindowRegistry.h"

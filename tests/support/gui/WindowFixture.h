@@ -22,7 +22,7 @@ public:
 
 /// The fixture for a widget or a dialog on its own. For the whole program see AppFixture.h.
 ///
-///     auto& strip = show(new eTabStrip(&host()), {400, 30});
+///     auto& strip = show(new eTabbedView(&host()), {400, 30});
 ///     click(strip, wxPoint(10, 10));
 class eWindowFixture : public testing::Test {
 protected:

@@ -1,4 +1,4 @@
-#include "UI/Displays/BoxGauges.h"
+#include "UI/Displays/BoxGaugeRenderer.h"
 
 #include "UI/Displays/InstrumentPainter.h"
 #include "UI/Widgets/Theme.h"

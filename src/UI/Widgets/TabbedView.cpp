@@ -1,4 +1,4 @@
-#include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/TabbedView.h"
 
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"

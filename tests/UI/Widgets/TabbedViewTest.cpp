@@ -1,10 +1,10 @@
 // Label: shell
-#include "UI/Widgets/TabStrip.h"
+#include "UI/Widgets/TabbedView.h"
 #include "support/gui/WindowFixture.h"
 
 namespace {
 
-using TabStrip = eWindowFixture;
+using TabbedView = eWindowFixture;
 
 /// Sends a button event as GTK would, with no motion before it.
 void sendButton(eTabbedView& strip, wxEventType type, wxPoint at)
@@ -25,7 +25,7 @@ std::vector<wxString> names(const eTabbedView& strip)
 }
 
 // A slow machine may not handle the last motion of a drag before the release.
-TEST_F(TabStrip, ADragEndsWhereTheButtonIsReleased)
+TEST_F(TabbedView, ADragEndsWhereTheButtonIsReleased)
 {
     const struct {
         int releasedOnTab;
