@@ -1,5 +1,5 @@
 // Label: loggraph
-#include "UI/LogGraph/ToolbarText.h"
+#include "UI/LogGraph/GraphLogToolbarText.h"
 #include "UI/Widgets/Theme.h"
 #include "support/gui/WindowFixture.h"
 
