@@ -46,12 +46,14 @@ bool eSampleSummary::update(const eFrameStore& store, const eLogMapEntry& channe
         m_isComplete = channel.elementCount < 1;
         if (m_isComplete)
             return true;
+        // The summary of before shows all of the log at once; the calls that follow bring in the rewrite.
+        if (const std::size_t blocks = settledBlocks(store, channel);
+            isRewrite && blocks > 0 && coveredBy(m_earlier) >= blocks * kBlock)
+            return false;
     }
     const auto perFrame = static_cast<std::size_t>(channel.elementCount);
     const std::size_t origin = originOf(channel);
-    // The newest frame may still be replaced.
-    const std::size_t settled = store.empty() ? 0 : (store.size() - 1) * perFrame;
-    const std::size_t blocks = settled > origin ? (settled - origin) / kBlock : 0;
+    const std::size_t blocks = settledBlocks(store, channel);
     std::vector<std::pair<int, int>>& lowest = m_levels.front();
     std::vector<int>& samples = m_samples;
     for (std::size_t read = 0; lowest.size() < blocks && read < maxFrames;) {
@@ -130,6 +132,13 @@ std::pair<int, int> eSampleSummary::extremes(const eFrameStore& store, const eLo
     if (first < end)
         walk(m_levels, first, end);
     return result;
+}
+
+std::size_t eSampleSummary::settledBlocks(const eFrameStore& store, const eLogMapEntry& channel)
+{
+    const std::size_t settled = store.empty() ? 0 : (store.size() - 1) * static_cast<std::size_t>(channel.elementCount);
+    const std::size_t origin = originOf(channel);
+    return settled > origin ? (settled - origin) / kBlock : 0;
 }
 
 std::optional<std::pair<std::array<std::size_t, eSampleSummary::kEstimateSamples>, std::size_t>>

@@ -46,6 +46,9 @@ private:
 
     static constexpr std::size_t kEstimateSamples = 3;
 
+    /// The whole blocks of the log, without the newest frame, which may still be replaced.
+    static std::size_t settledBlocks(const eFrameStore& store, const eLogMapEntry& channel);
+
     /// The samples from which a stretch that the summary has not reached is estimated, and where that part begins;
     /// none when it is read whole.
     std::optional<std::pair<std::array<std::size_t, kEstimateSamples>, std::size_t>>
