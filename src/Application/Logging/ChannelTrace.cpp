@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -114,11 +115,32 @@ void traceColumns(const eFrameStore& store, const eLogMapEntry& channel, const e
 {
     trace.isEstimated = !summary.update(store, channel, summaryFrames);
     trace.columns.reserve(static_cast<std::size_t>(axis.xOf(axis.count()) - axis.xOf(0) + 1));
+    if (!trace.isEstimated) {
+        forEachColumn(axis, [&](int x, int first, int end, int /*nextX*/) {
+            const auto [lowest, highest] =
+                summary.extremes(store, channel, firstSample + static_cast<std::size_t>(first),
+                                 firstSample + static_cast<std::size_t>(end));
+            trace.columns.push_back({x, lowest, highest});
+        });
+        return;
+    }
+    // Estimated columns read samples far apart, each a miss of the cache: asking for those of the columns ahead lets
+    // them arrive while this one is worked out.
+    constexpr std::size_t kColumnsAhead = 8;
+    std::vector<std::pair<std::size_t, std::size_t>> stretches;
     forEachColumn(axis, [&](int x, int first, int end, int /*nextX*/) {
-        const auto [lowest, highest] = summary.extremes(store, channel, firstSample + static_cast<std::size_t>(first),
-                                                        firstSample + static_cast<std::size_t>(end));
-        trace.columns.push_back({x, lowest, highest});
+        trace.columns.push_back({x, 0, 0});
+        stretches.emplace_back(firstSample + static_cast<std::size_t>(first),
+                               firstSample + static_cast<std::size_t>(end));
     });
+    for (std::size_t column = 0; column < std::min(kColumnsAhead, stretches.size()); ++column)
+        summary.prefetch(store, channel, stretches[column].first, stretches[column].second);
+    for (std::size_t column = 0; column < stretches.size(); ++column) {
+        if (const std::size_t ahead = column + kColumnsAhead; ahead < stretches.size())
+            summary.prefetch(store, channel, stretches[ahead].first, stretches[ahead].second);
+        std::tie(trace.columns[column].lowest, trace.columns[column].highest) =
+            summary.extremes(store, channel, stretches[column].first, stretches[column].second);
+    }
 }
 
 /// A bit counts from its sample up to the next one, so that one that is set for a single frame is seen too.

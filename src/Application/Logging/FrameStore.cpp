@@ -5,6 +5,12 @@
 
 eFrameStore g_frameStore;
 
+std::uint64_t eFrameStore::newLineage()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 eFrameStore eFrameStore::snapshot() const
 {
     eFrameStore copy;
@@ -12,6 +18,7 @@ eFrameStore eFrameStore::snapshot() const
     copy.m_skipped = m_skipped;
     copy.m_size = m_size;
     copy.m_revision = m_revision;
+    copy.m_lineage = m_lineage;
     copy.firmwareVersion = firmwareVersion;
     return copy;
 }
@@ -57,6 +64,7 @@ void eFrameStore::replaceWith(eFrameStore&& other)
     m_size = std::exchange(other.m_size, 0);
     firmwareVersion = other.firmwareVersion;
     ++m_revision;
+    m_lineage = newLineage();
 }
 
 eLogFrame& eFrameStore::modify(std::size_t index)
@@ -75,6 +83,7 @@ void eFrameStore::crop(std::size_t first, std::size_t count)
     m_skipped = m_size > 0 ? start % kBlockFrames : 0;
     m_blocks.resize((m_skipped + m_size + kBlockFrames - 1) / kBlockFrames);
     ++m_revision;
+    m_lineage = newLineage();
 }
 
 void eFrameStore::clear()

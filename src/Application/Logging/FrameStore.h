@@ -3,6 +3,7 @@
 #include "Application/Logging/LogFrame.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -43,6 +44,10 @@ public:
     /// replaced. Whatever is derived from the older frames stays valid for as long as this does not change.
     std::uint64_t revision() const { return m_revision; }
 
+    /// Changes when stored frames are removed or the log is replaced, but not when frames are rewritten in place: while
+    /// it holds, each frame keeps its place, and what was derived from an earlier revision is a fair estimate.
+    std::uint64_t lineage() const { return m_lineage; }
+
     /// Takes a live frame. One that repeats the newest frame's stamp is dropped, and false is returned. Without `keep`
     /// it replaces the newest frame, so that displays stay live while the log does not grow.
     bool add(const eLogFrame& frame, bool keep);
@@ -81,6 +86,8 @@ private:
     /// Copies the frame's block first while a snapshot shares it.
     eLogFrame& slot(std::size_t index);
 
+    static std::uint64_t newLineage();
+
     std::size_t leftInBlock(std::size_t index) const { return kBlockFrames - (m_skipped + index) % kBlockFrames; }
 
     std::vector<std::shared_ptr<eBlock>> m_blocks;
@@ -88,6 +95,8 @@ private:
     std::size_t m_skipped = 0;
     std::size_t m_size = 0;
     std::uint64_t m_revision = 0;
+    /// Unique among all stores, so that a store moved in for another is not taken for it.
+    std::uint64_t m_lineage = newLineage();
 };
 
 /// The log that the link records into and that every live window shows.

@@ -10,14 +10,19 @@ namespace {
 
 /// Frames decoded at once while the summary catches up, so that a long log needs little room.
 constexpr std::size_t kFramesAtOnce = 4096;
-/// A stretch that the summary has not reached is estimated from so many samples, spread over it, once it is longer
-/// than a few times that; a shorter one is read whole.
-constexpr std::size_t kEstimateSamples = 3;
-constexpr std::size_t kEstimatedAbove = 4 * kEstimateSamples;
 
 std::pair<int, int> combined(std::pair<int, int> a, std::pair<int, int> b)
 {
     return {std::min(a.first, b.first), std::max(a.second, b.second)};
+}
+
+/// Empties each level but keeps its room.
+void clearLevels(std::vector<std::vector<std::pair<int, int>>>& levels)
+{
+    if (levels.empty())
+        levels.emplace_back();
+    for (std::vector<std::pair<int, int>>& level : levels)
+        level.clear();
 }
 
 } // namespace
@@ -26,19 +31,31 @@ bool eSampleSummary::update(const eFrameStore& store, const eLogMapEntry& channe
 {
     const eChannelSamples::eSource source = sourceOf(store, channel);
     if (source != m_source || channel.elementCount < 1) {
+        const auto withoutRevision = [](eChannelSamples::eSource of) {
+            std::get<1>(of) = 0;
+            return of;
+        };
+        const bool isRewrite = store.lineage() == m_lineage && withoutRevision(source) == withoutRevision(m_source);
+        if (!isRewrite)
+            clearLevels(m_earlier);
+        else if (coveredBy(m_levels) > coveredBy(m_earlier))
+            std::swap(m_levels, m_earlier);
         m_source = source;
-        m_levels.assign(1, {});
+        m_lineage = store.lineage();
+        clearLevels(m_levels);
         m_isComplete = channel.elementCount < 1;
         if (m_isComplete)
             return true;
+        // The summary of before shows all of the log at once; the calls that follow bring in the rewrite.
+        if (const std::size_t blocks = settledBlocks(store, channel);
+            isRewrite && blocks > 0 && coveredBy(m_earlier) >= blocks * kBlock)
+            return false;
     }
     const auto perFrame = static_cast<std::size_t>(channel.elementCount);
     const std::size_t origin = originOf(channel);
-    // The newest frame may still be replaced.
-    const std::size_t settled = store.empty() ? 0 : (store.size() - 1) * perFrame;
-    const std::size_t blocks = settled > origin ? (settled - origin) / kBlock : 0;
+    const std::size_t blocks = settledBlocks(store, channel);
     std::vector<std::pair<int, int>>& lowest = m_levels.front();
-    std::vector<int> samples;
+    std::vector<int>& samples = m_samples;
     for (std::size_t read = 0; lowest.size() < blocks && read < maxFrames;) {
         const std::size_t firstSample = origin + lowest.size() * kBlock;
         const std::size_t firstFrame = firstSample / perFrame;
@@ -83,38 +100,72 @@ std::pair<int, int> eSampleSummary::extremes(const eFrameStore& store, const eLo
         }
     };
     const std::size_t origin = originOf(channel);
-    const std::size_t summarised = m_levels.empty() ? 0 : m_levels.front().size();
-    if (const std::size_t reached = std::max(first, origin + summarised * kBlock);
-        !m_isComplete && end > reached && end - reached > kEstimatedAbove) {
-        const auto byteOffset = std::min<std::size_t>(channel.byteOffset, eLogFrame::kPayloadSize - 1);
-        std::array<std::size_t, kEstimateSamples> spread{};
-        for (std::size_t taken = 0; taken < kEstimateSamples; ++taken) {
-            spread[taken] = reached + (end - reached) * (2 * taken + 1) / (2 * kEstimateSamples);
-            // Each is a miss of the cache; asked for together, they arrive together.
-            __builtin_prefetch(&store[spread[taken] / perFrame].payload[byteOffset]);
+    // The largest block that starts here and fits, every time; the samples beyond whole blocks are read.
+    const auto walk = [&](const eLevels& levels, std::size_t from, std::size_t to) {
+        std::size_t block = from > origin ? (from - origin + kBlock - 1) / kBlock : 0;
+        const std::size_t endBlock = to > origin ? std::min((to - origin) / kBlock, coveredBy(levels) / kBlock) : 0;
+        if (block >= endBlock) {
+            readRaw(from, to);
+            return;
         }
-        for (const std::size_t sample : spread)
-            readRaw(sample, sample + 1);
+        readRaw(from, origin + block * kBlock);
+        readRaw(origin + endBlock * kBlock, to);
+        while (block < endBlock) {
+            std::size_t level = 0;
+            while (level + 1 < levels.size() && block % (std::size_t{2} << level) == 0 &&
+                   block + (std::size_t{2} << level) <= endBlock)
+                ++level;
+            result = combined(result, levels[level][block >> level]);
+            block += std::size_t{1} << level;
+        }
+    };
+    if (const std::size_t reached = std::max(first, origin + coveredBy(m_levels));
+        !m_isComplete && end > reached && end <= origin + coveredBy(m_earlier)) {
+        walk(m_earlier, reached, end);
         end = reached;
-        if (first == end)
-            return result;
+    } else if (const auto estimate = estimateOf(first, end, origin)) {
+        prefetch(store, channel, first, end);
+        for (const std::size_t sample : estimate->first)
+            readRaw(sample, sample + 1);
+        end = estimate->second;
     }
-    std::size_t block = first > origin ? (first - origin + kBlock - 1) / kBlock : 0;
-    const std::size_t endBlock = end > origin ? std::min((end - origin) / kBlock, summarised) : 0;
-    if (block >= endBlock) {
-        readRaw(first, end);
-        return result;
-    }
-    readRaw(first, origin + block * kBlock);
-    readRaw(origin + endBlock * kBlock, end);
-    // The largest block that starts here and fits, every time.
-    while (block < endBlock) {
-        std::size_t level = 0;
-        while (level + 1 < m_levels.size() && block % (std::size_t{2} << level) == 0 &&
-               block + (std::size_t{2} << level) <= endBlock)
-            ++level;
-        result = combined(result, m_levels[level][block >> level]);
-        block += std::size_t{1} << level;
-    }
+    if (first < end)
+        walk(m_levels, first, end);
     return result;
+}
+
+std::size_t eSampleSummary::settledBlocks(const eFrameStore& store, const eLogMapEntry& channel)
+{
+    const std::size_t settled = store.empty() ? 0 : (store.size() - 1) * static_cast<std::size_t>(channel.elementCount);
+    const std::size_t origin = originOf(channel);
+    return settled > origin ? (settled - origin) / kBlock : 0;
+}
+
+std::optional<std::pair<std::array<std::size_t, eSampleSummary::kEstimateSamples>, std::size_t>>
+eSampleSummary::estimateOf(std::size_t first, std::size_t end, std::size_t origin) const
+{
+    // A stretch that the summary has not reached is estimated once it is longer than a few times its samples; a
+    // shorter one is read whole.
+    constexpr std::size_t kEstimatedAbove = 4 * kEstimateSamples;
+    const std::size_t reached = std::max(first, origin + coveredBy(m_levels));
+    if (m_isComplete || end <= reached || end - reached <= kEstimatedAbove || end <= origin + coveredBy(m_earlier))
+        return std::nullopt;
+    std::array<std::size_t, kEstimateSamples> spread{};
+    for (std::size_t taken = 0; taken < kEstimateSamples; ++taken)
+        spread[taken] = reached + (end - reached) * (2 * taken + 1) / (2 * kEstimateSamples);
+    return std::pair{spread, reached};
+}
+
+void eSampleSummary::prefetch(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first,
+                              std::size_t end) const
+{
+    const auto perFrame = static_cast<std::size_t>(channel.elementCount);
+    if (perFrame == 0)
+        return;
+    if (const auto estimate = estimateOf(first, end, originOf(channel))) {
+        const auto byteOffset = std::min<std::size_t>(channel.byteOffset, eLogFrame::kPayloadSize - 1);
+        // Each is a miss of the cache; asked for together, they arrive together.
+        for (const std::size_t sample : estimate->first)
+            __builtin_prefetch(&store[sample / perFrame].payload[byteOffset]);
+    }
 }

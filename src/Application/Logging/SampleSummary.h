@@ -3,7 +3,10 @@
 #include "Application/Definitions/LogMapEntry.h"
 #include "Application/Logging/ChannelSamples.h"
 
+#include <array>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,13 +19,19 @@ public:
     bool update(const eFrameStore& store, const eLogMapEntry& channel,
                 std::size_t maxFrames = std::numeric_limits<std::size_t>::max());
 
-    /// Until then a long stretch that it has not yet reached is estimated from a few of its samples.
+    /// Until then a stretch that it has not yet reached is estimated: after a rewrite in place, as autotune makes, from
+    /// the summary of before, which is exact for every channel that it left alone; otherwise, if long, from a few of
+    /// its samples.
     bool isComplete() const { return m_isComplete; }
 
     /// Of the samples from `first` up to `end` (not empty), counted from the log's first; they must be stored. Exact
     /// once the summary is complete.
     std::pair<int, int> extremes(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first,
                                  std::size_t end) const;
+
+    /// Asks for the frames that `extremes` of that stretch will read to be brought into the cache, so that a caller
+    /// who walks many stretches can ask a few ahead and wait for them together.
+    void prefetch(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first, std::size_t end) const;
 
 private:
     /// Samples in a block of the lowest level; each level's blocks are twice those of the one below.
@@ -35,7 +44,28 @@ private:
         return channel.elementCount > 1 ? channel.elementCount : 0;
     }
 
+    static constexpr std::size_t kEstimateSamples = 3;
+
+    /// The whole blocks of the log, without the newest frame, which may still be replaced.
+    static std::size_t settledBlocks(const eFrameStore& store, const eLogMapEntry& channel);
+
+    /// The samples from which a stretch that the summary has not reached is estimated, and where that part begins;
+    /// none when it is read whole.
+    std::optional<std::pair<std::array<std::size_t, kEstimateSamples>, std::size_t>>
+    estimateOf(std::size_t first, std::size_t end, std::size_t origin) const;
+
+    using eLevels = std::vector<std::vector<std::pair<int, int>>>;
+
+    /// The samples that the lowest level of `levels` holds, counted from the origin.
+    static std::size_t coveredBy(const eLevels& levels) { return levels.empty() ? 0 : levels.front().size() * kBlock; }
+
     eChannelSamples::eSource m_source;
+    std::uint64_t m_lineage = 0;
     bool m_isComplete = true;
-    std::vector<std::vector<std::pair<int, int>>> m_levels;
+    /// Levels keep their room when the log is rewritten, so that summarising it again does not allocate.
+    eLevels m_levels;
+    /// Those of an earlier revision of the same frames, while the summary catches up with a rewrite.
+    eLevels m_earlier;
+    /// Decoded samples, kept between updates for the same reason.
+    std::vector<int> m_samples;
 };

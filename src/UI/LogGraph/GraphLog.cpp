@@ -6,6 +6,7 @@
 #include "Application/Logging/LogCursor.h"
 #include "Application/Logging/LogRecorder.h"
 #include "UI/Widgets/LogChannelWindow.h"
+#include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildrenManager.h"
 
 #include <wx/dcclient.h>
@@ -27,6 +28,7 @@ eGraphLog::eGraphLog(wxWindow* parent)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);
+    ownAttributes(*this, eTone::Surface);
 
     Bind(wxEVT_PAINT, &eGraphLog::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &eGraphLog::OnLeftDown, this);

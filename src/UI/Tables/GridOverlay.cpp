@@ -37,16 +37,6 @@ void fillBoxes(wxDC& dc, eColour colour, const std::vector<eRect>& boxes)
 
 } // namespace
 
-void paintHistoryLines(eTemporaryLines& lines, const eTable3DCfg& view, const eGridLayout& layout)
-{
-    const int width = scaled(kLineWidth);
-    const auto place = [&](eOperatingPoint point) {
-        return wxPoint2DDouble(layout.xOfPosition(point.x), layout.yOfPosition(point.y));
-    };
-    for (const eTrailSegment& segment : liveTrail(view))
-        lines.draw(place(segment.from), place(segment.to), width, markerColour(), segment.opacity);
-}
-
 void paintLiveMarker(wxDC& dc, const eTable3DCfg& view, const eGridLayout& layout)
 {
     const float xPosition = view.xCursorPosition();
@@ -125,4 +115,14 @@ eLiveOverlay liveOverlay(const eTable3DCfg& view, const eGridLayout& layout)
                                  static_cast<int>(std::ceil(bottom)) + spare - y + 1});
     }
     return overlay;
+}
+
+void paintHistoryLines(eTemporaryLines& lines, const eLiveOverlay& overlay, const eGridLayout& layout)
+{
+    const int width = scaled(kLineWidth);
+    const auto place = [&](eOperatingPoint point) {
+        return wxPoint2DDouble(layout.xOfPosition(point.x), layout.yOfPosition(point.y));
+    };
+    for (const eTrailSegment& segment : overlay.trail)
+        lines.draw(place(segment.from), place(segment.to), width, overlay.colour, segment.opacity);
 }

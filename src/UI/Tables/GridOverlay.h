@@ -12,7 +12,6 @@ class wxDC;
 
 // What is drawn over a grid's cached picture at every paint.
 
-void paintHistoryLines(eTemporaryLines& lines, const eTable3DCfg& view, const eGridLayout& layout);
 void paintLiveMarker(wxDC& dc, const eTable3DCfg& view, const eGridLayout& layout);
 void paintSelectionOutline(wxDC& dc, const eCellRange& selection, const eGridLayout& layout);
 
@@ -30,3 +29,5 @@ struct eLiveOverlay {
 };
 
 eLiveOverlay liveOverlay(const eTable3DCfg& view, const eGridLayout& layout);
+/// The trail of `overlay`.
+void paintHistoryLines(eTemporaryLines& lines, const eLiveOverlay& overlay, const eGridLayout& layout);

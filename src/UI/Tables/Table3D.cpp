@@ -50,6 +50,8 @@ eTable3D::eTable3D(wxWindow* parent, eTable3DCfg& view, eTableHost* host)
       m_entry(new eTableTextCtrl(this))
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // It is painted at every live tick.
+    ownAttributes(*this, eTone::Panel);
     SetScrollRate(kScrollRate, kScrollRate);
     DisableKeyboardScrolling();
     updateVirtualSize();
@@ -198,11 +200,12 @@ void eTable3D::OnPaint(wxPaintEvent& /*event*/)
     const eGridModes modes = gridModes();
     const eGridLayout grid = layout();
     ePixelSurface& picture = m_painter->paint(m_view, grid, cellLooks(m_view, m_editor, modes));
+    // The trail is read from the log once for both.
+    m_paintedOverlay = liveOverlay(m_view, grid);
     eTemporaryLines trail(picture);
-    paintHistoryLines(trail, m_view, grid);
+    paintHistoryLines(trail, *m_paintedOverlay, grid);
     picture.blit(dc);
     paintLiveMarker(dc, m_view, grid);
-    m_paintedOverlay = liveOverlay(m_view, grid);
     if (const eCellRange range = selection(); modes.showsSelection && range.columnCount() * range.rowCount() > 1)
         paintSelectionOutline(dc, range, grid);
     m_lastPaint = monotonicNow();

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -182,6 +183,53 @@ TEST_F(ChannelTrace, ALongLogIsSummarisedOverSeveralTracesAndEstimatedFromItsOwn
             EXPECT_GT(traces, 10) << name;
             EXPECT_TRUE(trace.columns == exact.columns) << name;
             EXPECT_EQ(trace.highest, exact.highest) << name;
+        }
+    }
+}
+
+TEST_F(ChannelTrace, ARewriteInPlaceIsEstimatedFromTheSummaryOfBeforeButAnotherLogNeverIs)
+{
+    std::minstd_rand random;
+    const eLogMapEntry& rpm = channel(channels::RPM);
+    const auto randomise = [&](eFrameStore& frames) {
+        for (std::size_t frame = 0; frame < frames.size(); frame += 1 + random() % 50)
+            rpm.setValue(frames.modify(frame), static_cast<int>(random() % 9000));
+    };
+    record(60000, 0);
+    randomise(store);
+    const eChannelTrace exact = traceChannel(store, rpm, view, cache);
+    ASSERT_FALSE(exact.isEstimated);
+
+    // Autotune writes its verdicts into every frame, and leaves the other channels as they were.
+    for (std::size_t frame = 0; frame < store.size(); ++frame)
+        channel(channels::CLT).setValue(store.modify(frame), 40);
+    const eChannelTrace rewritten = traceChannel(store, rpm, view, cache, 4000);
+    EXPECT_TRUE(rewritten.isEstimated);
+    EXPECT_TRUE(rewritten.columns == exact.columns);
+
+    const std::pair<const char*, std::function<void()>> others[] = {
+        {"replaced",
+         [&] {
+             eFrameStore other = store.snapshot();
+             randomise(other);
+             store.replaceWith(std::move(other));
+         }},
+        {"cropped", [&] { store.crop(4000, store.size()); }},
+    };
+    for (const auto& [name, change] : others) {
+        eTraceCache whole;
+        traceChannel(store, rpm, view, cache);
+        change();
+        view.fit(static_cast<int>(store.size()), 800, true);
+        view.setZoomLevel(0);
+        const eChannelTrace truth = traceChannel(store, rpm, view, whole);
+        const eChannelTrace first = traceChannel(store, rpm, view, cache, 4000);
+        ASSERT_TRUE(first.isEstimated) << name;
+        ASSERT_EQ(first.columns.size(), truth.columns.size()) << name;
+        for (std::size_t column = 0; column < truth.columns.size(); ++column) {
+            // Read from the new log's own samples, so never outside its extremes.
+            EXPECT_GE(first.columns[column].lowest, truth.columns[column].lowest) << name << column;
+            EXPECT_LE(first.columns[column].highest, truth.columns[column].highest) << name << column;
         }
     }
 }
