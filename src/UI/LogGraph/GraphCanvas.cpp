@@ -123,9 +123,12 @@ void eGraphCanvas::drawSprite(const ePixelSurface& sprite, wxPoint position)
     const int left = std::max(origin.x, m_left * m_scale);
     const int right = std::min(origin.x + sprite.width(), m_right * m_scale);
     const int bottom = std::min(origin.y + sprite.height(), m_bottom * m_scale);
+    if (left >= right)
+        return;
     for (int y = std::max(origin.y, m_top * m_scale); y < bottom; ++y) {
-        const std::span<ePixel> row = m_surface.row(y);
-        for (int x = left; x < right; ++x)
-            row[static_cast<std::size_t>(x)] = sprite.pixel(x - origin.x, y - origin.y);
+        // As `pixel` reads them, without the check of each one: the span lies inside the sprite.
+        const ePixel* const from = sprite.row(y - origin.y).data() + (left - origin.x);
+        std::transform(from, from + (right - left), m_surface.row(y).data() + left,
+                       [](ePixel pixel) { return pixel & 0xFFFFFFU; });
     }
 }

@@ -43,6 +43,10 @@ public:
 
     /// `y` must lie inside the surface.
     std::span<ePixel> row(int y) { return {m_pixels + static_cast<ptrdiff_t>(y) * m_width, size_t(m_width)}; }
+    std::span<const ePixel> row(int y) const
+    {
+        return {m_pixels + static_cast<ptrdiff_t>(y) * m_width, size_t(m_width)};
+    }
     ePixel pixel(int x, int y) const { return contains(x, y) ? m_pixels[y * m_width + x] & 0xFFFFFF : 0; }
     void setPixel(int x, int y, ePixel colour)
     {
