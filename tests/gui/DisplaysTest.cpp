@@ -192,6 +192,14 @@ TEST_F(Displays, AGaugesMenuAndEdgesShapeIt)
     restart();
     auto& restored = window<eGaugeChild>();
     EXPECT_EQ(restored.gauge().gaugeType(), eGaugeType::Bar);
+    // A block that another layout wrote is dropped, not read as a gauge type.
+    eDesktopState foreign = restored.getDesktopState();
+    foreign.layout = 5;
+    restored.setDesktopState(foreign);
+    EXPECT_EQ(restored.gauge().gaugeType(), eGaugeType::Round);
+    foreign.layout = 0;
+    restored.setDesktopState(foreign);
+    EXPECT_EQ(restored.gauge().gaugeType(), eGaugeType::Bar);
     restored.setDesktopState({{7}});
     EXPECT_EQ(restored.gauge().gaugeType(), eGaugeType::Round);
 
@@ -235,7 +243,17 @@ TEST_F(Displays, AValueListsColumnsAreWidenedByTheirDividersAndKept)
     const eValueColumns chosen = list.columns();
     g_childrenManager.refreshAllChildren(true);
     restart();
-    EXPECT_EQ(open<eLogGroupWindow>(eWindowId::logGroup("Basic")).list().columns(), chosen);
+    auto& kept = open<eLogGroupWindow>(eWindowId::logGroup("Basic"));
+    EXPECT_EQ(kept.list().columns(), chosen);
+
+    // Widths that another layout wrote are dropped, not read as widths.
+    eDesktopState foreign = kept.getDesktopState();
+    foreign.layout = 5;
+    kept.setDesktopState(foreign);
+    EXPECT_NE(kept.list().columns(), chosen);
+    foreign.layout = 0;
+    kept.setDesktopState(foreign);
+    EXPECT_EQ(kept.list().columns(), chosen);
 }
 
 TEST_F(Displays, UserGroupsAreFilledOrderedAndKept)

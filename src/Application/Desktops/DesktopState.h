@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 constexpr int kDesktopStateWords = 192;
 
@@ -13,6 +14,20 @@ constexpr int kDesktopStateWords = 192;
 template <typename T>
 concept eDesktopStateView = std::is_trivially_copyable_v<T> && sizeof(T) <= kDesktopStateWords * sizeof(int32_t) &&
                             sizeof(T) % 4 == 0 && std::same_as<std::remove_cv_t<decltype(T::kLayout)>, std::int32_t>;
+
+/// True while `T` is still the struct of exactly `Fields`, in their order, under `layout`. Put it beside the struct,
+/// `static_assert(isDesktopStateLaidOut<eMyState, 0, std::int32_t, eMode>(), "...: bump kLayout")`, so that editing
+/// the struct breaks the build until its `kLayout` is bumped and the list follows. The types must match without
+/// conversion, so a field that changes from int to float or to an enum is caught as well as one added or removed.
+template <typename T, std::int32_t layout, typename... Fields>
+consteval bool isDesktopStateLaidOut()
+{
+    if constexpr (!eDesktopStateView<T> || sizeof...(Fields) == 0)
+        return false;
+    else
+        return T::kLayout == layout && sizeof(T) == (sizeof(Fields) + ...) &&
+               requires { T{std::declval<Fields>()...}; };
+}
 
 /// The 768 bytes that a document window keeps for each desktop it is on.
 struct eDesktopState {

@@ -30,3 +30,7 @@ struct eGraphLogState {
     std::array<ePaneWeights, kMaxLogPages> paneHeight{};
     std::array<std::int32_t, kDesktopStateWords - 2 - kMaxLogPages * kLogPagePanes> unused{};
 };
+static_assert(
+    isDesktopStateLaidOut<eGraphLogState, 0, std::int32_t, std::int32_t, std::array<ePaneWeights, kMaxLogPages>,
+                          std::array<std::int32_t, kDesktopStateWords - 2 - kMaxLogPages * kLogPagePanes>>(),
+    "eGraphLogState changed: bump its kLayout, then list its fields here");

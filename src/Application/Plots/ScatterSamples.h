@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Application/Desktops/DesktopState.h"
 #include "Application/Logging/ChannelSamples.h"
 #include "Application/Plots/ScatterAxis.h"
 
@@ -25,6 +26,8 @@ struct eScatterConfig {
 
     bool operator==(const eScatterConfig&) const = default;
 };
+static_assert(isDesktopStateLaidOut<eScatterConfig, 0, std::array<int, 3>, std::array<int, 3>, int>(),
+              "eScatterConfig changed: bump its kLayout, then list its fields here");
 
 /// Each from 0 to 1.
 struct eScatterPoint {

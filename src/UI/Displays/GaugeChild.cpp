@@ -12,6 +12,13 @@ namespace {
 constexpr int kLeastWindowSide = 100;
 constexpr int kLeastDialSide = 128;
 
+struct eStoredState {
+    static constexpr std::int32_t kLayout = 0;
+    std::int32_t gaugeType;
+};
+static_assert(isDesktopStateLaidOut<eStoredState, 0, std::int32_t>(),
+              "The gauge's stored state changed: bump its kLayout, then list its fields here");
+
 constexpr std::pair<eText, eGaugeType> kTypeEntries[] = {
     {eText::GaugeRound, eGaugeType::Round},
     {eText::GaugeValue, eGaugeType::Value},
@@ -68,15 +75,13 @@ void eGaugeChild::setGaugeSize(eGaugeSize size)
 
 eDesktopState eGaugeChild::getDesktopState() const
 {
-    eDesktopState state = eChildFrame::getDesktopState();
-    state.words[0] = static_cast<int>(m_gauge->gaugeType());
-    return state;
+    return eDesktopState::from(eStoredState{static_cast<std::int32_t>(m_gauge->gaugeType())});
 }
 
 void eGaugeChild::setDesktopState(const eDesktopState& state)
 {
     eChildFrame::setDesktopState(state);
-    fitGaugeType(toGaugeType(static_cast<std::uint8_t>(state.words[0])));
+    fitGaugeType(toGaugeType(static_cast<std::uint8_t>(state.as<eStoredState>().gaugeType)));
 }
 
 void eGaugeChild::prepareShow()

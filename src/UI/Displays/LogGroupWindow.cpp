@@ -15,6 +15,17 @@ namespace {
 
 /// In the desktop state, behind the three widths.
 constexpr int kWidthsAreStored = 2;
+
+struct eStoredState {
+    static constexpr std::int32_t kLayout = 0;
+    std::int32_t nameWidth;
+    std::int32_t valueWidth;
+    std::int32_t unitWidth;
+    /// `kWidthsAreStored` once the widths count.
+    std::int32_t widthsMark;
+};
+static_assert(isDesktopStateLaidOut<eStoredState, 0, std::int32_t, std::int32_t, std::int32_t, std::int32_t>(),
+              "The value list's stored state changed: bump its kLayout, then list its fields here");
 constexpr int kBottomMargin = 3;
 /// A list is never cut shorter than this, however small the main window is at the moment.
 constexpr int kLeastCutHeight = 300;
@@ -50,17 +61,16 @@ eLogGroupWindow::eLogGroupWindow(const wxString& groupName, int customNumber)
 
 eDesktopState eLogGroupWindow::getDesktopState() const
 {
-    eDesktopState state = eChildFrame::getDesktopState();
     const eValueColumns& columns = m_list->columns();
-    std::ranges::copy(std::array{columns.name, columns.value, columns.unit, kWidthsAreStored}, state.words.begin());
-    return state;
+    return eDesktopState::from(eStoredState{columns.name, columns.value, columns.unit, kWidthsAreStored});
 }
 
 void eLogGroupWindow::setDesktopState(const eDesktopState& state)
 {
     eChildFrame::setDesktopState(state);
-    const eValueColumns stored{state.words[0], state.words[1], state.words[2]};
-    const bool isStored = state.words[3] == kWidthsAreStored && stored.isUsable();
+    const auto view = state.as<eStoredState>();
+    const eValueColumns stored{view.nameWidth, view.valueWidth, view.unitWidth};
+    const bool isStored = view.widthsMark == kWidthsAreStored && stored.isUsable();
     m_list->chooseColumns(isStored ? std::optional(stored) : std::nullopt);
 }
 

@@ -51,6 +51,9 @@ eGraphLogWindow::eGraphLogWindow(wxString baseTitle)
     showPageTabs();
     m_tabs->setListener(this);
     m_graphUpdates = m_graph->subscribe(eGraphChange::Updated, [this] { showView(); });
+    m_logPageChanges = g_childrenManager.logSetup().follow(
+        *this, {&eGraphLogWindow::adjustStoredState,
+                [this](const eLogPageChange& change, bool isSource) { logPagesChanged(change, isSource); }});
     m_graph->onContextMenu = [this](int slot) { showContextMenu(slot); };
     m_graph->Bind(wxEVT_CHAR_HOOK, &eGraphLogWindow::OnKeyDown, this);
     for (const auto& type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
@@ -166,7 +169,7 @@ void eGraphLogWindow::setDesktopState(const eDesktopState& state)
     m_graph->update();
 }
 
-void eGraphLogWindow::adjustStoredState(eDesktopState& state, const eLogPageChange& change) const
+void eGraphLogWindow::adjustStoredState(eDesktopState& state, const eLogPageChange& change)
 {
     auto stored = state.as<eGraphLogState>();
     stored.adjustFor(change);

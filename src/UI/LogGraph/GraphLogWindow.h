@@ -11,7 +11,7 @@ class wxMenu;
 struct eKeyStroke;
 
 /// The document window of the log: tools, page tabs, the graph and its time scroll bar.
-class eGraphLogWindow : public eChildFrame, public eLogPageListener, private eTabChanged {
+class eGraphLogWindow : public eChildFrame, private eTabChanged {
 public:
     /// `baseTitle` is followed by the name of the log's file.
     explicit eGraphLogWindow(wxString baseTitle);
@@ -25,10 +25,9 @@ public:
     void prepareHide() override;
     void activationChanged(bool active) override;
 
-    void adjustStoredState(eDesktopState& state, const eLogPageChange& change) const override;
-    void logPagesChanged(const eLogPageChange& change, bool isSource) override;
-
 private:
+    static void adjustStoredState(eDesktopState& state, const eLogPageChange& change);
+    void logPagesChanged(const eLogPageChange& change, bool isSource);
     void updateLive();
     void setActiveTab(int index, bool storeCurrent) override;
     void tabMoved(int from, int to) override;
@@ -68,4 +67,5 @@ private:
     eGraphLogToolbarText* m_positionText = nullptr;
     eGraphLogToolbarText* m_lengthText = nullptr;
     eSubscription m_graphUpdates;
+    eSubscription m_logPageChanges;
 };

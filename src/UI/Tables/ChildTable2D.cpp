@@ -19,6 +19,8 @@ struct eStoredState {
     static constexpr std::int32_t kLayout = 0;
     std::int32_t sash;
 };
+static_assert(isDesktopStateLaidOut<eStoredState, 0, std::int32_t>(),
+              "The 2D table's stored state changed: bump its kLayout, then list its fields here");
 
 } // namespace
 

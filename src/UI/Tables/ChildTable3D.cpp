@@ -31,6 +31,8 @@ struct eStoredState {
     eViewMode viewMode;
     std::int32_t sash;
 };
+static_assert(isDesktopStateLaidOut<eStoredState, 0, eViewMode, std::int32_t>(),
+              "The 3D table's stored state changed: bump its kLayout, then list its fields here");
 
 struct eViewTool {
     eViewMode mode;

@@ -5,26 +5,26 @@
 
 #include <utility>
 
-void eLogSetup::addPage(const wxString& name, const eLogPageListener* source)
+void eLogSetup::addPage(const wxString& name, const eChildFrame* source)
 {
     const int index = m_pages.count();
     if (m_pages.append(name))
         announce({eLogPageChange::eKind::Added, index, index, m_pages.count()}, source);
 }
 
-void eLogSetup::removePage(int index, const eLogPageListener* source)
+void eLogSetup::removePage(int index, const eChildFrame* source)
 {
     if (m_pages.remove(index))
         announce({eLogPageChange::eKind::Removed, index, index, m_pages.count()}, source);
 }
 
-void eLogSetup::movePage(int from, int to, const eLogPageListener* source)
+void eLogSetup::movePage(int from, int to, const eChildFrame* source)
 {
     if (m_pages.move(from, to))
         announce({eLogPageChange::eKind::Moved, from, to, m_pages.count()}, source);
 }
 
-void eLogSetup::renamePage(int index, const wxString& name, const eLogPageListener* source)
+void eLogSetup::renamePage(int index, const wxString& name, const eChildFrame* source)
 {
     if (!m_pages.contains(index))
         return;
@@ -32,18 +32,22 @@ void eLogSetup::renamePage(int index, const wxString& name, const eLogPageListen
     announce({eLogPageChange::eKind::Renamed, index, index, m_pages.count()}, source);
 }
 
-void eLogSetup::announce(const eLogPageChange& change, const eLogPageListener* source)
+eSubscription eLogSetup::follow(const eChildFrame& window, eLogPageFollower follower)
 {
-    // A listener may close windows, so each is asked for again.
-    for (eChildFrame* child : m_windows.children()) {
-        eDesktopEntries* entries = m_windows.desktopEntriesOf(child);
-        auto* listener = entries ? dynamic_cast<eLogPageListener*>(child) : nullptr;
-        if (!listener)
-            continue;
+    return m_changes.subscribe(eEvent::PagesChanged, [this, &window, follower = std::move(follower)](
+                                                         const eLogPageChange& change, const eChildFrame* source) {
+        eDesktopEntries* entries = m_windows.desktopEntriesOf(&window);
+        if (!entries)
+            return;
         for (eDesktopEntry& entry : *entries)
-            listener->adjustStoredState(entry.state, change);
-        listener->logPagesChanged(change, listener == source);
-    }
+            follower.adjustStoredState(entry.state, change);
+        follower.pagesChanged(change, &window == source);
+    });
+}
+
+void eLogSetup::announce(const eLogPageChange& change, const eChildFrame* source)
+{
+    m_changes.publish(eEvent::PagesChanged, change, source);
 }
 
 void eLogSetup::setCustomGroup(int group, std::vector<int> channels)

@@ -1,22 +1,21 @@
 #pragma once
 
 #include "Application/Desktops/LogPages.h"
+#include "Common/Notifier.h"
 
+#include <functional>
 #include <vector>
 
+class eChildFrame;
 class eChildrenManager;
 struct eDesktopState;
 
-/// A second base for the document windows that show the shared log pages.
-class eLogPageListener {
-public:
+/// What a document window that shows the shared log pages does when they change.
+struct eLogPageFollower {
     /// Brings a state block that is stored for some desktop in step with the change.
-    virtual void adjustStoredState(eDesktopState& state, const eLogPageChange& change) const = 0;
+    std::function<void(eDesktopState& state, const eLogPageChange& change)> adjustStoredState;
     /// `isSource`: the change came from this window, whose tab strip shows it already.
-    virtual void logPagesChanged(const eLogPageChange& change, bool isSource) = 0;
-
-protected:
-    ~eLogPageListener() = default;
+    std::function<void(const eLogPageChange& change, bool isSource)> pagesChanged;
 };
 
 /// The log graph pages and the custom log groups that all windows share; both are stored with the desktops.
@@ -28,10 +27,13 @@ public:
     /// registered windows and their stored states.
     eLogPages& pages() { return m_pages; }
     const eLogPages& pages() const { return m_pages; }
-    void addPage(const wxString& name, const eLogPageListener* source);
-    void removePage(int index, const eLogPageListener* source);
-    void movePage(int from, int to, const eLogPageListener* source);
-    void renamePage(int index, const wxString& name, const eLogPageListener* source);
+    void addPage(const wxString& name, const eChildFrame* source);
+    void removePage(int index, const eChildFrame* source);
+    void movePage(int from, int to, const eChildFrame* source);
+    void renamePage(int index, const wxString& name, const eChildFrame* source);
+
+    /// The window hears of each change of the pages while the subscription lives, once it is registered.
+    [[nodiscard]] eSubscription follow(const eChildFrame& window, eLogPageFollower follower);
 
     /// Groups count from 0 here.
     const std::vector<int>& customGroup(int group) const { return m_userLogGroups.at(group); }
@@ -44,9 +46,12 @@ public:
     void reset() { replace({}, defaultUserLogGroups()); }
 
 private:
-    void announce(const eLogPageChange& change, const eLogPageListener* source);
+    void announce(const eLogPageChange& change, const eChildFrame* source);
+
+    enum class eEvent { PagesChanged };
 
     eChildrenManager& m_windows;
+    eNotifier<eEvent, eLogPageChange, const eChildFrame*> m_changes;
     eLogPages m_pages;
     eUserLogGroups m_userLogGroups = defaultUserLogGroups();
 };

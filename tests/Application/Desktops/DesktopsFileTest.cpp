@@ -104,6 +104,32 @@ struct eAfter {
     std::int32_t sash;
 };
 
+// The pin beside a structure fails the build once a field is added, retyped or moved, or the layout differs.
+enum class eMode : std::int32_t { Off };
+struct eRetyped {
+    static constexpr std::int32_t kLayout = 1;
+    float mode;
+    std::int32_t sash;
+};
+struct eGrown {
+    static constexpr std::int32_t kLayout = 1;
+    std::int32_t mode;
+    std::int32_t sash;
+    std::int32_t extra;
+};
+struct eWithEnum {
+    static constexpr std::int32_t kLayout = 0;
+    eMode mode;
+    std::int32_t sash;
+};
+static_assert(isDesktopStateLaidOut<eAfter, 1, std::int32_t, std::int32_t>());
+static_assert(!isDesktopStateLaidOut<eAfter, 0, std::int32_t, std::int32_t>());
+static_assert(!isDesktopStateLaidOut<eRetyped, 1, std::int32_t, std::int32_t>());
+static_assert(!isDesktopStateLaidOut<eGrown, 1, std::int32_t, std::int32_t>());
+static_assert(isDesktopStateLaidOut<eWithEnum, 0, eMode, std::int32_t>());
+static_assert(!isDesktopStateLaidOut<eWithEnum, 0, std::int32_t, eMode>());
+static_assert(!isDesktopStateLaidOut<eWithEnum, 0, std::int32_t, std::int32_t>());
+
 // A window reads its state only through the layout that wrote it: a changed structure must not misread old words.
 TEST_F(DesktopsFile, AStateOfAnotherLayoutReadsAsZero)
 {

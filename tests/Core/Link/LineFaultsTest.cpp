@@ -202,8 +202,7 @@ TEST(LineFaults, AnEcuThatFailsTheSameWayIsTriedCalmlyWithTheReasonShown)
         ecu.proxy.setRewrite(nullptr);
         EXPECT_FALSE(g_communication.isConnected() || g_communication.poll() < 4s) << "nor any sooner";
 
-        // The line is mended: the next try connects.
-        std::this_thread::sleep_for(pause);
+        // The line is mended: the next try, at its pace, connects.
         EXPECT_TRUE(ecu.connect());
         EXPECT_EQ(g_communication.status().reason, "");
     }

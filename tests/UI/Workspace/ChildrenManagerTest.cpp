@@ -15,15 +15,13 @@ struct ePageState {
     int32_t page;
 };
 
-class eLogDocument : public eTestDocument, public eLogPageListener {
+class eLogDocument : public eTestDocument {
 public:
-    void adjustStoredState(eDesktopState& state, const eLogPageChange& change) const override
-    {
-        state = eDesktopState::from(ePageState{change.to});
-    }
-    void logPagesChanged(const eLogPageChange&, bool isSource) override { heard.push_back(isSource); }
-
     std::vector<bool> heard;
+    eSubscription pageChanges = g_childrenManager.logSetup().follow(
+        *this,
+        {[](eDesktopState& state, const eLogPageChange& change) { state = eDesktopState::from(ePageState{change.to}); },
+         [this](const eLogPageChange&, bool isSource) { heard.push_back(isSource); }});
 };
 
 class Desktops : public eDesktopFixture {
@@ -213,6 +211,11 @@ TEST_F(Desktops, LogPageChangesReachEveryWindowAndStoredState)
     EXPECT_THAT(away.heard, ElementsAre(false));
     tabs().setActiveTab(0);
     EXPECT_EQ(away.getDesktopState().as<ePageState>().page, 4);
+
+    // A window that has gone hears nothing more.
+    delete &away;
+    manager.logSetup().movePage(0, 1, nullptr);
+    EXPECT_THAT(source.heard, ElementsAre(true, false));
 }
 
 TEST_F(Desktops, CommandsCycleTileAndClose)
