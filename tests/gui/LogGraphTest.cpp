@@ -36,6 +36,7 @@
 #include <zlib.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <thread>
@@ -408,6 +409,32 @@ TEST_F(LogGraph, ExitWhileRecordingWaitsForTheAutosaveWithTheWindowShownAndTheLi
     ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
     EXPECT_TRUE(framesOf(saved) == recorded);
     EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
+}
+
+TEST_F(LogGraph, TheStatusBarFollowsTheAutosaveWhileExitWaitsForIt)
+{
+    g_appConfig.setOption(eOption::AutosaveLog, 1);
+    startConnected();
+    openGraph();
+    runFrames(300);
+    // Held once the log is encoded, so the save stands at the encoding's share while the window waits.
+    eHeldFiles held(eFileOperation::Write);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    pollFromEventLoop([&] {
+        if (shownProgress() == nullptr || g_logRecorder.autosavePercent() <= 0)
+            return false;
+        const std::string expected =
+            wxString::Format("Saving the log %d %%", g_logRecorder.autosavePercent()).utf8_string();
+        if (!statusText().Contains(expected) && std::chrono::steady_clock::now() < giveUp)
+            return false;
+        EXPECT_THAT(statusText().utf8_string(), HasSubstr(expected));
+        held.release();
+        return true;
+    });
+    user.willAnswer(eAnswer::Yes);
+    choose(eCommandId::Exit);
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    EXPECT_FALSE(g_logRecorder.isSaving());
 }
 
 TEST_F(LogGraph, CancellingTheWaitForTheAutosaveOfExitKeepsTheProgramAndConnectsAgain)

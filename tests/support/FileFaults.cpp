@@ -59,6 +59,20 @@ eHeldFiles::eHeldFiles()
     });
 }
 
+eHeldFiles::eHeldFiles(eFileOperation from)
+{
+    auto reached = std::make_shared<std::atomic<bool>>(false);
+    setFileFaultHook([this, from, reached](eFileOperation operation) {
+        if (std::this_thread::get_id() == m_owner)
+            return false;
+        if (operation == from)
+            *reached = true;
+        if (*reached)
+            m_isReleased.wait(false);
+        return false;
+    });
+}
+
 eHeldFiles::~eHeldFiles()
 {
     release();

@@ -23,10 +23,12 @@ private:
     std::atomic<bool> m_happened = false;
 };
 
-/// Holds the file operations of other threads than its own until `release`, or its end.
+/// Holds the file operations of other threads than its own until `release`, or its end; with `from`, those from the
+/// first of that kind on.
 class eHeldFiles {
 public:
     eHeldFiles();
+    explicit eHeldFiles(eFileOperation from);
     ~eHeldFiles();
     eHeldFiles(const eHeldFiles&) = delete;
     eHeldFiles& operator=(const eHeldFiles&) = delete;

@@ -1,5 +1,6 @@
 #include "UI/Shell/LinkDriver.h"
 
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Projects/ProjectComparison.h"
 #include "Common/AppIdentity.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr int kFirstPollMilliseconds = 100;
 constexpr int kVersionScale = 1000;
 constexpr int kBehindMessageMilliseconds = 50;
+/// How often the status bar follows the recording's autosave while the link is stopped for closing.
+constexpr int kStoppedStatusMilliseconds = 250;
 
 /// A port may be named before the model is chosen, so "{model}" in its name stands for "glorn" or "fernlow".
 wxString namedPort()
@@ -44,6 +47,7 @@ eLinkDriver::eLinkDriver()
     m_closing = g_mainFrame->subscribe(eAppEvent::Closing, [this] {
         stop();
         linkStatusChanged();
+        m_timer.StartOnce(kStoppedStatusMilliseconds);
     });
     m_closingCalledOff = g_mainFrame->subscribe(eAppEvent::ClosingCalledOff, [this] { resume(); });
     m_timer.Bind(wxEVT_TIMER, &eLinkDriver::OnTimer, this);
@@ -79,8 +83,14 @@ void eLinkDriver::resume()
 
 void eLinkDriver::OnTimer(wxTimerEvent&)
 {
-    if (m_isStopped)
+    if (m_isStopped) {
+        // Nothing polls now, and the status bar would show the autosave's first percent until it ends.
+        if (g_mainFrame != nullptr)
+            g_mainFrame->statusBar().setLinkStatus(g_communication.status());
+        if (g_logRecorder.isSaving())
+            m_timer.StartOnce(kStoppedStatusMilliseconds);
         return;
+    }
     // The timer runs on behind the message that a poll may show last, so that the link goes on meanwhile.
     m_timer.StartOnce(kBehindMessageMilliseconds);
     if (g_communication.isPolling())
