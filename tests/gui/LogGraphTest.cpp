@@ -101,6 +101,26 @@ protected:
         return nullptr;
     }
 
+    /// Connects with autosave on and records `frames`; returns what was recorded.
+    std::vector<eLogFrame> recordWithAutosave(int frames)
+    {
+        g_appConfig.setOption(eOption::AutosaveLog, 1);
+        startConnected();
+        openGraph();
+        runFrames(frames);
+        return framesOf(g_frameStore);
+    }
+
+    /// The folder holds one autosave, and it holds `recorded`.
+    static void expectOneAutosaveOf(const wxString& folder, const std::vector<eLogFrame>& recorded)
+    {
+        wxArrayString files;
+        ASSERT_EQ(wxDir::GetAllFiles(folder, &files, "autosave_*.qyxglog3"), 1U);
+        eFrameStore saved;
+        ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
+        EXPECT_TRUE(framesOf(saved) == recorded);
+    }
+
     /// Presses Cancel in the progress window once it shows, then runs `afterwards`.
     static void cancelProgressOnceShown(std::function<void()> afterwards = {})
     {
@@ -340,11 +360,7 @@ TEST_F(LogGraph, ExitWaitsUntilTheSaveLogCommandHasEnded)
 
 TEST_F(LogGraph, ExitWaitsForTheAutosaveUnderWayOrIsCalledOff)
 {
-    g_appConfig.setOption(eOption::AutosaveLog, 1);
-    startConnected();
-    openGraph();
-    runFrames(50);
-    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    const std::vector<eLogFrame> recorded = recordWithAutosave(50);
     eHeldFiles held;
     ecu().unplug();
     ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
@@ -367,20 +383,12 @@ TEST_F(LogGraph, ExitWaitsForTheAutosaveUnderWayOrIsCalledOff)
     });
     choose(eCommandId::Exit);
     ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
-    wxArrayString files;
-    ASSERT_EQ(wxDir::GetAllFiles(g_deviceManager.getDeviceFolder(), &files, "autosave_*.qyxglog3"), 1U);
-    eFrameStore saved;
-    ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
-    EXPECT_TRUE(framesOf(saved) == recorded);
+    expectOneAutosaveOf(g_deviceManager.getDeviceFolder(), recorded);
 }
 
 TEST_F(LogGraph, ExitWhileRecordingWaitsForTheAutosaveWithTheWindowShownAndTheLinkStopped)
 {
-    g_appConfig.setOption(eOption::AutosaveLog, 1);
-    startConnected();
-    openGraph();
-    runFrames(300);
-    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    const std::vector<eLogFrame> recorded = recordWithAutosave(300);
     eHeldFiles held;
     bool hasShown = false;
     pollFromEventLoop([&] {
@@ -403,20 +411,13 @@ TEST_F(LogGraph, ExitWhileRecordingWaitsForTheAutosaveWithTheWindowShownAndTheLi
     ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
     EXPECT_TRUE(hasShown);
     EXPECT_FALSE(g_logRecorder.isSaving()) << "the save ended before the windows went";
-    wxArrayString files;
-    ASSERT_EQ(wxDir::GetAllFiles(g_deviceManager.getDeviceFolder(), &files, "autosave_*.qyxglog3"), 1U);
-    eFrameStore saved;
-    ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
-    EXPECT_TRUE(framesOf(saved) == recorded);
+    expectOneAutosaveOf(g_deviceManager.getDeviceFolder(), recorded);
     EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
 }
 
 TEST_F(LogGraph, TheStatusBarFollowsTheAutosaveWhileExitWaitsForIt)
 {
-    g_appConfig.setOption(eOption::AutosaveLog, 1);
-    startConnected();
-    openGraph();
-    runFrames(300);
+    recordWithAutosave(300);
     // Held once the log is encoded, so the save stands at the encoding's share while the window waits.
     eHeldFiles held(eFileOperation::Write);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -439,11 +440,7 @@ TEST_F(LogGraph, TheStatusBarFollowsTheAutosaveWhileExitWaitsForIt)
 
 TEST_F(LogGraph, CancellingTheWaitForTheAutosaveOfExitKeepsTheProgramAndConnectsAgain)
 {
-    g_appConfig.setOption(eOption::AutosaveLog, 1);
-    startConnected();
-    openGraph();
-    runFrames(100);
-    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    const std::vector<eLogFrame> recorded = recordWithAutosave(100);
     eHeldFiles held;
     cancelProgressOnceShown([&held] { held.release(); });
     user.willAnswer(eAnswer::Yes);
@@ -451,20 +448,12 @@ TEST_F(LogGraph, CancellingTheWaitForTheAutosaveOfExitKeepsTheProgramAndConnects
     ASSERT_NE(g_mainFrame, nullptr);
     EXPECT_TRUE(g_mainFrame->IsShown());
     ASSERT_TRUE(waitUntil([] { return g_communication.isConnected() && !g_logRecorder.isSaving(); }));
-    wxArrayString files;
-    ASSERT_EQ(wxDir::GetAllFiles(g_deviceManager.getDeviceFolder(), &files, "autosave_*.qyxglog3"), 1U);
-    eFrameStore saved;
-    ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
-    EXPECT_TRUE(framesOf(saved) == recorded);
+    expectOneAutosaveOf(g_deviceManager.getDeviceFolder(), recorded);
 }
 
 TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForTheAutosaveOfTheRecordingEndsPromptlyAndTheFileEndsWhole)
 {
-    g_appConfig.setOption(eOption::AutosaveLog, 1);
-    startConnected();
-    openGraph();
-    runFrames(300);
-    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    const std::vector<eLogFrame> recorded = recordWithAutosave(300);
     eHeldFiles held;
     pollFromEventLoop([] {
         if (shownProgress() == nullptr)
@@ -483,10 +472,7 @@ TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForTheAutosaveOfTheRecordingEndsP
 
     held.release();
     quit();
-    ASSERT_EQ(wxDir::GetAllFiles(folder, &files, "autosave_*.qyxglog3"), 1U);
-    eFrameStore saved;
-    ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
-    EXPECT_TRUE(framesOf(saved) == recorded);
+    expectOneAutosaveOf(folder, recorded);
 }
 
 TEST_F(LogGraph, TheSessionEndingDuringSaveLogEndsTheProgramAndTheSaveStillEndsWhole)
@@ -506,11 +492,7 @@ TEST_F(LogGraph, TheSessionEndingWhileTheSaveLogProgressWindowUpdatesStillEndsTh
 
 TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForAnAutosaveEndsTheProgramAndTheAutosaveStillEndsWhole)
 {
-    g_appConfig.setOption(eOption::AutosaveLog, 1);
-    startConnected();
-    openGraph();
-    runFrames(300);
-    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    const std::vector<eLogFrame> recorded = recordWithAutosave(300);
     eHeldFiles held;
     ecu().unplug();
     ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
@@ -535,10 +517,7 @@ TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForAnAutosaveEndsTheProgramAndThe
 
     held.release();
     quit();
-    ASSERT_EQ(wxDir::GetAllFiles(folder, &files, "autosave_*.qyxglog3"), 1U);
-    eFrameStore saved;
-    ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
-    EXPECT_TRUE(framesOf(saved) == recorded);
+    expectOneAutosaveOf(folder, recorded);
 }
 
 TEST_F(LogGraph, TheSessionEndingOnceTheWindowsAreGoneDoesNotCutAWaitingSaveShort)
