@@ -121,6 +121,17 @@ protected:
         EXPECT_TRUE(framesOf(saved) == recorded);
     }
 
+    /// Ends the session once a progress window shows.
+    static void endSessionOnceProgressShows()
+    {
+        pollFromEventLoop([] {
+            if (shownProgress() == nullptr)
+                return false;
+            EXPECT_EQ(::raise(SIGTERM), 0);
+            return true;
+        });
+    }
+
     /// Presses Cancel in the progress window once it shows, then runs `afterwards`.
     static void cancelProgressOnceShown(std::function<void()> afterwards = {})
     {
@@ -455,12 +466,7 @@ TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForTheAutosaveOfTheRecordingEndsP
 {
     const std::vector<eLogFrame> recorded = recordWithAutosave(300);
     eHeldFiles held;
-    pollFromEventLoop([] {
-        if (shownProgress() == nullptr)
-            return false;
-        EXPECT_EQ(::raise(SIGTERM), 0);
-        return true;
-    });
+    endSessionOnceProgressShows();
     user.willAnswer(eAnswer::Yes);
     choose(eCommandId::Exit);
     // Without waiting for the save, which is held.
@@ -499,15 +505,7 @@ TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForAnAutosaveEndsTheProgramAndThe
     ASSERT_TRUE(g_logRecorder.isSaving());
     user.takeMessages();
 
-    pollFromEventLoop([] {
-        const auto isProgress = [](const wxWindow* window) {
-            return dynamic_cast<const wxGenericProgressDialog*>(window) && window->IsShown();
-        };
-        if (std::ranges::none_of(wxTopLevelWindows, isProgress))
-            return false;
-        EXPECT_EQ(::raise(SIGTERM), 0);
-        return true;
-    });
+    endSessionOnceProgressShows();
     user.willAnswer(eAnswer::Yes);
     choose(eCommandId::Exit);
     ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
