@@ -111,6 +111,13 @@ protected:
         return framesOf(g_frameStore);
     }
 
+    /// Pulls the cable, which begins the recording's autosave; false when it did not.
+    bool unplugToAutosave()
+    {
+        ecu().unplug();
+        return waitUntil([] { return !g_communication.isConnected(); }) && g_logRecorder.isSaving();
+    }
+
     /// The folder holds one autosave, and it holds `recorded`.
     static void expectOneAutosaveOf(const wxString& folder, const std::vector<eLogFrame>& recorded)
     {
@@ -373,9 +380,7 @@ TEST_F(LogGraph, ExitWaitsForTheAutosaveUnderWayOrIsCalledOff)
 {
     const std::vector<eLogFrame> recorded = recordWithAutosave(50);
     eHeldFiles held;
-    ecu().unplug();
-    ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
-    ASSERT_TRUE(g_logRecorder.isSaving());
+    ASSERT_TRUE(unplugToAutosave());
     EXPECT_TRUE(waitUntil([] { return statusText().Contains("Saving the log"); })) << statusText();
     screenshot(frame(), "autosave-status");
     user.takeMessages();
@@ -500,9 +505,7 @@ TEST_F(LogGraph, TheSessionEndingWhileExitWaitsForAnAutosaveEndsTheProgramAndThe
 {
     const std::vector<eLogFrame> recorded = recordWithAutosave(300);
     eHeldFiles held;
-    ecu().unplug();
-    ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
-    ASSERT_TRUE(g_logRecorder.isSaving());
+    ASSERT_TRUE(unplugToAutosave());
     user.takeMessages();
 
     endSessionOnceProgressShows();
