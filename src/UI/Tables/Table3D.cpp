@@ -209,7 +209,7 @@ void eTable3D::OnPaint(wxPaintEvent& /*event*/)
         paintHistoryLines(trail, *m_paintedOverlay, grid);
         picture.blitWithin(dc, trail.boxes());
     }
-    paintLiveMarker(dc, m_view, grid);
+    paintLiveMarker(dc, m_view, grid, m_ring);
     if (const eCellRange range = selection(); modes.showsSelection && range.columnCount() * range.rowCount() > 1)
         paintSelectionOutline(dc, range, grid);
     m_lastPaint = monotonicNow();
