@@ -27,11 +27,13 @@ std::vector<eTrailSegment> liveTrail(const eTable3DCfg& view)
         return {};
 
     const int seconds = std::clamp(g_appConfig.getOption(eOption::Table3dHistoryLineTime), 0, kMaxTrailSeconds);
+    const eAxisScale xScale(view, eAxis::X);
+    const eAxisScale yScale(view, eAxis::Y);
     std::vector<eTrailSegment> trail;
     eOperatingPoint previous{eTable3DCfg::kNoPosition, eTable3DCfg::kNoPosition};
     for (int index = std::max(end - seconds * kTrailFramesPerSecond, 0); index <= end; ++index) {
         const eLogFrame& frame = g_frameStore[static_cast<std::size_t>(index)];
-        const eOperatingPoint point{view.xCursorPosition(&frame), view.yCursorPosition(&frame)};
+        const eOperatingPoint point{xScale.position(&frame), yScale.position(&frame)};
         const float age = (static_cast<float>(end - index) + 0.5F) / kTrailFramesPerSecond;
         if (std::min({previous.x, previous.y, point.x, point.y}) >= 0)
             trail.push_back({previous, point, std::clamp(static_cast<float>(seconds) - age, 0.0F, 1.0F)});

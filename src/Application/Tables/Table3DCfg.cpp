@@ -28,26 +28,11 @@ const eLogMapEntry* channelOf(const eMemoryMapTblEntry* bins)
     return bins && !bins->logdep.empty() ? g_logMap.findEntry(bins->logdep) : nullptr;
 }
 
-float axisPosition(const eTable3DCfg& view, eAxis axis, const eLogMapEntry* channel, const eLogFrame* frame)
+const eLogMapEntry* cursorChannel(const eTable3DCfg& view, eAxis axis)
 {
-    if (!channel || !view.bins(axis))
-        return eTable3DCfg::kNoPosition;
-    const float value = channel->getFloatValue(frame ? *frame : displayedFrame());
-    if (!std::isfinite(value))
-        return eTable3DCfg::kNoPosition;
-
-    const int last = view.binCount(axis) - 1;
-    if (last < 1 || value <= view.binValue(axis, 0))
-        return 0;
-    if (value >= view.binValue(axis, last))
-        return axis == eAxis::X ? kLastXPosition : kLastYPosition;
-    float high = view.binValue(axis, 0);
-    for (int i = 0; i < last; ++i) {
-        const float low = std::exchange(high, view.binValue(axis, i + 1));
-        if (value <= high && high > low)
-            return ((value - low) / (high - low) + static_cast<float>(i)) / static_cast<float>(last);
-    }
-    return eTable3DCfg::kNoPosition;
+    if (axis == eAxis::Y)
+        return view.yChannel;
+    return view.xChannelOverride ? view.xChannelOverride : view.xChannel;
 }
 
 int nearestBin(float position, int count)
@@ -191,12 +176,12 @@ void eTable3DCfg::setXChannel(const eNameRef& name)
 
 float eTable3DCfg::xCursorPosition(const eLogFrame* frame) const
 {
-    return axisPosition(*this, eAxis::X, xChannelOverride ? xChannelOverride : xChannel, frame);
+    return eAxisScale(*this, eAxis::X).position(frame);
 }
 
 float eTable3DCfg::yCursorPosition(const eLogFrame* frame) const
 {
-    return axisPosition(*this, eAxis::Y, yChannel, frame);
+    return eAxisScale(*this, eAxis::Y).position(frame);
 }
 
 std::optional<eCell> eTable3DCfg::liveCell(const eLogFrame* frame) const
@@ -238,4 +223,36 @@ bool eTable3DCfg::hasMarker(std::span<const int> markers, int column, int row) c
     const auto [x, y] = toTable(column, row);
     const int index = x + y * table->width;
     return table->contains(x, y) && index < std::ssize(markers) && markers[static_cast<std::size_t>(index)] != 0;
+}
+
+eAxisScale::eAxisScale(const eTable3DCfg& view, eAxis axis)
+    : m_axis(axis), m_channel(view.bins(axis) ? cursorChannel(view, axis) : nullptr)
+{
+    if (!m_channel)
+        return;
+    m_bins.resize(static_cast<std::size_t>(std::max(view.binCount(axis), 0)));
+    for (std::size_t i = 0; i < m_bins.size(); ++i)
+        m_bins[i] = view.binValue(axis, static_cast<int>(i));
+}
+
+float eAxisScale::position(const eLogFrame* frame) const
+{
+    if (!m_channel)
+        return eTable3DCfg::kNoPosition;
+    const float value = m_channel->getFloatValue(frame ? *frame : displayedFrame());
+    if (!std::isfinite(value))
+        return eTable3DCfg::kNoPosition;
+
+    const int last = static_cast<int>(m_bins.size()) - 1;
+    if (last < 1 || value <= m_bins.front())
+        return 0;
+    if (value >= m_bins.back())
+        return m_axis == eAxis::X ? kLastXPosition : kLastYPosition;
+    for (int i = 0; i < last; ++i) {
+        const float low = m_bins[static_cast<std::size_t>(i)];
+        const float high = m_bins[static_cast<std::size_t>(i) + 1];
+        if (value <= high && high > low)
+            return ((value - low) / (high - low) + static_cast<float>(i)) / static_cast<float>(last);
+    }
+    return eTable3DCfg::kNoPosition;
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 class eLogMapEntry;
 class eMemoryMap;
@@ -111,4 +112,19 @@ private:
     bool hasMarker(std::span<const int> markers, int column, int row) const;
 
     eMemoryMap* m_model;
+};
+
+/// The operating point along one axis of a view, with the bins read once: for the many frames of a trail. The view's
+/// bins and channels must stay as they are while it lives.
+class eAxisScale {
+public:
+    eAxisScale(const eTable3DCfg& view, eAxis axis);
+
+    /// As `eTable3DCfg::xCursorPosition` or `yCursorPosition`.
+    float position(const eLogFrame* frame = nullptr) const;
+
+private:
+    eAxis m_axis;
+    const eLogMapEntry* m_channel;
+    std::vector<float> m_bins;
 };

@@ -115,6 +115,64 @@ void ePixelSurface::blit(wxDC& dc, wxPoint position, const wxRect& hole) const
     cairo_surface_flush(m_surface.get());
 }
 
+void ePixelSurface::blitKept(wxDC& dc, std::span<const wxRect> changed)
+{
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    if (isEmpty() || !context)
+        return;
+    auto* cairo = static_cast<cairo_t*>(context->GetNativeContext());
+    cairo_surface_t* target = cairo_get_target(cairo);
+    // On a picture in memory the copy would only cost a copy more.
+    if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE)
+        return blit(dc);
+    const bool isNew = !m_kept || cairo_surface_get_device(m_kept.get()) != cairo_surface_get_device(target);
+    if (isNew) {
+        m_kept.reset(cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR, m_logicalSize.x, m_logicalSize.y));
+        if (cairo_surface_status(m_kept.get()) != CAIRO_STATUS_SUCCESS) {
+            m_kept.reset();
+            return blit(dc);
+        }
+    }
+    if (isNew || !changed.empty()) {
+        cairo_surface_mark_dirty(m_surface.get());
+        cairo_t* upload = cairo_create(m_kept.get());
+        if (!isNew) {
+            for (const wxRect& box : changed)
+                cairo_rectangle(upload, box.x, box.y, box.width, box.height);
+            cairo_clip(upload);
+        }
+        cairo_set_operator(upload, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(upload, m_surface.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(upload), CAIRO_FILTER_NEAREST);
+        cairo_paint(upload);
+        cairo_destroy(upload);
+        cairo_surface_flush(m_surface.get());
+    }
+    cairo_save(cairo);
+    cairo_set_source_surface(cairo, m_kept.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+    cairo_paint(cairo);
+    cairo_restore(cairo);
+}
+
+void ePixelSurface::blitWithin(wxDC& dc, std::span<const wxRect> boxes) const
+{
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    if (isEmpty() || !context || boxes.empty())
+        return;
+    auto* cairo = static_cast<cairo_t*>(context->GetNativeContext());
+    cairo_surface_mark_dirty(m_surface.get());
+    cairo_save(cairo);
+    for (const wxRect& box : boxes)
+        cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
+    cairo_clip(cairo);
+    cairo_set_source_surface(cairo, m_surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+    cairo_paint(cairo);
+    cairo_restore(cairo);
+    cairo_surface_flush(m_surface.get());
+}
+
 void ePixelSurface::becomeText(const wxString& text, const wxFont& font, ePixel colour, ePixel background, int padding,
                                double scale)
 {

@@ -66,6 +66,12 @@ public:
     void blit(wxDC& dc, wxPoint position = {0, 0}) const;
     /// As `blit`, but leaves the pixels of `hole` as they are, such as where child windows lie.
     void blitAround(wxDC& dc, const wxRect& hole) const;
+    /// As `blit` at the origin, but from a copy kept beside the window's own pictures (on the X server), to which only
+    /// `changed` is copied: a paint that changed nothing sends no pixels. The copy is made anew from the whole picture
+    /// after `resize` and for another screen. Every pixel written since the last call must lie inside `changed`.
+    void blitKept(wxDC& dc, std::span<const wxRect> changed);
+    /// As `blit` at the origin, but only inside `boxes`, which may overlap.
+    void blitWithin(wxDC& dc, std::span<const wxRect> boxes) const;
 
     /// Makes the surface a text on an opaque box that reaches `padding` beyond it left and right. It is what `draw`
     /// would paint with this font and colour, but the text is laid out once, which halves the cost.
@@ -81,6 +87,7 @@ private:
     bool contains(int x, int y) const { return x >= 0 && x < m_width && y >= 0 && y < m_height; }
 
     std::unique_ptr<_cairo_surface, eRelease> m_surface;
+    std::unique_ptr<_cairo_surface, eRelease> m_kept;
     ePixel* m_pixels = nullptr;
     wxSize m_logicalSize;
     double m_scale = 1;

@@ -39,12 +39,15 @@ void eCurvePainter::paint(wxDC& dc, const wxWindow& window, const eTable3DCfg& v
 
     m_layout.placePoints(view);
     eCurveKey curveKey{m_layout.points, marks.selection, g_appConfig.isEnabled(eOption::Filled2dTables)};
-    if (newAxes || curveKey != m_curveKey) {
+    const bool newCurve = newAxes || curveKey != m_curveKey;
+    if (newCurve) {
         m_curveKey = std::move(curveKey);
         m_curve.copyFrom(m_axes);
         m_curve.draw([this](wxDC& layer) { drawCurve(*layer.GetGraphicsContext()); });
     }
-    m_curve.blit(dc);
+    // The hover and the live marker change far more often than the curve.
+    const wxRect whole(m_curve.logicalSize());
+    m_curve.blitKept(dc, newCurve ? std::span(&whole, 1) : std::span<const wxRect>());
 
     wxGraphicsContext& context = *dc.GetGraphicsContext();
     if (const float position = view.xCursorPosition(); position >= 0)

@@ -7,6 +7,10 @@
 #include "UI/Widgets/Theme.h"
 
 #include <wx/dc.h>
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+
+#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,9 +39,63 @@ void fillBoxes(wxDC& dc, eColour colour, const std::vector<eRect>& boxes)
     }
 }
 
+void drawRing(wxDC& dc, wxPoint centre, int radius)
+{
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(toWx(kLiveColour));
+    dc.DrawCircle(centre, radius);
+    dc.SetPen(*wxWHITE_PEN);
+    dc.DrawCircle(centre, radius - 1);
+}
+
 } // namespace
 
-void paintLiveMarker(wxDC& dc, const eTable3DCfg& view, const eGridLayout& layout)
+eMarkerRing::eMarkerRing() = default;
+eMarkerRing::~eMarkerRing() = default;
+
+void eMarkerRing::eRelease::operator()(cairo_surface_t* surface) const
+{
+    cairo_surface_destroy(surface);
+}
+
+void eMarkerRing::paint(wxDC& dc, wxPoint centre, int radius)
+{
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    auto* cairo = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
+    cairo_surface_t* target = cairo ? cairo_get_target(cairo) : nullptr;
+    // A pen on a scaled screen would be drawn otherwise on the sprite; on a picture in memory it saves nothing.
+    if (!target || dc.GetContentScaleFactor() != 1 || cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE)
+        return drawRing(dc, centre, radius);
+
+    // The pen reaches half a pixel beyond the radius, and smoothing one more.
+    const int reach = radius + 2;
+    if (!m_sprite || m_radius != radius ||
+        cairo_surface_get_device(m_sprite.get()) != cairo_surface_get_device(target)) {
+        m_sprite.reset(cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR_ALPHA, 2 * reach + 1, 2 * reach + 1));
+        m_radius = radius;
+        if (cairo_surface_status(m_sprite.get()) != CAIRO_STATUS_SUCCESS) {
+            m_sprite.reset();
+            return drawRing(dc, centre, radius);
+        }
+        cairo_t* sprite = cairo_create(m_sprite.get());
+        {
+            wxGraphicsContext* drawing = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(sprite);
+            // As the window's own context would place and smooth the pen.
+            drawing->SetAntialiasMode(context->GetAntialiasMode());
+            if (context->OffsetEnabled())
+                drawing->EnableOffset();
+            wxGCDC spriteDc(drawing);
+            drawRing(spriteDc, {reach, reach}, radius);
+        }
+        cairo_destroy(sprite);
+    }
+    cairo_save(cairo);
+    cairo_set_source_surface(cairo, m_sprite.get(), centre.x - reach, centre.y - reach);
+    cairo_paint(cairo);
+    cairo_restore(cairo);
+}
+
+void paintLiveMarker(wxDC& dc, const eTable3DCfg& view, const eGridLayout& layout, eMarkerRing& ring)
 {
     const float xPosition = view.xCursorPosition();
     const float yPosition = layout.rows > 1 ? view.yCursorPosition() : eTable3DCfg::kNoPosition;
@@ -60,11 +118,7 @@ void paintLiveMarker(wxDC& dc, const eTable3DCfg& view, const eGridLayout& layou
                {left, centre.y + radius, width, cells.bottom() - centre.y - radius},
                {cells.x, top, centre.x - radius - cells.x, width},
                {centre.x + radius, top, cells.right() - centre.x - radius, width}});
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.SetPen(toWx(kLiveColour));
-    dc.DrawCircle(centre, radius);
-    dc.SetPen(*wxWHITE_PEN);
-    dc.DrawCircle(centre, radius - 1);
+    ring.paint(dc, centre, radius);
 }
 
 void paintSelectionOutline(wxDC& dc, const eCellRange& selection, const eGridLayout& layout)

@@ -4,15 +4,39 @@
 #include "Application/Tables/LiveTrail.h"
 #include "Common/Colour.h"
 
+#include <wx/gdicmn.h>
+
+#include <memory>
 #include <vector>
 
 class eTable3DCfg;
 class eTemporaryLines;
 class wxDC;
+struct _cairo_surface;
 
 // What is drawn over a grid's cached picture at every paint.
 
-void paintLiveMarker(wxDC& dc, const eTable3DCfg& view, const eGridLayout& layout);
+/// The ring around the operating point, drawn once beside the window's pictures (on the X server) and then only
+/// copied: stroking it at every paint costs both sides more than the rest of the marker.
+class eMarkerRing {
+public:
+    eMarkerRing();
+    ~eMarkerRing();
+    eMarkerRing(const eMarkerRing&) = delete;
+    eMarkerRing& operator=(const eMarkerRing&) = delete;
+
+    void paint(wxDC& dc, wxPoint centre, int radius);
+
+private:
+    struct eRelease {
+        void operator()(_cairo_surface* surface) const;
+    };
+
+    std::unique_ptr<_cairo_surface, eRelease> m_sprite;
+    int m_radius = 0;
+};
+
+void paintLiveMarker(wxDC& dc, const eTable3DCfg& view, const eGridLayout& layout, eMarkerRing& ring);
 void paintSelectionOutline(wxDC& dc, const eCellRange& selection, const eGridLayout& layout);
 
 /// What the live marker and the trail show, and where: a tick that leaves this as it is needs no paint.

@@ -16,6 +16,8 @@ public:
 
     /// Brings the picture up to date.
     ePixelSurface& paint(const eTable3DCfg& view, const eGridLayout& layout, std::vector<eCellLook> looks);
+    /// Shows the picture as `paint` left it.
+    void show(wxDC& dc);
 
     /// Whether `paint` would leave the picture as it is.
     bool isCurrent(const eTable3DCfg& view, const eGridLayout& layout, const std::vector<eCellLook>& looks) const;
@@ -49,6 +51,8 @@ private:
     ePixelSurface m_picture;
     std::optional<eFrame> m_frame;
     std::vector<eCellLook> m_looks;
+    /// Painted since the picture was last shown.
+    std::vector<wxRect> m_changed;
     wxFont m_cellFont;
     wxFont m_boldFont;
     wxFont m_xHeaderFont;

@@ -202,10 +202,14 @@ void eTable3D::OnPaint(wxPaintEvent& /*event*/)
     ePixelSurface& picture = m_painter->paint(m_view, grid, cellLooks(m_view, m_editor, modes));
     // The trail is read from the log once for both.
     m_paintedOverlay = liveOverlay(m_view, grid);
-    eTemporaryLines trail(picture);
-    paintHistoryLines(trail, *m_paintedOverlay, grid);
-    picture.blit(dc);
-    paintLiveMarker(dc, m_view, grid);
+    m_painter->show(dc);
+    {
+        // Only what the trail covers is sent again at each paint.
+        eTemporaryLines trail(picture);
+        paintHistoryLines(trail, *m_paintedOverlay, grid);
+        picture.blitWithin(dc, trail.boxes());
+    }
+    paintLiveMarker(dc, m_view, grid, m_ring);
     if (const eCellRange range = selection(); modes.showsSelection && range.columnCount() * range.rowCount() > 1)
         paintSelectionOutline(dc, range, grid);
     m_lastPaint = monotonicNow();

@@ -123,6 +123,7 @@ private:
     eTimePoint m_lastPaint;
     /// As the last paint drew it.
     std::optional<eLiveOverlay> m_paintedOverlay;
+    eMarkerRing m_ring;
     bool m_readOnly = false;
     bool m_cursorFrozen = false;
     bool m_lockCellsEnabled = false;

@@ -18,9 +18,13 @@ public:
 
     /// In the window's logical pixels. Lines that continue each other do not overlap.
     void draw(wxPoint2DDouble from, wxPoint2DDouble to, double width, eColour colour, double opacity);
+    /// What the lines cover so far, in logical pixels: a box for each line, or for several that go on from each other.
+    const std::vector<wxRect>& boxes() const { return m_boxes; }
 
 private:
     static constexpr std::size_t kUsualPixelCount = 8192;
+    /// Pixels that a box may cover beyond its lines, as the box of a line costs about as much as sending them.
+    static constexpr long kSpareBoxArea = 1024;
 
     struct eCovered {
         wxPoint position;
@@ -31,4 +35,5 @@ private:
 
     ePixelSurface& m_picture;
     std::vector<eCovered> m_covered;
+    std::vector<wxRect> m_boxes;
 };

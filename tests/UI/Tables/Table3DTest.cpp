@@ -1,6 +1,7 @@
 // Label: grid
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Tables/CellLocks.h"
+#include "UI/Tables/Graph2D.h"
 #include "UI/Tables/Table3D.h"
 #include "UI/Tables/TableTextCtrl.h"
 #include "UI/Widgets/PropertyWindow.h"
@@ -12,6 +13,7 @@
 
 #include <wx/textctrl.h>
 
+#include <memory>
 #include <random>
 #include <utility>
 
@@ -431,6 +433,73 @@ TEST_F(Table3D, ALiveTickRepaintsWhatChangedAndNothingElse)
     settle();
     EXPECT_EQ(counter.paints, before + 1);
     EXPECT_TRUE(repaintedWhole());
+}
+
+// The grid keeps its picture on the screen's side and sends only what changed: what many ticks leave must be what a
+// grid painted afresh shows, cells that changed meanwhile included.
+TEST_F(Table3D, ManyLiveTicksLeaveThePictureOfAFreshPaint)
+{
+    const auto freshPicture = [&] {
+        show(grid, {700, 500});
+        show(grid, {584, 461});
+        return capture(*grid);
+    };
+    eMemoryMapTblEntry& table = *g_memoryMap.findTable(tables::veTable);
+    logOperatingPoint(50, 1000);
+    grid->Refresh();
+    settle();
+    for (int i = 0; i < 60; ++i) {
+        logOperatingPoint(90 + 60 * std::sin(static_cast<float>(i) / 6),
+                          2000 + 2000 * std::cos(static_cast<float>(i) / 9));
+        if (i % 12 == 5)
+            table.setCell(i / 4, 15 - i / 6, table.getRawCell(i / 4, 15 - i / 6) + 30);
+        grid->refreshLive();
+        settle();
+    }
+    const wxImage ticked = capture(*grid);
+    screenshot(*grid, "grid-trail");
+    const wxImage fresh = freshPicture();
+    ASSERT_EQ(ticked.GetSize(), fresh.GetSize());
+    EXPECT_LE(largestDifference(ticked, fresh), 10);
+
+    // A whole repaint, as when another window has covered the grid.
+    table.setCell(3, 3, table.getRawCell(3, 3) + 30);
+    logOperatingPoint(70, 3000);
+    grid->Refresh();
+    settle();
+    const wxImage repainted = capture(*grid);
+    EXPECT_EQ(largestDifference(repainted, freshPicture()), 0);
+}
+
+TEST_F(Table3D, ACurveShowsWhatItsHoverAndDragsLeaveAsAFreshPaintWould)
+{
+    showCurve();
+    grid->Hide();
+    auto& curve = show(new eGraph2D(&host(), *grid), {480, 300});
+    // It must go before the grid that it shows.
+    const std::unique_ptr<wxWindow, void (*)(wxWindow*)> ending(&curve, [](wxWindow* window) { window->Destroy(); });
+    const auto pointAt = [&](int column) {
+        const ePoint point = curve.layout()->points[static_cast<std::size_t>(column)];
+        return wxPoint(point.x, point.y);
+    };
+    const auto freshPicture = [&] {
+        show(&curve, {400, 250});
+        show(&curve, {480, 300});
+        return capture(curve);
+    };
+    ASSERT_TRUE(curve.layout());
+    moveMouse(curve, pointAt(2));
+    settle();
+    ASSERT_TRUE(curve.hover());
+    drag(curve, pointAt(3), pointAt(3) + wxPoint(0, -40));
+    moveMouse(curve, pointAt(5));
+    settle();
+    const wxImage dragged = capture(curve);
+    screenshot(curve, "curve-dragged");
+    ASSERT_TRUE(curve.hover());
+    const wxImage fresh = freshPicture();
+    ASSERT_EQ(dragged.GetSize(), fresh.GetSize());
+    EXPECT_EQ(largestDifference(dragged, fresh), 0);
 }
 
 TEST_F(Table3D, ASmallGridWithoutBinsScrollsToTheCursor)
