@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -49,16 +50,23 @@ wxColour hueColour(int hue)
     return blend(stops[stop], stops[stop + 1], hue % 60 / 60.0);
 }
 
-/// Blue at 0, red at 1.
-ePixel scatterColour(float value)
+using eColourScale = std::array<ePixel, kBlueHue>;
+
+const eColourScale& colourScale()
 {
     static const auto colours = [] {
-        std::array<ePixel, kBlueHue> table{};
+        eColourScale table{};
         int hue = kBlueHue;
         for (ePixel& colour : table)
             colour = toPixel(hueColour(hue--));
         return table;
     }();
+    return colours;
+}
+
+/// Blue at 0, red at 1.
+ePixel scatterColour(const eColourScale& colours, float value)
+{
     return colours[static_cast<std::size_t>(value * (kBlueHue - 1))];
 }
 
@@ -256,34 +264,51 @@ void eScatterPlot::drawColourScale(wxDC& dc) const
     drawUpwards(dc, m_samples.z().title(), GetClientSize().x - scaled(20), GetClientSize().y / 2);
 }
 
+template <std::size_t kPixels>
+void eScatterPlot::stampInside(std::size_t first, const std::array<ePixel, 240>& colours)
+{
+    const int width = m_picture.width();
+    std::array<std::ptrdiff_t, kPixels> steps{};
+    for (std::size_t pixel = 0; pixel < kPixels; ++pixel)
+        steps[pixel] = std::ptrdiff_t{kPointPixels[pixel].y} * width + kPointPixels[pixel].x;
+    ePixel* const pixelData = m_picture.row(0).data();
+    // All by value, which the pixel stores cannot alias: the loop need not load them again after each of them.
+    const wxRect area = m_plotArea;
+    const ePixel* const scale = colours.data();
+    m_samples.forEachPoint(first, [area, width, pixelData, steps, scale](const eScatterPoint& point) {
+        const wxPoint centre = positionIn(area, point);
+        const ePixel colour = scale[static_cast<int>(point.z * (kBlueHue - 1))];
+        ePixel* const middle = pixelData + std::ptrdiff_t{centre.y} * width + centre.x;
+        [&]<std::size_t... kPixel>(std::index_sequence<kPixel...>) {
+            ((middle[steps[kPixel]] = colour), ...);
+        }(std::make_index_sequence<kPixels>{});
+    });
+}
+
 void eScatterPlot::stampNewPoints()
 {
     const std::span<const wxPoint> pixels = pixelsOfPoint(m_samples.configuration().pointSize);
-    // Nearly every point lies well inside, where its pixels need no checks and lie at fixed distances in memory; this
-    // is most of a redraw's work.
-    constexpr int kReach = 2;
-    const int width = m_picture.width();
-    const int height = m_picture.height();
-    const int grown = pointPixelSize();
-    const bool isPlain = m_picture.scale() == 1 && grown == 1;
-    std::array<std::ptrdiff_t, kPointPixels.size()> steps{};
-    std::ranges::transform(pixels, steps.begin(),
-                           [&](wxPoint offset) { return std::ptrdiff_t{offset.y} * width + offset.x; });
-    const auto usedSteps = std::span(steps).first(pixels.size());
-    ePixel* const pixelData = isPlain && !m_picture.isEmpty() ? m_picture.row(0).data() : nullptr;
-    // A copy, which the pixel stores cannot alias: the loop need not load it again after each of them.
-    const wxRect area = m_plotArea;
-    m_samples.forEachPoint(m_stamped.value_or(0), [&](const eScatterPoint& point) {
-        const wxPoint centre = positionIn(area, point);
-        const ePixel colour = scatterColour(point.z);
-        if (pixelData && centre.x >= kReach && centre.y >= kReach && centre.x < width - kReach &&
-            centre.y < height - kReach) {
-            ePixel* const middle = pixelData + std::ptrdiff_t{centre.y} * width + centre.x;
-            for (const std::ptrdiff_t step : usedSteps)
-                middle[step] = colour;
-        } else {
-            stampPoint(m_picture, centre, pixels, grown, colour);
-        }
-    });
+    const std::size_t first = m_stamped.value_or(0);
     m_stamped = m_samples.size();
+    const int grown = pointPixelSize();
+    const eColourScale& colours = colourScale();
+    // Nearly always every point lies well inside, where its pixels need no checks and lie at fixed distances in
+    // memory; this is most of a redraw's work.
+    constexpr int kReach = 2;
+    const wxRect inside(kReach, kReach, m_picture.width() - 2 * kReach, m_picture.height() - 2 * kReach);
+    const bool isPlain = m_picture.scale() == 1 && grown == 1 && !m_picture.isEmpty();
+    if (isPlain && inside.Contains(m_plotArea.GetTopLeft()) &&
+        inside.Contains(m_plotArea.GetTopLeft() + m_plotArea.GetSize())) {
+        switch (pixels.size()) {
+        case 1:
+            return stampInside<1>(first, colours);
+        case 5:
+            return stampInside<5>(first, colours);
+        default:
+            return stampInside<kPointPixels.size()>(first, colours);
+        }
+    }
+    m_samples.forEachPoint(first, [&](const eScatterPoint& point) {
+        stampPoint(m_picture, positionIn(m_plotArea, point), pixels, grown, scatterColour(colours, point.z));
+    });
 }

@@ -35,6 +35,9 @@ private:
     void drawYAxis(wxDC& dc) const;
     void drawColourScale(wxDC& dc) const;
     void stampNewPoints();
+    /// Where every point's `kPixels` pixels lie inside the picture, which has one pixel for each of the window's.
+    template <std::size_t kPixels>
+    void stampInside(std::size_t first, const std::array<ePixel, 240>& colours);
     /// Draws the axes and the colour scale anew only when their size or labels have changed.
     void drawAxes(wxSize size);
 
