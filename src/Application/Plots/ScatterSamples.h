@@ -55,8 +55,9 @@ public:
     /// Nothing for a sample outside the limits of X or Y.
     std::optional<eScatterPoint> point(std::size_t index) const;
     /// Calls `visit` with each point from the sample `first` on, as `point` gives them, but several times faster.
+    /// Returns `visit`, as `std::for_each` does.
     template <class Visitor>
-    void forEachPoint(std::size_t first, Visitor visit) const;
+    Visitor forEachPoint(std::size_t first, Visitor visit) const;
     /// Where a stored frame lies without the filters, brought inside the limits; nothing when it is not plotted.
     std::optional<eScatterPoint> positionOfFrame(int frame) const;
 
@@ -78,7 +79,7 @@ private:
 };
 
 template <class Visitor>
-void eScatterSamples::forEachPoint(std::size_t first, Visitor visit) const
+Visitor eScatterSamples::forEachPoint(std::size_t first, Visitor visit) const
 {
     constexpr std::size_t kChunk = 512;
     std::array<float, kChunk> across{};
@@ -100,4 +101,5 @@ void eScatterSamples::forEachPoint(std::size_t first, Visitor visit) const
                 visit(eScatterPoint{across[n], up[n], std::clamp(colour[n], 0.0F, 1.0F)});
         }
     }
+    return visit;
 }
