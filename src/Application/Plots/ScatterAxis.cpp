@@ -59,8 +59,7 @@ void eScatterAxis::setup(const eLogMapEntry& channel, std::uint8_t seed)
         m_jitter = {.a = 126, .b = b, .c = static_cast<std::uint8_t>(((b >> 1) + 201) ^ 126), .x = 17};
         m_jitterBytes.clear();
     }
-    m_values.clear();
-    m_prefixSums.assign(1, 0.0);
+    m_size = 0;
 }
 
 bool eScatterAxis::isStillValid(const eLogMapEntry& channel) const
@@ -80,18 +79,17 @@ void eScatterAxis::appendSamples(const eLogMapEntry& channel, std::span<const in
     const float maximum = m_maximum;
     const float span = maximum - minimum;
     const auto perFrame = static_cast<std::size_t>(std::max(channel.elementCount, 1));
-    const std::size_t needed = m_values.size() + (samples.size() + perFrame - 1) / perFrame;
+    const std::size_t before = m_size;
+    const std::size_t needed = before + (samples.size() + perFrame - 1) / perFrame;
     // Room ahead, grown as a vector grows, for a live tick adds a frame or two.
-    if (m_values.capacity() < needed) {
-        m_values.reserve(std::max(needed, 2 * m_values.capacity()));
-        m_prefixSums.reserve(m_values.capacity() + 1);
+    if (m_values.size() < needed) {
+        m_values.resize(std::max(needed, 2 * m_values.size()));
+        m_prefixSums.resize(m_values.size() + 1);
     }
     while (m_jitterBytes.size() < needed)
         m_jitterBytes.push_back(m_jitter.nextJitterByte());
-    const std::size_t before = m_values.size();
     const std::uint8_t* jitter = m_jitterBytes.data() + before;
-    m_values.resize(needed);
-    m_prefixSums.resize(needed + 1);
+    m_size = needed;
     // Locals and plain pointers, so that the loop keeps no vector's end up to date.
     float* fractions = m_values.data() + before;
     double* sums = m_prefixSums.data() + before + 1;

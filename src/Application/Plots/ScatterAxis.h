@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,14 +26,14 @@ public:
 
     /// An axis whose limits are equal is invalid, and has no samples.
     bool isValid() const { return m_maximum - m_minimum >= kLeastSpan; }
-    bool isPlottable(std::size_t index) const
-    {
-        return index < m_values.size() && m_values[index] >= 0 && m_values[index] <= 1;
-    }
+    std::size_t size() const { return m_size; }
+    bool isPlottable(std::size_t index) const { return index < m_size && isInUnitRange(m_values[index]); }
+    /// The samples before any filter; `size()` of them.
+    const float* fractions() const { return m_values.data(); }
     /// The mean of the `window` samples that end at `index`; 0 where there is no sample.
     float average(std::size_t index, int window) const
     {
-        if (index >= m_values.size())
+        if (index >= m_size)
             return 0;
         const std::size_t count = std::min(static_cast<std::size_t>(std::max(window, 1)), index + 1);
         return static_cast<float>((m_prefixSums[index + 1] - m_prefixSums[index + 1 - count]) /
@@ -43,14 +44,15 @@ public:
     void averages(std::size_t first, std::size_t count, int window, float* out) const
     {
         const auto widest = static_cast<std::size_t>(std::max(window, 1));
-        for (std::size_t n = 0; n < count; ++n) {
-            const std::size_t index = first + n;
-            const std::size_t samples = std::min(widest, index + 1);
-            out[n] = index < m_values.size()
-                         ? static_cast<float>((m_prefixSums[index + 1] - m_prefixSums[index + 1 - samples]) /
-                                              static_cast<double>(samples))
-                         : 0;
-        }
+        // Samples near the start have fewer before them, and those past the end none: only the rest, nearly all,
+        // take the quick way.
+        const std::size_t quickFirst = std::clamp(widest - 1, first, first + count);
+        const std::size_t quickEnd = std::clamp(m_size, quickFirst, first + count);
+        for (std::size_t index = first; index < quickFirst; ++index)
+            out[index - first] = average(index, window);
+        if (quickFirst < quickEnd)
+            quickAverages(quickFirst, quickEnd - quickFirst, widest, out + (quickFirst - first));
+        std::fill(out + (quickEnd - first), out + count, 0.0F);
     }
 
     /// The label at this fraction of the axis.
@@ -63,11 +65,34 @@ public:
     /// Alike when they show the same: the kept jitter bytes do not count.
     bool operator==(const eScatterAxis& other) const
     {
-        return legend() == other.legend() && m_values == other.m_values && m_prefixSums == other.m_prefixSums;
+        const auto kept = [](const auto& values, std::size_t count) { return std::span(values).first(count); };
+        return legend() == other.legend() && m_size == other.m_size &&
+               std::ranges::equal(kept(m_values, m_size), kept(other.m_values, m_size)) &&
+               std::ranges::equal(kept(m_prefixSums, m_size + 1), kept(other.m_prefixSums, m_size + 1));
     }
+
+    static bool isInUnitRange(float value) { return value >= 0 && value <= 1; }
 
 private:
     static constexpr float kLeastSpan = 0.0001F;
+
+    /// `averages` of samples that each have `window` samples up to them.
+    void quickAverages(std::size_t first, std::size_t count, std::size_t window, float* out) const
+    {
+        const double* const upper = m_prefixSums.data() + first + 1;
+        const double* const lower = upper - window;
+        // Dividing by a power of two gives what multiplying by its reciprocal gives, bit for bit, at a fraction of
+        // the cost; only other windows divide.
+        if (std::has_single_bit(window)) {
+            const double reciprocal = 1 / static_cast<double>(window);
+            for (std::size_t n = 0; n < count; ++n)
+                out[n] = static_cast<float>((upper[n] - lower[n]) * reciprocal);
+        } else {
+            const auto divisor = static_cast<double>(window);
+            for (std::size_t n = 0; n < count; ++n)
+                out[n] = static_cast<float>((upper[n] - lower[n]) / divisor);
+        }
+    }
 
     struct eJitter {
         std::uint8_t a = 0;
@@ -88,6 +113,9 @@ private:
     std::optional<std::uint8_t> m_seed;
     eJitter m_jitter;
     std::vector<std::uint8_t> m_jitterBytes;
+    /// Of each sample in `m_values`; `m_prefixSums` has one sum more, the 0 before the first. Both vectors only grow,
+    /// so that a rebuild does not clear again what it is about to write.
+    std::size_t m_size = 0;
     std::vector<float> m_values;
     std::vector<double> m_prefixSums{0.0};
 };

@@ -55,8 +55,9 @@ public:
     /// Nothing for a sample outside the limits of X or Y.
     std::optional<eScatterPoint> point(std::size_t index) const;
     /// Calls `visit` with each point from the sample `first` on, as `point` gives them, but several times faster.
+    /// Returns `visit`, as `std::for_each` does.
     template <class Visitor>
-    void forEachPoint(std::size_t first, Visitor visit) const;
+    Visitor forEachPoint(std::size_t first, Visitor visit) const;
     /// Where a stored frame lies without the filters, brought inside the limits; nothing when it is not plotted.
     std::optional<eScatterPoint> positionOfFrame(int frame) const;
 
@@ -78,21 +79,27 @@ private:
 };
 
 template <class Visitor>
-void eScatterSamples::forEachPoint(std::size_t first, Visitor visit) const
+Visitor eScatterSamples::forEachPoint(std::size_t first, Visitor visit) const
 {
     constexpr std::size_t kChunk = 512;
     std::array<float, kChunk> across{};
     std::array<float, kChunk> up{};
     std::array<float, kChunk> colour{};
-    for (std::size_t begin = first; begin < size(); begin += kChunk) {
-        const std::size_t count = std::min(kChunk, size() - begin);
+    // Past the samples of X or Y nothing is plottable.
+    const std::size_t end = std::min({size(), x().size(), y().size()});
+    for (std::size_t begin = first; begin < end; begin += kChunk) {
+        const std::size_t count = std::min(kChunk, end - begin);
         x().averages(begin, count, m_config.filters[0], across.data());
         y().averages(begin, count, m_config.filters[1], up.data());
         z().averages(begin, count, m_config.filters[2], colour.data());
+        const float* const plainX = x().fractions() + begin;
+        const float* const plainY = y().fractions() + begin;
         for (std::size_t n = 0; n < count; ++n) {
-            const bool isInside = across[n] >= 0 && across[n] <= 1 && up[n] >= 0 && up[n] <= 1;
-            if (isInside && x().isPlottable(begin + n) && y().isPlottable(begin + n))
+            using Axis = eScatterAxis;
+            if (Axis::isInUnitRange(across[n]) && Axis::isInUnitRange(up[n]) && Axis::isInUnitRange(plainX[n]) &&
+                Axis::isInUnitRange(plainY[n]))
                 visit(eScatterPoint{across[n], up[n], std::clamp(colour[n], 0.0F, 1.0F)});
         }
     }
+    return visit;
 }

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -49,17 +51,25 @@ wxColour hueColour(int hue)
     return blend(stops[stop], stops[stop + 1], hue % 60 / 60.0);
 }
 
-/// Blue at 0, red at 1.
-ePixel scatterColour(float value)
+using eColourScale = std::array<ePixel, kBlueHue>;
+
+const eColourScale& colourScale()
 {
     static const auto colours = [] {
-        std::array<ePixel, kBlueHue> table{};
+        eColourScale table{};
         int hue = kBlueHue;
         for (ePixel& colour : table)
             colour = toPixel(hueColour(hue--));
         return table;
     }();
-    return colours[static_cast<std::size_t>(value * (kBlueHue - 1))];
+    return colours;
+}
+
+/// Blue at 0, red at 1.
+ePixel scatterColour(const eColourScale& colours, float value)
+{
+    // Through an int, which takes one instruction.
+    return colours[static_cast<std::size_t>(static_cast<int>(value * (kBlueHue - 1)))];
 }
 
 /// Window pixels to a point's pixel: a point keeps its size where the desktop's text resolution grows.
@@ -102,6 +112,36 @@ void drawBelow(wxDC& dc, const wxString& text, wxPoint at)
 {
     dc.DrawText(text, at.x - dc.GetTextExtent(text).x / 2, at.y);
 }
+
+/// Writes points whose pixels all lie inside a picture with one pixel for each of the window's, and keeps where they
+/// lie. It is copied into the loop over the points, where the pixel stores cannot alias any of its fields, so that they
+/// stay in registers.
+template <std::size_t kPixels>
+struct eStamper {
+    wxRect area;
+    int width = 0;
+    ePixel* pixels = nullptr;
+    const eColourScale* colours = nullptr;
+    std::array<std::ptrdiff_t, kPixels> steps{};
+    int left = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+
+    void operator()(const eScatterPoint& point)
+    {
+        const wxPoint centre = positionIn(area, point);
+        left = std::min(left, centre.x);
+        right = std::max(right, centre.x);
+        top = std::min(top, centre.y);
+        bottom = std::max(bottom, centre.y);
+        const ePixel colour = scatterColour(*colours, point.z);
+        ePixel* const middle = pixels + std::ptrdiff_t{centre.y} * width + centre.x;
+        [&]<std::size_t... kPixel>(std::index_sequence<kPixel...>) {
+            ((middle[steps[kPixel]] = colour), ...);
+        }(std::make_index_sequence<kPixels>{});
+    }
+};
 
 } // namespace
 
@@ -161,9 +201,18 @@ std::optional<wxPoint> eScatterPlot::crossPosition() const
 void eScatterPlot::drawPlot(wxDC& dc)
 {
     const wxSize size = GetClientSize();
-    if (m_picture.resize(size, GetContentScaleFactor()) || !m_stamped) {
-        drawAxes(size);
-        m_picture.copyFrom(m_axes);
+    const bool isResized = m_picture.resize(size, GetContentScaleFactor());
+    if (isResized || !m_stamped) {
+        if (drawAxes(size) || isResized) {
+            m_picture.copyFrom(m_axes);
+        } else {
+            // Points cover a part of the picture, often a small one: the rest is the axes' picture still.
+            for (int y = m_stampedArea.GetTop(); y <= m_stampedArea.GetBottom(); ++y)
+                std::ranges::copy(m_axes.row(y).subspan(static_cast<std::size_t>(m_stampedArea.x),
+                                                        static_cast<std::size_t>(m_stampedArea.width)),
+                                  m_picture.row(y).begin() + m_stampedArea.x);
+        }
+        m_stampedArea = {};
         m_stamped = 0;
     }
     stampNewPoints();
@@ -177,14 +226,14 @@ void eScatterPlot::drawPlot(wxDC& dc)
     }
 }
 
-void eScatterPlot::drawAxes(wxSize size)
+bool eScatterPlot::drawAxes(wxSize size)
 {
     const decltype(m_legends) legends{m_samples.x().legend(), m_samples.y().legend(), m_samples.z().legend()};
     const wxFont font = themeFont(eFontRole::Small);
     // The description, for comparing fonts measures them.
     const wxString fontDescription = font.GetNativeFontInfoDesc();
     if (!m_axes.resize(size, GetContentScaleFactor()) && legends == m_legends && fontDescription == m_axesFont)
-        return;
+        return false;
     m_legends = legends;
     m_axesFont = fontDescription;
     m_plotArea = wxRect(wxPoint(scaled(kLeftMargin), scaled(kTopMargin)),
@@ -200,6 +249,7 @@ void eScatterPlot::drawAxes(wxSize size)
         drawYAxis(picture);
         drawColourScale(picture);
     });
+    return true;
 }
 
 void eScatterPlot::drawNoData(wxDC& dc) const
@@ -256,34 +306,47 @@ void eScatterPlot::drawColourScale(wxDC& dc) const
     drawUpwards(dc, m_samples.z().title(), GetClientSize().x - scaled(20), GetClientSize().y / 2);
 }
 
+template <std::size_t kPixels>
+void eScatterPlot::stampInside(std::size_t first, const std::array<ePixel, 240>& colours)
+{
+    const int width = m_picture.width();
+    eStamper<kPixels> stamper{
+        .area = m_plotArea, .width = width, .pixels = m_picture.row(0).data(), .colours = &colours};
+    for (std::size_t pixel = 0; pixel < kPixels; ++pixel)
+        stamper.steps[pixel] = std::ptrdiff_t{kPointPixels[pixel].y} * width + kPointPixels[pixel].x;
+    stamper = m_samples.forEachPoint(first, stamper);
+    if (stamper.left <= stamper.right) {
+        constexpr int kReach = 2;
+        m_stampedArea.Union(
+            wxRect(wxPoint(stamper.left, stamper.top), wxPoint(stamper.right, stamper.bottom)).Inflate(kReach));
+    }
+}
+
 void eScatterPlot::stampNewPoints()
 {
     const std::span<const wxPoint> pixels = pixelsOfPoint(m_samples.configuration().pointSize);
-    // Nearly every point lies well inside, where its pixels need no checks and lie at fixed distances in memory; this
-    // is most of a redraw's work.
-    constexpr int kReach = 2;
-    const int width = m_picture.width();
-    const int height = m_picture.height();
-    const int grown = pointPixelSize();
-    const bool isPlain = m_picture.scale() == 1 && grown == 1;
-    std::array<std::ptrdiff_t, kPointPixels.size()> steps{};
-    std::ranges::transform(pixels, steps.begin(),
-                           [&](wxPoint offset) { return std::ptrdiff_t{offset.y} * width + offset.x; });
-    const auto usedSteps = std::span(steps).first(pixels.size());
-    ePixel* const pixelData = isPlain && !m_picture.isEmpty() ? m_picture.row(0).data() : nullptr;
-    // A copy, which the pixel stores cannot alias: the loop need not load it again after each of them.
-    const wxRect area = m_plotArea;
-    m_samples.forEachPoint(m_stamped.value_or(0), [&](const eScatterPoint& point) {
-        const wxPoint centre = positionIn(area, point);
-        const ePixel colour = scatterColour(point.z);
-        if (pixelData && centre.x >= kReach && centre.y >= kReach && centre.x < width - kReach &&
-            centre.y < height - kReach) {
-            ePixel* const middle = pixelData + std::ptrdiff_t{centre.y} * width + centre.x;
-            for (const std::ptrdiff_t step : usedSteps)
-                middle[step] = colour;
-        } else {
-            stampPoint(m_picture, centre, pixels, grown, colour);
-        }
-    });
+    const std::size_t first = m_stamped.value_or(0);
     m_stamped = m_samples.size();
+    const int grown = pointPixelSize();
+    const eColourScale& colours = colourScale();
+    // Nearly always every point lies well inside, where its pixels need no checks and lie at fixed distances in
+    // memory; this is most of a redraw's work.
+    constexpr int kReach = 2;
+    const wxRect inside(kReach, kReach, m_picture.width() - 2 * kReach, m_picture.height() - 2 * kReach);
+    const bool isPlain = m_picture.scale() == 1 && grown == 1 && !m_picture.isEmpty();
+    if (isPlain && inside.Contains(m_plotArea.GetTopLeft()) &&
+        inside.Contains(m_plotArea.GetTopLeft() + m_plotArea.GetSize())) {
+        switch (pixels.size()) {
+        case 1:
+            return stampInside<1>(first, colours);
+        case 5:
+            return stampInside<5>(first, colours);
+        default:
+            return stampInside<kPointPixels.size()>(first, colours);
+        }
+    }
+    m_stampedArea = wxRect(0, 0, m_picture.width(), m_picture.height());
+    m_samples.forEachPoint(first, [&](const eScatterPoint& point) {
+        stampPoint(m_picture, positionIn(m_plotArea, point), pixels, grown, scatterColour(colours, point.z));
+    });
 }

@@ -35,8 +35,11 @@ private:
     void drawYAxis(wxDC& dc) const;
     void drawColourScale(wxDC& dc) const;
     void stampNewPoints();
-    /// Draws the axes and the colour scale anew only when their size or labels have changed.
-    void drawAxes(wxSize size);
+    /// Where every point's `kPixels` pixels lie inside the picture, which has one pixel for each of the window's.
+    template <std::size_t kPixels>
+    void stampInside(std::size_t first, const std::array<ePixel, 240>& colours);
+    /// Draws the axes and the colour scale anew only when their size or labels have changed; true when it did.
+    bool drawAxes(wxSize size);
 
     eScatterSamples m_samples;
     ePixelSurface m_picture;
@@ -47,5 +50,7 @@ private:
     wxRect m_plotArea;
     /// The samples in the picture; nothing when it has to be drawn anew.
     std::optional<std::size_t> m_stamped;
+    /// The device pixels of the picture that points may have covered since it was last a copy of `m_axes`.
+    wxRect m_stampedArea;
     std::optional<wxPoint> m_cross;
 };

@@ -11,7 +11,10 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,6 +86,26 @@ TEST_F(ScatterSamples, OtherFiltersRedrawEveryPointFromTheKeptSamples)
     samples.setConfiguration(config);
     EXPECT_EQ(update(100, 1400), Change::Rebuilt);
     EXPECT_EQ(samples.z().title(), samples.x().title());
+}
+
+// The averages of a stretch are worked out apart for its first samples, those past the end and the rest, and apart
+// for windows of a power of two: each must be, to the bit, the average of that one sample.
+TEST_F(ScatterSamples, AveragesOfAStretchAreThoseOfEachSample)
+{
+    update(10, 1010);
+    const eScatterAxis& axis = samples.y();
+    ASSERT_EQ(axis.size(), 1000U);
+    for (int window = 0; window <= eScatterConfig::kLongestFilter; ++window) {
+        for (const auto& [first, count] :
+             {std::pair<std::size_t, std::size_t>{0, 40}, {3, 2}, {500, 300}, {990, 30}, {1200, 5}, {0, 1000}}) {
+            std::vector<float> quick(count, -1);
+            axis.averages(first, count, window, quick.data());
+            for (std::size_t n = 0; n < count; ++n)
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(quick[n]),
+                          std::bit_cast<std::uint32_t>(axis.average(first + n, window)))
+                    << "window " << window << ", sample " << first + n;
+        }
+    }
 }
 
 TEST_F(ScatterSamples, FollowAnotherLogAndOtherLimits)
