@@ -109,21 +109,52 @@ void findExtremes(const std::vector<Item>& items, int width, Low lowOf, High hig
     }
 }
 
+/// Exact columns, each taken from the trace before where it covers the same samples of unchanged frames. Columns are
+/// anchored to the start of the log, so a view that scrolls shares all but a few of them with the one before.
+void traceExactColumns(const eFrameStore& store, const eLogMapEntry& channel, const eSampleAxis& axis,
+                       std::size_t firstSample, eTraceCache& cache, eChannelTrace& trace)
+{
+    const eChannelSamples::eSource source = sourceOf(store, channel);
+    if (source != cache.knownSource || store.lineage() != cache.knownLineage)
+        cache.knownColumns.clear();
+    // The newest frame may yet be replaced without a new revision.
+    const std::size_t settled = store.empty() ? 0 : (store.size() - 1) * static_cast<std::size_t>(axis.perFrame());
+    const std::vector<eKnownColumn>& known = cache.knownColumns;
+    std::vector<eKnownColumn>& kept = cache.spareColumns;
+    kept.clear();
+    std::size_t next = 0;
+    const eSampleSummary::eReader extremes = cache.summary.reader(store, channel);
+    forEachColumn(axis, [&](int x, int first, int end, int /*nextX*/) {
+        const std::size_t from = firstSample + static_cast<std::size_t>(first);
+        const std::size_t to = firstSample + static_cast<std::size_t>(end);
+        while (next < known.size() && known[next].first < from)
+            ++next;
+        eKnownColumn column;
+        if (next < known.size() && known[next].first == from && known[next].end == to)
+            column = known[next];
+        else
+            std::tie(column.lowest, column.highest) = extremes(from, to);
+        trace.columns.push_back({x, column.lowest, column.highest});
+        if (to <= settled)
+            kept.push_back({from, to, column.lowest, column.highest});
+    });
+    std::swap(cache.knownColumns, cache.spareColumns);
+    cache.knownSource = source;
+    cache.knownLineage = store.lineage();
+}
+
 /// `firstSample` is that of the view's first frame, counted from the log's first sample.
 void traceColumns(const eFrameStore& store, const eLogMapEntry& channel, const eSampleAxis& axis,
-                  std::size_t firstSample, std::size_t summaryFrames, eSampleSummary& summary, eChannelTrace& trace)
+                  std::size_t firstSample, std::size_t summaryFrames, eTraceCache& cache, eChannelTrace& trace)
 {
+    eSampleSummary& summary = cache.summary;
     trace.isEstimated = !summary.update(store, channel, summaryFrames);
     trace.columns.reserve(static_cast<std::size_t>(axis.xOf(axis.count()) - axis.xOf(0) + 1));
     if (!trace.isEstimated) {
-        forEachColumn(axis, [&](int x, int first, int end, int /*nextX*/) {
-            const auto [lowest, highest] =
-                summary.extremes(store, channel, firstSample + static_cast<std::size_t>(first),
-                                 firstSample + static_cast<std::size_t>(end));
-            trace.columns.push_back({x, lowest, highest});
-        });
+        traceExactColumns(store, channel, axis, firstSample, cache, trace);
         return;
     }
+    cache.knownColumns.clear();
     // Estimated columns read samples far apart, each a miss of the cache: asking for those of the columns ahead lets
     // them arrive while this one is worked out.
     constexpr std::size_t kColumnsAhead = 8;
@@ -135,11 +166,12 @@ void traceColumns(const eFrameStore& store, const eLogMapEntry& channel, const e
     });
     for (std::size_t column = 0; column < std::min(kColumnsAhead, stretches.size()); ++column)
         summary.prefetch(store, channel, stretches[column].first, stretches[column].second);
+    const eSampleSummary::eReader extremes = summary.reader(store, channel);
     for (std::size_t column = 0; column < stretches.size(); ++column) {
         if (const std::size_t ahead = column + kColumnsAhead; ahead < stretches.size())
             summary.prefetch(store, channel, stretches[ahead].first, stretches[ahead].second);
         std::tie(trace.columns[column].lowest, trace.columns[column].highest) =
-            summary.extremes(store, channel, stretches[column].first, stretches[column].second);
+            extremes(stretches[column].first, stretches[column].second);
     }
 }
 
@@ -180,8 +212,8 @@ eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel
     eChannelTrace trace;
     if (!channel.paramList.bitFlags && isDense && view.pixelsPerFrame() < 1) {
         trace.isDense = true;
-        traceColumns(store, channel, axis, first * static_cast<std::size_t>(axis.perFrame()), summaryFrames,
-                     cache.summary, trace);
+        traceColumns(store, channel, axis, first * static_cast<std::size_t>(axis.perFrame()), summaryFrames, cache,
+                     trace);
         findExtremes(trace.columns, view.width(), &eTraceColumn::lowest, &eTraceColumn::highest, trace);
         return trace;
     }

@@ -48,11 +48,26 @@ struct eChannelTrace {
     bool isEstimated = false;
 };
 
+/// The exact extremes of one column of a wide trace, and the samples that it covers, counted from the log's first.
+struct eKnownColumn {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    int lowest = 0;
+    int highest = 0;
+};
+
 /// What tracing a channel keeps for the next time, so that a view that scrolls only works out what is new to it.
 struct eTraceCache {
     eChannelSamples samples;
     /// The extremes of the whole log, for views too wide to read each sample.
     eSampleSummary summary;
+    /// The columns of the last exact wide trace that lie wholly in frames that can no longer change without a new
+    /// revision, and what they were read from; a column of the same samples is taken from there.
+    std::vector<eKnownColumn> knownColumns;
+    eChannelSamples::eSource knownSource;
+    std::uint64_t knownLineage = 0;
+    /// The room of the columns of the trace before, so that keeping them does not allocate.
+    std::vector<eKnownColumn> spareColumns;
 };
 
 /// Costs by the view's width, not by the log's length, once the summary has caught up with the log. Until then each

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 
 namespace {
@@ -14,6 +15,21 @@ constexpr std::size_t kFramesAtOnce = 4096;
 std::pair<int, int> combined(std::pair<int, int> a, std::pair<int, int> b)
 {
     return {std::min(a.first, b.first), std::max(a.second, b.second)};
+}
+
+/// Combines the blocks from `block` up to `endBlock` into `result`, taking the largest block that starts there and fits
+/// every time. `blocksOf(level)` gives the first block of a level, of which there are `levelCount`.
+template <class Blocks>
+std::pair<int, int> combineBlocks(std::pair<int, int> result, std::size_t block, std::size_t endBlock,
+                                  std::size_t levelCount, Blocks blocksOf)
+{
+    while (block < endBlock) {
+        const auto level = std::min({static_cast<std::size_t>(std::countr_zero(block)),
+                                     static_cast<std::size_t>(std::bit_width(endBlock - block)) - 1, levelCount - 1});
+        result = combined(result, blocksOf(level)[block >> level]);
+        block += std::size_t{1} << level;
+    }
+    return result;
 }
 
 /// Empties each level but keeps its room.
@@ -110,14 +126,8 @@ std::pair<int, int> eSampleSummary::extremes(const eFrameStore& store, const eLo
         }
         readRaw(from, origin + block * kBlock);
         readRaw(origin + endBlock * kBlock, to);
-        while (block < endBlock) {
-            std::size_t level = 0;
-            while (level + 1 < levels.size() && block % (std::size_t{2} << level) == 0 &&
-                   block + (std::size_t{2} << level) <= endBlock)
-                ++level;
-            result = combined(result, levels[level][block >> level]);
-            block += std::size_t{1} << level;
-        }
+        result = combineBlocks(result, block, endBlock, levels.size(),
+                               [&](std::size_t level) { return levels[level].data(); });
     };
     if (const std::size_t reached = std::max(first, origin + coveredBy(m_levels));
         !m_isComplete && end > reached && end <= origin + coveredBy(m_earlier)) {
@@ -132,6 +142,63 @@ std::pair<int, int> eSampleSummary::extremes(const eFrameStore& store, const eLo
     if (first < end)
         walk(m_levels, first, end);
     return result;
+}
+
+eSampleSummary::eReader::eReader(const eSampleSummary& summary, const eFrameStore& store, const eLogMapEntry& channel)
+    : m_summary(summary),
+      m_store(store),
+      m_channel(channel),
+      m_perFrame(static_cast<std::size_t>(std::max(channel.elementCount, 1))),
+      m_origin(originOf(channel)),
+      m_levels(startsOf(summary.m_levels))
+{
+    if (!summary.m_isComplete) {
+        m_earlier = startsOf(summary.m_earlier);
+        m_earlierEnd = m_origin + m_earlier.blocks * kBlock;
+    }
+}
+
+eSampleSummary::eReader::eLevelStarts
+eSampleSummary::eReader::startsOf(const std::vector<std::vector<std::pair<int, int>>>& levels)
+{
+    eLevelStarts starts;
+    starts.blocks = coveredBy(levels) / kBlock;
+    for (const std::vector<std::pair<int, int>>& level : levels)
+        starts.starts.push_back(level.data());
+    return starts;
+}
+
+std::pair<int, int> eSampleSummary::eReader::walk(const eLevelStarts& levels, std::size_t first, std::size_t end) const
+{
+    std::pair result{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    const auto readRaw = [&](std::size_t from, std::size_t to) {
+        for (std::size_t sample = from; sample < to; ++sample) {
+            const int raw = m_channel.getValue(m_store[sample / m_perFrame], static_cast<int>(sample % m_perFrame));
+            result = combined(result, {raw, raw});
+        }
+    };
+    std::size_t block = first > m_origin ? (first - m_origin + kBlock - 1) / kBlock : 0;
+    const std::size_t endBlock = end > m_origin ? std::min((end - m_origin) / kBlock, levels.blocks) : 0;
+    if (block >= endBlock) {
+        readRaw(first, end);
+        return result;
+    }
+    readRaw(first, m_origin + block * kBlock);
+    readRaw(m_origin + endBlock * kBlock, end);
+    return combineBlocks(result, block, endBlock, levels.starts.size(),
+                         [&](std::size_t level) { return levels.starts[level]; });
+}
+
+std::pair<int, int> eSampleSummary::eReader::operator()(std::size_t first, std::size_t end) const
+{
+    // The same cases as `extremes`.
+    const std::size_t reached = std::max(first, m_origin + m_levels.blocks * kBlock);
+    if (m_summary.m_isComplete || end <= reached)
+        return walk(m_levels, first, end);
+    if (end > m_earlierEnd)
+        return m_summary.extremes(m_store, m_channel, first, end);
+    const std::pair<int, int> before = walk(m_earlier, reached, end);
+    return first < reached ? combined(before, walk(m_levels, first, reached)) : before;
 }
 
 std::size_t eSampleSummary::settledBlocks(const eFrameStore& store, const eLogMapEntry& channel)

@@ -29,6 +29,38 @@ public:
     std::pair<int, int> extremes(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first,
                                  std::size_t end) const;
 
+    /// Gives what `extremes` gives, at a fraction of its cost for each stretch that needs no estimate from samples: for
+    /// the thousands of columns of a wide view. Valid while neither the summary nor the store changes.
+    class eReader {
+    public:
+        std::pair<int, int> operator()(std::size_t first, std::size_t end) const;
+
+    private:
+        friend class eSampleSummary;
+        eReader(const eSampleSummary& summary, const eFrameStore& store, const eLogMapEntry& channel);
+
+        /// The first block of each level, and the blocks of the lowest.
+        struct eLevelStarts {
+            std::vector<const std::pair<int, int>*> starts;
+            std::size_t blocks = 0;
+        };
+
+        static eLevelStarts startsOf(const std::vector<std::vector<std::pair<int, int>>>& levels);
+        std::pair<int, int> walk(const eLevelStarts& levels, std::size_t first, std::size_t end) const;
+
+        const eSampleSummary& m_summary;
+        const eFrameStore& m_store;
+        const eLogMapEntry& m_channel;
+        std::size_t m_perFrame;
+        std::size_t m_origin;
+        eLevelStarts m_levels;
+        /// Those of the summary of before, and the sample that they reach, while it stands in for what is not yet read.
+        eLevelStarts m_earlier;
+        std::size_t m_earlierEnd = 0;
+    };
+
+    eReader reader(const eFrameStore& store, const eLogMapEntry& channel) const { return {*this, store, channel}; }
+
     /// Asks for the frames that `extremes` of that stretch will read to be brought into the cache, so that a caller
     /// who walks many stretches can ask a few ahead and wait for them together.
     void prefetch(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first, std::size_t end) const;

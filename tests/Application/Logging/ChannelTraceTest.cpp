@@ -87,7 +87,9 @@ TEST_F(ChannelTrace, KeptSamplesAreAlwaysThoseOfTheStore)
     }
 }
 
-TEST_F(ChannelTrace, AKeptSummaryGivesTheColumnsOfAFreshTrace)
+// The kept cache holds the summary and the columns of the trace before, which a scroll shares but a rewrite of a frame
+// in them, a replaced newest frame or a zoom must not.
+TEST_F(ChannelTrace, AKeptCacheGivesTheColumnsOfAFreshTrace)
 {
     std::minstd_rand random;
     const eLogMapEntry& rpm = channel(channels::RPM);
@@ -107,10 +109,20 @@ TEST_F(ChannelTrace, AKeptSummaryGivesTheColumnsOfAFreshTrace)
         view.setZoomLevel(step / 100);
         if (step % 100 >= 50)
             view.scrollBy(static_cast<int>(random() % 200) - 110);
+        if (step % 7 == 0) {
+            const auto frame =
+                static_cast<std::size_t>(std::max(view.firstFrame() + static_cast<int>(random() % 400), 0));
+            rpm.setValueIn(store.modify(std::min(frame, store.size() - 1)).payload, static_cast<int>(random() % 9000),
+                           0);
+        }
         eTraceCache fresh;
         const std::vector<eTraceColumn> columns = traceChannel(store, rpm, view, fresh).columns;
         ASSERT_FALSE(columns.empty());
-        ASSERT_TRUE(traceChannel(store, rpm, view, cache).columns == columns) << step;
+        // A rewrite is shown from the summary of before at first.
+        eChannelTrace kept = traceChannel(store, rpm, view, cache);
+        for (int again = 0; kept.isEstimated && again < 3; ++again)
+            kept = traceChannel(store, rpm, view, cache);
+        ASSERT_TRUE(kept.columns == columns) << step;
     }
 }
 
@@ -144,6 +156,43 @@ TEST_F(ChannelTrace, SummaryGivesTheExtremesOfEveryStretch)
                 expected = {std::min(expected.first, raw), std::max(expected.second, raw)};
             }
             ASSERT_EQ(summary.extremes(store, entry, first, end), expected) << name << ' ' << step;
+            ASSERT_EQ(summary.reader(store, entry)(first, end), expected) << name << ' ' << step;
+        }
+    }
+}
+
+// While a summary catches up with a rewrite in place it stands in with the summary of before, estimates from samples
+// beyond that, and the reader of many stretches must give all of it as `extremes` does.
+TEST_F(ChannelTrace, TheSummaryReaderGivesWhatExtremesGivesWhileCatchingUp)
+{
+    std::minstd_rand random;
+    store = numberedFrames(20000);
+    for (const std::string_view name : {channels::RPM, channels::CLT}) {
+        const eLogMapEntry& entry = channel(name);
+        const auto perFrame = static_cast<std::size_t>(entry.elementCount);
+        const auto randomise = [&] {
+            for (std::size_t frame = 0; frame < store.size(); frame += 1 + random() % 30)
+                entry.setValue(store.modify(frame), static_cast<int>(random() % 200));
+        };
+        randomise();
+        eSampleSummary summary;
+        summary.update(store, entry);
+        for (int round = 0; round < 6; ++round) {
+            randomise();
+            // Grown beyond what the summary of before covers in the later rounds.
+            for (int added = 0; added < round * 300; ++added)
+                store.append(numberedFrame(added));
+            for (bool complete = false; !complete;) {
+                complete = summary.update(store, entry, 3000);
+                const std::size_t samples = store.size() * perFrame;
+                for (int stretch = 0; stretch < 200; ++stretch) {
+                    const std::size_t first = random() % samples;
+                    const std::size_t end =
+                        std::min(samples, first + 1 + random() % (stretch % 4 == 0 ? samples : 500));
+                    ASSERT_EQ(summary.reader(store, entry)(first, end), summary.extremes(store, entry, first, end))
+                        << name << ' ' << round << ' ' << first << ' ' << end;
+                }
+            }
         }
     }
 }
