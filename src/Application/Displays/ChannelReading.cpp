@@ -86,5 +86,5 @@ eReadout eReadout::of(const eChannelReading& reading)
 
 wxString formatTruncated(double value)
 {
-    return wxString::Format("%d", truncateToInt(value));
+    return formatInteger(truncateToInt(value));
 }
