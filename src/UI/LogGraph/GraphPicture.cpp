@@ -43,7 +43,9 @@ std::pair<int, int> selectionEdges(const eLogView& view)
 
 int eGraphPicture::timeBandHeight()
 {
-    return m_sprites.get(formatLogTime(0), timeTextStyle()).logicalSize().y + 1;
+    // Asked for at every tick; the label's height is that of any time.
+    static const wxString kSample = formatLogTime(0);
+    return m_sprites.get(kSample, timeTextStyle()).logicalSize().y + 1;
 }
 
 void eGraphPicture::paint(wxDC& dc, const eGraphScene& scene, double scale)
