@@ -51,7 +51,7 @@ int eGraphPicture::timeBandHeight()
 void eGraphPicture::paint(wxDC& dc, const eGraphScene& scene, double scale)
 {
     m_sprites.setScale(scale);
-    if (m_surface.resize({scene.view.width(), scene.height}, scale) || !shows(scene)) {
+    if (m_surface.resize({scene.view.width(), scene.height}, scale, &dc) || !shows(scene)) {
         // Refining an estimate of the same frames, which the first drawing of them kept quick.
         const bool refines = m_isEstimated && m_scene.storeRevision == scene.storeRevision;
         m_scene = scene;

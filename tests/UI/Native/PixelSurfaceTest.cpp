@@ -42,4 +42,32 @@ TEST_F(PixelSurface, PixelsAndDrawingReachTheScreen)
     window->Destroy();
 }
 
+TEST_F(PixelSurface, APictureMadeForTheScreenShowsEachChangeOfItsPixels)
+{
+    ePixelSurface surface;
+    auto* window = new wxWindow(&host(), wxID_ANY);
+    ePixel colour = toPixel(*wxRED);
+    int made = 0;
+    const std::function<void(wxPaintEvent&)> paint = [&](wxPaintEvent&) {
+        wxPaintDC dc(window);
+        made += surface.resize({300, 200}, window->GetContentScaleFactor(), &dc);
+        surface.fill(colour);
+        surface.fillRect({0, 0, 10, 10}, toPixel(*wxBLACK));
+        surface.blit(dc);
+    };
+    window->Bind(wxEVT_PAINT, paint);
+    show(window, {300, 200});
+    // Written again right after each paint, as a log graph does at every tick: no paint may show older pixels.
+    for (const wxColour& next : {*wxGREEN, *wxBLUE, *wxWHITE, *wxRED}) {
+        colour = toPixel(next);
+        window->Refresh();
+        settle();
+        EXPECT_EQ(pixelAt(*window, {150, 100}), next);
+        EXPECT_EQ(pixelAt(*window, {299, 199}), next);
+        EXPECT_EQ(pixelAt(*window, {5, 5}), *wxBLACK);
+    }
+    EXPECT_EQ(made, 1);
+    window->Destroy();
+}
+
 } // namespace
