@@ -146,7 +146,11 @@ void ePixelSurface::becomeText(const wxString& text, const wxFont& font, ePixel 
     if (isEmpty())
         return;
     cairo_t* measuring = cairo_create(m_surface.get());
-    PangoLayout* layout = pango_cairo_create_layout(measuring);
+    // One context for all: sprites are all laid out on images alike, and making a context for each new text
+    // cost as much as laying it out.
+    static PangoContext* const shared = pango_cairo_create_context(measuring);
+    pango_cairo_update_context(measuring, shared);
+    PangoLayout* layout = pango_layout_new(shared);
     pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
     pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
     font.GTKSetPangoAttrs(layout);

@@ -70,4 +70,41 @@ TEST_F(PixelSurface, APictureMadeForTheScreenShowsEachChangeOfItsPixels)
     window->Destroy();
 }
 
+TEST_F(PixelSurface, ATextBecomesWhatDrawingItOnTheSurfacePaints)
+{
+    const ePixel ink = toPixel(200, 30, 90);
+    const ePixel paper = toPixel(20, 20, 40);
+    constexpr int kPadding = 2;
+    const wxString kTexts[] = {"13.90", L"-0.5 \u00b0C \u03bb", "C= 03:03.46s", "13.90"};
+    // Texts one after the other, as a graph's readouts come, in two fonts and at two scales.
+    for (const double scale : {1.0, 2.0}) {
+        for (const wxFont& font : {*wxNORMAL_FONT, wxFont(wxFontInfo(13).Bold())}) {
+            for (const wxString& text : kTexts) {
+                SCOPED_TRACE(text.utf8_string() + " at " + std::to_string(scale));
+                ePixelSurface sprite;
+                sprite.becomeText(text, font, ink, paper, kPadding, scale);
+                ePixelSurface drawn;
+                drawn.resize(sprite.logicalSize(), scale);
+                drawn.fill(paper);
+                drawn.draw([&](wxDC& dc) {
+                    dc.SetFont(font);
+                    dc.SetTextForeground(wxColour(200, 30, 90));
+                    dc.DrawText(text, kPadding, 0);
+                });
+                ASSERT_GT(sprite.width(), 2 * kPadding);
+                int differing = 0;
+                int inked = 0;
+                for (int y = 0; y < sprite.height(); ++y) {
+                    for (int x = 0; x < sprite.width(); ++x) {
+                        differing += sprite.pixel(x, y) != drawn.pixel(x, y);
+                        inked += sprite.pixel(x, y) != paper;
+                    }
+                }
+                EXPECT_EQ(differing, 0);
+                EXPECT_GT(inked, 0);
+            }
+        }
+    }
+}
+
 } // namespace
