@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cmath>
 #include <cwchar>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -81,6 +82,13 @@ std::optional<bool> parseBool(const wxString& text)
 wxString formatFixed(double value, int decimals)
 {
     return formatReal(value, std::clamp(decimals, 0, kMaxDecimals));
+}
+
+wxString formatInteger(long long value)
+{
+    std::array<char, std::numeric_limits<long long>::digits10 + 3> buffer;
+    const char* end = std::to_chars(buffer.begin(), buffer.end(), value).ptr;
+    return wxString::FromAscii(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
 wxString formatShortest(double value)

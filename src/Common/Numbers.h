@@ -20,6 +20,8 @@ std::optional<bool> parseBool(const wxString& text);
 
 /// "%.*f" with a decimal point whatever the locale.
 wxString formatFixed(double value, int decimals);
+/// As printf's "%d", without its cost: live displays format numbers at every tick.
+wxString formatInteger(long long value);
 /// The shortest text, with a point and no exponent, that reads back as the same value.
 wxString formatShortest(double value);
 wxString formatShortest(float value);

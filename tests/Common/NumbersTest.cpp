@@ -46,6 +46,9 @@ TEST(Numbers, Formatting)
     EXPECT_EQ(formatFixed(3, 2), "3.00");
     EXPECT_EQ(formatFixed(1.25, -3), "1");
     EXPECT_EQ(formatShortest(0.1F), "0.1");
+    for (const long long value : {0LL, 7LL, -7LL, 1234LL, static_cast<long long>(std::numeric_limits<int>::min()),
+                                  std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()})
+        EXPECT_EQ(formatInteger(value), wxString::Format("%lld", value));
 
     using eLimits = std::numeric_limits<double>;
     for (const double value : {0.1 + 0.2, 1e-7, eLimits::lowest(), eLimits::min()})

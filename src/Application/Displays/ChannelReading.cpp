@@ -79,12 +79,12 @@ bool eChannelReading::isBeyond(float threshold) const
            (m_channel->alarmCond == eAlarmCondition::Lower && own < threshold);
 }
 
-eReadout eReadout::of(const eChannelReading& reading)
+eReadout eReadout::of(const eChannelReading& reading, wxString text)
 {
-    return {reading.name(), reading.boxText(), reading.isAlarmLit(eBlinkPhase::Box), isShowingLogCursor()};
+    return {reading.name(), std::move(text), reading.isAlarmLit(eBlinkPhase::Box), isShowingLogCursor()};
 }
 
 wxString formatTruncated(double value)
 {
-    return wxString::Format("%d", truncateToInt(value));
+    return formatInteger(truncateToInt(value));
 }

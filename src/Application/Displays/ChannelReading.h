@@ -44,7 +44,9 @@ private:
 
 /// A name over a value: what a value gauge or a tile of the tune display shows.
 struct eReadout {
-    static eReadout of(const eChannelReading& reading);
+    static eReadout of(const eChannelReading& reading) { return of(reading, reading.boxText()); }
+    /// With another wording of the value.
+    static eReadout of(const eChannelReading& reading, wxString text);
 
     wxString name;
     wxString text;

@@ -44,19 +44,23 @@ int draggedDialSide(eSize proposed, eSize start, eFramePart edge)
 
 eGaugeView eGaugeView::of(eGaugeType type, const eChannelReading& reading)
 {
-    eGaugeView view{type, eGaugeScale::of(reading.channel()), eReadout::of(reading), reading.unit(),
-                    g_appConfig.getOption(eOption::GaugesStyle)};
+    eGaugeView view{
+        type, eGaugeScale::of(reading.channel()), {}, reading.unit(), g_appConfig.getOption(eOption::GaugesStyle)};
     const float value = reading.value().value_or(NAN);
     const bool haveValue = std::isfinite(value);
 
+    // Each type words the value its own way; this runs for every gauge at every tick.
     if (type == eGaugeType::Round) {
-        view.readout.text = haveValue ? formatGaugeNumber(value, view.scale.decimals) : wxString(kNoValueText);
+        view.readout =
+            eReadout::of(reading, haveValue ? formatGaugeNumber(value, view.scale.decimals) : wxString(kNoValueText));
         view.readout.alarmLit = haveValue && reading.isAlarmLit(eBlinkPhase::Dial);
         view.fraction = view.scale.fractionOf(haveValue ? value : 0);
     } else if (type == eGaugeType::Bar) {
-        view.readout.text = reading.numberText();
+        view.readout = eReadout::of(reading, reading.numberText());
         view.fraction = haveValue ? view.scale.fractionOf(value) : 0;
         view.beyondRedline = reading.isBeyondRedline();
+    } else {
+        view.readout = eReadout::of(reading);
     }
     return view;
 }

@@ -69,7 +69,7 @@ wxString formatCaption(const eLogMapEntry& channel, bool withRate)
         caption += L"\u25B2\u25BC";
     caption += " (" + channel.getUnit() + ")";
     if (withRate)
-        caption += wxString::Format("[%dHz]", channel.elementCount * eLogFrame::kPerSecond);
+        caption += "[" + formatInteger(channel.elementCount * eLogFrame::kPerSecond) + "Hz]";
     return caption;
 }
 
@@ -174,5 +174,5 @@ wxString eChannelAxis::formatReading(double raw) const
     const auto value = static_cast<float>(raw) * m_scale.scale + m_scale.additive;
     if (m_channel.precision == 3 || m_channel.precision == 4)
         return formatFixed(value, m_channel.precision);
-    return hasDecimals(m_channel) ? formatFixed(value, 2) : wxString::Format("%d", truncateToInt(value));
+    return hasDecimals(m_channel) ? formatFixed(value, 2) : formatInteger(truncateToInt(value));
 }

@@ -43,13 +43,15 @@ std::pair<int, int> selectionEdges(const eLogView& view)
 
 int eGraphPicture::timeBandHeight()
 {
-    return m_sprites.get(formatLogTime(0), timeTextStyle()).logicalSize().y + 1;
+    // Asked for at every tick; the label's height is that of any time.
+    static const wxString kSample = formatLogTime(0);
+    return m_sprites.get(kSample, timeTextStyle()).logicalSize().y + 1;
 }
 
 void eGraphPicture::paint(wxDC& dc, const eGraphScene& scene, double scale)
 {
     m_sprites.setScale(scale);
-    if (m_surface.resize({scene.view.width(), scene.height}, scale) || !shows(scene)) {
+    if (m_surface.resize({scene.view.width(), scene.height}, scale, &dc) || !shows(scene)) {
         // Refining an estimate of the same frames, which the first drawing of them kept quick.
         const bool refines = m_isEstimated && m_scene.storeRevision == scene.storeRevision;
         m_scene = scene;

@@ -27,7 +27,8 @@ eSlotPainter::eSlotPainter(const eGraphScene& scene, const ePane& pane, int slot
       m_channel(g_logMap.getEntry(scene.slot(slot).channel)),
       m_colour(scene.tracedChannel(slot) ? graphPalette().traces.at(std::size_t(slot)) : graphPalette().absentChannel),
       m_trace(traceSlot(cache, summaryFrames)),
-      m_axis(m_channel, shownRange(scene.slot(slot).channel), pane.height, scene.metrics)
+      m_axis(m_channel, shownRange(scene.slot(slot).channel), pane.height, scene.metrics),
+      m_labels(m_axis.labels())
 {
 }
 
@@ -170,7 +171,7 @@ void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight, std::vector<w
 eTopLabel eSlotPainter::topLabel() const
 {
     const eAxisFont font = m_axis.labelFont();
-    return {m_axis.labels().front().text,
+    return {m_labels.front().text,
             m_scene.slot(m_slot).caption,
             m_slot == m_pane.firstSlot(),
             {font.points, font.isBold, m_colour, m_scene.labelBackground}};
@@ -179,7 +180,7 @@ eTopLabel eSlotPainter::topLabel() const
 void eSlotPainter::drawLabels(const eShownLabel& top, std::vector<wxRect>& taken) const
 {
     const bool isLeft = m_slot == m_pane.firstSlot();
-    std::vector<eAxisLabel> labels = m_axis.labels();
+    std::vector<eAxisLabel> labels = m_labels;
     labels.front().text = top.text;
 
     const eAxisFont font = m_axis.labelFont();

@@ -44,4 +44,6 @@ private:
     ePixel m_colour;
     eChannelTrace m_trace;
     eChannelAxis m_axis;
+    /// Both the top label and the side labels need them, and working them out formats every number.
+    std::vector<eAxisLabel> m_labels;
 };

@@ -22,6 +22,16 @@ wxFont fontOf(const eTextStyle& style)
 
 } // namespace
 
+std::size_t eTextSprites::eHash::operator()(const eKey& key) const
+{
+    const eTextStyle& style = key.first;
+    std::size_t hash = std::hash<wxString>()(key.second);
+    for (const std::size_t part : {std::size_t(style.points), std::size_t(style.isBold), std::size_t(style.colour),
+                                   std::size_t(style.background)})
+        hash = hash * 31 + part;
+    return hash;
+}
+
 void eTextSprites::setScale(double scale)
 {
     if (std::exchange(m_scale, scale) != scale) {

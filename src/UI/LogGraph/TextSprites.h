@@ -2,7 +2,7 @@
 
 #include "UI/Native/PixelSurface.h"
 
-#include <map>
+#include <unordered_map>
 
 struct eTextStyle {
     int points = 9;
@@ -25,7 +25,12 @@ public:
     wxString shortened(const wxString& text, const eTextStyle& style, int width);
 
 private:
-    using eSprites = std::map<std::pair<eTextStyle, wxString>, ePixelSurface>;
+    using eKey = std::pair<eTextStyle, wxString>;
+    struct eHash {
+        std::size_t operator()(const eKey& key) const;
+    };
+    /// Hashed: a picture looks up every label at each drawing, and ordered keys compare their texts many times.
+    using eSprites = std::unordered_map<eKey, ePixelSurface, eHash>;
 
     /// Those used since the last turnover, and those used only before it, which go at the next: a stream of new
     /// readouts then cannot push out the labels that every picture shows.

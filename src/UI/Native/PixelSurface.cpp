@@ -16,7 +16,29 @@ void ePixelSurface::eRelease::operator()(cairo_surface_t* surface) const
     cairo_surface_destroy(surface);
 }
 
-bool ePixelSurface::resize(wxSize logicalSize, double scale)
+namespace {
+
+/// A surface of `screen`'s kind, or an image in the program's memory.
+cairo_surface_t* makeSurface(int width, int height, wxDC* screen)
+{
+    wxGraphicsContext* context = screen ? screen->GetGraphicsContext() : nullptr;
+    auto* cairo = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
+    if (cairo && cairo_surface_get_type(cairo_get_target(cairo)) == CAIRO_SURFACE_TYPE_XLIB) {
+        // In memory that the X server shares: painting it on a window then copies no pixels in this process.
+        cairo_surface_t* shared =
+            cairo_surface_create_similar_image(cairo_get_target(cairo), CAIRO_FORMAT_RGB24, width, height);
+        if (cairo_surface_status(shared) == CAIRO_STATUS_SUCCESS &&
+            cairo_surface_get_type(shared) == CAIRO_SURFACE_TYPE_IMAGE &&
+            cairo_image_surface_get_stride(shared) == width * static_cast<int>(sizeof(ePixel)))
+            return shared;
+        cairo_surface_destroy(shared);
+    }
+    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+}
+
+} // namespace
+
+bool ePixelSurface::resize(wxSize logicalSize, double scale, wxDC* screen)
 {
     if (logicalSize == m_logicalSize && scale == m_scale)
         return false;
@@ -28,7 +50,7 @@ bool ePixelSurface::resize(wxSize logicalSize, double scale)
     if (width <= 0 || height <= 0)
         return true;
 
-    m_surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    m_surface.reset(makeSurface(width, height, screen));
     if (cairo_surface_status(m_surface.get()) != CAIRO_STATUS_SUCCESS) {
         m_surface.reset();
         return true;
@@ -182,7 +204,11 @@ void ePixelSurface::becomeText(const wxString& text, const wxFont& font, ePixel 
     if (isEmpty())
         return;
     cairo_t* measuring = cairo_create(m_surface.get());
-    PangoLayout* layout = pango_cairo_create_layout(measuring);
+    // One context for all: sprites are all laid out on images alike, and making a context for each new text
+    // cost as much as laying it out.
+    static PangoContext* const shared = pango_cairo_create_context(measuring);
+    pango_cairo_update_context(measuring, shared);
+    PangoLayout* layout = pango_layout_new(shared);
     pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
     pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
     font.GTKSetPangoAttrs(layout);

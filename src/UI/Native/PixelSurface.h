@@ -32,8 +32,9 @@ inline ePixel toPixel(const wxColour& colour)
 class ePixelSurface {
 public:
     /// `scale` is the window's `GetContentScaleFactor()`, or 1 to let GTK enlarge the picture.
-    /// True when the surface was made anew, and so has to be drawn again.
-    bool resize(wxSize logicalSize, double scale = 1);
+    /// True when the surface was made anew, and so has to be drawn again. With `screen`, the paint DC of the window
+    /// that shows it, a large picture is kept where the display server reads it from without a copy.
+    bool resize(wxSize logicalSize, double scale = 1, wxDC* screen = nullptr);
 
     bool isEmpty() const { return !m_surface; }
     wxSize logicalSize() const { return m_logicalSize; }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -119,6 +120,22 @@ double textResolution()
     constexpr double kUsualDpi = 96;
     const double dpi = gdk_screen_get_resolution(gdk_screen_get_default());
     return dpi > 0 ? dpi : kUsualDpi;
+}
+
+void followScreenChanges(std::function<void()> handler)
+{
+    static std::vector<std::function<void()>> handlers;
+    [[maybe_unused]] static const bool connected = [] {
+        const GCallback tell = G_CALLBACK(+[](GdkScreen*, gpointer) {
+            for (const std::function<void()>& each : handlers)
+                each();
+        });
+        GdkScreen* screen = gdk_screen_get_default();
+        g_signal_connect(screen, "size-changed", tell, nullptr);
+        g_signal_connect(screen, "monitors-changed", tell, nullptr);
+        return true;
+    }();
+    handlers.push_back(std::move(handler));
 }
 
 void setTextMargins(wxWindow& multiLineField, int pixels)

@@ -18,6 +18,9 @@ bool isInputGrabbed();
 /// The resolution for which text is sized.
 double textResolution();
 
+/// Calls `handler` whenever the screen changes its size or its monitors, for as long as the program runs.
+void followScreenChanges(std::function<void()> handler);
+
 /// Keeps the text of a multi-line field away from its frame.
 void setTextMargins(wxWindow& multiLineField, int pixels);
 

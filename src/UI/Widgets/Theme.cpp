@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -143,7 +144,15 @@ wxSize getScreenDPI()
 
 int getDesktopHeight()
 {
-    return wxGetDisplaySize().y;
+    // A log graph asks at every tick, and the toolkit works the answer out anew each time.
+    static std::optional<int> height;
+    [[maybe_unused]] static const bool follows = [] {
+        followScreenChanges([] { height.reset(); });
+        return true;
+    }();
+    if (!height)
+        height = wxGetDisplaySize().y;
+    return *height;
 }
 
 int scaled(int pixels)

@@ -42,6 +42,13 @@ TEST_F(ChannelReading, EachDisplayHasItsOwnNumberFormat)
         g_appConfig.setOption(eOption::UsedUnits, imperial);
         EXPECT_EQ(read(raw).boxText().Lower(), wxString(box).Lower());
         EXPECT_EQ(read(raw).listText(), list);
+        // The value gauge shows the box's wording, the bar its number with the unit, and the dial its own number.
+        const eChannelReading reading = read(raw);
+        EXPECT_EQ(eGaugeView::of(eGaugeType::Value, reading).readout.text, reading.boxText());
+        EXPECT_EQ(eGaugeView::of(eGaugeType::Bar, reading).readout.text, reading.numberText());
+        const eGaugeView dial = eGaugeView::of(eGaugeType::Round, reading);
+        EXPECT_EQ(dial.readout.text, formatGaugeNumber(*reading.value(), dial.scale.decimals));
+        EXPECT_EQ(dial.readout.name, reading.name());
     }
 }
 
