@@ -88,19 +88,37 @@ void eScatterAxis::appendSamples(const eLogMapEntry& channel, std::span<const in
     }
     while (m_jitterBytes.size() < needed)
         m_jitterBytes.push_back(m_jitter.nextJitterByte());
-    const std::uint8_t* jitter = m_jitterBytes.data() + before;
+    const std::uint8_t* const jitter = m_jitterBytes.data() + before;
     m_size = needed;
-    // Locals and plain pointers, so that the loop keeps no vector's end up to date.
+    // Locals and plain pointers, so that the loops keep no vector's end up to date. The fractions are worked out a
+    // chunk at a time over the whole chunk, a count the compiler can split into vector steps; the running sum, whose
+    // bits depend on its order, follows for the samples that are there.
+    constexpr std::size_t kChunk = 256;
+    std::array<int, kChunk> raw{};
+    std::array<float, kChunk> shares{};
+    std::array<float, kChunk> chunk{};
     float* fractions = m_values.data() + before;
     double* sums = m_prefixSums.data() + before + 1;
     double sum = sums[-1];
-    for (std::size_t sample = 0; sample < samples.size(); sample += perFrame) {
-        const float value = scale.apply(samples[sample]);
-        const float moved = value + step * kJitterShares[*jitter++];
-        const float fraction = ((moved >= minimum && moved <= maximum ? moved : value) - minimum) / span;
-        *fractions++ = fraction;
-        sum += fraction;
-        *sums++ = sum;
+    const std::size_t frames = needed - before;
+    for (std::size_t start = 0; start < frames; start += kChunk) {
+        const std::size_t count = std::min(kChunk, frames - start);
+        const int* const from = samples.data() + start * perFrame;
+        for (std::size_t n = 0; n < count; ++n) {
+            raw[n] = from[n * perFrame];
+            shares[n] = kJitterShares[jitter[start + n]];
+        }
+        for (std::size_t n = 0; n < kChunk; ++n) {
+            const float value = scale.apply(raw[n]);
+            const float moved = value + step * shares[n];
+            chunk[n] = ((moved >= minimum && moved <= maximum ? moved : value) - minimum) / span;
+        }
+        for (std::size_t n = 0; n < count; ++n) {
+            const float fraction = chunk[n];
+            *fractions++ = fraction;
+            sum += fraction;
+            *sums++ = sum;
+        }
     }
 }
 

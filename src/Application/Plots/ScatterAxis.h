@@ -85,13 +85,26 @@ private:
         // the cost; only other windows divide.
         if (std::has_single_bit(window)) {
             const double reciprocal = 1 / static_cast<double>(window);
-            for (std::size_t n = 0; n < count; ++n)
-                out[n] = static_cast<float>((upper[n] - lower[n]) * reciprocal);
+            inBlocks(count, [&](std::size_t n) { out[n] = static_cast<float>((upper[n] - lower[n]) * reciprocal); });
         } else {
             const auto divisor = static_cast<double>(window);
-            for (std::size_t n = 0; n < count; ++n)
-                out[n] = static_cast<float>((upper[n] - lower[n]) / divisor);
+            inBlocks(count, [&](std::size_t n) { out[n] = static_cast<float>((upper[n] - lower[n]) / divisor); });
         }
+    }
+
+    /// `step(n)` for each n below `count`, most of them in blocks of a fixed length, which the compiler turns into
+    /// vector steps where a loop of any length stays one by one.
+    template <class Step>
+    static void inBlocks(std::size_t count, Step step)
+    {
+        constexpr std::size_t kBlock = 8;
+        std::size_t n = 0;
+        for (; n + kBlock <= count; n += kBlock) {
+            for (std::size_t k = 0; k < kBlock; ++k)
+                step(n + k);
+        }
+        for (; n < count; ++n)
+            step(n);
     }
 
     struct eJitter {

@@ -6,6 +6,7 @@
 #include "Application/Plots/CurveMath.h"
 #include "Application/Plots/DynoCalc.h"
 #include "Application/Plots/ScatterSamples.h"
+#include "Application/Settings/AppConfig.h"
 #include "support/SampleDrive.h"
 #include "support/TempHome.h"
 
@@ -104,6 +105,28 @@ TEST_F(ScatterSamples, AveragesOfAStretchAreThoseOfEachSample)
                 ASSERT_EQ(std::bit_cast<std::uint32_t>(quick[n]),
                           std::bit_cast<std::uint32_t>(axis.average(first + n, window)))
                     << "window " << window << ", sample " << first + n;
+        }
+    }
+}
+
+// Samples are worked out a stretch at a time: each, over several stretches and after an appended part, must still be
+// its own frame's value moved by no more than half a step.
+TEST_F(ScatterSamples, EachSampleIsItsFramesValue)
+{
+    constexpr std::size_t kFirst = 37;
+    update(kFirst, 1100);
+    update(kFirst, 1463);
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        const eLogMapEntry& entry = channel(axis);
+        const eScatterAxis& samplesOf = axis == 0 ? samples.x() : axis == 1 ? samples.y() : samples.z();
+        ASSERT_EQ(samplesOf.size(), 1463 - kFirst);
+        const auto [minimum, maximum, decimals, title] = samplesOf.legend();
+        const float halfStep = 0.5F / static_cast<float>(entry.divider) + (maximum - minimum) * 1e-5F;
+        const eChannelScale scale = entry.getScale(g_appConfig.isImperialUnits());
+        for (std::size_t index = 0; index < samplesOf.size(); ++index) {
+            const float value = scale.apply(entry.getValue(g_frameStore[kFirst + index]));
+            const float shown = minimum + samplesOf.fractions()[index] * (maximum - minimum);
+            ASSERT_NEAR(shown, value, halfStep) << title << ", sample " << index;
         }
     }
 }
