@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,36 @@
 #include <utility>
 
 namespace {
+
+/// While summaries catch up with a long log, the traces of every open graph together spend at most this much time
+/// on it in each period, so that a tick after autotune stays short however many graphs are open; a trace that comes
+/// late still reads a few frames.
+class eCatchUpBudget {
+public:
+    using eClock = std::chrono::steady_clock;
+
+    eClock::time_point deadline()
+    {
+        const eClock::time_point now = eClock::now();
+        if (now - m_periodStart >= kPeriod) {
+            m_periodStart = now;
+            m_spent = {};
+        }
+        m_callStart = now;
+        return now + std::max(kSpend - m_spent, eClock::duration{});
+    }
+
+    void spent() { m_spent += eClock::now() - m_callStart; }
+
+private:
+    /// Shorter than a tick, so that each tick has its share.
+    static constexpr std::chrono::milliseconds kPeriod{40};
+    static constexpr std::chrono::milliseconds kSpend{10};
+
+    eClock::time_point m_periodStart;
+    eClock::time_point m_callStart;
+    eClock::duration m_spent{};
+};
 
 /// A trace runs on past the right edge by so many samples.
 constexpr int kExtraSamples = 128;
@@ -148,7 +179,13 @@ void traceColumns(const eFrameStore& store, const eLogMapEntry& channel, const e
                   std::size_t firstSample, std::size_t summaryFrames, eTraceCache& cache, eChannelTrace& trace)
 {
     eSampleSummary& summary = cache.summary;
-    trace.isEstimated = !summary.update(store, channel, summaryFrames);
+    if (summaryFrames == std::numeric_limits<std::size_t>::max()) {
+        trace.isEstimated = !summary.update(store, channel);
+    } else {
+        thread_local eCatchUpBudget budget;
+        trace.isEstimated = !summary.update(store, channel, summaryFrames, budget.deadline());
+        budget.spent();
+    }
     trace.columns.reserve(static_cast<std::size_t>(axis.xOf(axis.count()) - axis.xOf(0) + 1));
     if (!trace.isEstimated) {
         traceExactColumns(store, channel, axis, firstSample, cache, trace);

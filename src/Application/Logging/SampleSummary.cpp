@@ -43,7 +43,8 @@ void clearLevels(std::vector<std::vector<std::pair<int, int>>>& levels)
 
 } // namespace
 
-bool eSampleSummary::update(const eFrameStore& store, const eLogMapEntry& channel, std::size_t maxFrames)
+bool eSampleSummary::update(const eFrameStore& store, const eLogMapEntry& channel, std::size_t maxFrames,
+                            std::chrono::steady_clock::time_point deadline)
 {
     const eChannelSamples::eSource source = sourceOf(store, channel);
     if (source != m_source || channel.elementCount < 1) {
@@ -72,7 +73,10 @@ bool eSampleSummary::update(const eFrameStore& store, const eLogMapEntry& channe
     const std::size_t blocks = settledBlocks(store, channel);
     std::vector<std::pair<int, int>>& lowest = m_levels.front();
     std::vector<int>& samples = m_samples;
-    for (std::size_t read = 0; lowest.size() < blocks && read < maxFrames;) {
+    const auto isLate = [&] {
+        return deadline != std::chrono::steady_clock::time_point::max() && std::chrono::steady_clock::now() >= deadline;
+    };
+    for (std::size_t read = 0; lowest.size() < blocks && read < maxFrames && (read == 0 || !isLate());) {
         const std::size_t firstSample = origin + lowest.size() * kBlock;
         const std::size_t firstFrame = firstSample / perFrame;
         // At least a block's worth, so that every call gets on.

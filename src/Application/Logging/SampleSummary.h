@@ -4,6 +4,7 @@
 #include "Application/Logging/ChannelSamples.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -14,10 +15,12 @@
 /// extremes of any stretch cost by its blocks, not by its frames. Only frames that are new to it are ever read.
 class eSampleSummary {
 public:
-    /// Brings the summary towards the store, reading `maxFrames` frames at the most, so that a long log that is new or
-    /// rewritten is summarised over several calls. True once it is up to date.
+    /// Brings the summary towards the store, reading `maxFrames` frames at the most and stopping once `deadline` has
+    /// passed, so that a long log that is new or rewritten is summarised over several calls. Every call reads some
+    /// frames, so that it gets on however late. True once it is up to date.
     bool update(const eFrameStore& store, const eLogMapEntry& channel,
-                std::size_t maxFrames = std::numeric_limits<std::size_t>::max());
+                std::size_t maxFrames = std::numeric_limits<std::size_t>::max(),
+                std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
 
     /// Until then a stretch that it has not yet reached is estimated: after a rewrite in place, as autotune makes, from
     /// the summary of before, which is exact for every channel that it left alone; otherwise, if long, from a few of

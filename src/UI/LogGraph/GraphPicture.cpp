@@ -18,7 +18,7 @@ constexpr int kMarkerDotRadius = 5;
 constexpr int kMarkerDotRise = 16;
 /// Frames that a trace adds to its channel's summary in each drawing while the summary catches up with a long log
 /// that is new or rewritten: few in the first, so that it shows at once, then more in each drawing at the ticks that
-/// follow, which refine it. A ten-hour log takes some twenty ticks.
+/// follow, which refine it, as far as the time that all graphs share for it in each tick allows.
 constexpr std::size_t kFirstSummaryFrames = 4096;
 constexpr std::size_t kMoreSummaryFrames = 48 * 1024;
 

@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <random>
@@ -192,6 +194,60 @@ TEST_F(ChannelTrace, TheSummaryReaderGivesWhatExtremesGivesWhileCatchingUp)
                     ASSERT_EQ(summary.reader(store, entry)(first, end), summary.extremes(store, entry, first, end))
                         << name << ' ' << round << ' ' << first << ' ' << end;
                 }
+            }
+        }
+    }
+}
+
+// Several graphs catch up with the same rewrites in small steps, some already past their time, while the log is
+// rewritten again and grows: each ends as a fresh summary, and meanwhile reads as `extremes` does.
+TEST_F(ChannelTrace, SummariesCaughtUpInStepsEqualAFreshOneWhateverHappensMeanwhile)
+{
+    using eClock = std::chrono::steady_clock;
+    std::minstd_rand random;
+    store = numberedFrames(30000);
+    const eLogMapEntry& entry = channel(channels::RPM);
+    const auto perFrame = static_cast<std::size_t>(entry.elementCount);
+    const auto randomise = [&] {
+        for (std::size_t frame = 0; frame < store.size(); frame += 1 + random() % 40)
+            entry.setValue(store.modify(frame), static_cast<int>(random() % 9000));
+    };
+    randomise();
+    // No time at all, some, and none asked.
+    const eClock::time_point deadlines[] = {eClock::time_point::min(), eClock::now() + std::chrono::hours(1),
+                                            eClock::time_point::max()};
+    std::array<eSampleSummary, std::size(deadlines)> graphs;
+    for (eSampleSummary& graph : graphs)
+        ASSERT_TRUE(graph.update(store, entry));
+    for (int round = 0; round < 4; ++round) {
+        randomise();
+        for (int step = 0; step < 40; ++step) {
+            if (step == 5 || step == 11)
+                randomise();
+            if (step % 7 == 3)
+                store.append(numberedFrame(step));
+            for (std::size_t graph = 0; graph < graphs.size(); ++graph) {
+                graphs[graph].update(store, entry, 500 + 700 * graph, deadlines[graph]);
+                const std::size_t samples = store.size() * perFrame;
+                const std::size_t first = random() % samples;
+                const std::size_t end = std::min(samples, first + 1 + random() % samples);
+                ASSERT_EQ(graphs[graph].reader(store, entry)(first, end),
+                          graphs[graph].extremes(store, entry, first, end))
+                    << round << ' ' << step << ' ' << graph;
+            }
+        }
+        eSampleSummary fresh;
+        ASSERT_TRUE(fresh.update(store, entry));
+        for (std::size_t graph = 0; graph < graphs.size(); ++graph) {
+            int steps = 0;
+            while (!graphs[graph].update(store, entry, 500, deadlines[graph]))
+                ASSERT_LT(++steps, 1000) << "never gets on " << graph;
+            const std::size_t samples = store.size() * perFrame;
+            for (int stretch = 0; stretch < 300; ++stretch) {
+                const std::size_t first = random() % samples;
+                const std::size_t end = std::min(samples, first + 1 + random() % (stretch % 3 == 0 ? samples : 400));
+                ASSERT_EQ(graphs[graph].extremes(store, entry, first, end), fresh.extremes(store, entry, first, end))
+                    << round << ' ' << graph << ' ' << first << ' ' << end;
             }
         }
     }
