@@ -12,15 +12,21 @@ namespace {
 constexpr std::size_t kMaxSprites = 1024;
 constexpr int kPadding = 2;
 
-wxFont fontOf(const eTextStyle& style)
+} // namespace
+
+const wxFont& eTextSprites::fontOf(const eTextStyle& style)
 {
-    wxFont font = themeFont(style.isBold ? eFontRole::Bold : eFontRole::Normal);
-    // The sprites are laid out at 96 DPI, where the toolkit's own texts follow the desktop's text resolution.
-    font.SetFractionalPointSize(style.points * getDisplayScale());
+    const double resolution = getDisplayScale();
+    if (std::exchange(m_fontsResolution, resolution) != resolution)
+        m_fonts.clear();
+    wxFont& font = m_fonts[{style.points, style.isBold}];
+    if (!font.IsOk()) {
+        font = themeFont(style.isBold ? eFontRole::Bold : eFontRole::Normal);
+        // The sprites are laid out at 96 DPI, where the toolkit's own texts follow the desktop's text resolution.
+        font.SetFractionalPointSize(style.points * resolution);
+    }
     return font;
 }
-
-} // namespace
 
 std::size_t eTextSprites::eHash::operator()(const eKey& key) const
 {
@@ -37,6 +43,7 @@ void eTextSprites::setScale(double scale)
     if (std::exchange(m_scale, scale) != scale) {
         m_sprites.clear();
         m_older.clear();
+        m_fonts.clear();
     }
 }
 
@@ -45,8 +52,11 @@ const ePixelSurface& eTextSprites::get(const wxString& text, const eTextStyle& s
     std::pair key{style, text};
     if (const auto found = m_sprites.find(key); found != m_sprites.end())
         return found->second;
-    if (m_sprites.size() >= kMaxSprites / 2)
+    if (m_sprites.size() >= kMaxSprites / 2) {
         m_older = std::exchange(m_sprites, {});
+        // So a change of the desktop's font reaches the sprites laid out from now on.
+        m_fonts.clear();
+    }
     if (auto older = m_older.extract(key))
         return m_sprites.insert(std::move(older)).position->second;
 

@@ -2,6 +2,9 @@
 
 #include "UI/Native/PixelSurface.h"
 
+#include <wx/font.h>
+
+#include <map>
 #include <unordered_map>
 
 struct eTextStyle {
@@ -37,4 +40,9 @@ private:
     eSprites m_sprites;
     eSprites m_older;
     double m_scale = 1;
+    /// By size and weight: a new readout at each tick would otherwise make its font anew. Dropped with the sprites
+    /// that were laid out in them, and when the text resolution changes.
+    const wxFont& fontOf(const eTextStyle& style);
+    std::map<std::pair<int, bool>, wxFont> m_fonts;
+    double m_fontsResolution = 0;
 };

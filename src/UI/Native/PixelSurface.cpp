@@ -208,9 +208,11 @@ void ePixelSurface::becomeText(const wxString& text, const wxFont& font, ePixel 
     // cost as much as laying it out.
     static PangoContext* const shared = pango_cairo_create_context(measuring);
     pango_cairo_update_context(measuring, shared);
-    PangoLayout* layout = pango_layout_new(shared);
+    // One layout too, cleared of what the last text set on it: readouts bring new texts at every tick.
+    static PangoLayout* const layout = pango_layout_new(shared);
     pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
     pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
+    pango_layout_set_attributes(layout, nullptr);
     font.GTKSetPangoAttrs(layout);
     wxSize extent;
     pango_layout_get_pixel_size(layout, &extent.x, &extent.y);
@@ -230,5 +232,4 @@ void ePixelSurface::becomeText(const wxString& text, const wxFont& font, ePixel 
         cairo_destroy(cairo);
         cairo_surface_flush(m_surface.get());
     }
-    g_object_unref(layout);
 }

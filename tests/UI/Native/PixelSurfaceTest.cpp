@@ -76,9 +76,11 @@ TEST_F(PixelSurface, ATextBecomesWhatDrawingItOnTheSurfacePaints)
     const ePixel paper = toPixel(20, 20, 40);
     constexpr int kPadding = 2;
     const wxString kTexts[] = {"13.90", L"-0.5 \u00b0C \u03bb", "C= 03:03.46s", "13.90"};
-    // Texts one after the other, as a graph's readouts come, in two fonts and at two scales.
+    // Texts one after the other, as a graph's readouts come, in three fonts and at two scales; a plain font after
+    // an underlined one shows whether the underline outlives its text.
     for (const double scale : {1.0, 2.0}) {
-        for (const wxFont& font : {*wxNORMAL_FONT, wxFont(wxFontInfo(13).Bold())}) {
+        for (const wxFont& font :
+             {*wxNORMAL_FONT, wxFont(wxFontInfo(11).Underlined()), wxFont(wxFontInfo(13).Bold())}) {
             for (const wxString& text : kTexts) {
                 SCOPED_TRACE(text.utf8_string() + " at " + std::to_string(scale));
                 ePixelSurface sprite;
