@@ -193,9 +193,8 @@ protected:
 
     static bool showsResults()
     {
-        return std::ranges::any_of(wxTopLevelWindows, [](wxWindow* window) {
-            return !findAll<eChildTable3DAutoTune>(*window).empty();
-        });
+        return std::ranges::any_of(wxTopLevelWindows,
+                                   [](wxWindow* window) { return !findAll<eChildTable3DAutoTune>(*window).empty(); });
     }
 
     std::vector<int> truth;

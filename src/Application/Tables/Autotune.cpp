@@ -174,8 +174,8 @@ std::optional<eAutotuneOutcome> eAutotune::compute(const eAutotuneJob& job, cons
 {
     eAutotuneOutcome outcome;
     std::vector<eAutotuneSample> samples;
-    if (!judgeAutotuneFrames(log, job.channels, job.settings, job.loadIsTps, samples, outcome.verdicts,
-                             outcome.counts, goOn))
+    if (!judgeAutotuneFrames(log, job.channels, job.settings, job.loadIsTps, samples, outcome.verdicts, outcome.counts,
+                             goOn))
         return std::nullopt;
     outcome.cells = tuneCells(samples, job);
     return outcome;

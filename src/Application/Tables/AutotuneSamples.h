@@ -4,7 +4,6 @@
 #include "Platform/Status.h"
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -27,7 +26,7 @@ struct eAutotuneSettings {
 };
 
 /// Why a frame was left out. The numbers are stored in the log.
-enum class eRejection : std::uint8_t { Accepted, Rpm, Map, Tps, Hold, Overrun, FuelCut, SparkCut, Transient, Wideband, WarmUp };
+enum class eRejection { Accepted, Rpm, Map, Tps, Hold, Overrun, FuelCut, SparkCut, Transient, Wideband, WarmUp };
 inline constexpr int kRejectionKinds = static_cast<int>(eRejection::WarmUp) + 1;
 
 /// How many frames got each verdict, by its number.
