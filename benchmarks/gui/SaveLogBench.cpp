@@ -5,10 +5,10 @@
 #include "support/SampleDrive.h"
 #include "support/TempHome.h"
 #include "support/gui/Painting.h"
+#include "support/gui/PauseMeter.h"
 #include "support/gui/Waiting.h"
 
 #include <wx/app.h>
-#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -16,28 +16,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kTenHours = 36'000 * eLogFrame::kPerSecond;
 constexpr double kLongestPause = 0.1;
-
-/// The longest time for which the event loop did not come round, as long as the object lives.
-class ePauseMeter : public wxTimer {
-public:
-    ePauseMeter() { Start(1); }
-
-    void Notify() override
-    {
-        const auto now = Clock::now();
-        longest = std::max(longest, std::chrono::duration<double>(now - m_last).count());
-        m_last = now;
-    }
-
-    double longest = 0;
-
-private:
-    Clock::time_point m_last = Clock::now();
-};
 
 /// Saves the log as the menu's "Save log" does, while the window runs.
 void saveTenHours(benchmark::State& state)

@@ -1,19 +1,36 @@
 // Label: autotune
+#include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
+#include "Application/Logging/LogLoading.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
+#include "Application/Settings/AppConfig.h"
+#include "Application/Settings/DeviceManager.h"
 #include "Application/Tables/Autotune.h"
+#include "Application/Tables/AutotunePass.h"
 #include "Application/Tables/CellLocks.h"
+#include "Core/Link/Communication.h"
 #include "UI/Tables/ChildTable3DAutoTune.h"
 #include "UI/Tables/Table3D.h"
+#include "support/SampleFrames.h"
 #include "support/TestModel.h"
 #include "support/gui/AppFixture.h"
 #include "support/gui/Controls.h"
 #include "support/gui/Input.h"
+#include "support/gui/Screen.h"
 #include "support/gui/Waiting.h"
+#include "support/gui/WindowManager.h"
 
+#include <wx/dir.h>
+#include <wx/progdlg.h>
+
+#include <gtk/gtk.h>
+
+#include <atomic>
 #include <cmath>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -42,6 +59,56 @@ constexpr auto kPedalSweep = std::to_array<ePedalMove>({
     {0, 0, 20},
 });
 constexpr int kFramesPerLook = 3;
+
+/// Holds every autotune pass before it reads a frame, until released.
+class eHeldPasses {
+public:
+    eHeldPasses()
+    {
+        eAutotunePass::setStartHook([this] {
+            m_isHeld = true;
+            while (!m_isReleased)
+                std::this_thread::yield();
+        });
+    }
+    ~eHeldPasses()
+    {
+        release();
+        eAutotunePass::setStartHook({});
+    }
+    eHeldPasses(const eHeldPasses&) = delete;
+    eHeldPasses& operator=(const eHeldPasses&) = delete;
+
+    void release() { m_isReleased = true; }
+    bool isHeld() const { return m_isHeld; }
+
+private:
+    std::atomic<bool> m_isHeld = false;
+    std::atomic<bool> m_isReleased = false;
+};
+
+/// Once the window manager has framed it.
+bool hasTitleBar(wxTopLevelWindow& window)
+{
+    GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
+    if (!gdkWindow)
+        return false;
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(gdkWindow, &frame);
+    int x = 0;
+    int y = 0;
+    gdk_window_get_origin(gdkWindow, &x, &y);
+    return y > frame.y;
+}
+
+wxGenericProgressDialog* shownProgress()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window); progress && progress->IsShown())
+            return progress;
+    }
+    return nullptr;
+}
 
 /// The simulated engine breathes as the default VE table says; the tune is 15 % below that.
 class Autotune : public eAppFixture {
@@ -106,6 +173,28 @@ protected:
             worst = std::abs(errors[index]) > std::abs(worst) ? errors[index] : worst;
         }
         std::cout << what << ": " << within << " of " << count << " within 3 %, worst " << 100 * worst << " %\n";
+    }
+
+    /// Dwells on a few cells of the diagonal.
+    void recordDwells()
+    {
+        for (int step = 4; step < 8; ++step) {
+            holdEngineAt(step, step);
+            runFrames(150);
+        }
+    }
+
+    /// Runs autotune from the menu with the settings as they are.
+    void chooseAutotune()
+    {
+        user.willHandle([](wxDialog& dialog) { clickButton(dialog, "OK"); });
+        choose(eCommandId::Autotune);
+    }
+
+    static bool showsResults()
+    {
+        return std::ranges::any_of(wxTopLevelWindows,
+                                   [](wxWindow* window) { return !findAll<eChildTable3DAutoTune>(*window).empty(); });
     }
 
     std::vector<int> truth;
@@ -268,6 +357,94 @@ TEST_F(Autotune, AHeldPointConvergesAndLocksAndAPulledCableEndsTheMode)
     ASSERT_TRUE(waitUntil([&] { return user.hasMessages(); }));
     EXPECT_THAT(user.takeMessages(), testing::HasSubstr("For real time auto tune functionality connect"));
     EXPECT_FALSE(table.isRealTimeAutotuneOn());
+}
+
+TEST_F(Autotune, CancellingThePassByButtonEscapeOrCloseBoxChangesNoFrameAndShowsNoResults)
+{
+    const eWindowManager manager;
+    recordDwells();
+    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    const std::vector<std::pair<const char*, std::function<void(wxGenericProgressDialog&)>>> ways = {
+        {"Cancel", [](wxGenericProgressDialog& progress) { clickButton(progress, "Cancel"); }},
+        {"Escape",
+         [](wxGenericProgressDialog& progress) {
+             activate(progress);
+             press("Escape");
+         }},
+        {"close box", [](wxGenericProgressDialog& progress) { eWindowManager::clickCloseBox(progress); }},
+    };
+    for (const auto& [what, cancel] : ways) {
+        eHeldPasses held;
+        bool hasCancelled = false;
+        pollFromEventLoop([&, cancel = cancel] {
+            wxGenericProgressDialog* progress = held.isHeld() ? shownProgress() : nullptr;
+            if (!progress || !hasTitleBar(*progress))
+                return false;
+            if (!hasCancelled) {
+                screenshot(*progress, "autotune-progress");
+                cancel(*progress);
+                hasCancelled = true;
+            }
+            // The pass goes on until the progress window has taken the user's word.
+            if (!progress->WasCancelled())
+                return false;
+            held.release();
+            return true;
+        });
+        chooseAutotune();
+        EXPECT_TRUE(hasCancelled) << what;
+        EXPECT_FALSE(showsResults()) << what;
+        EXPECT_FALSE(g_autotune.cell(5, 5).hasResult) << what;
+        EXPECT_EQ(g_autotune.verdicts(), eVerdictCounts{}) << what;
+        EXPECT_TRUE(framesOf(g_frameStore) == recorded) << what;
+    }
+}
+
+TEST_F(Autotune, ACablePulledDuringThePassChangesNoResultAndTheAutosaveHoldsTheVerdicts)
+{
+    g_appConfig.setOption(eOption::AutosaveLog, 1);
+    recordDwells();
+    eFrameStore straightLog;
+    straightLog.append(g_frameStore);
+    eAutotune straight;
+    ASSERT_TRUE(straight.run(g_memoryMap, straightLog, g_logMap));
+    const std::vector<eLogFrame> judged = framesOf(straightLog);
+    ASSERT_FALSE(judged == framesOf(g_frameStore));
+
+    eHeldPasses held;
+    bool hasUnplugged = false;
+    pollFromEventLoop([&] {
+        if (!held.isHeld())
+            return false;
+        if (!hasUnplugged) {
+            ecu().unplug();
+            hasUnplugged = true;
+        }
+        if (g_communication.isConnected())
+            return false;
+        // The recording has ended; its autosave waits for the verdicts.
+        EXPECT_FALSE(g_logRecorder.isSaving());
+        held.release();
+        return true;
+    });
+    chooseAutotune();
+    ASSERT_TRUE(hasUnplugged);
+    EXPECT_TRUE(showsResults());
+    for (int index = 0; index < veTable().width * veTable().height; ++index) {
+        const int x = index % veTable().width;
+        const int y = index / veTable().width;
+        EXPECT_EQ(g_autotune.cell(x, y), straight.cell(x, y)) << x << ", " << y;
+    }
+    EXPECT_EQ(g_autotune.verdicts(), straight.verdicts());
+    EXPECT_TRUE(framesOf(g_frameStore) == judged);
+
+    ASSERT_TRUE(waitUntil([] { return !g_logRecorder.isSaving(); }));
+    wxArrayString files;
+    ASSERT_EQ(wxDir::GetAllFiles(g_deviceManager.getDeviceFolder(), &files, "autosave_*.qyxglog3"), 1U);
+    eFrameStore saved;
+    ASSERT_TRUE(loadLogFile(files[0], eLogFileKind::Log, false, g_logMap, saved));
+    EXPECT_TRUE(framesOf(saved) == judged);
+    user.takeMessages();
 }
 
 } // namespace

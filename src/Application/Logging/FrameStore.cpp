@@ -28,9 +28,11 @@ eLogFrame& eFrameStore::slot(std::size_t index)
     std::shared_ptr<eBlock>& block = m_blocks[(m_skipped + index) / kBlockFrames];
     if (block.use_count() > 1)
         block = std::make_shared<eBlock>(*block);
+#if !defined(__SANITIZE_THREAD__) // which sees no fences, and refuses to build one
     else
         // A snapshot read on another thread may have just let go of the block: its reads come before this write.
         std::atomic_thread_fence(std::memory_order_acquire);
+#endif
     return (*block)[(m_skipped + index) % kBlockFrames];
 }
 

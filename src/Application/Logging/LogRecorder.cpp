@@ -114,7 +114,16 @@ void eLogRecorder::finishRecording()
     m_condition = eLoggingCondition::Off;
     if (m_isClearRequested)
         clear();
-    autosave();
+    if (m_autosaveHolds > 0)
+        m_isAutosaveDue = true;
+    else
+        autosave();
+}
+
+void eLogRecorder::releaseAutosaves()
+{
+    if (--m_autosaveHolds == 0 && std::exchange(m_isAutosaveDue, false))
+        autosave();
 }
 
 bool eLogRecorder::load(const wxString& path, eLogFileKind kind, bool append)

@@ -51,6 +51,11 @@ public:
     /// Recorded frames that no file holds and that no autosave would keep: clearing or replacing the log loses them.
     bool hasUnsavedLog() const;
 
+    /// While held, the autosave of a recording that ends waits, and starts once the last hold is let go: for a pass
+    /// that will rewrite the whole log, so that the save holds what it wrote and shares no frames with it meanwhile.
+    void holdAutosaves() { ++m_autosaveHolds; }
+    void releaseAutosaves();
+
     /// Both describe the newest live frame.
     eLoggingCondition condition() const { return m_condition; }
     const std::vector<int>& alarms() const { return m_alarms; }
@@ -75,6 +80,8 @@ private:
     /// The frames came from a file, to which live frames are not added.
     bool m_isFromFile = false;
     bool m_isClearRequested = false;
+    int m_autosaveHolds = 0;
+    bool m_isAutosaveDue = false;
     /// Frames have arrived since the last autosave.
     bool m_hasUnsavedFrames = false;
     /// Frames have been kept since the log was last saved, opened or cleared.

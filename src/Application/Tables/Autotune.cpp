@@ -34,13 +34,11 @@ struct eCellSums {
     double target = 0;
 };
 
-std::vector<eAutotuneCell> tuneCells(const std::vector<eAutotuneSample>& samples, const eMemoryMapTblEntry& table,
-                                     const eBlendAxes& axes)
+std::vector<eAutotuneCell> tuneCells(const std::vector<eAutotuneSample>& samples, const eAutotuneJob& job)
 {
-    const int cellCount = table.width * table.height;
-    std::vector<double> current(static_cast<std::size_t>(cellCount));
-    for (int cell = 0; cell < cellCount; ++cell)
-        current[cell] = table.getCellDisplayValue(cell % table.width, cell / table.width, false);
+    const int cellCount = job.width * job.height;
+    const std::vector<double>& current = job.current;
+    const eBlendAxes& axes = *job.axes;
 
     struct ePlaced {
         eCellBlend blend;
@@ -73,7 +71,7 @@ std::vector<eAutotuneCell> tuneCells(const std::vector<eAutotuneSample>& samples
     std::vector<eCellSums> sums(static_cast<std::size_t>(cellCount));
     std::vector<double> priorWeights(static_cast<std::size_t>(cellCount));
     std::vector<double> priorRatios(static_cast<std::size_t>(cellCount));
-    eBlendFit fit(table.width, table.height);
+    eBlendFit fit(job.width, job.height);
     for (std::size_t index = 0; index < placed.size(); ++index) {
         if (dropped[index])
             continue;
@@ -112,8 +110,7 @@ std::vector<eAutotuneCell> tuneCells(const std::vector<eAutotuneSample>& samples
             cells.push_back({.proposedVe = currentVe, .sampleCount = count});
             continue;
         }
-        const double proposed = std::clamp(fitted[cell], static_cast<double>(table.getMinValue()),
-                                           static_cast<double>(table.getMaxValue()));
+        const double proposed = std::clamp(fitted[cell], job.minValue, job.maxValue);
         // Both the cell's own readings and the fit of all of them must find it right.
         const bool onTarget = std::abs(sum.ratio / sum.weight - 1) < kAutotuneTolerance &&
                               std::abs(proposed / current[cell] - 1) < kAutotuneTolerance;
@@ -134,6 +131,18 @@ std::vector<eAutotuneCell> tuneCells(const std::vector<eAutotuneSample>& samples
 
 eStatus eAutotune::run(const eMemoryMap& model, eFrameStore& log, const eLogMap& logMap)
 {
+    eAutotuneJob job;
+    if (eStatus status = prepare(model, logMap, job); !status)
+        return status;
+    eAutotuneOutcome outcome = *compute(job, log);
+    if (job.channels.verdict)
+        writeAutotuneVerdicts(log, *job.channels.verdict, outcome.verdicts);
+    take(job, std::move(outcome));
+    return {};
+}
+
+eStatus eAutotune::prepare(const eMemoryMap& model, const eLogMap& logMap, eAutotuneJob& job) const
+{
     if (!model.findVariable(vars::fuelingType))
         return autotuneLacks("variable", vars::fuelingType);
     const std::string_view tableName = settings.veTableNumber == 2 ? tables::veTable2 : tables::veTable;
@@ -142,23 +151,44 @@ eStatus eAutotune::run(const eMemoryMap& model, eFrameStore& log, const eLogMap&
         if (!model.findTable(name))
             return autotuneLacks("table", name);
     }
-
-    std::vector<eAutotuneSample> samples;
-    eVerdictCounts verdicts{};
-    if (eStatus status = collectAutotuneSamples(log, logMap, settings, loadBins == tables::tpsBins, samples, &verdicts);
-        !status)
+    if (eStatus status = eAutotuneChannels::find(logMap, job.channels); !status)
         return status;
 
     const eMemoryMapTblEntry& table = *model.findTable(tableName);
-    m_cells =
-        tuneCells(samples, table,
-                  eBlendAxes(*model.findTable(loadBins), table.width, *model.findTable(tables::rpmBins), table.height));
-    m_verdicts = verdicts;
-    m_tableName = tableName;
-    m_width = table.width;
-    m_height = table.height;
-    resultsReady = true;
+    job.settings = settings;
+    job.tableName = tableName;
+    job.width = table.width;
+    job.height = table.height;
+    job.current.resize(static_cast<std::size_t>(table.width * table.height));
+    for (int cell = 0; cell < table.width * table.height; ++cell)
+        job.current[cell] = table.getCellDisplayValue(cell % table.width, cell / table.width, false);
+    job.minValue = table.getMinValue();
+    job.maxValue = table.getMaxValue();
+    job.loadIsTps = loadBins == tables::tpsBins;
+    job.axes.emplace(*model.findTable(loadBins), table.width, *model.findTable(tables::rpmBins), table.height);
     return {};
+}
+
+std::optional<eAutotuneOutcome> eAutotune::compute(const eAutotuneJob& job, const eFrameStore& log,
+                                                   const std::function<bool(double)>& goOn)
+{
+    eAutotuneOutcome outcome;
+    std::vector<eAutotuneSample> samples;
+    if (!judgeAutotuneFrames(log, job.channels, job.settings, job.loadIsTps, samples, outcome.verdicts, outcome.counts,
+                             goOn))
+        return std::nullopt;
+    outcome.cells = tuneCells(samples, job);
+    return outcome;
+}
+
+void eAutotune::take(const eAutotuneJob& job, eAutotuneOutcome&& outcome)
+{
+    m_cells = std::move(outcome.cells);
+    m_verdicts = outcome.counts;
+    m_tableName = job.tableName;
+    m_width = job.width;
+    m_height = job.height;
+    resultsReady = true;
 }
 
 eAutotuneCell eAutotune::cell(int x, int y) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Application/Tables/AutotuneBlend.h"
 #include "Application/Tables/AutotuneSamples.h"
 #include "Application/Tables/Cell.h"
 
@@ -28,11 +29,45 @@ struct eAutotuneCell {
     bool operator==(const eAutotuneCell&) const = default;
 };
 
+/// All that a run reads besides the frames, copied from the model and the log map as they were when it began, so that
+/// it may run on another thread while they change.
+struct eAutotuneJob {
+    eAutotuneSettings settings;
+    eAutotuneChannels channels;
+    std::string_view tableName;
+    int width = 0;
+    int height = 0;
+    /// The table's display values, x + width * y.
+    std::vector<double> current;
+    double minValue = 0;
+    double maxValue = 0;
+    bool loadIsTps = false;
+    std::optional<eBlendAxes> axes;
+};
+
+/// What a run found.
+struct eAutotuneOutcome {
+    std::vector<eAutotuneCell> cells;
+    /// Every frame's, for the log.
+    eVerdicts verdicts;
+    eVerdictCounts counts{};
+};
+
 /// Proposes a corrected VE table from a log. Only `applyProposedVe` changes the model.
 class eAutotune {
 public:
     /// A refused run keeps the results of the one before.
     eStatus run(const eMemoryMap& model, eFrameStore& log, const eLogMap& logMap);
+
+    /// The first of the three steps of a run, which `run` takes at once: refuses a firmware that lacks what a run
+    /// needs.
+    eStatus prepare(const eMemoryMap& model, const eLogMap& logMap, eAutotuneJob& job) const;
+    /// Touches nothing but its arguments, so it may run on any thread. `goOn` is as for `judgeAutotuneFrames`; once it
+    /// answers false, nothing is returned.
+    static std::optional<eAutotuneOutcome> compute(const eAutotuneJob& job, const eFrameStore& log,
+                                                   const std::function<bool(double)>& goOn = {});
+    /// Keeps the results. The verdicts are the caller's to write.
+    void take(const eAutotuneJob& job, eAutotuneOutcome&& outcome);
 
     /// By the table's own x and y. A cell that no run has covered has no result.
     eAutotuneCell cell(int x, int y) const;

@@ -43,7 +43,6 @@ struct eReading {
 struct eInput {
     std::string_view name;
     float eReading::*value;
-    const eLogMapEntry* channel = nullptr;
 };
 
 constexpr auto kInputs = std::to_array<eInput>({
@@ -165,44 +164,67 @@ private:
 
 } // namespace
 
-eStatus collectAutotuneSamples(eFrameStore& log, const eLogMap& logMap, const eAutotuneSettings& settings,
-                               bool loadIsTps, std::vector<eAutotuneSample>& samples, eVerdictCounts* counts)
+eStatus eAutotuneChannels::find(const eLogMap& logMap, eAutotuneChannels& channels)
 {
-    auto inputs = kInputs;
-    for (eInput& input : inputs) {
-        input.channel = logMap.findEntry(input.name);
-        if (!input.channel)
+    channels = {};
+    for (const eInput& input : kInputs) {
+        const eLogMapEntry* channel = logMap.findEntry(input.name);
+        if (!channel)
             return autotuneLacks("log channel", input.name);
+        channels.inputs.push_back(*channel);
     }
-    auto warmUpInputs = kWarmUpInputs;
-    for (eInput& input : warmUpInputs)
-        input.channel = logMap.findEntry(input.name);
-    const eLogMapEntry* verdictChannel = logMap.findEntry(channels::autoTuneRejectionReason);
+    for (const eInput& input : kWarmUpInputs) {
+        const eLogMapEntry* channel = logMap.findEntry(input.name);
+        channels.warmUpInputs.push_back(channel ? std::optional(*channel) : std::nullopt);
+    }
+    if (const eLogMapEntry* channel = logMap.findEntry(channels::autoTuneRejectionReason))
+        channels.verdict = *channel;
+    return {};
+}
 
-    std::vector<eReading> readings(log.size());
-    std::vector<eRejection> verdicts(log.size());
+bool judgeAutotuneFrames(const eFrameStore& log, const eAutotuneChannels& channels, const eAutotuneSettings& settings,
+                         bool loadIsTps, std::vector<eAutotuneSample>& samples, eVerdicts& verdicts,
+                         eVerdictCounts& counts, const std::function<bool(double)>& goOn)
+{
+    // Reading the frames takes most of the time; asked every so many, `goOn` costs nothing.
+    constexpr std::size_t kFramesPerStep = 16384;
+    constexpr double kReadingShare = 0.8;
+    const std::size_t size = log.size();
+    std::vector<eReading> readings(size);
+    verdicts.assign(size, eRejection::Accepted);
     // How many unsteady frames come before each one, so that a frame's way to the sensor is checked at once.
-    std::vector<int> unsteadyBefore(log.size() + 1);
+    std::vector<int> unsteadyBefore(size + 1);
     eFrameJudge judge(settings);
-    for (std::size_t index = 0; index < log.size(); ++index) {
-        eReading& now = readings[index];
-        const eLogFrame& frame = log[index];
-        for (const eInput& input : inputs)
-            now.*input.value = input.channel->getFloatValue(frame);
-        for (const eInput& input : warmUpInputs)
-            now.*input.value = input.channel ? input.channel->getFloatValue(frame) : 0;
-        verdicts[index] = judge.judge(now);
-        unsteadyBefore[index + 1] = unsteadyBefore[index] + (isSteady(verdicts[index]) ? 0 : 1);
+    std::size_t index = 0;
+    while (index < size) {
+        if (goOn && !goOn(kReadingShare * static_cast<double>(index) / static_cast<double>(size)))
+            return false;
+        log.forEachRun(index, kFramesPerStep, [&](std::span<const eLogFrame> frames) {
+            for (const eLogFrame& frame : frames) {
+                eReading& now = readings[index];
+                for (std::size_t input = 0; input < kInputs.size(); ++input)
+                    now.*kInputs[input].value = channels.inputs[input].getFloatValue(frame);
+                for (std::size_t input = 0; input < kWarmUpInputs.size(); ++input) {
+                    const std::optional<eLogMapEntry>& channel = channels.warmUpInputs[input];
+                    now.*kWarmUpInputs[input].value = channel ? channel->getFloatValue(frame) : 0;
+                }
+                verdicts[index] = judge.judge(now);
+                unsteadyBefore[index + 1] = unsteadyBefore[index] + (isSteady(verdicts[index]) ? 0 : 1);
+                ++index;
+            }
+        });
     }
+    if (goOn && !goOn(kReadingShare))
+        return false;
 
-    samples.reserve(samples.size() + log.size());
-    for (std::size_t index = 0; index < log.size(); ++index) {
+    samples.reserve(samples.size() + size);
+    for (index = 0; index < size; ++index) {
         const eReading& fuelled = readings[index];
         eRejection& verdict = verdicts[index];
         if (verdict == eRejection::Accepted) {
             // The lambda of this frame's cycle is read later, and only while nothing disturbs it on its way.
             const std::size_t read = index + static_cast<std::size_t>(exhaustDelayFrames(fuelled.rpm));
-            if (read >= log.size() || unsteadyBefore[read + 1] != unsteadyBefore[index + 1])
+            if (read >= size || unsteadyBefore[read + 1] != unsteadyBefore[index + 1])
                 verdict = eRejection::Hold;
         }
         if (verdict == eRejection::Accepted) {
@@ -211,12 +233,15 @@ eStatus collectAutotuneSamples(eFrameStore& log, const eLogMap& logMap, const eA
             samples.push_back({factor * fuelled.ve, fuelled.rpm, loadIsTps ? fuelled.tps : fuelled.map,
                                fuelled.lambdaTarget, lambda});
         }
-        if (counts)
-            ++(*counts)[static_cast<std::size_t>(verdict)];
-        if (verdictChannel)
-            verdictChannel->setValue(log.modify(index), static_cast<int>(verdict));
+        ++counts[static_cast<std::size_t>(verdict)];
     }
-    return {};
+    return true;
+}
+
+void writeAutotuneVerdicts(eFrameStore& log, const eLogMapEntry& channel, const eVerdicts& verdicts)
+{
+    for (std::size_t index = 0; index < verdicts.size(); ++index)
+        channel.setValue(log.modify(index), static_cast<int>(verdicts[index]));
 }
 
 bool isSteadyFrame(const eLogFrame& frame, const eLogFrame& previous, int frames)

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "Application/Definitions/LogMapEntry.h"
 #include "Platform/Status.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 class eFrameStore;
 class eLogMap;
-struct eLogFrame;
 
 /// Which frames of a log count, and for which table. They last for the run of the program.
 struct eAutotuneSettings {
@@ -40,11 +42,30 @@ struct eAutotuneSample {
     float lambda;
 };
 
-/// Appends the frames that are fit for tuning to `samples`, and writes its verdict into every frame. A frame is fit
-/// when it and every frame until its exhaust is read are steady. A log map that lacks one of the inputs is refused,
-/// and nothing is written.
-eStatus collectAutotuneSamples(eFrameStore& log, const eLogMap& logMap, const eAutotuneSettings& settings,
-                               bool loadIsTps, std::vector<eAutotuneSample>& samples, eVerdictCounts* counts = nullptr);
+/// The log channels that judging frames reads, and the one that keeps the verdicts, copied from a log map so that a
+/// run does not depend on it.
+struct eAutotuneChannels {
+    /// Refuses a log map that lacks one of the inputs.
+    static eStatus find(const eLogMap& logMap, eAutotuneChannels& channels);
+
+    std::vector<eLogMapEntry> inputs;
+    /// Older firmware lacks them.
+    std::vector<std::optional<eLogMapEntry>> warmUpInputs;
+    std::optional<eLogMapEntry> verdict;
+};
+
+/// Every frame's verdict, in order.
+using eVerdicts = std::vector<eRejection>;
+
+/// Appends the frames that are fit for tuning to `samples`, and each frame's verdict to `verdicts`. A frame is fit when
+/// it and every frame until its exhaust is read are steady. `goOn` is told now and then how far it has come, from 0 to
+/// 1; once it answers false the judging stops, and false is returned.
+bool judgeAutotuneFrames(const eFrameStore& log, const eAutotuneChannels& channels, const eAutotuneSettings& settings,
+                         bool loadIsTps, std::vector<eAutotuneSample>& samples, eVerdicts& verdicts,
+                         eVerdictCounts& counts, const std::function<bool(double)>& goOn = {});
+
+/// Writes the verdicts into the channel of the frames that they judged, the first ones of `log`.
+void writeAutotuneVerdicts(eFrameStore& log, const eLogMapEntry& channel, const eVerdicts& verdicts);
 
 /// A frame of live data in which nothing upsets the mixture: no cut, overrun, enrichment, warm-up or sensor fault, and
 /// no transient since `previous`, so many frames before it.

@@ -3,15 +3,21 @@
 #include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/LogMap.h"
 #include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogRecorder.h"
 #include "Application/Parameters/MemoryMap.h"
+#include "Application/Tables/AutotunePass.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "UI/Tables/ChildTable3DAutoTune.h"
+#include "UI/Widgets/EventWaits.h"
 #include "UI/Widgets/PropertyWindow.h"
 #include "UI/Widgets/WindowPrompts.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/Commands.h"
+#include "UI/Workspace/QyxFrame.h"
 #include "UI/Workspace/WindowRegistry.h"
+
+#include <wx/scopeguard.h>
 
 namespace {
 
@@ -65,14 +71,36 @@ void installAutotuneFeature()
 
 bool runAutotuneDialog()
 {
-    if (!editSettings(g_autotune.settings))
-        return false;
-    const eStatus status = g_autotune.run(g_memoryMap, g_frameStore, g_logMap);
-    if (!status) {
+    return editSettings(g_autotune.settings) && runAutotunePass();
+}
+
+bool runAutotunePass()
+{
+    eAutotuneJob job;
+    if (const eStatus status = g_autotune.prepare(g_memoryMap, g_logMap, job); !status) {
         userPrompts().showMessage(
             {.text = status.reason(), .caption = getText(eText::Autotune), .icon = eMessageIcon::Warning});
         return false;
     }
+    g_logRecorder.holdAutosaves();
+    wxON_BLOCK_EXIT_OBJ0(g_logRecorder, eLogRecorder::releaseAutosaves);
+    eAutotunePass pass(std::move(job), g_frameStore);
+    {
+        const auto progress = userPrompts().startProgress(getText(eText::Autotune), "Tuning from the log", true);
+        const bool waited = runEventsWhile([&] {
+            // The session's end closes the progress window, also from the events that its update runs.
+            if (!progress->update(pass.progress()) || (g_mainFrame && g_mainFrame->isEnding()))
+                pass.cancel();
+            return !pass.isDone();
+        });
+        // The program is closing: its windows are not to be touched.
+        if (!waited) {
+            pass.cancel();
+            return false;
+        }
+    }
+    if (!pass.finish(g_autotune, g_frameStore))
+        return false;
     // At once, or a selection that the user makes meanwhile would be lost.
     for (eChildFrame* child : g_childrenManager.children()) {
         if (auto* results = dynamic_cast<eChildTable3DAutoTune*>(child))

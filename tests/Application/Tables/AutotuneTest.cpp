@@ -7,12 +7,14 @@
 #include "Application/Settings/AppConfig.h"
 #include "Application/Tables/Autotune.h"
 #include "Application/Tables/AutotuneBlend.h"
+#include "Application/Tables/AutotunePass.h"
 #include "Application/Tables/CellLocks.h"
 #include "Application/Tables/RealTimeAutotune.h"
 #include "Application/Tables/Table3DCfg.h"
 #include "Common/Texts.h"
 #include "ecusim/Plant.h"
 #include "support/ConnectedEcu.h"
+#include "support/SampleFrames.h"
 #include "support/TestModel.h"
 
 #include <gmock/gmock.h>
@@ -22,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -261,6 +264,109 @@ TEST_F(AutotuneFit, PutsEachReadingDownToTheBlendedCellsAndLeavesTheRestAlone)
         for (int index = 0; index < std::ssize(tune); ++index)
             view.table->setCell(index % table.width, index / table.width, tune[index]);
         restore.commit();
+    }
+}
+
+TEST_F(AutotuneFit, APassBesideTheWindowFindsWhatARunFindsAndWritesOnlyTheFramesThatItJudged)
+{
+    const eMemoryMapTblEntry& table = *g_memoryMap.findTable(tables::veTable);
+    std::vector<float> truth;
+    for (int index = 0; index < table.width * table.height; ++index)
+        truth.push_back(table.getCellDisplayValue(index % table.width, index / table.width, false) *
+                        (1 + 0.1F * std::sin(0.7F * static_cast<float>(index))));
+    driveOver(truth, 200);
+    const eLogMapEntry& throttleRate = *g_logMap.findEntry(channels::TPSRate);
+    const eLogMapEntry& widebandRi = *g_logMap.findEntry(channels::wboRI);
+    for (std::size_t index = 0; index < log.size(); index += 97) {
+        throttleRate.setFloatValue(log.modify(index), 60);
+        if (index + 41 < log.size())
+            widebandRi.setFloatValue(log.modify(index + 41), 0.3F);
+    }
+    const std::vector<eLogFrame> recorded = framesOf(log);
+
+    eFrameStore straightLog;
+    straightLog.append(log);
+    eAutotune straight;
+    ASSERT_TRUE(straight.run(g_memoryMap, straightLog, g_logMap));
+    const std::vector<eLogFrame> straightFrames = framesOf(straightLog);
+    ASSERT_GT(straight.verdicts()[0], 1000);
+    ASSERT_GT(straight.verdicts()[static_cast<int>(eRejection::Wideband)], 10);
+    const auto expectResultsOfTheRun = [&](const eAutotune& tuned, const char* what) {
+        EXPECT_EQ(tuned.verdicts(), straight.verdicts()) << what;
+        int results = 0;
+        for (int y = 0; y < table.height; ++y) {
+            for (int x = 0; x < table.width; ++x) {
+                EXPECT_EQ(tuned.cell(x, y), straight.cell(x, y)) << what << " " << x << ", " << y;
+                results += straight.cell(x, y).hasResult ? 1 : 0;
+            }
+        }
+        EXPECT_GT(results, 10);
+    };
+
+    eLogFrame live = this->frame({{channels::RPM, 2000}});
+    live.payload[0] = static_cast<std::uint8_t>(log.newest().stamp() + 1);
+    eFrameStore other;
+    other.append(live);
+    struct eCase {
+        const char* what;
+        std::function<void(eFrameStore&)> meanwhile;
+        std::vector<eLogFrame> expected;
+    };
+    std::vector<eLogFrame> appended = straightFrames;
+    appended.insert(appended.end(), 30, live);
+    std::vector<eLogFrame> replaced = straightFrames;
+    replaced.back() = live;
+    const std::vector<eCase> cases = {
+        {"nothing", [](eFrameStore&) {}, straightFrames},
+        {"live frames recorded",
+         [&](eFrameStore& into) {
+             for (int count = 0; count < 30; ++count)
+                 into.append(live);
+         },
+         appended},
+        {"the newest frame replaced by a live one", [&](eFrameStore& into) { into.add(live, false); }, replaced},
+        {"another log opened",
+         [&](eFrameStore& into) {
+             eFrameStore opened;
+             opened.append(other);
+             into.replaceWith(std::move(opened));
+         },
+         {live}},
+    };
+    const auto restore = [&] {
+        log.clear();
+        for (const eLogFrame& frame : recorded)
+            log.append(frame);
+    };
+    for (const eCase& test : cases) {
+        restore();
+        eAutotune tuned;
+        eAutotuneJob job;
+        ASSERT_TRUE(tuned.prepare(g_memoryMap, g_logMap, job));
+        eAutotunePass pass(std::move(job), log);
+        test.meanwhile(log);
+        ASSERT_TRUE(pass.finish(tuned, log)) << test.what;
+        expectResultsOfTheRun(tuned, test.what);
+        EXPECT_TRUE(framesOf(log) == test.expected) << test.what;
+    }
+
+    // Cancelled, it changes no frame and keeps the results of the run before, however far it had come.
+    eFrameStore empty;
+    eAutotune kept;
+    ASSERT_TRUE(kept.run(g_memoryMap, empty, g_logMap));
+    const eAutotune before = kept;
+    for (const bool waitsForTheEnd : {false, true}) {
+        restore();
+        eAutotuneJob job;
+        ASSERT_TRUE(kept.prepare(g_memoryMap, g_logMap, job));
+        eAutotunePass pass(std::move(job), log);
+        while (waitsForTheEnd && !pass.isDone())
+            std::this_thread::yield();
+        pass.cancel();
+        EXPECT_FALSE(pass.finish(kept, log));
+        EXPECT_TRUE(framesOf(log) == recorded);
+        EXPECT_EQ(kept.verdicts(), before.verdicts());
+        EXPECT_EQ(kept.cell(5, 8), before.cell(5, 8));
     }
 }
 
