@@ -12,7 +12,7 @@ bool holds(eCommandRule rule)
 {
     switch (rule) {
     case eCommandRule::Idle:
-        return g_communication.status().state != eLinkState::Connecting && !g_communication.status().isLoggingOnly;
+        return g_communication.state() != eLinkState::Connecting && !g_communication.isLoggingOnly();
     case eCommandRule::Connected:
         return g_communication.isWritable();
     case eCommandRule::Developer:
