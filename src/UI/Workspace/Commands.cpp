@@ -39,20 +39,23 @@ bool eCommandTable::isInstalled(eCommandId id) const
 
 bool eCommandTable::isEnabled(eCommandId id) const
 {
-    if (!isInstalled(id) || !holds(menuCommand(id).rule))
+    const auto handler = m_handlers.find(id);
+    if (handler == m_handlers.end() || !holds(menuCommand(id).rule))
         return false;
-    const auto& condition = m_handlers.at(id).isEnabled;
+    const auto& condition = handler->second.isEnabled;
     return !condition || condition();
 }
 
 bool eCommandTable::isCheckable(eCommandId id) const
 {
-    return isInstalled(id) && m_handlers.at(id).isChecked;
+    const auto handler = m_handlers.find(id);
+    return handler != m_handlers.end() && handler->second.isChecked;
 }
 
 bool eCommandTable::isChecked(eCommandId id) const
 {
-    return isCheckable(id) && m_handlers.at(id).isChecked();
+    const auto handler = m_handlers.find(id);
+    return handler != m_handlers.end() && handler->second.isChecked && handler->second.isChecked();
 }
 
 bool eCommandTable::run(eCommandId id) const
