@@ -154,6 +154,11 @@ eLinkStatus eCommunication::status() const
             .autosavePercent = g_logRecorder.autosavePercent()};
 }
 
+eLinkState eCommunication::state() const
+{
+    return m_connection->state();
+}
+
 bool eCommunication::isLiveDataStale() const
 {
     return isConnected() && m_lastNewFrame && monotonicNow() - *m_lastNewFrame > kStaleAfter;

@@ -44,6 +44,8 @@ public:
     bool isPolling() const { return m_isPolling; }
 
     eLinkStatus status() const;
+    /// `status().state`, without the rest.
+    eLinkState state() const;
     /// Connected, but no new frame has come for a while.
     bool isLiveDataStale() const;
     bool isConnected() const override;

@@ -20,6 +20,8 @@ const eDeviceStyle kDeviceStyles[] = {{kGlornDevice, 1, {168, 204, 247}}, {kFern
 eHelpMarkupText::eHelpMarkupText(wxWindow* parent, const wxString& name)
     : wxStyledTextCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_THEME, name)
 {
+    // The editor wraps and styles long texts in steps when idle.
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
     SetMinSize(scaled(wxSize(100, 100)));
     SetEOLMode(wxSTC_EOL_LF);
     SetWrapMode(wxSTC_WRAP_WORD);

@@ -69,6 +69,9 @@ void prepareToolkit()
     // No window of ours handles update events (the command bars set their states themselves); left on, every idle
     // moment sends one to each window.
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+    // Idle events likewise: a live desktop idles many times a second, and passing each one through every window's
+    // handlers was a good part of the program's time. The few windows that handle them ask with wxWS_EX_PROCESS_IDLE.
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
 }
 
 void setToolkitTheme(bool dark, const wxString& styleSheet)

@@ -27,7 +27,8 @@ ePropertyGrid::ePropertyGrid(wxWindow* parent, long style)
     : wxPropertyGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                      wxPG_HIDE_MARGIN | wxPG_STATIC_SPLITTER | style)
 {
-    SetExtraStyle(wxPG_EX_HELP_AS_TOOLTIPS);
+    // The grid finishes an edit when the focus leaves it, which it notices when idle.
+    SetExtraStyle(wxPG_EX_HELP_AS_TOOLTIPS | wxWS_EX_PROCESS_IDLE);
     SetFont(themeFont());
     SetVerticalSpacing(2);
     SetValidationFailureBehavior(0);

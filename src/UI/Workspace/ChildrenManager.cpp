@@ -11,6 +11,7 @@
 
 #include <wx/app.h>
 
+#include <algorithm>
 #include <utility>
 
 eChildrenManager g_childrenManager;
@@ -69,6 +70,11 @@ std::vector<eChildFrame*> eChildrenManager::children() const
 std::vector<eChildFrame*> eChildrenManager::shownChildren() const
 {
     return m_stack.bottomToTop([](const eChildFrame* window) { return window->IsShown(); });
+}
+
+bool eChildrenManager::hasShownChildren() const
+{
+    return std::ranges::any_of(m_stack.bottomToTop(), [](const eChildFrame* window) { return window->IsShown(); });
 }
 
 eChildFrame* eChildrenManager::findChildByTitle(const wxString& title, std::optional<eWindowKind> kind) const

@@ -51,6 +51,7 @@ public:
     std::vector<eChildFrame*> children() const;
     /// From the bottom to the top.
     std::vector<eChildFrame*> shownChildren() const;
+    bool hasShownChildren() const;
     /// From the bottom to the top, hidden ones included.
     std::vector<eChildFrame*> stackedChildren() const { return m_stack.bottomToTop(); }
     /// Where the window lies, and what it shows, on each of its desktops; null when it is not registered.

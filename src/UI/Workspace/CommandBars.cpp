@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -90,24 +91,37 @@ void eCommandBars::buildToolbar()
         const wxString shortcut = command.shortcut().empty() ? wxString() : " (" + command.shortcut() + ')';
         m_toolbar.AddTool(commandWindowId(tool.id), label, g_iconRegistry.getToolBundle(command.icon),
                           command.name() + shortcut, kindOf(tool.id));
-        m_tools.push_back({.id = tool.id});
+        eToolState state{.id = tool.id};
+        if (const auto item = std::ranges::find(m_items, tool.id, &decltype(m_items)::value_type::first);
+            item != m_items.end())
+            state.item = item - m_items.begin();
+        m_tools.push_back(state);
     }
     m_toolbar.Realize();
 }
 
 void eCommandBars::update()
 {
-    for (const auto& [id, item] : m_items) {
-        if (const bool enabled = g_commands.isEnabled(id); enabled != item->IsEnabled())
-            item->Enable(enabled);
+    // This runs whenever the program idles, and a tool's command has a menu entry too: its conditions are asked once.
+    m_itemStates.resize(m_items.size());
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        const auto& [id, item] = m_items[index];
+        eCommandState& state = m_itemStates[index];
+        state.enabled = g_commands.isEnabled(id);
+        state.checked = item->IsCheckable() && g_commands.isChecked(id);
+        if (state.enabled != item->IsEnabled())
+            item->Enable(state.enabled);
         if (item->IsCheckable())
-            item->Check(g_commands.isChecked(id));
+            item->Check(state.checked);
     }
     for (eToolState& tool : m_tools) {
-        if (const bool enabled = g_commands.isEnabled(tool.id); std::exchange(tool.enabled, enabled) != enabled)
-            m_toolbar.EnableTool(commandWindowId(tool.id), enabled);
-        if (const bool checked = g_commands.isChecked(tool.id); std::exchange(tool.checked, checked) != checked)
-            m_toolbar.ToggleTool(commandWindowId(tool.id), checked);
+        const eCommandState state = tool.item ? m_itemStates[*tool.item]
+                                              : eCommandState{.enabled = g_commands.isEnabled(tool.id),
+                                                              .checked = g_commands.isChecked(tool.id)};
+        if (std::exchange(tool.shown.enabled, state.enabled) != state.enabled)
+            m_toolbar.EnableTool(commandWindowId(tool.id), state.enabled);
+        if (std::exchange(tool.shown.checked, state.checked) != state.checked)
+            m_toolbar.ToggleTool(commandWindowId(tool.id), state.checked);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Application/Desktops/Tabs.h"
 
+#include <optional>
 #include <vector>
 
 class wxFrame;
@@ -30,11 +31,18 @@ private:
     wxToolBar& m_toolbar;
     wxMenu* m_desktopMenu = nullptr;
     std::vector<std::pair<eCommandId, wxMenuItem*>> m_items;
+    struct eCommandState {
+        bool enabled = true;
+        bool checked = false;
+    };
+    /// What each of `m_items` was found to be in the last update.
+    std::vector<eCommandState> m_itemStates;
     /// The states that the toolbar shows, which it can only look up by a walk through its tools.
     struct eToolState {
         eCommandId id;
-        bool enabled = true;
-        bool checked = false;
+        eCommandState shown;
+        /// The index in `m_items` of the same command's menu entry.
+        std::optional<std::size_t> item;
     };
     std::vector<eToolState> m_tools;
 };

@@ -12,7 +12,7 @@ bool holds(eCommandRule rule)
 {
     switch (rule) {
     case eCommandRule::Idle:
-        return g_communication.status().state != eLinkState::Connecting && !g_communication.status().isLoggingOnly;
+        return g_communication.state() != eLinkState::Connecting && !g_communication.isLoggingOnly();
     case eCommandRule::Connected:
         return g_communication.isWritable();
     case eCommandRule::Developer:
@@ -39,20 +39,23 @@ bool eCommandTable::isInstalled(eCommandId id) const
 
 bool eCommandTable::isEnabled(eCommandId id) const
 {
-    if (!isInstalled(id) || !holds(menuCommand(id).rule))
+    const auto handler = m_handlers.find(id);
+    if (handler == m_handlers.end() || !holds(menuCommand(id).rule))
         return false;
-    const auto& condition = m_handlers.at(id).isEnabled;
+    const auto& condition = handler->second.isEnabled;
     return !condition || condition();
 }
 
 bool eCommandTable::isCheckable(eCommandId id) const
 {
-    return isInstalled(id) && m_handlers.at(id).isChecked;
+    const auto handler = m_handlers.find(id);
+    return handler != m_handlers.end() && handler->second.isChecked;
 }
 
 bool eCommandTable::isChecked(eCommandId id) const
 {
-    return isCheckable(id) && m_handlers.at(id).isChecked();
+    const auto handler = m_handlers.find(id);
+    return handler != m_handlers.end() && handler->second.isChecked && handler->second.isChecked();
 }
 
 bool eCommandTable::run(eCommandId id) const

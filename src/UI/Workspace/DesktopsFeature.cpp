@@ -83,7 +83,7 @@ void closeShownWindows()
 
 bool hasWindows()
 {
-    return !g_childrenManager.shownChildren().empty();
+    return g_childrenManager.hasShownChildren();
 }
 
 bool canArrangeWindows()

@@ -74,6 +74,7 @@ QyxFrame::QyxFrame(eCommandLine commandLine)
     Bind(wxEVT_CLOSE_WINDOW, &QyxFrame::OnClose, this);
     Bind(wxEVT_MENU, &QyxFrame::OnMenu, this);
     Bind(wxEVT_CHAR_HOOK, &QyxFrame::OnCharHook, this);
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
     Bind(wxEVT_IDLE, &QyxFrame::OnIdle, this);
     Bind(wxEVT_SIZE, &QyxFrame::OnSize, this);
     m_closeRetry.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { closeWhenFree(); });

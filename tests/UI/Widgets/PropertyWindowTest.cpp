@@ -7,6 +7,7 @@
 #include "support/gui/WindowFixture.h"
 
 #include <wx/button.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -197,6 +198,28 @@ TEST_F(PropertyWindow, AValueStillInItsEditorIsStoredBeforeOnOK)
         find<wxButton>(wizard, "OK").Command(pressed);
     }));
     EXPECT_EQ(wizard.seen, 42);
+}
+
+TEST_F(PropertyWindow, AValueIsStoredWhenTheFocusLeavesForAnotherControl)
+{
+    struct eWizard : ePropertyWindow {
+        using ePropertyWindow::ePropertyWindow;
+        int number = 1;
+    } wizard(&host(), "Wizard");
+    wizard.addItem({"Number", &wizard.number, 0, 100});
+
+    int stored = 0;
+    EXPECT_TRUE(run(wizard, [&] {
+        typeInto(&wizard.number, "42");
+        ASSERT_EQ(wizard.number, 1);
+        // The grid hears of a focus that leaves its editor for a control beside it only when it next idles.
+        (new wxTextCtrl(&wizard, wxID_ANY))->SetFocus();
+        EXPECT_TRUE(waitUntil([&] { return wizard.number == 42; }));
+        stored = wizard.number;
+        wxCommandEvent pressed(wxEVT_BUTTON, wxID_OK);
+        find<wxButton>(wizard, "OK").Command(pressed);
+    }));
+    EXPECT_EQ(stored, 42);
 }
 
 TEST_F(PropertyWindow, EnterStoresAnEditThenAcceptsAndEscapeDropsItThenCancels)
