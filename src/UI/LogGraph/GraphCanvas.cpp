@@ -126,9 +126,7 @@ void eGraphCanvas::drawSprite(const ePixelSurface& sprite, wxPoint position)
     if (left >= right)
         return;
     for (int y = std::max(origin.y, m_top * m_scale); y < bottom; ++y) {
-        // As `pixel` reads them, without the check of each one: the span lies inside the sprite.
-        const ePixel* const from = sprite.row(y - origin.y).data() + (left - origin.x);
-        std::transform(from, from + (right - left), m_surface.row(y).data() + left,
-                       [](ePixel pixel) { return pixel & 0xFFFFFFU; });
+        // Without the check of each pixel: the span lies inside the sprite.
+        std::copy_n(sprite.row(y - origin.y).data() + (left - origin.x), right - left, m_surface.row(y).data() + left);
     }
 }
