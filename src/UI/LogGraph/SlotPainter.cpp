@@ -87,10 +87,20 @@ void eSlotPainter::drawPolyline(const eGraphPen& pen) const
     const wxPoint centring(0, (pen.tip.y - 1) / 2);
     if (!m_trace.columns.empty())
         return drawColumns(pen, m_pane.top - centring.y);
-    wxPoint from = positionOf(m_trace.points.front()) - centring;
+    // Neighbouring samples mostly share their value, and a narrow view has a few of them in each column.
+    int raw = m_trace.points.front().raw;
+    int y = positionOf(m_trace.points.front()).y - centring.y;
+    wxPoint from(m_trace.points.front().x, y);
+    m_canvas.drawLine(from, from, pen);
     for (const eTracePoint& point : m_trace.points) {
-        const wxPoint to = positionOf(point) - centring;
-        m_canvas.drawLine(from, to, pen);
+        if (point.raw != raw) {
+            raw = point.raw;
+            y = positionOf(point).y - centring.y;
+        }
+        const wxPoint to(point.x, y);
+        // A line draws both its ends, so one to where the last ended would draw nothing new.
+        if (to != from)
+            m_canvas.drawLine(from, to, pen);
         from = to;
     }
 }
