@@ -93,8 +93,17 @@ void eGraphCanvas::drawDisc(wxPoint centre, int radius, ePixel colour)
 
 void eGraphCanvas::drawDottedRow(int y, ePixel colour)
 {
+    if (m_scale != 1) {
+        for (int x = m_left; x < m_right; x += kGridDotPeriod)
+            fillColumn(x, y, y + 1, colour);
+        return;
+    }
+    // Every pane has a few of these at every drawing: the row is checked once, not each dot.
+    if (y < m_top || y >= m_bottom)
+        return;
+    ePixel* const row = m_surface.row(y).data();
     for (int x = m_left; x < m_right; x += kGridDotPeriod)
-        fillColumn(x, y, y + 1, colour);
+        row[x] = colour;
 }
 
 void eGraphCanvas::drawDottedColumns(std::span<const std::pair<int, ePixel>> columns)
