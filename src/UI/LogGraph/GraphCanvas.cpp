@@ -72,6 +72,9 @@ void eGraphCanvas::drawLine(wxPoint from, wxPoint to, const eGraphPen& pen)
 {
     if (to.x < from.x)
         std::swap(from, to);
+    // The runs of a level line make up one box: the strokes of marks, and a trace that holds its value.
+    if (from.y == to.y && !pen.isDotted)
+        return fill(from.x, from.y, to.x + pen.tip.x, from.y + pen.tip.y, pen.colour);
     // One vertical run a column, from where the line enters the column to where it leaves.
     const int columns = to.x - from.x;
     int entryY = from.y;
