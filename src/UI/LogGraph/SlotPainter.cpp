@@ -7,6 +7,8 @@
 #include "UI/LogGraph/TextSprites.h"
 #include "UI/Widgets/Theme.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kCalloutSlant = 10;
@@ -120,13 +122,36 @@ void eSlotPainter::drawColumns(const eGraphPen& pen, int originY) const
     };
     eLastY top;
     eLastY bottom;
+    // Columns side by side at one height, as a channel that holds its value gives, make up one box.
+    struct eLevel {
+        int firstX = 0;
+        int lastX = 0;
+        int y = 0;
+    };
+    std::optional<eLevel> level;
+    const auto endLevel = [&] {
+        if (level)
+            m_canvas.fill({level->firstX, level->y, level->lastX - level->firstX + pen.tip.x, pen.tip.y}, pen.colour);
+        level.reset();
+    };
     eTraceColumn before = m_trace.columns.front();
     for (const eTraceColumn& column : m_trace.columns) {
         // Each column reaches to the one before it, so that the trace has no gap.
-        m_canvas.drawRun(column.x, originY + yOf(top, std::max(column.highest, before.lowest)),
-                         originY + yOf(bottom, std::min(column.lowest, before.highest)), pen);
+        const int from = originY + yOf(top, std::max(column.highest, before.lowest));
+        const int to = originY + yOf(bottom, std::min(column.lowest, before.highest));
         before = column;
+        if (from != to || pen.isDotted) {
+            m_canvas.drawRun(column.x, from, to, pen);
+            continue;
+        }
+        if (level && level->y == from && level->lastX + 1 == column.x) {
+            level->lastX = column.x;
+            continue;
+        }
+        endLevel();
+        level = {column.x, column.x, from};
     }
+    endLevel();
 }
 
 void eSlotPainter::drawDots(int radius) const
