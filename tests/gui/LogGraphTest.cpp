@@ -959,6 +959,38 @@ TEST_F(LogGraph, DrawsEveryKindOfChannelInEveryStyleAndSize)
     }
 }
 
+TEST_F(LogGraph, ALiveGraphPaintedTickByTickEqualsAFreshPaintOfEachStep)
+{
+    g_appConfig.setOption(eOption::LogDisplayMinMark, 1);
+    g_appConfig.setOption(eOption::LogDisplayMaxMark, 1);
+    startConnected();
+    openGraph();
+    showSampleChannels(graph().page());
+    // Enough for the log to scroll.
+    runFrames(2000);
+    // The readouts under the cursor go over the picture, and a mouse that moves alone must take them off again.
+    moveMouse(graph(), wxPoint(200, 60));
+    const auto expectAsFresh = [](const std::string& step) {
+        settle();
+        const wxImage painted = capture(graph());
+        graph().drawAnew();
+        settle();
+        const wxImage fresh = capture(graph());
+        ASSERT_EQ(painted.GetSize(), fresh.GetSize());
+        EXPECT_EQ(std::memcmp(painted.GetData(), fresh.GetData(), 3U * painted.GetWidth() * painted.GetHeight()), 0)
+            << step;
+    };
+    for (int step = 0; step < 12; ++step) {
+        ecu()->hold(channels::RPM, 1000 + 450 * step);
+        ecu()->hold(channels::TPS, step % 3 == 0 ? 90 : 5);
+        runFrames(1 + step % 3);
+        expectAsFresh("tick " + std::to_string(step));
+        moveMouse(graph(), wxPoint(180 + 37 * step, 40 + 23 * step));
+        expectAsFresh("mouse " + std::to_string(step));
+    }
+    screenshot(logWindow(), "log-graph-live-readouts");
+}
+
 TEST_F(LogGraph, TheTwoLabelsOfANarrowPaneAreShortenedApart)
 {
     showDrive(3000);

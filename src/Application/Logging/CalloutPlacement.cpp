@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -28,17 +29,28 @@ eCalloutPlace placeCallout(const eCalloutRequest& request, const eGraphBox& pane
         const int top = request.y + down * kSlant + (down > 0 ? request.gapBelow : -request.textHeight);
         return eCalloutPlace{across, down, length, {left, top, request.textWidth, request.textHeight}};
     };
-    const auto hiddenArea = [&](const eCalloutPlace& place) {
+    // Stops counting once it is no better than `best`: each callout looks at every label of its pane.
+    const auto hiddenArea = [&](const eCalloutPlace& place, int best) {
         int area = place.text.width * place.text.height - overlap(place.text, pane);
-        for (const eGraphBox& other : taken)
-            area += overlap(place.text, other);
+        for (auto other = taken.begin(); other != taken.end() && area < best; ++other)
+            area += overlap(place.text, *other);
         return area;
     };
 
-    std::vector<eCalloutPlace> places;
-    for (const int length : kLengths)
+    eCalloutPlace best;
+    int bestHidden = std::numeric_limits<int>::max();
+    for (const int length : kLengths) {
         for (const auto& [across, down] :
-             std::array<std::pair<int, int>, 4>{{{side, rise}, {side, -rise}, {-side, rise}, {-side, -rise}}})
-            places.push_back(placeOf(across, down, length));
-    return *std::ranges::min_element(places, {}, hiddenArea);
+             std::array<std::pair<int, int>, 4>{{{side, rise}, {side, -rise}, {-side, rise}, {-side, -rise}}}) {
+            const eCalloutPlace place = placeOf(across, down, length);
+            if (const int hidden = hiddenArea(place, bestHidden); hidden < bestHidden) {
+                best = place;
+                bestHidden = hidden;
+            }
+            // None can hide less.
+            if (bestHidden == 0)
+                return best;
+        }
+    }
+    return best;
 }

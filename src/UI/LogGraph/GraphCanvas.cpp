@@ -72,6 +72,9 @@ void eGraphCanvas::drawLine(wxPoint from, wxPoint to, const eGraphPen& pen)
 {
     if (to.x < from.x)
         std::swap(from, to);
+    // The runs of a level line make up one box: the strokes of marks, and a trace that holds its value.
+    if (from.y == to.y && !pen.isDotted)
+        return fill(from.x, from.y, to.x + pen.tip.x, from.y + pen.tip.y, pen.colour);
     // One vertical run a column, from where the line enters the column to where it leaves.
     const int columns = to.x - from.x;
     int entryY = from.y;
@@ -93,8 +96,17 @@ void eGraphCanvas::drawDisc(wxPoint centre, int radius, ePixel colour)
 
 void eGraphCanvas::drawDottedRow(int y, ePixel colour)
 {
+    if (m_scale != 1) {
+        for (int x = m_left; x < m_right; x += kGridDotPeriod)
+            fillColumn(x, y, y + 1, colour);
+        return;
+    }
+    // Every pane has a few of these at every drawing: the row is checked once, not each dot.
+    if (y < m_top || y >= m_bottom)
+        return;
+    ePixel* const row = m_surface.row(y).data();
     for (int x = m_left; x < m_right; x += kGridDotPeriod)
-        fillColumn(x, y, y + 1, colour);
+        row[x] = colour;
 }
 
 void eGraphCanvas::drawDottedColumns(std::span<const std::pair<int, ePixel>> columns)
@@ -126,9 +138,7 @@ void eGraphCanvas::drawSprite(const ePixelSurface& sprite, wxPoint position)
     if (left >= right)
         return;
     for (int y = std::max(origin.y, m_top * m_scale); y < bottom; ++y) {
-        // As `pixel` reads them, without the check of each one: the span lies inside the sprite.
-        const ePixel* const from = sprite.row(y - origin.y).data() + (left - origin.x);
-        std::transform(from, from + (right - left), m_surface.row(y).data() + left,
-                       [](ePixel pixel) { return pixel & 0xFFFFFFU; });
+        // Without the check of each pixel: the span lies inside the sprite.
+        std::copy_n(sprite.row(y - origin.y).data() + (left - origin.x), right - left, m_surface.row(y).data() + left);
     }
 }

@@ -23,7 +23,7 @@ public:
     void drawDottedRow(int y, ePixel colour);
     /// Each column is its x and its colour.
     void drawDottedColumns(std::span<const std::pair<int, ePixel>> columns);
-    /// The sprite must have the surface's scale.
+    /// The sprite must have the surface's scale, and its pixels' unused byte must be zero, as that of a text's.
     void drawSprite(const ePixelSurface& sprite, wxPoint position);
 
 private:

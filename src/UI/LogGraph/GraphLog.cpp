@@ -106,6 +106,12 @@ void eGraphLog::update()
     m_changes.publish(eGraphChange::Updated);
 }
 
+void eGraphLog::drawAnew()
+{
+    m_picture = {};
+    Refresh(false);
+}
+
 void eGraphLog::takeLead()
 {
     g_leadingGraph = this;
@@ -141,8 +147,7 @@ void eGraphLog::OnPaint(wxPaintEvent& /*event*/)
 {
     wxPaintDC dc(this);
     fitView();
-    m_picture.paint(dc, captureScene(), GetContentScaleFactor());
-    m_picture.paintCursor(dc, view, !m_borderDrag);
+    m_picture.paint(dc, captureScene(), GetContentScaleFactor(), view, !m_borderDrag);
     m_paintedMouseX = view.mouseX;
 }
 

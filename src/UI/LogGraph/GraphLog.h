@@ -19,6 +19,8 @@ public:
     void update();
     /// While the picture is estimated from a long log that is new or rewritten; each `update` refines it.
     bool isEstimated() const { return m_picture.isEstimated(); }
+    /// Forgets the picture and all that it kept, so that the next paint draws it from nothing.
+    void drawAnew();
     void endBorderDrag();
     /// Ends a drag and forgets the mouse.
     void releaseMouse();

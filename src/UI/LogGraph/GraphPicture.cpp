@@ -48,7 +48,7 @@ int eGraphPicture::timeBandHeight()
     return m_sprites.get(kSample, timeTextStyle()).logicalSize().y + 1;
 }
 
-void eGraphPicture::paint(wxDC& dc, const eGraphScene& scene, double scale)
+void eGraphPicture::paint(wxDC& dc, const eGraphScene& scene, double scale, const eLogView& view, bool withLine)
 {
     m_sprites.setScale(scale);
     if (m_surface.resize({scene.view.width(), scene.height}, scale, &dc) || !shows(scene)) {
@@ -56,8 +56,21 @@ void eGraphPicture::paint(wxDC& dc, const eGraphScene& scene, double scale)
         const bool refines = m_isEstimated && m_scene.storeRevision == scene.storeRevision;
         m_scene = scene;
         draw(refines ? kMoreSummaryFrames : kFirstSummaryFrames);
+    } else {
+        clearReadouts();
+    }
+    if (view.cursor()) {
+        for (const ePane& pane : m_scene.panes) {
+            drawReadout(view, pane, pane.firstSlot());
+            drawReadout(view, pane, pane.firstSlot() + 1);
+        }
     }
     m_surface.blit(dc);
+    if (withLine && view.cursor()) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(toWx(eColour::fromRgb(graphPalette().cursor)));
+        dc.DrawRectangle(view.mouseX.value_or(0), 0, 1, m_scene.height);
+    }
 }
 
 wxRect eGraphPicture::areaOf(const ePane& pane) const
@@ -68,6 +81,7 @@ wxRect eGraphPicture::areaOf(const ePane& pane) const
 void eGraphPicture::draw(std::size_t summaryFrames)
 {
     m_isEstimated = false;
+    m_underReadouts.clear();
     if (m_surface.isEmpty())
         return;
     drawBackground();
@@ -169,26 +183,22 @@ void eGraphPicture::drawTimeBand(std::size_t summaryFrames)
     m_isEstimated = m_isEstimated || !m_markerRuns.isComplete();
 }
 
-void eGraphPicture::paintCursor(wxDC& dc, const eLogView& view, bool withLine)
+void eGraphPicture::clearReadouts()
 {
-    if (!view.cursor())
-        return;
-    for (const ePane& pane : m_scene.panes) {
-        paintReadout(dc, view, pane, pane.firstSlot());
-        paintReadout(dc, view, pane, pane.firstSlot() + 1);
+    for (auto covered = m_underReadouts.rbegin(); covered != m_underReadouts.rend(); ++covered) {
+        const wxRect& box = covered->box;
+        for (int y = 0; y < box.height; ++y)
+            std::ranges::copy(std::span(covered->pixels).subspan(std::size_t(y * box.width), std::size_t(box.width)),
+                              m_surface.row(box.y + y).begin() + box.x);
     }
-    if (withLine) {
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(toWx(eColour::fromRgb(graphPalette().cursor)));
-        dc.DrawRectangle(view.mouseX.value_or(0), 0, 1, m_scene.height);
-    }
+    m_underReadouts.clear();
 }
 
-void eGraphPicture::paintReadout(wxDC& dc, const eLogView& view, const ePane& pane, int slot)
+void eGraphPicture::drawReadout(const eLogView& view, const ePane& pane, int slot)
 {
     const eLogMapEntry* channel = m_scene.tracedChannel(slot);
     const std::optional<eCursorReading> reading = channel ? readAtCursor(g_frameStore, *channel, view) : std::nullopt;
-    if (!reading)
+    if (!reading || m_surface.isEmpty())
         return;
     const eChannelAxis axis(*channel, shownRange(m_scene.slot(slot).channel), pane.height, m_scene.metrics);
     const bool isList = !channel->paramList.empty();
@@ -203,6 +213,18 @@ void eGraphPicture::paintReadout(wxDC& dc, const eLogView& view, const ePane& pa
     const int mouseX = view.mouseX.value_or(0);
     const int x = slot == pane.firstSlot() ? mouseX - gap - size.x : mouseX + gap;
     const int y = (channel->paramList.bitFlags ? pane.height / 2 : axis.yOf(raw)) - size.y / 2;
-    text.blit(dc, {std::max(std::min(x, view.width() - size.x), 0),
-                   pane.top + std::max(std::min(y, pane.height - size.y), 0)});
+    const wxPoint position(std::max(std::min(x, view.width() - size.x), 0),
+                           pane.top + std::max(std::min(y, pane.height - size.y), 0));
+
+    // As the canvas places it.
+    const int scale = std::max(static_cast<int>(m_surface.scale()), 1);
+    const wxRect box = wxRect(position * scale, wxSize(text.width(), text.height()))
+                           .Intersect(wxRect(0, 0, m_surface.width(), m_surface.height()));
+    if (box.IsEmpty())
+        return;
+    eCovered& covered = m_underReadouts.emplace_back(box, std::vector<ePixel>(std::size_t(box.width * box.height)));
+    for (int row = 0; row < box.height; ++row)
+        std::ranges::copy(m_surface.row(box.y + row).subspan(std::size_t(box.x), std::size_t(box.width)),
+                          covered.pixels.begin() + row * box.width);
+    eGraphCanvas(m_surface, wxRect(m_surface.logicalSize())).drawSprite(text, position);
 }

@@ -15,10 +15,9 @@ public:
     bool shows(const eGraphScene& scene) const { return !m_isEstimated && m_scene == scene; }
     bool isEstimated() const { return m_isEstimated; }
 
-    /// `scale` is the window's content scale factor.
-    void paint(wxDC& dc, const eGraphScene& scene, double scale);
-    /// Over the picture painted last: the cursor's line and the values under it.
-    void paintCursor(wxDC& dc, const eLogView& view, bool withLine);
+    /// `scale` is the window's content scale factor. Over the picture go the values under the cursor of `view`, which
+    /// has the mouse, and with `withLine` the cursor's line.
+    void paint(wxDC& dc, const eGraphScene& scene, double scale, const eLogView& view, bool withLine);
 
 private:
     /// `summaryFrames` as for `traceChannel`.
@@ -26,7 +25,10 @@ private:
     void drawBackground();
     void drawPane(const ePane& pane, std::size_t summaryFrames);
     void drawTimeBand(std::size_t summaryFrames);
-    void paintReadout(wxDC& dc, const eLogView& view, const ePane& pane, int slot);
+    /// Into the picture, so that it goes to the screen in one piece with it.
+    void drawReadout(const eLogView& view, const ePane& pane, int slot);
+    /// Takes the last readouts off a picture that was not drawn again since.
+    void clearReadouts();
     wxRect areaOf(const ePane& pane) const;
 
     eGraphScene m_scene;
@@ -35,5 +37,11 @@ private:
     /// By channel, so that a page shown again need not read the log again. Those out of sight go once there are many.
     std::map<int, eTraceCache> m_traceCaches;
     eMarkerRuns m_markerRuns;
+    /// What the readouts cover, in device pixels, in the order in which they went on.
+    struct eCovered {
+        wxRect box;
+        std::vector<ePixel> pixels;
+    };
+    std::vector<eCovered> m_underReadouts;
     bool m_isEstimated = false;
 };

@@ -7,6 +7,8 @@
 #include "UI/LogGraph/TextSprites.h"
 #include "UI/Widgets/Theme.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kCalloutSlant = 10;
@@ -87,10 +89,20 @@ void eSlotPainter::drawPolyline(const eGraphPen& pen) const
     const wxPoint centring(0, (pen.tip.y - 1) / 2);
     if (!m_trace.columns.empty())
         return drawColumns(pen, m_pane.top - centring.y);
-    wxPoint from = positionOf(m_trace.points.front()) - centring;
+    // Neighbouring samples mostly share their value, and a narrow view has a few of them in each column.
+    int raw = m_trace.points.front().raw;
+    int y = positionOf(m_trace.points.front()).y - centring.y;
+    wxPoint from(m_trace.points.front().x, y);
+    m_canvas.drawLine(from, from, pen);
     for (const eTracePoint& point : m_trace.points) {
-        const wxPoint to = positionOf(point) - centring;
-        m_canvas.drawLine(from, to, pen);
+        if (point.raw != raw) {
+            raw = point.raw;
+            y = positionOf(point).y - centring.y;
+        }
+        const wxPoint to(point.x, y);
+        // A line draws both its ends, so one to where the last ended would draw nothing new.
+        if (to != from)
+            m_canvas.drawLine(from, to, pen);
         from = to;
     }
 }
@@ -110,13 +122,36 @@ void eSlotPainter::drawColumns(const eGraphPen& pen, int originY) const
     };
     eLastY top;
     eLastY bottom;
+    // Columns side by side at one height, as a channel that holds its value gives, make up one box.
+    struct eLevel {
+        int firstX = 0;
+        int lastX = 0;
+        int y = 0;
+    };
+    std::optional<eLevel> level;
+    const auto endLevel = [&] {
+        if (level)
+            m_canvas.fill({level->firstX, level->y, level->lastX - level->firstX + pen.tip.x, pen.tip.y}, pen.colour);
+        level.reset();
+    };
     eTraceColumn before = m_trace.columns.front();
     for (const eTraceColumn& column : m_trace.columns) {
         // Each column reaches to the one before it, so that the trace has no gap.
-        m_canvas.drawRun(column.x, originY + yOf(top, std::max(column.highest, before.lowest)),
-                         originY + yOf(bottom, std::min(column.lowest, before.highest)), pen);
+        const int from = originY + yOf(top, std::max(column.highest, before.lowest));
+        const int to = originY + yOf(bottom, std::min(column.lowest, before.highest));
         before = column;
+        if (from != to || pen.isDotted) {
+            m_canvas.drawRun(column.x, from, to, pen);
+            continue;
+        }
+        if (level && level->y == from && level->lastX + 1 == column.x) {
+            level->lastX = column.x;
+            continue;
+        }
+        endLevel();
+        level = {column.x, column.x, from};
     }
+    endLevel();
 }
 
 void eSlotPainter::drawDots(int radius) const

@@ -28,7 +28,7 @@ const wxFont& eTextSprites::fontOf(const eTextStyle& style)
     return font;
 }
 
-std::size_t eTextSprites::eHash::operator()(const eKey& key) const
+std::size_t eTextSprites::eHash::operator()(const eLookup& key) const
 {
     const eTextStyle& style = key.first;
     std::size_t hash = std::hash<wxString>()(key.second);
@@ -49,9 +49,9 @@ void eTextSprites::setScale(double scale)
 
 const ePixelSurface& eTextSprites::get(const wxString& text, const eTextStyle& style)
 {
-    std::pair key{style, text};
-    if (const auto found = m_sprites.find(key); found != m_sprites.end())
+    if (const auto found = m_sprites.find(eLookup(style, text)); found != m_sprites.end())
         return found->second;
+    eKey key{style, text};
     if (m_sprites.size() >= kMaxSprites / 2) {
         m_older = std::exchange(m_sprites, {});
         // So a change of the desktop's font reaches the sprites laid out from now on.

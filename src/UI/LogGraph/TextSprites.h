@@ -29,11 +29,23 @@ public:
 
 private:
     using eKey = std::pair<eTextStyle, wxString>;
+    /// Looks a sprite up without a copy of its text.
+    using eLookup = std::pair<const eTextStyle&, const wxString&>;
     struct eHash {
-        std::size_t operator()(const eKey& key) const;
+        using is_transparent = void;
+        std::size_t operator()(const eKey& key) const { return (*this)(eLookup(key.first, key.second)); }
+        std::size_t operator()(const eLookup& key) const;
+    };
+    struct eEqual {
+        using is_transparent = void;
+        template <class Left, class Right>
+        bool operator()(const Left& left, const Right& right) const
+        {
+            return left.first == right.first && left.second == right.second;
+        }
     };
     /// Hashed: a picture looks up every label at each drawing, and ordered keys compare their texts many times.
-    using eSprites = std::unordered_map<eKey, ePixelSurface, eHash>;
+    using eSprites = std::unordered_map<eKey, ePixelSurface, eHash, eEqual>;
 
     /// Those used since the last turnover, and those used only before it, which go at the next: a stream of new
     /// readouts then cannot push out the labels that every picture shows.

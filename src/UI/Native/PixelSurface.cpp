@@ -231,5 +231,8 @@ void ePixelSurface::becomeText(const wxString& text, const wxFont& font, ePixel 
         pango_cairo_show_layout(cairo, layout);
         cairo_destroy(cairo);
         cairo_surface_flush(m_surface.get());
+        // Cairo may set the unused byte; cleared once here, the pixels can be copied as they are.
+        for (ePixel& pixel : std::span(m_pixels, static_cast<std::size_t>(m_width) * std::size_t(m_height)))
+            pixel &= 0xFFFFFFU;
     }
 }

@@ -75,7 +75,8 @@ public:
     void blitWithin(wxDC& dc, std::span<const wxRect> boxes) const;
 
     /// Makes the surface a text on an opaque box that reaches `padding` beyond it left and right. It is what `draw`
-    /// would paint with this font and colour, but the text is laid out once, which halves the cost.
+    /// would paint with this font and colour, but the text is laid out once, which halves the cost. The pixels' unused
+    /// byte is zero, as `pixel` reads them.
     void becomeText(const wxString& text, const wxFont& font, ePixel colour, ePixel background, int padding,
                     double scale);
 

@@ -72,4 +72,27 @@ TEST(CalloutPlacement, TheMaxAvoidsTheMinInTheSameColumn)
     EXPECT_EQ(highest.length, 40);
 }
 
+TEST(CalloutPlacement, WhereEveryPlaceIsHiddenTheFirstThatHidesLeastWins)
+{
+    const eGraphBox left{0, 40, 400, 200};
+    const eGraphBox right{400, 40, 400, 200};
+    const struct {
+        std::vector<eGraphBox> taken;
+        int across;
+        int down;
+    } cases[] = {
+        // Hidden alike: the usual place.
+        {{{0, 0, 800, 300}}, -1, -1},
+        // Behind two boxes is worse than behind one.
+        {{left, left, right}, 1, -1},
+        {{left, right, right}, -1, -1},
+    };
+    for (const auto& [taken, across, down] : cases) {
+        const eCalloutPlace place = placeCallout(at(400, 150), kPane, taken);
+        EXPECT_EQ(place.across, across) << taken.size();
+        EXPECT_EQ(place.down, down) << taken.size();
+        EXPECT_EQ(place.length, 40) << taken.size();
+    }
+}
+
 } // namespace

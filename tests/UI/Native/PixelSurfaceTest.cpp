@@ -96,13 +96,18 @@ TEST_F(PixelSurface, ATextBecomesWhatDrawingItOnTheSurfacePaints)
                 ASSERT_GT(sprite.width(), 2 * kPadding);
                 int differing = 0;
                 int inked = 0;
+                int withUnusedByte = 0;
                 for (int y = 0; y < sprite.height(); ++y) {
                     for (int x = 0; x < sprite.width(); ++x) {
                         differing += sprite.pixel(x, y) != drawn.pixel(x, y);
                         inked += sprite.pixel(x, y) != paper;
                     }
+                    // Sprites are copied as they are, and the pictures that they go on hold no such byte.
+                    withUnusedByte += static_cast<int>(
+                        std::ranges::count_if(sprite.row(y), [](ePixel pixel) { return pixel > 0xFFFFFFU; }));
                 }
                 EXPECT_EQ(differing, 0);
+                EXPECT_EQ(withUnusedByte, 0);
                 EXPECT_GT(inked, 0);
             }
         }
