@@ -171,8 +171,12 @@ bool eValueListView::showsUnitWhole(size_t row) const
 
 void eValueListView::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const
 {
-    dc.SetFont(m_fromLog ? m_logFont : m_font);
-    dc.SetTextForeground(textColour(row));
+    // Each of these makes the context's font anew, though rows nearly always share both. The DC keeps a copy that
+    // shares the font's data; comparing fonts by their attributes costs more than a new one.
+    if (const wxFont& font = m_fromLog ? m_logFont : m_font; dc.GetFont().GetRefData() != font.GetRefData())
+        dc.SetFont(font);
+    if (const wxColour colour = textColour(row); dc.GetTextForeground() != colour)
+        dc.SetTextForeground(colour);
     drawCells(dc, rect, {m_rows[row].name, m_values[row], m_rows[row].unit},
               m_fromLog ? m_logLetterWidths : m_letterWidths);
 }
