@@ -227,6 +227,21 @@ TEST_F(Displays, LiveUpdatesLeaveThePictureOfAWholePaint)
         }
     }
 
+    // Every row shows its value where it belongs.
+    const eValueListView& list = group.list();
+    group.activate();
+    const wxImage rows = capture(group.list());
+    for (int row = 0; row < static_cast<int>(list.GetVisibleEnd()); ++row) {
+        const wxRect cell(list.columns().name + 1, list.GetItemRect(row).y + 1, list.columns().value - 2,
+                          list.rowHeight() - 2);
+        const wxColour background = colourAt(rows, list, cell.GetTopLeft());
+        int ink = 0;
+        for (int y = cell.y; y < cell.GetBottom(); ++y)
+            for (int x = cell.x; x < cell.GetRight(); ++x)
+                ink += colourAt(rows, list, {x, y}) != background;
+        EXPECT_GT(ink, 10) << list.valueText(row);
+    }
+
     // All values turn to those of a stored frame, and back.
     auto& graph = window<eGraphLog>();
     graphWindow.activate();

@@ -65,6 +65,7 @@ eValueListView::eValueListView(wxWindow* parent)
     m_header->SetMinSize({1, m_rowHeight + scaled(kRowPadding)});
     m_header->SetCanFocus(false);
     m_header->DisableFocusFromKeyboard();
+    Bind(wxEVT_PAINT, &eValueListView::OnPaint, this);
     m_header->Bind(wxEVT_PAINT, &eValueListView::OnPaintHeader, this);
     for (const auto& type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEAVE_WINDOW})
         m_header->Bind(type, &eValueListView::OnHeaderMouse, this);
@@ -186,6 +187,24 @@ void eValueListView::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) 
     fillRect(dc, rect, IsSelected(row) ? themeColour(eTone::Selection) : toWx(m_rows[row].background));
     if (g_darkMode)
         drawGridLines(dc, rect, toWx(kDarkGrid));
+}
+
+void eValueListView::OnPaint(wxPaintEvent&)
+{
+    // As the list box paints itself, but only the rows inside the update region: a live update refreshes a few rows
+    // all over the list, and the region's bounding box, which the list box would paint, holds nearly all of them.
+    wxPaintDC dc(this);
+    const wxRegion& dirty = GetUpdateRegion();
+    dc.SetBackground(GetBackgroundColour());
+    dc.Clear();
+    wxRect rect(0, 0, GetClientSize().x, m_rowHeight);
+    for (size_t row = GetVisibleBegin(); row < GetVisibleEnd(); ++row, rect.y += m_rowHeight) {
+        if (dirty.Contains(rect) == wxOutRegion)
+            continue;
+        const wxDCClipper clip(dc, rect);
+        OnDrawBackground(dc, rect, row);
+        OnDrawItem(dc, rect, row);
+    }
 }
 
 void eValueListView::OnPaintHeader(wxPaintEvent&)
