@@ -9,6 +9,8 @@
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 
+#include <cairo.h>
+
 namespace {
 
 constexpr int kCellIndent = 6;
@@ -197,13 +199,19 @@ void eValueListView::OnPaint(wxPaintEvent&)
     const wxRegion& dirty = GetUpdateRegion();
     dc.SetBackground(GetBackgroundColour());
     dc.Clear();
+    // Each row is clipped to itself. The DC's own clipping copies the path and, once done, clips anew to the
+    // whole window, which cost as much as drawing the row.
+    auto* cairo = static_cast<cairo_t*>(dc.GetGraphicsContext()->GetNativeContext());
     wxRect rect(0, 0, GetClientSize().x, m_rowHeight);
     for (size_t row = GetVisibleBegin(); row < GetVisibleEnd(); ++row, rect.y += m_rowHeight) {
         if (dirty.Contains(rect) == wxOutRegion)
             continue;
-        const wxDCClipper clip(dc, rect);
+        cairo_save(cairo);
+        cairo_rectangle(cairo, rect.x, rect.y, rect.width, rect.height);
+        cairo_clip(cairo);
         OnDrawBackground(dc, rect, row);
         OnDrawItem(dc, rect, row);
+        cairo_restore(cairo);
     }
 }
 
