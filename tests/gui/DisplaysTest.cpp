@@ -48,6 +48,33 @@ protected:
 
     static wxPoint rowOf(const eLogGroupWindow& window, int row) { return {20, window.list().GetItemRect(row).y + 5}; }
 
+    static bool samePicture(const wxImage& a, const wxImage& b)
+    {
+        const auto bytes = [](const wxImage& image) {
+            return std::span(image.GetData(), static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3);
+        };
+        return a.GetSize() == b.GetSize() && std::ranges::equal(bytes(a), bytes(b));
+    }
+
+    /// What the window shows after the paints of live updates is what a paint of all of it shows.
+    static bool showsWholePaint(wxWindow& window)
+    {
+        const wxImage shown = capture(window);
+        window.Refresh(false);
+        window.Update();
+        return samePicture(capture(window), shown);
+    }
+
+    /// Makes a window's pictures anew: the window grows, and then gets its size back.
+    static void drawAnew(eChildFrame& window)
+    {
+        const wxSize size = window.bodySize();
+        window.setBodySize(size + wxSize(40, 40));
+        settle();
+        window.setBodySize(size);
+        settle();
+    }
+
     static void fillTiles()
     {
         int tile = 0;
@@ -138,12 +165,6 @@ TEST_F(Displays, ALoneGaugeBlinksWithoutRedrawingItsFace)
 TEST_F(Displays, BoxGaugesDrawEachValueOverTheFaceTheyKeep)
 {
     startConnected();
-    const auto samePicture = [](const wxImage& a, const wxImage& b) {
-        const auto bytes = [](const wxImage& image) {
-            return std::span(image.GetData(), static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3);
-        };
-        return std::ranges::equal(bytes(a), bytes(b));
-    };
     eGaugeChild& child = openGauge(channels::RPM, eGaugeType::Value);
     eGauge& gauge = child.gauge();
     for (const eGaugeType type : {eGaugeType::Value, eGaugeType::Bar}) {
@@ -164,6 +185,90 @@ TEST_F(Displays, BoxGaugesDrawEachValueOverTheFaceTheyKeep)
         EXPECT_TRUE(waitUntil([&] { return samePicture(capture(gauge), low); })) << static_cast<int>(type);
         EXPECT_EQ(gauge.boxRenderer().faceCount(), faces) << static_cast<int>(type);
     }
+}
+
+TEST_F(Displays, LiveUpdatesLeaveThePictureOfAWholePaint)
+{
+    startConnected();
+    fillTiles();
+    auto& graphWindow = open<eChildFrame>(eWindowId::logGraph(1));
+    eGaugeChild& dial = openGauge(channels::RPM);
+    eGaugeChild& box = openGauge(channels::MAP, eGaugeType::Value);
+    eGaugeChild& bar = openGauge(channels::TPS, eGaugeType::Bar);
+    auto& tune = open<eQuickTuneDisplay>(eWindowId::tuneDisplay());
+    auto& group = openFromTree<eLogGroupWindow>("Log|Basic");
+    const std::vector<std::pair<eChildFrame*, wxWindow*>> shown{{&dial, &dial.gauge()},
+                                                                {&box, &box.gauge()},
+                                                                {&bar, &bar.gauge()},
+                                                                {&tune, &tune.canvas()},
+                                                                {&group, &group.list()}};
+    const auto check = [&](const std::string& when) {
+        for (const auto& [window, painted] : shown)
+            EXPECT_TRUE(showsWholePaint(*painted)) << window->title() << ' ' << when;
+    };
+
+    // A log under the graph's mouse, for later.
+    runFrames(300);
+    // Each step changes some tiles, rows and the mixture, and leaves others as they were.
+    struct eStep {
+        float rpm, map, throttle, lambda, coolant;
+    };
+    for (const eStep step :
+         {eStep{900, 35, 0, 1.0F, 20}, eStep{3000, 100, 25, 0.9F, 20}, eStep{3000, 100, 60, 0.9F, 85},
+          eStep{6500, 210, 100, 0.78F, 85}, eStep{6500, 210, 100, 1.2F, 85}}) {
+        ecu()->hold(channels::RPM, step.rpm);
+        ecu()->hold(channels::MAP, step.map);
+        ecu()->hold(channels::TPS, step.throttle);
+        ecu()->hold(channels::wboLambda, step.lambda);
+        ecu()->hold(channels::CLT, step.coolant);
+        for (int tick = 0; tick < 3; ++tick) {
+            runFrames(1);
+            check(std::to_string(step.rpm) + " rpm");
+        }
+    }
+
+    // Every row shows its value where it belongs.
+    const eValueListView& list = group.list();
+    group.activate();
+    const wxImage rows = capture(group.list());
+    for (int row = 0; row < static_cast<int>(list.GetVisibleEnd()); ++row) {
+        const wxRect cell(list.columns().name + 1, list.GetItemRect(row).y + 1, list.columns().value - 2,
+                          list.rowHeight() - 2);
+        const wxColour background = colourAt(rows, list, cell.GetTopLeft());
+        int ink = 0;
+        for (int y = cell.y; y < cell.GetBottom(); ++y)
+            for (int x = cell.x; x < cell.GetRight(); ++x)
+                ink += colourAt(rows, list, {x, y}) != background;
+        EXPECT_GT(ink, 10) << list.valueText(row);
+    }
+
+    // All values turn to those of a stored frame, and back.
+    auto& graph = window<eGraphLog>();
+    graphWindow.activate();
+    moveMouse(graph, wxPoint(100, 40));
+    ASSERT_TRUE(waitUntil([&] { return tune.view().fromLog && group.list().isShowingLog(); }));
+    check("on a stored frame");
+    moveMouse(frame(), wxPoint(2, 2));
+    ASSERT_TRUE(waitUntil([&] { return !tune.view().fromLog && !group.list().isShowingLog(); }));
+    check("live again");
+
+    // Faces that change at the same size, and so are sent to the display server again.
+    bar.setGaugeType(eGaugeType::Value);
+    box.setGaugeType(eGaugeType::Bar);
+    g_appConfig.setOption(eOption::GaugesStyle, 2);
+    g_appConfig.displayAFRGauge = !g_appConfig.displayAFRGauge;
+    runFrames(1);
+    std::vector<wxImage> before;
+    for (const auto& [window, painted] : shown)
+        before.push_back(capture(*painted));
+    const int faces = dial.gauge().renderer().faceCount();
+    for (const auto& [window, painted] : shown)
+        drawAnew(*window);
+    EXPECT_GT(dial.gauge().renderer().faceCount(), faces);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_TRUE(samePicture(capture(*shown[i].second), before[i])) << shown[i].first->title();
+    check("after a resize");
+    screenshot(frame(), "live-displays");
 }
 
 TEST_F(Displays, AGaugesMenuAndEdgesShapeIt)

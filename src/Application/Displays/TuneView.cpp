@@ -79,6 +79,7 @@ eTuneView eTuneView::displayed()
     view.showAfr = g_appConfig.displayAFRGauge;
     view.fromLog = isShowingLogCursor();
     view.mixture = eMixture::of(eMixtureInputs::displayed(), view.showAfr);
+    view.tiles.reserve(static_cast<std::size_t>(view.rows) * view.columns);
     for (int row = 0; row < view.rows; ++row)
         for (int column = 0; column < view.columns; ++column)
             view.tiles.push_back(eReadout::of(eChannelReading::displayed(quickTuneChannel(slotOf(column, row)))));

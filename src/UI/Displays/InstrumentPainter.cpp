@@ -8,6 +8,8 @@
 #include <wx/graphics.h>
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -144,12 +146,17 @@ void eInstrumentPainter::put(const wxString& text, double x, double y, const eLe
 
 const wxFont& eInstrumentPainter::fontOf(const eLettering& style)
 {
-    const eFontKey key{style.size, style.weight, style.italic, style.face};
-    if (m_fontKey != key) {
-        m_fontKey = key;
-        m_font = makeFont(style);
-    }
-    return m_font;
+    // The display's scale is part of the key, for a font's points follow it.
+    using eFontKey = std::tuple<double, double, wxFontWeight, bool, const char*>;
+    // Fitted texts try many sizes; a stream of them must not grow the fonts without end.
+    constexpr std::size_t kMaxFonts = 64;
+    static std::map<eFontKey, wxFont> fonts;
+    const eFontKey key{pixelsPerPoint(), style.size, style.weight, style.italic, style.face};
+    if (const auto found = fonts.find(key); found != fonts.end())
+        return found->second;
+    if (fonts.size() >= kMaxFonts)
+        fonts.clear();
+    return fonts.emplace(key, makeFont(style)).first->second;
 }
 
 wxString eInstrumentPainter::shortened(const wxString& text, int width, const eLettering& style)

@@ -6,9 +6,6 @@
 #include <wx/font.h>
 #include <wx/geometry.h>
 
-#include <optional>
-#include <tuple>
-
 class wxDC;
 class wxGraphicsContext;
 
@@ -73,16 +70,12 @@ private:
 
     eExtent measure(const wxString& text, const eLettering& style);
     void put(const wxString& text, double x, double y, const eLettering& style);
-    /// That made last, while the style's lettering stays the same.
-    const wxFont& fontOf(const eLettering& style);
+    /// Kept for all painters: the displays draw the same few letterings on every tick.
+    static const wxFont& fontOf(const eLettering& style);
     wxString shortened(const wxString& text, int width, const eLettering& style);
-
-    using eFontKey = std::tuple<double, wxFontWeight, bool, const char*>;
 
     wxDC& m_dc;
     wxGraphicsContext& m_context;
-    std::optional<eFontKey> m_fontKey;
-    wxFont m_font;
 };
 
 /// `rect` without a margin at its left and right, and another at its top and bottom.

@@ -39,8 +39,13 @@ void eQuickTuneDisplay::refreshData()
     eTuneView view = eTuneView::displayed();
     if (view == m_view)
         return;
+    const std::optional<std::vector<wxRect>> changed =
+        eTunePainter::changedAreas(m_view, view, m_canvas->GetClientSize());
     m_view = std::move(view);
-    m_canvas->Refresh(false);
+    if (!changed)
+        return m_canvas->Refresh(false);
+    for (const wxRect& area : *changed)
+        m_canvas->RefreshRect(area, false);
 }
 
 void eQuickTuneDisplay::updateLive()
@@ -53,7 +58,7 @@ void eQuickTuneDisplay::updateLive()
 void eQuickTuneDisplay::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(m_canvas);
-    m_painter.draw(dc, m_canvas->GetClientSize(), GetContentScaleFactor(), m_view);
+    m_painter.draw(dc, m_canvas->GetClientSize(), GetContentScaleFactor(), m_view, m_canvas->GetUpdateRegion());
 }
 
 void eQuickTuneDisplay::OnRightDown(wxMouseEvent& event)

@@ -2,6 +2,9 @@
 
 #include "UI/Widgets/Theme.h"
 
+#include <algorithm>
+#include <span>
+
 namespace {
 
 constexpr eColour kNearBlack{1, 0, 0};
@@ -92,6 +95,12 @@ void drawBarFace(eInstrumentPainter& painter, const eMetrics& metrics, const eMi
     }
 }
 
+/// The band above the tiles, which all of the bar's drawing stays inside.
+eRect barRect(const eMetrics& metrics)
+{
+    return {0, 0, metrics.size.width, metrics.tileRect(0).y};
+}
+
 /// A wide foot, and a thin tip that faces the other row.
 void drawPointer(eInstrumentPainter& painter, const eMetrics& metrics, double position, double row)
 {
@@ -120,23 +129,46 @@ void drawBarValues(eInstrumentPainter& painter, const eMetrics& metrics, const e
 
 } // namespace
 
-void eTunePainter::draw(wxDC& dc, wxSize size, double contentScale, const eTuneView& view)
+void eTunePainter::draw(wxDC& dc, wxSize size, double contentScale, const eTuneView& view, const wxRegion& dirty)
 {
     eBackdropKey key{{fromWx(size), view.columns, view.rows}, view.showAfr, eBoxColours::current(), {}};
     for (const eReadout& tile : view.tiles)
         key.names.push_back(tile.name);
+    const wxRect whole({0, 0}, size);
+    std::span<const wxRect> changed;
     if (m_backdrop.resize(size, contentScale) || key != m_key) {
         m_key = std::move(key);
         renderBackdrop();
+        changed = {&whole, 1};
     }
-    m_backdrop.blit(dc);
+    // The backdrop stays on the display server; a paint sends only the values.
+    m_backdrop.blitKept(dc, changed);
 
     eInstrumentPainter painter(dc);
     const eMetrics metrics(m_key.layout);
+    const auto isDirty = [&dirty](const eRect& area) { return dirty.Contains(toWx(area)) != wxOutRegion; };
     for (int tile = 0; tile < std::ssize(view.tiles); ++tile)
-        drawTileValue(painter, metrics, tile, view.tiles[tile], m_key.colours);
-    drawBarValues(painter, metrics, view.mixture, view.fromLog);
+        if (isDirty(metrics.tileRect(tile)))
+            drawTileValue(painter, metrics, tile, view.tiles[tile], m_key.colours);
+    if (isDirty(barRect(metrics)))
+        drawBarValues(painter, metrics, view.mixture, view.fromLog);
     painter.outline({0, 0, size.x, size.y}, kNearBlack);
+}
+
+std::optional<std::vector<wxRect>> eTunePainter::changedAreas(const eTuneView& before, const eTuneView& after,
+                                                              wxSize size)
+{
+    const bool sameNames = std::ranges::equal(before.tiles, after.tiles, {}, &eReadout::name, &eReadout::name);
+    if (before.columns != after.columns || before.rows != after.rows || before.showAfr != after.showAfr || !sameNames)
+        return std::nullopt;
+    const eMetrics metrics({fromWx(size), after.columns, after.rows});
+    std::vector<wxRect> areas;
+    for (int tile = 0; tile < std::ssize(after.tiles); ++tile)
+        if (before.tiles[tile] != after.tiles[tile])
+            areas.push_back(toWx(metrics.tileRect(tile)));
+    if (before.mixture != after.mixture || before.fromLog != after.fromLog)
+        areas.push_back(toWx(barRect(metrics)));
+    return areas;
 }
 
 void eTunePainter::renderBackdrop()

@@ -9,6 +9,8 @@
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 
+#include <cairo.h>
+
 namespace {
 
 constexpr int kCellIndent = 6;
@@ -65,6 +67,7 @@ eValueListView::eValueListView(wxWindow* parent)
     m_header->SetMinSize({1, m_rowHeight + scaled(kRowPadding)});
     m_header->SetCanFocus(false);
     m_header->DisableFocusFromKeyboard();
+    Bind(wxEVT_PAINT, &eValueListView::OnPaint, this);
     m_header->Bind(wxEVT_PAINT, &eValueListView::OnPaintHeader, this);
     for (const auto& type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEAVE_WINDOW})
         m_header->Bind(type, &eValueListView::OnHeaderMouse, this);
@@ -171,8 +174,12 @@ bool eValueListView::showsUnitWhole(size_t row) const
 
 void eValueListView::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const
 {
-    dc.SetFont(m_fromLog ? m_logFont : m_font);
-    dc.SetTextForeground(textColour(row));
+    // Each of these makes the context's font anew, though rows nearly always share both. The DC keeps a copy that
+    // shares the font's data; comparing fonts by their attributes costs more than a new one.
+    if (const wxFont& font = m_fromLog ? m_logFont : m_font; dc.GetFont().GetRefData() != font.GetRefData())
+        dc.SetFont(font);
+    if (const wxColour colour = textColour(row); dc.GetTextForeground() != colour)
+        dc.SetTextForeground(colour);
     drawCells(dc, rect, {m_rows[row].name, m_values[row], m_rows[row].unit},
               m_fromLog ? m_logLetterWidths : m_letterWidths);
 }
@@ -182,6 +189,30 @@ void eValueListView::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) 
     fillRect(dc, rect, IsSelected(row) ? themeColour(eTone::Selection) : toWx(m_rows[row].background));
     if (g_darkMode)
         drawGridLines(dc, rect, toWx(kDarkGrid));
+}
+
+void eValueListView::OnPaint(wxPaintEvent&)
+{
+    // As the list box paints itself, but only the rows inside the update region: a live update refreshes a few rows
+    // all over the list, and the region's bounding box, which the list box would paint, holds nearly all of them.
+    wxPaintDC dc(this);
+    const wxRegion& dirty = GetUpdateRegion();
+    dc.SetBackground(GetBackgroundColour());
+    dc.Clear();
+    // Each row is clipped to itself. The DC's own clipping copies the path and, once done, clips anew to the
+    // whole window, which cost as much as drawing the row.
+    auto* cairo = static_cast<cairo_t*>(dc.GetGraphicsContext()->GetNativeContext());
+    wxRect rect(0, 0, GetClientSize().x, m_rowHeight);
+    for (size_t row = GetVisibleBegin(); row < GetVisibleEnd(); ++row, rect.y += m_rowHeight) {
+        if (dirty.Contains(rect) == wxOutRegion)
+            continue;
+        cairo_save(cairo);
+        cairo_rectangle(cairo, rect.x, rect.y, rect.width, rect.height);
+        cairo_clip(cairo);
+        OnDrawBackground(dc, rect, row);
+        OnDrawItem(dc, rect, row);
+        cairo_restore(cairo);
+    }
 }
 
 void eValueListView::OnPaintHeader(wxPaintEvent&)

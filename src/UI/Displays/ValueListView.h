@@ -38,6 +38,7 @@ private:
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const override;
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) const override;
     wxCoord OnMeasureItem(size_t) const override { return m_rowHeight; }
+    void OnPaint(wxPaintEvent& event);
     void OnPaintHeader(wxPaintEvent& event);
     void OnHeaderMouse(wxMouseEvent& event);
     void setColumns(const eValueColumns& columns);

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr std::size_t kMaxLayouts = 1024;
+/// Live values sweep through a few thousand texts, and laying one out again costs most of drawing it.
+constexpr std::size_t kMaxLayouts = 8192;
 /// Kinds of target; more come only from drawing under ever new transformations.
 constexpr std::size_t kMaxTargets = 8;
 constexpr std::size_t kMaxFonts = 64;

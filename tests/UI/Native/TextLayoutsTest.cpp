@@ -105,7 +105,7 @@ TEST_F(TextLayouts, ManyTextsStillComeOutRight)
     const wxFont font = *wxNORMAL_FONT;
     context->SetFont(font, *wxBLACK);
     for (int round = 0; round < 2; ++round) {
-        for (int number = 0; number < 3000; number += 7) {
+        for (int number = 0; number < 70000; number += 7) {
             const wxString text = wxString::Format("%d", number);
             double width = 0;
             context->GetTextExtent(text, &width, nullptr);
