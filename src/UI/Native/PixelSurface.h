@@ -61,7 +61,8 @@ public:
     void verticalLine(int x, int y0, int y1, ePixel colour);
     void copyFrom(const ePixelSurface& other);
 
-    /// Draws text and smooth shapes onto the pixels; `dc.GetGraphicsContext()` is there too.
+    /// Draws text and smooth shapes onto the pixels; `dc.GetGraphicsContext()` is there too. Clip through that
+    /// context's `PushState` and `PopState`: once the DC's own clipping region is removed, it draws nothing.
     void draw(const std::function<void(wxDC& dc)>& painter);
     /// Shows the picture on a paint DC, or on the DC of another surface's `draw`.
     void blit(wxDC& dc, wxPoint position = {0, 0}) const;

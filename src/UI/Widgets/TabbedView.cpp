@@ -5,6 +5,7 @@
 #include "UI/Widgets/Theme.h"
 
 #include <wx/dcclient.h>
+#include <wx/graphics.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 
@@ -205,18 +206,21 @@ void eTabbedView::paintStrip(wxDC& dc) const
     fill(dc, wxRect(size), themeColour(eTone::Panel));
     fill(dc, {0, size.y - scaled(1), size.x, scaled(1)}, themeColour(eTone::Border));
     dc.SetFont(themeFont(eFontRole::Small));
-    {
-        const wxDCClipper clipper(dc, toWx(m_model.tabAreaRect()));
-        const int dragged = m_model.draggedTab();
-        if (dragged >= 0)
-            fill(dc, toWx(m_model.slotRect(dragged)), themeColour(eTone::Desktop));
-        const int topmost = dragged >= 0 ? dragged : m_model.activeTab();
-        for (int i = 0; i < m_model.count(); ++i)
-            if (i != topmost)
-                drawTab(dc, i);
-        if (m_model.contains(topmost))
-            drawTab(dc, topmost);
-    }
+    // The picture's DC draws nothing once a clipping region has been removed from it; the context's state returns.
+    wxGraphicsContext& context = *dc.GetGraphicsContext();
+    context.PushState();
+    const eRect area = m_model.tabAreaRect();
+    context.Clip(area.x, area.y, area.width, area.height);
+    const int dragged = m_model.draggedTab();
+    if (dragged >= 0)
+        fill(dc, toWx(m_model.slotRect(dragged)), themeColour(eTone::Desktop));
+    const int topmost = dragged >= 0 ? dragged : m_model.activeTab();
+    for (int i = 0; i < m_model.count(); ++i)
+        if (i != topmost)
+            drawTab(dc, i);
+    if (m_model.contains(topmost))
+        drawTab(dc, topmost);
+    context.PopState();
     drawScrollButton(dc, -1);
     drawScrollButton(dc, 1);
 }

@@ -119,6 +119,28 @@ TEST_F(TabbedView, OnlyTheDesktopStripOffersALock)
     EXPECT_FALSE(pages.model().isLocked(1));
 }
 
+TEST_F(TabbedView, ShowsItsScrollButtons)
+{
+    auto& strip = show(new eTabbedView(&host(), eTabStripKind::Desktops), {300, 30});
+    std::vector<eTabItem> tabs;
+    for (int i = 0; i < 10; ++i)
+        tabs.push_back(eTabItem(wxString::Format("%d", i)));
+    strip.model().setTabs(tabs, 5);
+    const wxImage shown = picture(strip);
+    screenshot(strip, "tab-strip");
+    const auto inkedPixels = [&](int direction) {
+        const eRect button = strip.model().scrollButtonRect(direction);
+        int inked = 0;
+        // Above the strip's bottom line.
+        for (int y = button.y; y < button.centre().y + 4; ++y)
+            for (int x = button.x; x < button.right(); ++x)
+                inked += colourAt(shown, strip, {x, y}) != themeColour(eTone::Panel) ? 1 : 0;
+        return inked;
+    };
+    EXPECT_GT(inkedPixels(-1), 0);
+    EXPECT_GT(inkedPixels(1), 0);
+}
+
 // A slow machine may not handle the last motion of a drag before the release.
 TEST_F(TabbedView, ADragEndsWhereTheButtonIsReleased)
 {
