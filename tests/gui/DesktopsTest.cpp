@@ -18,7 +18,7 @@ std::vector<std::tuple<int, wxString, wxRect>> arrangement()
 {
     std::vector<std::tuple<int, wxString, wxRect>> windows;
     for (int desktop = 0; desktop < 3; ++desktop) {
-        tabs().setActiveTab(desktop);
+        tabs().model().setActiveTab(desktop);
         settle();
         for (const eChildFrame* window : g_childrenManager.children())
             if (window->IsShown())
@@ -48,10 +48,10 @@ TEST_F(DesktopsInTheProgram, AreAsTheyWereAfterARestart)
     const wxRect normal = grown.GetRect();
     doubleClick(grown, wxPoint(60, 12));
     ASSERT_TRUE(grown.isMaximized());
-    drag(tabs(), {tabs().tabRect(2).centre().x, 9}, {tabs().tabRect(0).centre().x, 9});
+    drag(tabs(), {tabs().model().tabRect(2).centre().x, 9}, {tabs().model().tabRect(0).centre().x, 9});
     tabs().toggleActiveTabLock();
     const auto windows = arrangement();
-    const std::vector<eTabItem> desktops = tabs().tabs();
+    const std::vector<eTabItem> desktops = tabs().model().tabs();
     ASSERT_EQ(windows.size(), 6U);
     ASSERT_EQ(desktops[0], eTabItem("Desktop 3", true));
 
@@ -59,7 +59,7 @@ TEST_F(DesktopsInTheProgram, AreAsTheyWereAfterARestart)
     registerTestDocuments();
     start();
     waitForConnection();
-    EXPECT_EQ(tabs().tabs(), desktops);
+    EXPECT_EQ(tabs().model().tabs(), desktops);
     // A scope window takes its full title at the first update after it is shown.
     EXPECT_TRUE(waitUntil([&] { return arrangement() == windows; }, std::chrono::seconds(5)));
     EXPECT_EQ(arrangement(), windows);

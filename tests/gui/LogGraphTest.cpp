@@ -791,10 +791,10 @@ TEST_F(LogGraph, PagesAreSharedAndHeightsSurviveARestart)
     EXPECT_EQ(graph().layoutPanes()[0].height, border + 40);
 
     auto& second = dynamic_cast<eGraphLogWindow&>(*g_windowRegistry.open(eWindowId::logGraph(2)));
-    find<eTabbedView>(second).deleteTab(0, true);
+    find<eTabbedView>(second).model().deleteTab(0, true);
     EXPECT_EQ(second.title(), "Graph log 2 - [Untitled]");
-    EXPECT_EQ(find<eTabbedView>(logWindow()).tabCount(), 11);
-    EXPECT_EQ(find<eTabbedView>(logWindow()).activeTab(), 1);
+    EXPECT_EQ(find<eTabbedView>(logWindow()).model().count(), 11);
+    EXPECT_EQ(find<eTabbedView>(logWindow()).model().activeTab(), 1);
     second.Close();
 
     restart();

@@ -177,7 +177,7 @@ TEST_F(MainWindow, AnOlderFirmwareBringsItsDefinitionsAndAnEcuThatOnlyLogsLocksE
 
 TEST_F(MainWindow, DesktopsHaveShortcutsAndEachDeviceKeepsItsOwn)
 {
-    const auto tabs = []() -> eTabbedView& { return *g_childrenManager.desktopTabs(); };
+    const auto tabs = []() -> eTabModel& { return g_childrenManager.desktopTabs()->model(); };
     start();
     press("Ctrl+3");
     EXPECT_EQ(tabs().activeTab(), 2);

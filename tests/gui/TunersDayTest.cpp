@@ -265,7 +265,7 @@ TEST_F(TunersDay, AnUnsavedLogIsOfferedForSavingBeforeExitOrClearing)
 TEST_F(TunersDay, TheShippedTemplateBringsItsFirstDesktopAndItsTiles)
 {
     startConnected();
-    eTabbedView& tabs = *g_childrenManager.desktopTabs();
+    eTabModel& tabs = g_childrenManager.desktopTabs()->model();
     tabs.setActiveTab(3);
     settle();
     const wxString shipped = dataPath("Desktops/Tuning" + eDeviceManager::getLayoutExtension());

@@ -28,17 +28,33 @@ void ease(float& value, float target, float share)
         value = target;
 }
 
+/// New tabs are called this and a number.
+wxString namePrefix(eTabStripKind kind)
+{
+    return kind == eTabStripKind::Desktops ? "Desktop" : "Graph";
+}
+
 } // namespace
 
-eTabModel::eTabModel(const wxString& namePrefix, double scale)
-    : m_namePrefix(namePrefix),
-      m_scale(scale),
-      m_tabSize{static_cast<int>(kTabWidth * scale), rounded(kTabHeight * scale)}
+eTabModel::eChange::~eChange()
+{
+    if (--m_model.m_changeDepth > 0)
+        return;
+    m_model.m_changes.publish(eTabsChange::Shown);
+    if (m_model.m_reportedTabs != m_model.m_tabs) {
+        m_model.m_reportedTabs = m_model.m_tabs;
+        m_model.m_changes.publish(eTabsChange::List);
+    }
+}
+
+eTabModel::eTabModel(eTabStripKind kind, double scale)
+    : m_kind(kind), m_scale(scale), m_tabSize{static_cast<int>(kTabWidth * scale), rounded(kTabHeight * scale)}
 {
 }
 
 void eTabModel::addTab(const wxString& name, bool notify)
 {
+    const eChange change(*this);
     if (count() == kMaxTabs)
         return;
     m_positions.push_back(slotOf(count()));
@@ -49,13 +65,14 @@ void eTabModel::addTab(const wxString& name, bool notify)
 
 void eTabModel::addNewTab()
 {
+    const eChange change(*this);
     if (count() == kMaxTabs)
         return;
     endDrag();
     wxString name;
     int number = 0;
     do
-        name = wxString::Format("%s %d", m_namePrefix, ++number);
+        name = wxString::Format("%s %d", namePrefix(m_kind), ++number);
     while (std::ranges::find(m_tabs, name, &eTabItem::name) != m_tabs.end());
     addTab(name, true);
     setActiveTab(count() - 1);
@@ -63,6 +80,7 @@ void eTabModel::addNewTab()
 
 void eTabModel::deleteTab(int index, bool notify)
 {
+    const eChange change(*this);
     if (count() < 2 || !contains(index))
         return;
     endDrag();
@@ -77,6 +95,7 @@ void eTabModel::deleteTab(int index, bool notify)
 
 void eTabModel::moveTab(int from, int to, bool notify)
 {
+    const eChange change(*this);
     if (from == to || !contains(from) || !contains(to))
         return;
     moveItem(m_tabs, from, to);
@@ -91,6 +110,7 @@ void eTabModel::moveTab(int from, int to, bool notify)
 
 void eTabModel::renameTab(int index, const wxString& name, bool notify)
 {
+    const eChange change(*this);
     if (!contains(index))
         return;
     m_tabs[index].name = name;
@@ -100,12 +120,14 @@ void eTabModel::renameTab(int index, const wxString& name, bool notify)
 
 void eTabModel::setLocked(int index, bool locked)
 {
+    const eChange change(*this);
     if (contains(index))
-        m_tabs[index].locked = locked;
+        m_tabs[index].locked = locked && canLock();
 }
 
 void eTabModel::setActiveTab(int index)
 {
+    const eChange change(*this);
     if (!contains(index))
         return;
     if (index != m_active) {
@@ -119,10 +141,14 @@ void eTabModel::setActiveTab(int index)
 
 void eTabModel::setTabs(const std::vector<eTabItem>& tabs, int active)
 {
+    const eChange change(*this);
     endDrag();
     m_tabs.assign(tabs.begin(), tabs.begin() + std::min<ptrdiff_t>(std::ssize(tabs), kMaxTabs));
     if (m_tabs.empty())
-        m_tabs.push_back({m_namePrefix + " 1"});
+        m_tabs.push_back({namePrefix(m_kind) + " 1"});
+    if (!canLock())
+        for (eTabItem& tab : m_tabs)
+            tab.locked = false;
     m_positions.clear();
     for (int i = 0; i < count(); ++i)
         m_positions.push_back(slotOf(i));
@@ -133,6 +159,7 @@ void eTabModel::setTabs(const std::vector<eTabItem>& tabs, int active)
 
 void eTabModel::setSize(eSize size)
 {
+    const eChange change(*this);
     m_size = {std::max(size.width, 0), std::max(size.height, 0)};
     m_scroll = clampScroll(m_scroll);
     m_scrollTarget = clampScroll(m_scrollTarget);
@@ -203,11 +230,13 @@ bool eTabModel::canScroll(int direction) const
 
 void eTabModel::scrollBy(float distance)
 {
+    const eChange change(*this);
     m_scrollTarget = clampScroll(m_scrollTarget + distance);
 }
 
 void eTabModel::scrollToTab(int index, bool animate)
 {
+    const eChange change(*this);
     if (!contains(index))
         return;
     const float slot = slotOf(index);
@@ -219,6 +248,7 @@ void eTabModel::scrollToTab(int index, bool animate)
 
 void eTabModel::press(ePoint point)
 {
+    const eChange change(*this);
     m_pointer = point;
     endDrag();
     if (const int direction = scrollButtonAt(point)) {
@@ -237,14 +267,24 @@ void eTabModel::press(ePoint point)
 
 void eTabModel::movePointer(ePoint point, int dragDistance)
 {
+    const eChange change(*this);
     m_pointer = point;
     if (m_dragIndex >= 0 && std::abs(point.x - m_dragStartX) >= std::max(dragDistance, 1))
         m_dragging = true;
     updateDrag();
 }
 
+void eTabModel::release(ePoint point, int dragDistance)
+{
+    const eChange change(*this);
+    if (isPressed())
+        movePointer(point, dragDistance);
+    endDrag();
+}
+
 void eTabModel::endDrag()
 {
+    const eChange change(*this);
     if (m_dragging)
         scrollToTab(m_active, true);
     m_pressedButton = 0;
@@ -264,6 +304,7 @@ bool eTabModel::isAnimating() const
 
 void eTabModel::animate(long elapsedMs)
 {
+    const eChange change(*this);
     const long step = std::clamp(elapsedMs, 1L, kLongestStepMs);
     if (m_pressedButton != 0) {
         m_untilRepeatMs -= step;

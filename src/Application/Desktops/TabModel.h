@@ -2,29 +2,58 @@
 
 #include "Application/Desktops/Tabs.h"
 #include "Common/Geometry.h"
+#include "Common/Notifier.h"
 
+#include <functional>
 #include <vector>
 
-/// A tab strip without its window: the tabs, the selection, scrolling, dragging and their animation.
+enum class eTabStripKind {
+    Desktops, ///< its tabs can be locked
+    LogPages,
+};
+
+enum class eTabsChange {
+    Shown, ///< anything that a strip shows: after every call that may change the model
+    List,  ///< the tabs themselves: their number, order, names or locks
+};
+
+/// A tab strip without its window: the tabs, the selection, scrolling, dragging and their animation. Whoever edits
+/// it, the strip and those that subscribe hear of it.
 class eTabModel {
 public:
-    /// New tabs are called `namePrefix` and a number.
-    eTabModel(const wxString& namePrefix, double scale);
+    eTabModel(eTabStripKind kind, double scale);
+    eTabModel(const eTabModel&) = delete;
+    eTabModel& operator=(const eTabModel&) = delete;
 
     eTabChanged* listener = nullptr;
 
+    /// The handler is called after a change, by whatever means, until the subscription goes. Those of `Shown` hear
+    /// of it before those of `List`.
+    [[nodiscard]] eSubscription subscribe(eTabsChange change, std::function<void()> handler)
+    {
+        return m_changes.subscribe(change, std::move(handler));
+    }
+
+    eTabStripKind kind() const { return m_kind; }
+    bool canLock() const { return m_kind == eTabStripKind::Desktops; }
     const std::vector<eTabItem>& tabs() const { return m_tabs; }
     int count() const { return static_cast<int>(m_tabs.size()); }
     bool contains(int index) const { return index >= 0 && index < count(); }
+    bool isLocked(int index) const { return contains(index) && m_tabs[index].locked; }
     int activeTab() const { return m_active; }
 
+    /// With `notify` false the listener is not told: for mirroring a change made elsewhere.
     void addTab(const wxString& name, bool notify);
+    /// Adds a tab of a name not yet taken and selects it, telling the listener of both.
     void addNewTab();
     void deleteTab(int index, bool notify);
     void moveTab(int from, int to, bool notify);
     void renameTab(int index, const wxString& name, bool notify);
+    /// Only where `canLock`; the listener is not told.
     void setLocked(int index, bool locked);
+    /// Tells the listener when the selection changes.
     void setActiveTab(int index);
+    /// Replaces all tabs without telling the listener.
     void setTabs(const std::vector<eTabItem>& tabs, int active);
 
     void setSize(eSize size);
@@ -49,6 +78,8 @@ public:
 
     void press(ePoint point);
     void movePointer(ePoint point, int dragDistance);
+    /// The last motion may not have been handled yet: the tab lands where the button is released.
+    void release(ePoint point, int dragDistance);
     void endDrag();
     bool isPressed() const { return m_pressedButton != 0 || m_dragIndex >= 0; }
     /// -1 until a pressed tab has been pulled away.
@@ -58,6 +89,18 @@ public:
     void animate(long elapsedMs);
 
 private:
+    /// Held by every call that may change the model; the outermost one publishes when it ends.
+    class eChange {
+    public:
+        explicit eChange(eTabModel& model) : m_model(model) { ++model.m_changeDepth; }
+        eChange(const eChange&) = delete;
+        eChange& operator=(const eChange&) = delete;
+        ~eChange();
+
+    private:
+        eTabModel& m_model;
+    };
+
     int scrollOffset() const;
     float slotOf(int index) const { return static_cast<float>(index * m_tabSize.width); }
     float toStrip(int x) const;
@@ -65,7 +108,7 @@ private:
     int dragAutoScrollDirection() const;
     void updateDrag();
 
-    wxString m_namePrefix;
+    eTabStripKind m_kind;
     double m_scale;
     eSize m_tabSize;
     eSize m_size;
@@ -81,4 +124,7 @@ private:
     int m_dragStartX = 0;
     float m_grabOffset = 0;
     bool m_dragging = false;
+    int m_changeDepth = 0;
+    std::vector<eTabItem> m_reportedTabs;
+    eNotifier<eTabsChange> m_changes;
 };

@@ -81,12 +81,12 @@ void eGraphLogWindow::runCommandKey(const eKeyStroke& key)
 bool eGraphLogWindow::navigate(const eKeyStroke& key)
 {
     if (key.keyCode >= '0' && key.keyCode <= '9' && key == eKeyStroke{key.keyCode}) {
-        m_tabs->setActiveTab((key.keyCode - '1' + kDigitCount) % kDigitCount);
+        m_tabs->model().setActiveTab((key.keyCode - '1' + kDigitCount) % kDigitCount);
         return true;
     }
     if (key.ctrl && (key.keyCode == WXK_LEFT || key.keyCode == WXK_RIGHT)) {
-        const int count = m_tabs->tabCount();
-        m_tabs->setActiveTab((m_tabs->activeTab() + (key.keyCode == WXK_LEFT ? count - 1 : 1)) % count);
+        eTabModel& pages = m_tabs->model();
+        pages.setActiveTab((pages.activeTab() + (key.keyCode == WXK_LEFT ? pages.count() - 1 : 1)) % pages.count());
         return true;
     }
     const auto* scroll = std::ranges::find(kScrollKeys, key.keyCode, &eScrollKey::keyCode);

@@ -49,7 +49,7 @@ eGraphLogWindow::eGraphLogWindow(wxString baseTitle)
     body()->SetSizer(column);
 
     showPageTabs();
-    m_tabs->setListener(this);
+    m_tabs->model().listener = this;
     m_graphUpdates = m_graph->subscribe(eGraphChange::Updated, [this] { showView(); });
     m_logPageChanges = g_childrenManager.logSetup().follow(
         *this, {&eGraphLogWindow::adjustStoredState,
@@ -191,7 +191,7 @@ void eGraphLogWindow::showPageTabs()
     std::vector<eTabItem> tabs;
     for (int page = 0; page < pages.count(); ++page)
         tabs.push_back({pages[page].name});
-    m_tabs->setTabs(tabs, m_graph->state.currentPage);
+    m_tabs->model().setTabs(tabs, m_graph->state.currentPage);
 }
 
 void eGraphLogWindow::setActiveTab(int index, bool /*storeCurrent*/)
@@ -208,7 +208,7 @@ void eGraphLogWindow::tabMoved(int from, int to)
 
 void eGraphLogWindow::tabAdded(int index)
 {
-    g_childrenManager.logSetup().addPage(m_tabs->tabs().at(static_cast<std::size_t>(index)).name, this);
+    g_childrenManager.logSetup().addPage(m_tabs->model().tabs().at(static_cast<std::size_t>(index)).name, this);
 }
 
 void eGraphLogWindow::tabDeleted(int index)

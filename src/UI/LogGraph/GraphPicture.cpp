@@ -51,7 +51,7 @@ int eGraphPicture::timeBandHeight()
 void eGraphPicture::paint(wxDC& dc, const eGraphScene& scene, double scale, const eLogView& view, bool withLine)
 {
     m_sprites.setScale(scale);
-    if (m_surface.resize({scene.view.width(), scene.height}, scale, &dc) || !shows(scene)) {
+    if (m_surface.resize({scene.view.width(), scene.height}, scale) || !shows(scene)) {
         // Refining an estimate of the same frames, which the first drawing of them kept quick.
         const bool refines = m_isEstimated && m_scene.storeRevision == scene.storeRevision;
         m_scene = scene;
@@ -65,7 +65,7 @@ void eGraphPicture::paint(wxDC& dc, const eGraphScene& scene, double scale, cons
             drawReadout(view, pane, pane.firstSlot() + 1);
         }
     }
-    m_surface.blit(dc);
+    m_surface.blitShared(dc);
     if (withLine && view.cursor()) {
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(toWx(eColour::fromRgb(graphPalette().cursor)));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <pango/pangocairo.h>
 
@@ -18,27 +19,24 @@ void ePixelSurface::eRelease::operator()(cairo_surface_t* surface) const
 
 namespace {
 
-/// A surface of `screen`'s kind, or an image in the program's memory.
-cairo_surface_t* makeSurface(int width, int height, wxDC* screen)
+/// An image in memory that the X server behind `cairo` shares, or null.
+cairo_surface_t* makeSharedImage(cairo_t* cairo, int width, int height)
 {
-    wxGraphicsContext* context = screen ? screen->GetGraphicsContext() : nullptr;
-    auto* cairo = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
-    if (cairo && cairo_surface_get_type(cairo_get_target(cairo)) == CAIRO_SURFACE_TYPE_XLIB) {
-        // In memory that the X server shares: painting it on a window then copies no pixels in this process.
-        cairo_surface_t* shared =
-            cairo_surface_create_similar_image(cairo_get_target(cairo), CAIRO_FORMAT_RGB24, width, height);
-        if (cairo_surface_status(shared) == CAIRO_STATUS_SUCCESS &&
-            cairo_surface_get_type(shared) == CAIRO_SURFACE_TYPE_IMAGE &&
-            cairo_image_surface_get_stride(shared) == width * static_cast<int>(sizeof(ePixel)))
-            return shared;
-        cairo_surface_destroy(shared);
-    }
-    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_get_type(cairo_get_target(cairo)) != CAIRO_SURFACE_TYPE_XLIB)
+        return nullptr;
+    cairo_surface_t* shared =
+        cairo_surface_create_similar_image(cairo_get_target(cairo), CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(shared) == CAIRO_STATUS_SUCCESS &&
+        cairo_surface_get_type(shared) == CAIRO_SURFACE_TYPE_IMAGE &&
+        cairo_image_surface_get_stride(shared) == width * static_cast<int>(sizeof(ePixel)))
+        return shared;
+    cairo_surface_destroy(shared);
+    return nullptr;
 }
 
 } // namespace
 
-bool ePixelSurface::resize(wxSize logicalSize, double scale, wxDC* screen)
+bool ePixelSurface::resize(wxSize logicalSize, double scale)
 {
     if (logicalSize == m_logicalSize && scale == m_scale)
         return false;
@@ -50,7 +48,7 @@ bool ePixelSurface::resize(wxSize logicalSize, double scale, wxDC* screen)
     if (width <= 0 || height <= 0)
         return true;
 
-    m_surface.reset(makeSurface(width, height, screen));
+    m_surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     if (cairo_surface_status(m_surface.get()) != CAIRO_STATUS_SUCCESS) {
         m_surface.reset();
         return true;
@@ -65,11 +63,13 @@ bool ePixelSurface::resize(wxSize logicalSize, double scale, wxDC* screen)
 
 void ePixelSurface::fill(ePixel colour)
 {
+    awaitScreen();
     std::fill_n(m_pixels, static_cast<ptrdiff_t>(m_width) * m_height, colour);
 }
 
 void ePixelSurface::fillRect(const wxRect& rect, ePixel colour)
 {
+    awaitScreen();
     const wxRect inside = rect.Intersect(wxRect(0, 0, m_width, m_height));
     for (int y = inside.y; y < inside.y + inside.height; ++y)
         std::fill_n(row(y).begin() + inside.x, inside.width, colour);
@@ -79,6 +79,7 @@ void ePixelSurface::verticalLine(int x, int y0, int y1, ePixel colour)
 {
     if (x < 0 || x >= m_width)
         return;
+    awaitScreen();
     const int last = std::min(std::max(y0, y1), m_height - 1);
     for (int y = std::max(std::min(y0, y1), 0); y <= last; ++y)
         m_pixels[y * m_width + x] = colour;
@@ -87,6 +88,7 @@ void ePixelSurface::verticalLine(int x, int y0, int y1, ePixel colour)
 void ePixelSurface::copyFrom(const ePixelSurface& other)
 {
     resize(other.m_logicalSize, other.m_scale);
+    awaitScreen();
     if (!isEmpty() && !other.isEmpty())
         std::copy_n(other.m_pixels, static_cast<ptrdiff_t>(m_width) * m_height, m_pixels);
 }
@@ -95,6 +97,7 @@ void ePixelSurface::draw(const std::function<void(wxDC&)>& painter)
 {
     if (isEmpty())
         return;
+    awaitScreen();
     cairo_surface_mark_dirty(m_surface.get());
     cairo_t* cairo = cairo_create(m_surface.get());
     {
@@ -133,42 +136,60 @@ void ePixelSurface::blit(wxDC& dc, wxPoint position, const wxRect& hole) const
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
     cairo_paint(cairo);
     cairo_restore(cairo);
-    // Cairo may keep a copy of a painted surface; it must let go before the pixels are written again.
-    cairo_surface_flush(m_surface.get());
+    m_isBeingShown = true;
 }
 
-void ePixelSurface::blitKept(wxDC& dc, std::span<const wxRect> changed)
+void ePixelSurface::finishShowing()
+{
+    // Cairo may keep a copy of a painted surface, and the X server may be reading one that it shares: both must let
+    // go before the pixels are written again. Left until then, the server has mostly done so.
+    cairo_surface_flush(m_surface.get());
+    m_isBeingShown = false;
+}
+
+void ePixelSurface::blitShared(wxDC& dc)
 {
     wxGraphicsContext* context = dc.GetGraphicsContext();
     if (isEmpty() || !context)
         return;
     auto* cairo = static_cast<cairo_t*>(context->GetNativeContext());
+    if (!m_isSharingTried) {
+        m_isSharingTried = true;
+        if (cairo_surface_t* shared = makeSharedImage(cairo, m_width, m_height)) {
+            awaitScreen();
+            auto* pixels = reinterpret_cast<ePixel*>(cairo_image_surface_get_data(shared));
+            std::copy_n(m_pixels, static_cast<ptrdiff_t>(m_width) * m_height, pixels);
+            cairo_surface_mark_dirty(shared);
+            cairo_surface_set_device_scale(shared, m_scale, m_scale);
+            m_surface.reset(shared);
+            m_pixels = pixels;
+        }
+    }
     cairo_surface_t* target = cairo_get_target(cairo);
-    // On a picture in memory the copy would only cost a copy more.
-    if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE)
+    // A picture that changes whole is best read from the shared pixels, one that rests from a copy on the server.
+    const bool isUnchanged = !std::exchange(m_isWrittenSinceShown, false);
+    if (!isUnchanged || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_XLIB) {
+        m_isKeptCurrent = false;
         return blit(dc);
-    const bool isNew = !m_kept || cairo_surface_get_device(m_kept.get()) != cairo_surface_get_device(target);
-    if (isNew) {
+    }
+    if (!m_kept || cairo_surface_get_device(m_kept.get()) != cairo_surface_get_device(target)) {
         m_kept.reset(cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR, m_logicalSize.x, m_logicalSize.y));
+        m_isKeptCurrent = false;
         if (cairo_surface_status(m_kept.get()) != CAIRO_STATUS_SUCCESS) {
             m_kept.reset();
             return blit(dc);
         }
     }
-    if (isNew || !changed.empty()) {
+    if (!m_isKeptCurrent) {
         cairo_surface_mark_dirty(m_surface.get());
         cairo_t* upload = cairo_create(m_kept.get());
-        if (!isNew) {
-            for (const wxRect& box : changed)
-                cairo_rectangle(upload, box.x, box.y, box.width, box.height);
-            cairo_clip(upload);
-        }
         cairo_set_operator(upload, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_surface(upload, m_surface.get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(upload), CAIRO_FILTER_NEAREST);
         cairo_paint(upload);
         cairo_destroy(upload);
-        cairo_surface_flush(m_surface.get());
+        m_isBeingShown = true;
+        m_isKeptCurrent = true;
     }
     cairo_save(cairo);
     cairo_set_source_surface(cairo, m_kept.get(), 0, 0);
@@ -192,7 +213,7 @@ void ePixelSurface::blitWithin(wxDC& dc, std::span<const wxRect> boxes) const
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
     cairo_paint(cairo);
     cairo_restore(cairo);
-    cairo_surface_flush(m_surface.get());
+    m_isBeingShown = true;
 }
 
 void ePixelSurface::becomeText(const wxString& text, const wxFont& font, ePixel colour, ePixel background, int padding,

@@ -32,9 +32,8 @@ inline ePixel toPixel(const wxColour& colour)
 class ePixelSurface {
 public:
     /// `scale` is the window's `GetContentScaleFactor()`, or 1 to let GTK enlarge the picture.
-    /// True when the surface was made anew, and so has to be drawn again. With `screen`, the paint DC of the window
-    /// that shows it, a large picture is kept where the display server reads it from without a copy.
-    bool resize(wxSize logicalSize, double scale = 1, wxDC* screen = nullptr);
+    /// True when the surface was made anew, and so has to be drawn again.
+    bool resize(wxSize logicalSize, double scale = 1);
 
     bool isEmpty() const { return !m_surface; }
     wxSize logicalSize() const { return m_logicalSize; }
@@ -43,7 +42,11 @@ public:
     int height() const { return m_height; }
 
     /// `y` must lie inside the surface.
-    std::span<ePixel> row(int y) { return {m_pixels + static_cast<ptrdiff_t>(y) * m_width, size_t(m_width)}; }
+    std::span<ePixel> row(int y)
+    {
+        awaitScreen();
+        return {m_pixels + static_cast<ptrdiff_t>(y) * m_width, size_t(m_width)};
+    }
     std::span<const ePixel> row(int y) const
     {
         return {m_pixels + static_cast<ptrdiff_t>(y) * m_width, size_t(m_width)};
@@ -51,6 +54,7 @@ public:
     ePixel pixel(int x, int y) const { return contains(x, y) ? m_pixels[y * m_width + x] & 0xFFFFFF : 0; }
     void setPixel(int x, int y, ePixel colour)
     {
+        awaitScreen();
         if (contains(x, y))
             m_pixels[y * m_width + x] = colour;
     }
@@ -61,16 +65,18 @@ public:
     void verticalLine(int x, int y0, int y1, ePixel colour);
     void copyFrom(const ePixelSurface& other);
 
-    /// Draws text and smooth shapes onto the pixels; `dc.GetGraphicsContext()` is there too.
+    /// Draws text and smooth shapes onto the pixels; `dc.GetGraphicsContext()` is there too. Clip through that
+    /// context's `PushState` and `PopState`: once the DC's own clipping region is removed, it draws nothing.
     void draw(const std::function<void(wxDC& dc)>& painter);
     /// Shows the picture on a paint DC, or on the DC of another surface's `draw`.
     void blit(wxDC& dc, wxPoint position = {0, 0}) const;
     /// As `blit`, but leaves the pixels of `hole` as they are, such as where child windows lie.
     void blitAround(wxDC& dc, const wxRect& hole) const;
-    /// As `blit` at the origin, but from a copy kept beside the window's own pictures (on the X server), to which only
-    /// `changed` is copied: a paint that changed nothing sends no pixels. The copy is made anew from the whole picture
-    /// after `resize` and for another screen. Every pixel written since the last call must lie inside `changed`.
-    void blitKept(wxDC& dc, std::span<const wxRect> changed);
+    /// As `blit` at the origin, for a large picture shown at every paint of its window, whether it changes whole
+    /// between paints or not at all. On X the pixels move, once after each `resize`, into memory that the display
+    /// server shares, so that no paint copies them in the program; and a picture unchanged since it was last shown is
+    /// copied from a copy that the server keeps of it.
+    void blitShared(wxDC& dc);
     /// As `blit` at the origin, but only inside `boxes`, which may overlap.
     void blitWithin(wxDC& dc, std::span<const wxRect> boxes) const;
 
@@ -86,13 +92,27 @@ private:
     };
 
     void blit(wxDC& dc, wxPoint position, const wxRect& hole) const;
+    /// Before every write: the display server may still be reading the pixels last shown, and a copy it keeps of
+    /// them no longer holds.
+    void awaitScreen()
+    {
+        if (m_isBeingShown)
+            finishShowing();
+        m_isWrittenSinceShown = true;
+    }
+    void finishShowing();
     bool contains(int x, int y) const { return x >= 0 && x < m_width && y >= 0 && y < m_height; }
 
     std::unique_ptr<_cairo_surface, eRelease> m_surface;
+    /// Beside the window's pictures on the X server; it holds the pixels as they were last shown when it is current.
     std::unique_ptr<_cairo_surface, eRelease> m_kept;
     ePixel* m_pixels = nullptr;
     wxSize m_logicalSize;
     double m_scale = 1;
     int m_width = 0;
     int m_height = 0;
+    mutable bool m_isBeingShown = false;
+    bool m_isSharingTried = false;
+    bool m_isWrittenSinceShown = true;
+    bool m_isKeptCurrent = false;
 };

@@ -45,9 +45,8 @@ void eCurvePainter::paint(wxDC& dc, const wxWindow& window, const eTable3DCfg& v
         m_curve.copyFrom(m_axes);
         m_curve.draw([this](wxDC& layer) { drawCurve(*layer.GetGraphicsContext()); });
     }
-    // The hover and the live marker change far more often than the curve.
-    const wxRect whole(m_curve.logicalSize());
-    m_curve.blitKept(dc, newCurve ? std::span(&whole, 1) : std::span<const wxRect>());
+    // The hover and the live marker change far more often than the curve: they are drawn over it on the screen.
+    m_curve.blitShared(dc);
 
     wxGraphicsContext& context = *dc.GetGraphicsContext();
     if (const float position = view.xCursorPosition(); position >= 0)

@@ -85,16 +85,11 @@ ePixelSurface& eGridPainter::paint(const eTable3DCfg& view, const eGridLayout& l
     }
     if (isAllNew || looks != m_looks) {
         m_picture.draw([&](wxDC& picture) {
-            if (isAllNew) {
+            if (isAllNew)
                 paintBackground(picture);
-                m_changed.assign(1, wxRect(m_picture.logicalSize()));
-            }
-            for (std::size_t i = 0; i < looks.size(); ++i) {
-                if (!isAllNew && looks[i] != m_looks[i])
-                    m_changed.push_back(toWx(layout.cellRect(looks[i].cell)));
+            for (std::size_t i = 0; i < looks.size(); ++i)
                 if (isAllNew || looks[i] != m_looks[i])
                     paintCell(picture, looks[i]);
-            }
         });
         m_looks = std::move(looks);
     }
@@ -103,8 +98,7 @@ ePixelSurface& eGridPainter::paint(const eTable3DCfg& view, const eGridLayout& l
 
 void eGridPainter::show(wxDC& dc)
 {
-    m_picture.blitKept(dc, m_changed);
-    m_changed.clear();
+    m_picture.blitShared(dc);
 }
 
 bool eGridPainter::isCurrent(const eTable3DCfg& view, const eGridLayout& layout,

@@ -51,8 +51,6 @@ private:
     ePixelSurface m_picture;
     std::optional<eFrame> m_frame;
     std::vector<eCellLook> m_looks;
-    /// Painted since the picture was last shown.
-    std::vector<wxRect> m_changed;
     wxFont m_cellFont;
     wxFont m_boldFont;
     wxFont m_xHeaderFont;

@@ -5,6 +5,7 @@
 #include "UI/Widgets/Theme.h"
 
 #include <wx/dcclient.h>
+#include <wx/graphics.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 
@@ -47,9 +48,9 @@ wxString truncated(const wxDC& dc, const wxString& text, int width)
 
 eTabbedView::eTabbedView(wxWindow* parent, eTabStripKind kind)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
-      m_kind(kind),
-      m_model(kind == eTabStripKind::Desktops ? "Desktop" : "Graph", getDisplayScale()),
-      m_timer(this)
+      m_model(kind, getDisplayScale()),
+      m_timer(this),
+      m_modelSubscription(m_model.subscribe(eTabsChange::Shown, [this] { followModel(); }))
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetInitialSize(toWx(m_model.tabSize()));
@@ -62,12 +63,9 @@ eTabbedView::eTabbedView(wxWindow* parent, eTabStripKind kind)
     Bind(wxEVT_MOUSEWHEEL, &eTabbedView::OnWheel, this);
     Bind(wxEVT_TIMER, &eTabbedView::OnTimer, this);
     Bind(wxEVT_LEFT_UP, &eTabbedView::OnLeftUp, this);
-    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { endDrag(); });
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_model.endDrag(); });
     Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) { setPointer(kNoPointer); });
-    Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
-        m_model.setSize(fromWx(GetClientSize()));
-        modelChanged();
-    });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent&) { m_model.setSize(fromWx(GetClientSize())); });
 }
 
 eTabbedView::~eTabbedView()
@@ -76,66 +74,18 @@ eTabbedView::~eTabbedView()
         ReleaseMouse();
 }
 
-void eTabbedView::addTab(const wxString& name, bool notify)
-{
-    m_model.addTab(name, notify);
-    modelChanged();
-}
-
-void eTabbedView::deleteTab(int index, bool notify)
-{
-    m_model.deleteTab(index, notify);
-    modelChanged();
-}
-
-void eTabbedView::moveTab(int from, int to, bool notify)
-{
-    m_model.moveTab(from, to, notify);
-    modelChanged();
-}
-
-void eTabbedView::renameTab(int index, const wxString& name, bool notify)
-{
-    m_model.renameTab(index, name, notify);
-    modelChanged();
-}
-
-void eTabbedView::setLocked(int index, bool locked)
-{
-    m_model.setLocked(index, locked && m_kind == eTabStripKind::Desktops);
-    modelChanged();
-}
-
-void eTabbedView::setActiveTab(int index)
-{
-    m_model.setActiveTab(index);
-    modelChanged();
-}
-
-void eTabbedView::setTabs(const std::vector<eTabItem>& tabs, int active)
-{
-    m_model.setTabs(tabs, active);
-    modelChanged();
-}
-
-void eTabbedView::addNewTab()
-{
-    m_model.addNewTab();
-    modelChanged();
-}
-
 void eTabbedView::renameActiveTab()
 {
-    const int index = activeTab();
+    const int index = m_model.activeTab();
     if (!m_model.contains(index))
         return;
-    if (const auto name = userPrompts().askText({"Enter new name", "Rename", tabs()[index].name}))
-        renameTab(index, *name, true);
+    if (const auto name = userPrompts().askText({"Enter new name", "Rename", m_model.tabs()[index].name}))
+        m_model.renameTab(index, *name, true);
 }
 
 void eTabbedView::toggleActiveTabLock()
 {
-    setLocked(activeTab(), !isLocked(activeTab()));
+    m_model.setLocked(m_model.activeTab(), !m_model.isLocked(m_model.activeTab()));
 }
 
 void eTabbedView::buildContextMenu(wxMenu& menu)
@@ -146,15 +96,15 @@ void eTabbedView::buildContextMenu(wxMenu& menu)
         menu.Bind(
             wxEVT_MENU, [action = std::move(action)](wxCommandEvent&) { action(); }, item->GetId());
     };
-    const bool desktops = m_kind == eTabStripKind::Desktops;
-    if (desktops) {
-        add(wxID_ANY, getText(isLocked(activeTab()) ? eText::Unlock : eText::Lock), true,
+    if (m_model.canLock()) {
+        add(wxID_ANY, getText(m_model.isLocked(m_model.activeTab()) ? eText::Unlock : eText::Lock), true,
             [this] { toggleActiveTabLock(); });
         menu.AppendSeparator();
     }
-    add(wxID_ANY, "Add new tab", tabCount() < kMaxTabs, [this] { addNewTab(); });
-    add(wxID_ANY, "Delete tab", tabCount() > 1, [this] { deleteTab(activeTab(), true); });
+    add(wxID_ANY, "Add new tab", m_model.count() < kMaxTabs, [this] { m_model.addNewTab(); });
+    add(wxID_ANY, "Delete tab", m_model.count() > 1, [this] { m_model.deleteTab(m_model.activeTab(), true); });
     menu.AppendSeparator();
+    const bool desktops = m_model.kind() == eTabStripKind::Desktops;
     add(wxID_ANY, getText(desktops ? eText::MenuRenameDesktop : eText::MenuRenameTab), true,
         [this] { renameActiveTab(); });
 }
@@ -164,16 +114,15 @@ void eTabbedView::OnLeftDown(wxMouseEvent& event)
     m_model.press(fromWx(event.GetPosition()));
     if (m_model.isPressed() && !HasCapture())
         CaptureMouse();
-    modelChanged();
 }
 
 void eTabbedView::OnRightDown(wxMouseEvent& event)
 {
-    endDrag();
+    m_model.endDrag();
     const ePoint point = fromWx(event.GetPosition());
     if (m_model.scrollButtonAt(point) != 0)
         return;
-    setActiveTab(m_model.tabAtPosition(point));
+    m_model.setActiveTab(m_model.tabAtPosition(point));
     wxMenu menu;
     buildContextMenu(menu);
     PopupMenu(&menu);
@@ -189,15 +138,11 @@ void eTabbedView::OnMotion(wxMouseEvent& event)
         m_model.movePointer(point, wxSystemSettings::GetMetric(wxSYS_DRAG_X, this));
     else
         m_model.endDrag();
-    modelChanged();
 }
 
 void eTabbedView::OnLeftUp(wxMouseEvent& event)
 {
-    // The last motion may not have been handled yet: the tab lands where the button is released.
-    if (m_model.isPressed())
-        m_model.movePointer(fromWx(event.GetPosition()), wxSystemSettings::GetMetric(wxSYS_DRAG_X, this));
-    endDrag();
+    m_model.release(fromWx(event.GetPosition()), wxSystemSettings::GetMetric(wxSYS_DRAG_X, this));
 }
 
 void eTabbedView::OnWheel(wxMouseEvent& event)
@@ -210,20 +155,12 @@ void eTabbedView::OnWheel(wxMouseEvent& event)
     const float notches = static_cast<float>(event.GetWheelRotation()) / static_cast<float>(event.GetWheelDelta());
     const int direction = event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL ? -1 : 1;
     m_model.scrollBy(notches * static_cast<float>(direction * m_model.tabSize().width));
-    modelChanged();
 }
 
 void eTabbedView::OnTimer(wxTimerEvent&)
 {
     m_model.animate(m_sinceLastStep.Time());
     m_sinceLastStep.Start();
-    modelChanged();
-}
-
-void eTabbedView::endDrag()
-{
-    m_model.endDrag();
-    modelChanged();
 }
 
 void eTabbedView::setPointer(ePoint pointer)
@@ -234,7 +171,7 @@ void eTabbedView::setPointer(ePoint pointer)
     m_pointer = pointer;
 }
 
-void eTabbedView::modelChanged()
+void eTabbedView::followModel()
 {
     if (!m_model.isPressed() && HasCapture())
         ReleaseMouse();
@@ -245,10 +182,6 @@ void eTabbedView::modelChanged()
         m_timer.Start(kAnimationStepMs);
     }
     redraw();
-    if (m_reportedTabs != tabs()) {
-        m_reportedTabs = tabs();
-        m_changes.publish(eTabsChange::List);
-    }
 }
 
 void eTabbedView::redraw()
@@ -273,18 +206,21 @@ void eTabbedView::paintStrip(wxDC& dc) const
     fill(dc, wxRect(size), themeColour(eTone::Panel));
     fill(dc, {0, size.y - scaled(1), size.x, scaled(1)}, themeColour(eTone::Border));
     dc.SetFont(themeFont(eFontRole::Small));
-    {
-        const wxDCClipper clipper(dc, toWx(m_model.tabAreaRect()));
-        const int dragged = m_model.draggedTab();
-        if (dragged >= 0)
-            fill(dc, toWx(m_model.slotRect(dragged)), themeColour(eTone::Desktop));
-        const int topmost = dragged >= 0 ? dragged : activeTab();
-        for (int i = 0; i < tabCount(); ++i)
-            if (i != topmost)
-                drawTab(dc, i);
-        if (m_model.contains(topmost))
-            drawTab(dc, topmost);
-    }
+    // The picture's DC draws nothing once a clipping region has been removed from it; the context's state returns.
+    wxGraphicsContext& context = *dc.GetGraphicsContext();
+    context.PushState();
+    const eRect area = m_model.tabAreaRect();
+    context.Clip(area.x, area.y, area.width, area.height);
+    const int dragged = m_model.draggedTab();
+    if (dragged >= 0)
+        fill(dc, toWx(m_model.slotRect(dragged)), themeColour(eTone::Desktop));
+    const int topmost = dragged >= 0 ? dragged : m_model.activeTab();
+    for (int i = 0; i < m_model.count(); ++i)
+        if (i != topmost)
+            drawTab(dc, i);
+    if (m_model.contains(topmost))
+        drawTab(dc, topmost);
+    context.PopState();
     drawScrollButton(dc, -1);
     drawScrollButton(dc, 1);
 }
@@ -292,7 +228,7 @@ void eTabbedView::paintStrip(wxDC& dc) const
 void eTabbedView::drawTab(wxDC& dc, int index) const
 {
     const wxRect rect = toWx(m_model.tabRect(index));
-    const bool active = index == activeTab();
+    const bool active = index == m_model.activeTab();
     const bool hovered = m_model.draggedTab() < 0 && index == m_model.tabAtPosition(m_pointer);
     if (index == m_model.draggedTab())
         fill(dc, wxRect(rect).Inflate(scaled(2), 0), wxColour(0, 0, 0, 70));
@@ -301,7 +237,7 @@ void eTabbedView::drawTab(wxDC& dc, int index) const
     else if (hovered)
         fill(dc, {rect.x, rect.y, rect.width, rect.height - scaled(1)}, themeColour(eTone::Hover));
 
-    const eTabItem& tab = tabs()[index];
+    const eTabItem& tab = m_model.tabs()[index];
     const wxColour ink = themeColour(active ? eTone::OnAccent : hovered ? eTone::Text : eTone::TextMuted);
     const int reserve = tab.locked ? scaled(kLockReserve) : 0;
     const wxString text = truncated(dc, tab.name, rect.width - reserve - kTextMargin);

@@ -25,7 +25,7 @@ void eChildrenManager::initialize(eDesktopArea& area)
     m_closing = false;
     m_navigator = std::make_unique<eWindowNavigator>(area.client());
     m_timer = std::make_unique<eChildrenManagerTimer>(*this);
-    area.tabs().setListener(this);
+    area.tabs().model().listener = this;
     area.client().Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
         m_tiler.fitMaximized();
         m_desktops.followDesktopSize();

@@ -11,7 +11,7 @@
 eDesktopArea::eDesktopArea(wxWindow* parent)
     : wxPanel(parent), m_tabs(new eTabbedView(this, eTabStripKind::Desktops)), m_client(new wxWindow(this, wxID_ANY))
 {
-    m_tabs->setTabs(defaultDesktops(), 0);
+    m_tabs->model().setTabs(defaultDesktops(), 0);
     m_client->SetBackgroundColour(themeColour(eTone::Desktop));
     // Or an arrow key that a document does not use would move the focus here.
     m_client->SetCanFocus(false);

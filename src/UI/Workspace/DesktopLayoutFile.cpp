@@ -56,7 +56,7 @@ eDesktopsLayout captureLayout(eChildrenManager& windows)
 {
     windows.storeActiveDesktop();
     eDesktopsLayout layout{
-        {}, windows.desktopTabs()->tabs(), windows.logSetup().pages(), windows.logSetup().customGroups()};
+        {}, windows.desktopTabs()->model().tabs(), windows.logSetup().pages(), windows.logSetup().customGroups()};
     // Bottom to top, so that they are made, and stacked, in this order again.
     for (eChildFrame* window : windows.stackedChildren()) {
         const eDesktopEntries& entries = *windows.desktopEntriesOf(window);

@@ -24,7 +24,8 @@ constexpr int kLeastGivingWidth = 240;
 
 bool eDesktopSwitcher::isActiveLocked() const
 {
-    return m_windows.m_area && !m_windows.m_closing && !m_loading && m_windows.desktopTabs()->isLocked(m_desktop);
+    return m_windows.m_area && !m_windows.m_closing && !m_loading &&
+           m_windows.desktopTabs()->model().isLocked(m_desktop);
 }
 
 bool eDesktopSwitcher::checkUnlocked(const eChildFrame* child)
@@ -47,7 +48,7 @@ bool eDesktopSwitcher::checkUnlocked(const eChildFrame* child)
         return false;
     if (m_windows.m_closing || situation() != before)
         return false;
-    m_windows.desktopTabs()->setLocked(m_desktop, false);
+    m_windows.desktopTabs()->model().setLocked(m_desktop, false);
     return true;
 }
 
@@ -87,7 +88,7 @@ void eDesktopSwitcher::tabDeleted(int index)
     m_lastActive.back() = nullptr;
 
     const bool wasActive = index == m_desktop;
-    m_desktop = selectionAfterRemoval(m_desktop, index, m_windows.desktopTabs()->tabCount());
+    m_desktop = selectionAfterRemoval(m_desktop, index, m_windows.desktopTabs()->model().count());
     if (wasActive)
         setActiveTab(m_desktop, false);
 }
@@ -95,8 +96,9 @@ void eDesktopSwitcher::tabDeleted(int index)
 void eDesktopSwitcher::beginRestoring(const std::vector<eTabItem>& desktops, int shownDesktop)
 {
     m_windows.closeAllChildren(false);
-    m_windows.desktopTabs()->setTabs(desktops, shownDesktop);
-    m_desktop = m_windows.desktopTabs()->activeTab();
+    eTabModel& tabs = m_windows.desktopTabs()->model();
+    tabs.setTabs(desktops, shownDesktop);
+    m_desktop = tabs.activeTab();
     m_loading = true;
 }
 

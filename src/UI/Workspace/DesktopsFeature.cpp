@@ -71,8 +71,8 @@ void saveTemplate()
 
 void stepDesktop(int step)
 {
-    eTabbedView& tabs = *g_childrenManager.desktopTabs();
-    tabs.setActiveTab((tabs.activeTab() + step + tabs.tabCount()) % tabs.tabCount());
+    eTabModel& tabs = g_childrenManager.desktopTabs()->model();
+    tabs.setActiveTab((tabs.activeTab() + step + tabs.count()) % tabs.count());
 }
 
 void closeShownWindows()

@@ -117,7 +117,7 @@ void QyxFrame::addExitCheck(std::function<bool()> mayExit)
 void QyxFrame::buildCommandBars()
 {
     m_commandBars = std::make_unique<eCommandBars>(*this, *m_toolbar);
-    eTabbedView& tabs = m_desktopArea->tabs();
+    eTabModel& tabs = m_desktopArea->tabs().model();
     const auto listDesktops = [this, &tabs] { m_commandBars->listDesktops(tabs.tabs()); };
     m_partSubscriptions.push_back(tabs.subscribe(eTabsChange::List, listDesktops));
     listDesktops();
@@ -303,8 +303,8 @@ void QyxFrame::OnMenu(wxCommandEvent& event)
 {
     const int desktop = event.GetId() - eCommandBars::kFirstDesktopId;
     const int command = event.GetId() - commandWindowId({});
-    if (desktop >= 0 && desktop < m_desktopArea->tabs().tabCount())
-        m_desktopArea->tabs().setActiveTab(desktop);
+    if (desktop >= 0 && desktop < m_desktopArea->tabs().model().count())
+        m_desktopArea->tabs().model().setActiveTab(desktop);
     else if (command >= 0 && command < std::ssize(commandCatalogue()))
         g_commands.run(static_cast<eCommandId>(command));
     else

@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using testing::InSequence;
+using testing::MockFunction;
 
 namespace {
 
@@ -34,7 +37,7 @@ protected:
 
     int scroll() const { return model.tabAreaRect().x - model.slotRect(0).x; }
 
-    eTabModel model{"Desktop", 1};
+    eTabModel model{eTabStripKind::Desktops, 1};
     testing::StrictMock<eMockListener> listener;
 };
 
@@ -63,6 +66,69 @@ TEST_F(TabModel, AddingAndDeletingKeepTheSelection)
     EXPECT_EQ(model.tabs()[model.activeTab()].name, "Desktop 2");
     model.deleteTab(1, false);
     EXPECT_EQ(model.activeTab(), 0);
+}
+
+// The strip repaints on `Shown`, and the desktop menu is rebuilt on `List`: both after the listener has been told.
+TEST_F(TabModel, TellsOfAnEditOnceWhenItIsDone)
+{
+    model.setTabs({{"Desktop 1"}, {"Desktop 3"}}, 0);
+    model.listener = &listener;
+    MockFunction<void()> shown;
+    MockFunction<void()> list;
+    const eSubscription shownSubscription = model.subscribe(eTabsChange::Shown, shown.AsStdFunction());
+    const eSubscription listSubscription = model.subscribe(eTabsChange::List, list.AsStdFunction());
+    const InSequence order;
+    EXPECT_CALL(listener, tabAdded(2));
+    EXPECT_CALL(listener, setActiveTab(2, true));
+    EXPECT_CALL(shown, Call());
+    EXPECT_CALL(list, Call());
+
+    model.addNewTab();
+}
+
+TEST_F(TabModel, TellsOfTheListOnlyWhenTheTabsChange)
+{
+    const struct {
+        const char* edit;
+        std::function<void(eTabModel&)> apply;
+        bool changesList;
+    } edits[] = {
+        {"select", [](eTabModel& tabs) { tabs.setActiveTab(2); }, false},
+        {"scroll", [](eTabModel& tabs) { tabs.scrollBy(84); }, false},
+        {"resize", [](eTabModel& tabs) { tabs.setSize(tabs.tabSize()); }, false},
+        {"delete none", [](eTabModel& tabs) { tabs.deleteTab(4, true); }, false},
+        {"same tabs", [](eTabModel& tabs) { tabs.setTabs(std::vector(tabs.tabs()), 1); }, false},
+        {"add", [](eTabModel& tabs) { tabs.addTab("4", false); }, true},
+        {"delete", [](eTabModel& tabs) { tabs.deleteTab(3, false); }, true},
+        {"move", [](eTabModel& tabs) { tabs.moveTab(0, 3, false); }, true},
+        {"rename", [](eTabModel& tabs) { tabs.renameTab(1, "B", false); }, true},
+        {"lock", [](eTabModel& tabs) { tabs.setLocked(1, true); }, true},
+    };
+    for (const auto& [edit, apply, changesList] : edits) {
+        fill(4);
+        int shown = 0;
+        int list = 0;
+        const eSubscription shownSubscription = model.subscribe(eTabsChange::Shown, [&shown] { ++shown; });
+        const eSubscription listSubscription = model.subscribe(eTabsChange::List, [&list] { ++list; });
+        apply(model);
+        EXPECT_EQ(shown, 1) << edit;
+        EXPECT_EQ(list, changesList ? 1 : 0) << edit;
+    }
+}
+
+TEST_F(TabModel, OnlyDesktopsLock)
+{
+    fill(3);
+    model.setLocked(1, true);
+    EXPECT_TRUE(model.isLocked(1));
+    model.setLocked(1, false);
+    EXPECT_FALSE(model.isLocked(1));
+
+    eTabModel pages{eTabStripKind::LogPages, 1};
+    pages.setTabs({{"Graph 1", true}, {"Graph 2"}}, 0);
+    EXPECT_FALSE(pages.isLocked(0));
+    pages.setLocked(1, true);
+    EXPECT_EQ(pages.tabs(), (std::vector<eTabItem>{{"Graph 1"}, {"Graph 2"}}));
 }
 
 TEST_F(TabModel, ADraggedTabMovesWhenItsCentreCrossesASlot)

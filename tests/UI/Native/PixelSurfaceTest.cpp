@@ -42,31 +42,75 @@ TEST_F(PixelSurface, PixelsAndDrawingReachTheScreen)
     window->Destroy();
 }
 
-TEST_F(PixelSurface, APictureMadeForTheScreenShowsEachChangeOfItsPixels)
+// As a log graph at every tick, a grid that keeps its picture and a curve under a moving pointer show theirs.
+TEST_F(PixelSurface, APictureSharedWithTheScreenShowsEachChangeOfItsPixels)
 {
     ePixelSurface surface;
     auto* window = new wxWindow(&host(), wxID_ANY);
-    ePixel colour = toPixel(*wxRED);
+    std::function<void()> write = [] {};
     int made = 0;
     const std::function<void(wxPaintEvent&)> paint = [&](wxPaintEvent&) {
         wxPaintDC dc(window);
-        made += surface.resize({300, 200}, window->GetContentScaleFactor(), &dc);
-        surface.fill(colour);
-        surface.fillRect({0, 0, 10, 10}, toPixel(*wxBLACK));
-        surface.blit(dc);
+        if (surface.resize(window->GetClientSize(), window->GetContentScaleFactor())) {
+            ++made;
+            surface.fill(toPixel(*wxRED));
+        }
+        write();
+        surface.blitShared(dc);
     };
     window->Bind(wxEVT_PAINT, paint);
     show(window, {300, 200});
-    // Written again right after each paint, as a log graph does at every tick: no paint may show older pixels.
-    for (const wxColour& next : {*wxGREEN, *wxBLUE, *wxWHITE, *wxRED}) {
-        colour = toPixel(next);
-        window->Refresh();
-        settle();
-        EXPECT_EQ(pixelAt(*window, {150, 100}), next);
-        EXPECT_EQ(pixelAt(*window, {299, 199}), next);
-        EXPECT_EQ(pixelAt(*window, {5, 5}), *wxBLACK);
+    // What was written before the pixels moved into shared memory comes along.
+    EXPECT_EQ(pixelAt(*window, {150, 100}), *wxRED);
+
+    const auto showsEveryPixel = [&](const wxColour& colour) {
+        const wxSize size = window->GetClientSize();
+        for (const wxPoint at : {wxPoint(0, 0), wxPoint(150, 100), wxPoint(size.x - 1, size.y - 1)})
+            if (pixelAt(*window, at) != colour)
+                return false;
+        return true;
+    };
+    const struct {
+        const char* how;
+        std::function<void(ePixel)> write;
+    } writers[] = {
+        {"fill", [&](ePixel colour) { surface.fill(colour); }},
+        {"rows",
+         [&](ePixel colour) {
+             for (int y = 0; y < surface.height(); ++y)
+                 std::ranges::fill(surface.row(y), colour);
+         }},
+        {"draw",
+         [&](ePixel colour) {
+             surface.draw([&](wxDC& dc) {
+                 dc.SetPen(*wxTRANSPARENT_PEN);
+                 dc.SetBrush(wxColour(colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF));
+                 dc.DrawRectangle(wxRect(surface.logicalSize()));
+             });
+         }},
+    };
+    for (const auto& [how, writer] : writers) {
+        // Written again between paints, then shown unchanged, then written again: no paint may show older pixels.
+        for (const wxColour& next : {*wxGREEN, *wxBLUE, *wxWHITE}) {
+            write = [&, next] { writer(toPixel(next)); };
+            window->Refresh();
+            settle();
+            write = [] {};
+            window->Refresh();
+            settle();
+            EXPECT_TRUE(showsEveryPixel(next)) << how;
+        }
     }
+    // Written outside a paint, after the picture was last shown unchanged.
+    surface.fill(toPixel(*wxGREEN));
+    window->Refresh();
+    settle();
+    EXPECT_TRUE(showsEveryPixel(*wxGREEN));
     EXPECT_EQ(made, 1);
+
+    show(window, {400, 250});
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(showsEveryPixel(*wxRED));
     window->Destroy();
 }
 

@@ -228,8 +228,8 @@ TEST_F(ChildFrame, MaximisesInsideTheClient)
 
     host().SetClientSize(900, 700);
     EXPECT_TRUE(waitUntil([&] { return window.GetSize().x == 900; }));
-    tabs().setActiveTab(1);
-    tabs().setActiveTab(0);
+    tabs().model().setActiveTab(1);
+    tabs().model().setActiveTab(0);
     settle();
     press("Tab");
     EXPECT_EQ(window.GetRect(), rect);
@@ -312,7 +312,7 @@ TEST_F(ChildFrame, ToolsRunAndOtherFeaturesSupplyTheirOwn)
     tools.addTool({"Save", "save", [] { FAIL(); }, [] { return false; }});
     tools.addSeparator();
     window.addHelpTool("log_Scope");
-    tabs().setLocked(2, true);
+    tabs().model().setLocked(2, true);
 
     EXPECT_FALSE(tools.findTool("Import partial project"));
     for (const char* label : {"Follow", "Save", "Help"})

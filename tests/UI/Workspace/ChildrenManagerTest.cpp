@@ -44,28 +44,29 @@ protected:
     std::string arrangement() const
     {
         wxString text;
-        for (int desktop = 0; desktop < tabs().tabCount(); ++desktop) {
-            tabs().setActiveTab(desktop);
+        for (int desktop = 0; desktop < tabs().model().count(); ++desktop) {
+            tabs().model().setActiveTab(desktop);
             for (const eChildFrame* window : g_childrenManager.children()) {
                 const wxRect rect = window->GetRect();
                 if (window->IsShown())
-                    text << tabs().tabs()[desktop].name << (tabs().isLocked(desktop) ? "*: " : ": ") << window->title()
+                    text << tabs().model().tabs()[desktop].name << (tabs().model().isLocked(desktop) ? "*: " : ": ")
+                         << window->title()
                          << wxString::Format(" %d,%d %dx%d #%d\n", rect.x, rect.y, rect.width, rect.height,
                                              window->getDesktopState().as<ePageState>().page);
             }
         }
-        tabs().setActiveTab(0);
+        tabs().model().setActiveTab(0);
         return text.utf8_string();
     }
 
-    wxPoint middleOfTab(int index) const { return {tabs().tabRect(index).centre().x, 9}; }
+    wxPoint middleOfTab(int index) const { return {tabs().model().tabRect(index).centre().x, 9}; }
 
     void arrangeThreeDesktops() const
     {
         put(eWindowId::scope(), {10, 20, 300, 200}, 1);
-        tabs().setActiveTab(1);
+        tabs().model().setActiveTab(1);
         put(eWindowId::scope(), {50, 60, 400, 250}, 2);
-        tabs().setActiveTab(2);
+        tabs().model().setActiveTab(2);
         put(eWindowId::logGraph(1), {0, 0, 500, 300}, 3);
     }
 
@@ -76,7 +77,7 @@ TEST_F(Desktops, AnArrangementSurvivesStoringAndRestoring)
 {
     arrangeThreeDesktops();
     drag(tabs(), middleOfTab(2), middleOfTab(0));
-    ASSERT_TRUE(waitUntil([&] { return tabs().tabRect(1).x == tabs().tabRect(0).right(); }));
+    ASSERT_TRUE(waitUntil([&] { return tabs().model().tabRect(1).x == tabs().model().tabRect(0).right(); }));
     pickFromContextMenu(tabs(), middleOfTab(0), "Lock");
     user.willEnter("Fuel");
     pickFromContextMenu(tabs(), middleOfTab(2), "Rename active desktop");
@@ -89,7 +90,7 @@ TEST_F(Desktops, AnArrangementSurvivesStoringAndRestoring)
 
     g_commands.run(eCommandId::StoreDesktops);
     manager.shutdown();
-    tabs().setTabs({}, 0);
+    tabs().model().setTabs({}, 0);
     manager.initialize(area);
     g_commands.run(eCommandId::RestoreDesktops);
 
@@ -102,7 +103,7 @@ TEST_F(Desktops, AnArrangementSurvivesStoringAndRestoring)
 TEST_F(Desktops, ClosingAndDeletingLeaveTheOtherDesktopsAlone)
 {
     arrangeThreeDesktops();
-    tabs().setActiveTab(0);
+    tabs().model().setActiveTab(0);
     EXPECT_FALSE(manager.findChildByTitle("Graph log 1")->Close());
     manager.findChildByTitle("Scope")->Close();
     EXPECT_EQ(arrangement(), "Desktop 2: Scope 50,60 400x250 #2\nDesktop 3: Graph log 1 0,0 500x300 #3\n");
@@ -145,7 +146,7 @@ TEST_F(Desktops, ATemplateGivesEntriesOnlyToTheWindowsTheyName)
 TEST_F(Desktops, TheTickReachesShownWindowsAndShowsAWarningOnce)
 {
     eTestDocument& hidden = openDocument("Hidden", {0, 0, 200, 100});
-    tabs().setActiveTab(1);
+    tabs().model().setActiveTab(1);
     eTestDocument& slow = openDocument("Slow", {0, 0, 200, 100});
     eTestDocument& fast = openDocument("Fast", {300, 0, 200, 100});
     fast.fast = true;
@@ -202,14 +203,14 @@ TEST_F(Desktops, LogPageChangesReachEveryWindowAndStoredState)
 {
     g_windowRegistry.registerWindow(eWindowKind::LogGraph, [](const eWindowRequest&) { return new eLogDocument; });
     auto& away = static_cast<eLogDocument&>(put(eWindowId::logGraph(1), {0, 0, 200, 100}));
-    tabs().setActiveTab(1);
+    tabs().model().setActiveTab(1);
     auto& source = static_cast<eLogDocument&>(put(eWindowId::logGraph(2), {0, 0, 200, 100}));
 
     manager.logSetup().movePage(0, 4, &source);
     manager.logSetup().removePage(12, &source);
     EXPECT_THAT(source.heard, ElementsAre(true));
     EXPECT_THAT(away.heard, ElementsAre(false));
-    tabs().setActiveTab(0);
+    tabs().model().setActiveTab(0);
     EXPECT_EQ(away.getDesktopState().as<ePageState>().page, 4);
 
     // A window that has gone hears nothing more.

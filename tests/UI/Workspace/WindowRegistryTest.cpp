@@ -61,10 +61,10 @@ TEST_F(WindowRegistry, ALockedDesktopAsksFirst)
 
     user.willAnswer(eAnswer::No);
     EXPECT_FALSE(registry.open(eWindowId::dyno()));
-    EXPECT_TRUE(tabs().isLocked(0));
+    EXPECT_TRUE(tabs().model().isLocked(0));
     user.willAnswer(eAnswer::Yes);
     EXPECT_TRUE(registry.open(eWindowId::dyno()));
-    EXPECT_FALSE(tabs().isLocked(0));
+    EXPECT_FALSE(tabs().model().isLocked(0));
 }
 
 TEST_F(WindowRegistry, AGroupOpensAndClosesAllItsWindowsButNoWizard)
