@@ -4,7 +4,6 @@
 #include "UI/Widgets/Theme.h"
 
 #include <cmath>
-#include <span>
 
 namespace {
 
@@ -152,8 +151,6 @@ void eBoxGaugeRenderer::draw(wxDC& dc, wxSize size, double contentScale, const e
     const eSize area = fromWx(size);
     eFace face{view.type, view.readout.name, view.type == eGaugeType::Bar ? view.scale : eGaugeScale{},
                eBoxColours::current()};
-    const wxRect whole({0, 0}, size);
-    std::span<const wxRect> changed;
     if (m_face.resize(size, contentScale) || face != m_drawn) {
         m_drawn = std::move(face);
         m_face.draw([&](wxDC& picture) {
@@ -163,9 +160,8 @@ void eBoxGaugeRenderer::draw(wxDC& dc, wxSize size, double contentScale, const e
                 drawValueGaugeFace(picture, area, view.readout.name);
         });
         ++m_faceCount;
-        changed = {&whole, 1};
     }
-    m_face.blitKept(dc, changed);
+    m_face.blitShared(dc);
     if (view.type == eGaugeType::Bar)
         drawBarGaugeReading(dc, area, view);
     else

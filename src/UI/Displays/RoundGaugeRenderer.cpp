@@ -7,7 +7,6 @@
 #include <wx/graphics.h>
 
 #include <cmath>
-#include <span>
 
 namespace {
 
@@ -200,17 +199,14 @@ void eRoundGaugeRenderer::draw(wxDC& dc, wxSize size, double contentScale, const
     if (size.x < 1 || size.y < 1)
         return;
     const eRoundGaugeParams params{view.scale, view.style, view.readout.name, view.unit};
-    const wxRect whole({0, 0}, size);
-    std::span<const wxRect> changed;
     if (m_face.resize(size, contentScale) || params != m_params) {
         m_params = params;
         m_face.fill(kBackdrop.rgb());
         m_face.draw([&](wxDC& face) { drawRoundGaugeFace(face, size, params); });
         ++m_faceCount;
-        changed = {&whole, 1};
     }
     // The face stays on the display server, and only the needle and the texts are sent.
-    m_face.blitKept(dc, changed);
+    m_face.blitShared(dc);
 
     eInstrumentPainter painter(dc);
     wxGraphicsContext& gc = painter.context();

@@ -3,7 +3,6 @@
 #include "UI/Widgets/Theme.h"
 
 #include <algorithm>
-#include <span>
 
 namespace {
 
@@ -134,15 +133,12 @@ void eTunePainter::draw(wxDC& dc, wxSize size, double contentScale, const eTuneV
     eBackdropKey key{{fromWx(size), view.columns, view.rows}, view.showAfr, eBoxColours::current(), {}};
     for (const eReadout& tile : view.tiles)
         key.names.push_back(tile.name);
-    const wxRect whole({0, 0}, size);
-    std::span<const wxRect> changed;
     if (m_backdrop.resize(size, contentScale) || key != m_key) {
         m_key = std::move(key);
         renderBackdrop();
-        changed = {&whole, 1};
     }
     // The backdrop stays on the display server; a paint sends only the values.
-    m_backdrop.blitKept(dc, changed);
+    m_backdrop.blitShared(dc);
 
     eInstrumentPainter painter(dc);
     const eMetrics metrics(m_key.layout);
