@@ -16,6 +16,7 @@
 #include "UI/LogGraph/GraphLog.h"
 #include "UI/LogGraph/GraphLogWindow.h"
 #include "UI/LogGraph/GraphPalette.h"
+#include "UI/Tables/AutotuneFeature.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Widgets/TimeScrollBar.h"
 #include "support/FileFaults.h"
@@ -712,6 +713,49 @@ TEST_F(LogGraph, ARewrittenLogIsShownAtOnceAndExactAfterTheTicksThatFollow)
     EXPECT_TRUE(graph().isEstimated());
     ASSERT_TRUE(waitUntil([] { return !graph().isEstimated(); }));
     EXPECT_TRUE(firstTraceReachesTheTopAt(50000));
+}
+
+TEST_F(LogGraph, AfterAutotuneTheChannelsThatItLeftAloneAreExactAtOnceAndItsVerdictsCatchUp)
+{
+    g_appConfig.setOption(eOption::LogDisplayMaxMark, 0);
+    showDrive(90000);
+    graph().page() = eLogPage("Page");
+    show(0, channels::CLT);
+    show(1, channels::RPM);
+    moveMouse(logWindow().tools());
+    view().setZoomLevel(0);
+    const auto exactPicture = [] {
+        graph().update();
+        EXPECT_TRUE(waitUntil([] { return !graph().isEstimated(); }));
+        return capture(graph());
+    };
+    const auto samePicture = [](const wxImage& a, const wxImage& b) {
+        return a.GetSize() == b.GetSize() &&
+               std::memcmp(a.GetData(), b.GetData(), 3U * static_cast<std::size_t>(a.GetWidth() * a.GetHeight())) == 0;
+    };
+    exactPicture();
+
+    const std::uint64_t revision = g_frameStore.revision();
+    ASSERT_TRUE(runAutotunePass());
+    ASSERT_NE(g_frameStore.revision(), revision) << "no verdicts written";
+    graph().update();
+    settle();
+    EXPECT_FALSE(graph().isEstimated());
+    const wxImage tuned = capture(graph());
+    // The same frames, summarised afresh.
+    g_frameStore.modify(0) = g_frameStore[0];
+    EXPECT_TRUE(samePicture(exactPicture(), tuned));
+
+    // Shown, the verdicts are rewritten under the graph's eyes.
+    show(2, channels::autoTuneRejectionReason);
+    exactPicture();
+    ASSERT_TRUE(runAutotunePass());
+    graph().update();
+    settle();
+    EXPECT_TRUE(graph().isEstimated());
+    const wxImage caughtUp = exactPicture();
+    g_frameStore.modify(0) = g_frameStore[0];
+    EXPECT_TRUE(samePicture(exactPicture(), caughtUp));
 }
 
 TEST_F(LogGraph, MouseAndKeysMoveThroughTheLog)

@@ -63,16 +63,25 @@ void decodeSamples(const eFrameStore& store, const eLogMapEntry& channel, std::s
 
 eChannelSamples::eSource sourceOf(const eFrameStore& store, const eLogMapEntry& channel)
 {
-    return {&store,           store.revision(), channel.byteOffset,  static_cast<int>(channel.storageKind),
-            channel.bitShift, channel.bitCount, channel.valueOffset, channel.elementCount};
+    return {&store,
+            store.lineage(),
+            store.revision(),
+            {channel.byteOffset, static_cast<int>(channel.storageKind), channel.bitShift, channel.bitCount,
+             channel.valueOffset, channel.elementCount}};
+}
+
+bool stillHolds(const eChannelSamples::eSource& source, const eFrameStore& store, const eLogMapEntry& channel)
+{
+    const eChannelSamples::eSource now = sourceOf(store, channel);
+    return now == source || (now.store == source.store && now.layout == source.layout &&
+                             store.keepsBytes(channel.byteRange(), source.lineage, source.revision));
 }
 
 std::span<const int> eChannelSamples::read(const eFrameStore& store, const eLogMapEntry& channel, std::size_t first,
                                            std::size_t end)
 {
-    const eSource source = sourceOf(store, channel);
     // The last frame that was read may have been the newest, which is replaced without a new revision.
-    std::size_t validEnd = source == m_source && m_end > m_first ? m_end - 1 : m_first;
+    std::size_t validEnd = stillHolds(m_source, store, channel) && m_end > m_first ? m_end - 1 : m_first;
     const auto perFrame = static_cast<std::size_t>(channel.elementCount);
 
     // Frames that have scrolled out are dropped only once they outnumber those in view.
@@ -93,7 +102,7 @@ std::span<const int> eChannelSamples::read(const eFrameStore& store, const eLogM
     validEnd = std::min(validEnd, end);
     m_samples.resize((validEnd - m_first) * perFrame);
     decodeSamples(store, channel, validEnd, end, m_samples);
-    m_source = source;
+    m_source = sourceOf(store, channel);
     m_end = end;
     return std::span(m_samples).subspan((first - m_first) * perFrame);
 }

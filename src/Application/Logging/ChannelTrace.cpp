@@ -145,8 +145,7 @@ void findExtremes(const std::vector<Item>& items, int width, Low lowOf, High hig
 void traceExactColumns(const eFrameStore& store, const eLogMapEntry& channel, const eSampleAxis& axis,
                        std::size_t firstSample, eTraceCache& cache, eChannelTrace& trace)
 {
-    const eChannelSamples::eSource source = sourceOf(store, channel);
-    if (source != cache.knownSource || store.lineage() != cache.knownLineage)
+    if (!stillHolds(cache.knownSource, store, channel))
         cache.knownColumns.clear();
     // The newest frame may yet be replaced without a new revision.
     const std::size_t settled = store.empty() ? 0 : (store.size() - 1) * static_cast<std::size_t>(axis.perFrame());
@@ -170,8 +169,7 @@ void traceExactColumns(const eFrameStore& store, const eLogMapEntry& channel, co
             kept.push_back({from, to, column.lowest, column.highest});
     });
     std::swap(cache.knownColumns, cache.spareColumns);
-    cache.knownSource = source;
-    cache.knownLineage = store.lineage();
+    cache.knownSource = sourceOf(store, channel);
 }
 
 /// `firstSample` is that of the view's first frame, counted from the log's first sample.

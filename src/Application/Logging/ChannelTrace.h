@@ -65,7 +65,6 @@ struct eTraceCache {
     /// revision, and what they were read from; a column of the same samples is taken from there.
     std::vector<eKnownColumn> knownColumns;
     eChannelSamples::eSource knownSource;
-    std::uint64_t knownLineage = 0;
     /// The room of the columns of the trace before, so that keeping them does not allocate.
     std::vector<eKnownColumn> spareColumns;
 };

@@ -5,6 +5,18 @@
 
 eFrameStore g_frameStore;
 
+namespace {
+
+/// Rewrites of other bytes than the last are rare, and a reader that has missed more of them starts again.
+constexpr std::size_t kKeptRewrites = 16;
+
+bool overlap(eByteRange a, eByteRange b)
+{
+    return !a.empty() && !b.empty() && a.start < b.end() && b.start < a.end();
+}
+
+} // namespace
+
 std::uint64_t eFrameStore::newLineage()
 {
     static std::atomic<std::uint64_t> last{0};
@@ -18,6 +30,7 @@ eFrameStore eFrameStore::snapshot() const
     copy.m_skipped = m_skipped;
     copy.m_size = m_size;
     copy.m_revision = m_revision;
+    copy.m_rewrites = m_rewrites;
     copy.m_lineage = m_lineage;
     copy.firmwareVersion = firmwareVersion;
     return copy;
@@ -65,12 +78,43 @@ void eFrameStore::replaceWith(eFrameStore&& other)
     m_skipped = std::exchange(other.m_skipped, 0);
     m_size = std::exchange(other.m_size, 0);
     firmwareVersion = other.firmwareVersion;
-    ++m_revision;
+    rewriteAll();
     m_lineage = newLineage();
+}
+
+void eFrameStore::rewriteAll()
+{
+    ++m_revision;
+    m_rewrites.clear();
+}
+
+bool eFrameStore::keepsBytes(eByteRange bytes, std::uint64_t lineage, std::uint64_t revision) const
+{
+    if (lineage != m_lineage || revision > m_revision)
+        return false;
+    std::uint64_t reached = m_revision;
+    for (auto rewrite = m_rewrites.rbegin(); rewrite != m_rewrites.rend() && reached > revision; ++rewrite) {
+        if (overlap(rewrite->bytes, bytes))
+            return false;
+        reached = rewrite->from;
+    }
+    return reached <= revision;
 }
 
 eLogFrame& eFrameStore::modify(std::size_t index)
 {
+    rewriteAll();
+    return slot(index);
+}
+
+eLogFrame& eFrameStore::modify(std::size_t index, eByteRange bytes)
+{
+    // A pass over the log that writes one channel makes one entry.
+    if (m_rewrites.empty() || m_rewrites.back().bytes != bytes) {
+        if (m_rewrites.size() == kKeptRewrites)
+            m_rewrites.erase(m_rewrites.begin());
+        m_rewrites.push_back({m_revision, bytes});
+    }
     ++m_revision;
     return slot(index);
 }
@@ -84,7 +128,7 @@ void eFrameStore::crop(std::size_t first, std::size_t count)
     m_blocks.erase(m_blocks.begin(), m_blocks.begin() + static_cast<std::ptrdiff_t>(start / kBlockFrames));
     m_skipped = m_size > 0 ? start % kBlockFrames : 0;
     m_blocks.resize((m_skipped + m_size + kBlockFrames - 1) / kBlockFrames);
-    ++m_revision;
+    rewriteAll();
     m_lineage = newLineage();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Logging/LogFrame.h"
+#include "Application/Parameters/Images.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -48,6 +49,11 @@ public:
     /// it holds, each frame keeps its place, and what was derived from an earlier revision is a fair estimate.
     std::uint64_t lineage() const { return m_lineage; }
 
+    /// Whether `bytes` of every stored frame are as they were at `revision` of `lineage`, but for the newest frame,
+    /// which may be replaced at any time: since then frames have only been added, or rewritten by `modify` with other
+    /// bytes. What was derived from those bytes then still holds. False, to be safe, once that is too far back.
+    bool keepsBytes(eByteRange bytes, std::uint64_t lineage, std::uint64_t revision) const;
+
     /// Takes a live frame. One that repeats the newest frame's stamp is dropped, and false is returned. Without `keep`
     /// it replaces the newest frame, so that displays stay live while the log does not grow.
     bool add(const eLogFrame& frame, bool keep);
@@ -60,6 +66,9 @@ public:
 
     /// For writing a result back into a frame, which must exist.
     eLogFrame& modify(std::size_t index);
+    /// The same for a result that goes into `bytes` of the payload and nowhere else, so that what was derived from the
+    /// other bytes stays valid.
+    eLogFrame& modify(std::size_t index, eByteRange bytes);
 
     /// Keeps only the frames from `first` on, `count` at the most.
     void crop(std::size_t first, std::size_t count);
@@ -88,6 +97,9 @@ private:
 
     static std::uint64_t newLineage();
 
+    /// For a change of any byte of any stored frame.
+    void rewriteAll();
+
     std::size_t leftInBlock(std::size_t index) const { return kBlockFrames - (m_skipped + index) % kBlockFrames; }
 
     std::vector<std::shared_ptr<eBlock>> m_blocks;
@@ -95,6 +107,14 @@ private:
     std::size_t m_skipped = 0;
     std::size_t m_size = 0;
     std::uint64_t m_revision = 0;
+    /// The revisions after `from`, up to the next one's or the current revision, each made by rewriting `bytes` of a
+    /// frame.
+    struct eRewrite {
+        std::uint64_t from = 0;
+        eByteRange bytes;
+    };
+    /// The latest, oldest first; none since any other change.
+    std::vector<eRewrite> m_rewrites;
     /// Unique among all stores, so that a store moved in for another is not taken for it.
     std::uint64_t m_lineage = newLineage();
 };

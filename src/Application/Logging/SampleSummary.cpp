@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -47,18 +48,16 @@ bool eSampleSummary::update(const eFrameStore& store, const eLogMapEntry& channe
                             std::chrono::steady_clock::time_point deadline)
 {
     const eChannelSamples::eSource source = sourceOf(store, channel);
-    if (source != m_source || channel.elementCount < 1) {
-        const auto withoutRevision = [](eChannelSamples::eSource of) {
-            std::get<1>(of) = 0;
-            return of;
-        };
-        const bool isRewrite = store.lineage() == m_lineage && withoutRevision(source) == withoutRevision(m_source);
+    // A rewrite of other channels' bytes, as autotune makes, leaves this one's summary as it was.
+    const bool holds = stillHolds(m_source, store, channel);
+    const eChannelSamples::eSource before = std::exchange(m_source, source);
+    if (!holds || channel.elementCount < 1) {
+        const bool isRewrite =
+            source.store == before.store && source.lineage == before.lineage && source.layout == before.layout;
         if (!isRewrite)
             clearLevels(m_earlier);
         else if (coveredBy(m_levels) > coveredBy(m_earlier))
             std::swap(m_levels, m_earlier);
-        m_source = source;
-        m_lineage = store.lineage();
         clearLevels(m_levels);
         m_isComplete = channel.elementCount < 1;
         if (m_isComplete)

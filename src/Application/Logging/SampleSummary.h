@@ -22,9 +22,9 @@ public:
                 std::size_t maxFrames = std::numeric_limits<std::size_t>::max(),
                 std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
 
-    /// Until then a stretch that it has not yet reached is estimated: after a rewrite in place, as autotune makes, from
-    /// the summary of before, which is exact for every channel that it left alone; otherwise, if long, from a few of
-    /// its samples.
+    /// Until then a stretch that it has not yet reached is estimated: after a rewrite in place, from the summary of
+    /// before; otherwise, if long, from a few of its samples. A rewrite that the store knows to have left the channel's
+    /// bytes alone, as autotune's, keeps the summary as it is.
     bool isComplete() const { return m_isComplete; }
 
     /// Of the samples from `first` up to `end` (not empty), counted from the log's first; they must be stored. Exact
@@ -95,7 +95,6 @@ private:
     static std::size_t coveredBy(const eLevels& levels) { return levels.empty() ? 0 : levels.front().size() * kBlock; }
 
     eChannelSamples::eSource m_source;
-    std::uint64_t m_lineage = 0;
     bool m_isComplete = true;
     /// Levels keep their room when the log is rewritten, so that summarising it again does not allocate.
     eLevels m_levels;

@@ -104,11 +104,14 @@ std::vector<eTimeLabel> timeLabels(const eLogView& view, const eFrameStore& stor
 
 bool eMarkerRuns::update(const eFrameStore& store, std::size_t maxFrames)
 {
-    if (m_store != &store || m_revision != store.revision()) {
+    // A frame's last byte, which is no channel, so that a rewrite of a channel keeps the runs.
+    constexpr eByteRange kMarker{static_cast<int>(eLogFrame::kPayloadSize) - 1, 1};
+    if (m_store != &store || !store.keepsBytes(kMarker, m_lineage, m_revision)) {
         *this = {};
         m_store = &store;
-        m_revision = store.revision();
+        m_lineage = store.lineage();
     }
+    m_revision = store.revision();
     const int settled = std::max(static_cast<int>(store.size()) - 1, 0);
     const auto left = static_cast<std::size_t>(std::max(settled - m_end, 0));
     m_isComplete = left <= maxFrames;

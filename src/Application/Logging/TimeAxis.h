@@ -50,6 +50,7 @@ public:
 
 private:
     const eFrameStore* m_store = nullptr;
+    std::uint64_t m_lineage = 0;
     std::uint64_t m_revision = 0;
     int m_end = 0;
     bool m_isComplete = true;

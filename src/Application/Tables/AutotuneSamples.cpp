@@ -241,7 +241,7 @@ bool judgeAutotuneFrames(const eFrameStore& log, const eAutotuneChannels& channe
 void writeAutotuneVerdicts(eFrameStore& log, const eLogMapEntry& channel, const eVerdicts& verdicts)
 {
     for (std::size_t index = 0; index < verdicts.size(); ++index)
-        channel.setValue(log.modify(index), static_cast<int>(verdicts[index]));
+        channel.setValue(log.modify(index, channel.byteRange()), static_cast<int>(verdicts[index]));
 }
 
 bool isSteadyFrame(const eLogFrame& frame, const eLogFrame& previous, int frames)

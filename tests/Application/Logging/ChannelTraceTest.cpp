@@ -339,6 +339,110 @@ TEST_F(ChannelTrace, ARewriteInPlaceIsEstimatedFromTheSummaryOfBeforeButAnotherL
     }
 }
 
+// A rewrite that names its bytes, such as those of autotune's verdicts, leaves what is derived from every other
+// channel as it was: no channel may read a byte outside its own.
+TEST_F(ChannelTrace, EveryChannelReadsOnlyItsOwnBytes)
+{
+    for (const eLogMapEntry& entry : g_logMap.channels) {
+        const eByteRange own = entry.byteRange();
+        const auto samplesOf = [&](const eLogFrame& frame) {
+            eFrameStore frames;
+            frames.append(frame);
+            std::vector<int> samples;
+            decodeSamples(frames, entry, 0, 1, samples);
+            for (int sample = 0; sample < entry.elementCount; ++sample)
+                samples.push_back(entry.getValue(frame, sample));
+            return samples;
+        };
+        eLogFrame frame = numberedFrame(1);
+        const std::vector<int> before = samplesOf(frame);
+        for (std::size_t byte = 0; byte < eLogFrame::kPayloadSize; ++byte) {
+            if (static_cast<int>(byte) < own.start || static_cast<int>(byte) >= own.end())
+                frame.payload[byte] ^= 0xa5;
+        }
+        EXPECT_EQ(samplesOf(frame), before) << entry.name;
+    }
+}
+
+// A summary, and the columns kept from the trace before, stay exact through a rewrite that the store knows to have left
+// the channel's bytes alone, as autotune's; after any other change they catch up, and end as fresh ones.
+TEST_F(ChannelTrace, ARewriteOfOtherChannelsLeavesASummaryExactButNoOtherChangeDoes)
+{
+    std::minstd_rand random;
+    const eLogMapEntry& verdict = channel(channels::autoTuneRejectionReason);
+    const auto rewrite = [&](const eLogMapEntry& entry, eByteRange declared) {
+        for (std::size_t frame = 0; frame < store.size(); ++frame)
+            entry.setValue(store.modify(frame, declared), static_cast<int>(random() % 10));
+    };
+    const auto grow = [&](int frames) {
+        for (int added = 0; added < frames; ++added) {
+            eLogFrame frame = numberedFrame(added);
+            channel(channels::RPM).setValue(frame, static_cast<int>(random() % 9000));
+            channel(channels::CLT).setValue(frame, static_cast<int>(random() % 200));
+            store.append(frame);
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void(const eLogMapEntry& shown)> change;
+        bool staysExact;
+    } changes[] = {
+        {"autotune's verdicts written", [&](const eLogMapEntry&) { rewrite(verdict, verdict.byteRange()); }, true},
+        {"rewrites of others with frames added between",
+         [&](const eLogMapEntry&) {
+             rewrite(verdict, verdict.byteRange());
+             grow(300);
+             rewrite(channel(channels::IAT), channel(channels::IAT).byteRange());
+             grow(200);
+             rewrite(verdict, verdict.byteRange());
+         },
+         true},
+        {"its own bytes rewritten", [&](const eLogMapEntry& shown) { rewrite(shown, shown.byteRange()); }, false},
+        {"a rewrite that overlaps its last byte",
+         [&](const eLogMapEntry& shown) {
+             const int last = shown.byteRange().end() - 1;
+             for (std::size_t frame = 0; frame < store.size(); frame += 3)
+                 store.modify(frame, {last, 2}).payload[static_cast<std::size_t>(last)] ^= 0x5a;
+         },
+         false},
+        {"its bytes rewritten without saying so",
+         [&](const eLogMapEntry& shown) { shown.setValue(store.modify(3000), 17); }, false},
+        {"cropped", [&](const eLogMapEntry&) { store.crop(1, store.size()); }, false},
+        {"replaced by the same frames", [&](const eLogMapEntry&) { store.replaceWith(store.snapshot()); }, false},
+    };
+    for (const auto& [name, change, staysExact] : changes) {
+        for (const std::string_view shownName : {channels::RPM, channels::CLT}) {
+            SCOPED_TRACE(std::string(name) + ", " + std::string(shownName));
+            const eLogMapEntry& shown = channel(shownName);
+            store.clear();
+            grow(60000);
+            view.fit(60000, 800, true);
+            view.setZoomLevel(0);
+            eTraceCache kept;
+            ASSERT_FALSE(traceChannel(store, shown, view, kept).isEstimated);
+
+            change(shown);
+            view.fit(static_cast<int>(store.size()), 800, true);
+            view.setZoomLevel(0);
+            eTraceCache fresh;
+            const eChannelTrace truth = traceChannel(store, shown, view, fresh);
+            eChannelTrace trace = traceChannel(store, shown, view, kept, 4000);
+            EXPECT_EQ(!trace.isEstimated, staysExact);
+            for (int again = 0; trace.isEstimated && again < 100; ++again)
+                trace = traceChannel(store, shown, view, kept, 4000);
+            ASSERT_TRUE(trace.columns == truth.columns);
+            const std::size_t samples = store.size() * static_cast<std::size_t>(shown.elementCount);
+            for (int stretch = 0; stretch < 300; ++stretch) {
+                const std::size_t first = random() % samples;
+                const std::size_t end = std::min(samples, first + 1 + random() % (stretch % 3 == 0 ? samples : 400));
+                ASSERT_EQ(kept.summary.extremes(store, shown, first, end),
+                          fresh.summary.extremes(store, shown, first, end))
+                    << first << ' ' << end;
+            }
+        }
+    }
+}
+
 TEST_F(ChannelTrace, EndsWithTheLogAndIsReadBetweenSamples)
 {
     record(10, 10);

@@ -64,6 +64,10 @@ TEST(FrameStore, ASnapshotKeepsItsFramesWhateverTheStoreDoesNext)
         {"a frame kept", [](eFrameStore& store) { store.add(numberedFrame(-1), true); }},
         {"the newest frame replaced", [](eFrameStore& store) { store.add(numberedFrame(-1), false); }},
         {"a frame rewritten", [](eFrameStore& store) { store.modify(5) = numberedFrame(-1); }},
+        {"some bytes of a frame rewritten",
+         [](eFrameStore& store) {
+             store.modify(5, {20, 1}).payload[20] ^= 0xff;
+         }},
         {"filled in place",
          [](eFrameStore& store) {
              store.spareRoom().front() = numberedFrame(-1);
@@ -90,4 +94,92 @@ TEST(FrameStore, ASnapshotKeepsItsFramesWhateverTheStoreDoesNext)
         EXPECT_EQ(snapshot.firmwareVersion, 3073);
         EXPECT_FALSE(framesOf(store) == before);
     }
+}
+
+// What a reader derived from some bytes of the frames at a revision holds as long as only other bytes have been
+// rewritten since; any other change, or a rewrite that says nothing of its bytes, may have touched them.
+TEST(FrameStore, KeepsTheBytesThatOnlyRewritesOfOtherBytesHaveComeSince)
+{
+    constexpr eByteRange kRead{100, 4};
+    const auto rewrite = [](eFrameStore& store, eByteRange bytes) {
+        for (std::size_t index = 0; index < store.size(); ++index)
+            store.modify(index, bytes).payload[static_cast<std::size_t>(bytes.start)] ^= 1;
+    };
+    const struct {
+        const char* name;
+        std::function<void(eFrameStore&)> change;
+        bool keeps;
+    } changes[] = {
+        {"frames added and the newest replaced",
+         [](eFrameStore& store) {
+             store.append(numberedFrames(1500));
+             store.add(numberedFrame(-1), false);
+         },
+         true},
+        {"the bytes before and after rewritten",
+         [&](eFrameStore& store) {
+             rewrite(store, {96, 4});
+             rewrite(store, {104, 2});
+         },
+         true},
+        {"rewrites of other bytes with frames added between",
+         [&](eFrameStore& store) {
+             for (const int start : {10, 200, 10, 300, 200}) {
+                 rewrite(store, {start, 2});
+                 store.append(numberedFrames(700));
+             }
+         },
+         true},
+        {"a rewrite that overlaps by a byte",
+         [&](eFrameStore& store) {
+             rewrite(store, {103, 2});
+         },
+         false},
+        {"a rewrite of bytes that hold them",
+         [&](eFrameStore& store) {
+             rewrite(store, {0, 516});
+         },
+         false},
+        {"one rewrite of them among many of others",
+         [&](eFrameStore& store) {
+             rewrite(store, {101, 1});
+             for (int start = 0; start < 60; ++start)
+                 rewrite(store, {start, 1});
+         },
+         false},
+        {"a rewrite that does not say which bytes", [](eFrameStore& store) { store.modify(7) = store[7]; }, false},
+        {"a rewrite that does not say which bytes between rewrites of others",
+         [&](eFrameStore& store) {
+             rewrite(store, {10, 2});
+             store.modify(7) = store[7];
+             rewrite(store, {20, 2});
+         },
+         false},
+        {"cropped", [](eFrameStore& store) { store.crop(1, store.size()); }, false},
+        {"cleared and grown again",
+         [](eFrameStore& store) {
+             store.clear();
+             store.append(numberedFrames(2500));
+         },
+         false},
+        {"replaced by the same frames", [](eFrameStore& store) { store.replaceWith(store.snapshot()); }, false},
+    };
+    for (const auto& [name, change, keeps] : changes) {
+        SCOPED_TRACE(name);
+        eFrameStore store = numberedFrames(2500);
+        rewrite(store, {50, 2});
+        const std::uint64_t lineage = store.lineage();
+        const std::uint64_t revision = store.revision();
+        change(store);
+        EXPECT_EQ(store.keepsBytes(kRead, lineage, revision), keeps);
+        EXPECT_EQ(store.snapshot().keepsBytes(kRead, lineage, revision), keeps);
+        EXPECT_TRUE(store.keepsBytes(kRead, store.lineage(), store.revision()));
+        EXPECT_FALSE(store.keepsBytes(kRead, lineage + 1000, revision));
+    }
+
+    // Readers that only look at the revision still see every rewrite.
+    eFrameStore store = numberedFrames(10);
+    const std::uint64_t revision = store.revision();
+    store.modify(3, kRead);
+    EXPECT_NE(store.revision(), revision);
 }

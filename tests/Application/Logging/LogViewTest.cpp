@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace {
@@ -226,10 +227,24 @@ TEST(TimeAxis, MarkersOfALongLogAreReadOverSeveralCallsAndOnlyThoseReadAreShown)
     EXPECT_GT(calls, 10);
     EXPECT_EQ(dots, every);
 
-    // A rewritten log is read again.
-    store.modify(0) = store[0];
-    EXPECT_LT(markerDots(view, store, runs, 4096).size(), every.size());
-    EXPECT_FALSE(runs.isComplete());
+    // A rewrite of a channel keeps the runs; one of the markers, or of bytes that it does not name, reads them again.
+    for (std::size_t number = 0; number < store.size(); ++number)
+        store.modify(number, {10, 2}).payload[10] = 7;
+    EXPECT_EQ(markerDots(view, store, runs, 4096), every);
+    EXPECT_TRUE(runs.isComplete());
+    const auto marker = static_cast<int>(eLogFrame::kPayloadSize) - 1;
+    const std::function<void()> rewrites[] = {[&] {
+                                                  store.modify(0, {marker, 1}) = store[0];
+                                              },
+                                              [&] { store.modify(0) = store[0]; }};
+    for (const std::function<void()>& rewrite : rewrites) {
+        rewrite();
+        EXPECT_LT(markerDots(view, store, runs, 4096).size(), every.size());
+        EXPECT_FALSE(runs.isComplete());
+        for (calls = 0; !runs.isComplete() && calls < 100; ++calls)
+            markerDots(view, store, runs, 4096);
+        ASSERT_EQ(markerDots(view, store, runs, 4096), every);
+    }
 }
 
 std::vector<int> heightsOf(const ePaneLayout& panes)
