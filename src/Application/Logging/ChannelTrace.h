@@ -54,6 +54,8 @@ struct eKnownColumn {
     std::size_t end = 0;
     int lowest = 0;
     int highest = 0;
+    /// Its end is where the next column starts, not where the samples of its view ran out.
+    bool endsWhole = false;
 };
 
 /// What tracing a channel keeps for the next time, so that a view that scrolls only works out what is new to it.
@@ -66,6 +68,7 @@ struct eTraceCache {
     std::vector<eKnownColumn> knownColumns;
     eChannelSamples::eSource knownSource;
     std::uint64_t knownLineage = 0;
+    double knownZoom = 0;
     /// The room of the columns of the trace before, so that keeping them does not allocate.
     std::vector<eKnownColumn> spareColumns;
 };
