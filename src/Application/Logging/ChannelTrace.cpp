@@ -166,10 +166,11 @@ void traceExactColumns(const eFrameStore& store, const eLogMapEntry& channel, co
         const bool startsKnown = next < known.size() && known[next].first == from;
         eKnownColumn column;
         if (startsKnown && sameZoom && known[next].endsWhole && known[next].end <= endOfView) {
-            // So do the whole ones that follow it, which lie side by side, a pixel apart in a view this wide, and all
-            // in settled frames: they go along in one.
+            // So do the whole ones that follow it, which lie side by side and all in settled frames: those each a
+            // pixel to the right of the one before go along in one.
             std::size_t last = next;
-            while (last + 1 < known.size() && known[last + 1].endsWhole && known[last + 1].end <= endOfView)
+            while (last + 1 < known.size() && known[last + 1].endsWhole && known[last + 1].end <= endOfView &&
+                   known[last].end - known[last].first > 1)
                 ++last;
             for (std::size_t index = next; index < last; ++index)
                 trace.columns.push_back({x++, known[index].lowest, known[index].highest});
