@@ -1033,6 +1033,29 @@ TEST_F(LogGraph, ALiveGraphPaintedTickByTickEqualsAFreshPaintOfEachStep)
         expectAsFresh("mouse " + std::to_string(step));
     }
     screenshot(logWindow(), "log-graph-live-readouts");
+
+    // Wide zooms, each scrolled by whole columns and by parts of one; the widest of them still scrolls.
+    moveMouse(logWindow().tools());
+    runFrames(1000);
+    for (const int level : {2, 3, 4, 5}) {
+        view().setZoomLevel(level);
+        for (int step = 0; step < 5; ++step) {
+            ecu()->hold(channels::RPM, 1200 + 700 * step);
+            runFrames(1 + step);
+            expectAsFresh("zoom " + std::to_string(level) + " tick " + std::to_string(step));
+        }
+    }
+    // A frame in view rewritten, as autotune does: once the picture is exact again, it is as a fresh one.
+    view().setZoomLevel(4);
+    const eLogMapEntry& rpm = *g_logMap.findEntry(channels::RPM);
+    rpm.setValueIn(g_frameStore.modify(g_frameStore.size() - 300).payload, 7500, 1);
+    for (int step = 0; step < 3; ++step) {
+        runFrames(1 + step);
+        for (int again = 0; graph().isEstimated() && again < 20; ++again)
+            runFrames(1);
+        expectAsFresh("rewritten, tick " + std::to_string(step));
+    }
+    screenshot(logWindow(), "log-graph-live-rewritten");
 }
 
 TEST_F(LogGraph, TheTwoLabelsOfANarrowPaneAreShortenedApart)

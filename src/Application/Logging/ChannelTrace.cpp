@@ -141,35 +141,65 @@ void findExtremes(const std::vector<Item>& items, int width, Low lowOf, High hig
 }
 
 /// Exact columns, each taken from the trace before where it covers the same samples of unchanged frames. Columns are
-/// anchored to the start of the log, so a view that scrolls shares all but a few of them with the one before.
+/// anchored to the start of the log, so a view that scrolls shares all but a few of them with the one before; at the
+/// same zoom, a column that starts at the same sample as a whole one before ends where that did, unless the view ends
+/// first, and its end need not be worked out again.
 void traceExactColumns(const eFrameStore& store, const eLogMapEntry& channel, const eSampleAxis& axis,
                        std::size_t firstSample, eTraceCache& cache, eChannelTrace& trace)
 {
     if (!stillHolds(cache.knownSource, store, channel))
         cache.knownColumns.clear();
+    const bool sameZoom = cache.knownZoom == axis.zoom();
     // The newest frame may yet be replaced without a new revision.
     const std::size_t settled = store.empty() ? 0 : (store.size() - 1) * static_cast<std::size_t>(axis.perFrame());
+    const std::size_t endOfView = firstSample + static_cast<std::size_t>(axis.count());
     const std::vector<eKnownColumn>& known = cache.knownColumns;
     std::vector<eKnownColumn>& kept = cache.spareColumns;
     kept.clear();
     std::size_t next = 0;
     const eSampleSummary::eReader extremes = cache.summary.reader(store, channel);
-    forEachColumn(axis, [&](int x, int first, int end, int /*nextX*/) {
+    for (int first = 0, x = axis.xOf(0); first < axis.count();) {
         const std::size_t from = firstSample + static_cast<std::size_t>(first);
-        const std::size_t to = firstSample + static_cast<std::size_t>(end);
         while (next < known.size() && known[next].first < from)
             ++next;
+        const bool startsKnown = next < known.size() && known[next].first == from;
         eKnownColumn column;
-        if (next < known.size() && known[next].first == from && known[next].end == to)
-            column = known[next];
-        else
-            std::tie(column.lowest, column.highest) = extremes(from, to);
+        if (startsKnown && sameZoom && known[next].endsWhole && known[next].end <= endOfView) {
+            // So do the whole ones that follow it, which lie side by side and all in settled frames: those each a
+            // pixel to the right of the one before go along in one.
+            std::size_t last = next;
+            while (last + 1 < known.size() && known[last + 1].endsWhole && known[last + 1].end <= endOfView &&
+                   known[last].end - known[last].first > 1)
+                ++last;
+            for (std::size_t index = next; index < last; ++index)
+                trace.columns.push_back({x++, known[index].lowest, known[index].highest});
+            kept.insert(kept.end(), known.begin() + std::ptrdiff_t(next), known.begin() + std::ptrdiff_t(last));
+            next = last;
+            column = known[last];
+            first = static_cast<int>(column.first - firstSample);
+        } else {
+            const int whole = axis.firstSampleAt(x + 1);
+            const int end = std::clamp(whole, first + 1, axis.count());
+            column.first = from;
+            column.end = firstSample + static_cast<std::size_t>(end);
+            column.endsWhole = end == whole;
+            if (startsKnown && known[next].end == column.end) {
+                column.lowest = known[next].lowest;
+                column.highest = known[next].highest;
+            } else {
+                std::tie(column.lowest, column.highest) = extremes(column.first, column.end);
+            }
+        }
         trace.columns.push_back({x, column.lowest, column.highest});
-        if (to <= settled)
-            kept.push_back({from, to, column.lowest, column.highest});
-    });
+        if (column.end <= settled)
+            kept.push_back(column);
+        const int end = static_cast<int>(column.end - firstSample);
+        x = end - first > 1 ? x + 1 : axis.xOf(end);
+        first = end;
+    }
     std::swap(cache.knownColumns, cache.spareColumns);
     cache.knownSource = sourceOf(store, channel);
+    cache.knownZoom = axis.zoom();
 }
 
 /// `firstSample` is that of the view's first frame, counted from the log's first sample.

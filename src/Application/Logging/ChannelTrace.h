@@ -54,6 +54,8 @@ struct eKnownColumn {
     std::size_t end = 0;
     int lowest = 0;
     int highest = 0;
+    /// Its end is where the next column starts, not where the samples of its view ran out.
+    bool endsWhole = false;
 };
 
 /// What tracing a channel keeps for the next time, so that a view that scrolls only works out what is new to it.
@@ -65,6 +67,7 @@ struct eTraceCache {
     /// revision, and what they were read from; a column of the same samples is taken from there.
     std::vector<eKnownColumn> knownColumns;
     eChannelSamples::eSource knownSource;
+    double knownZoom = 0;
     /// The room of the columns of the trace before, so that keeping them does not allocate.
     std::vector<eKnownColumn> spareColumns;
 };

@@ -128,6 +128,53 @@ TEST_F(ChannelTrace, AKeptCacheGivesTheColumnsOfAFreshTrace)
     }
 }
 
+// A column at the same place from the log's start covers the same samples only at the same zoom, and only where the
+// view does not end inside it: three samples a frame make columns that the samples beyond the right edge end inside.
+// The samples rise, so that a column that covers more or fewer of them has another highest.
+TEST_F(ChannelTrace, AKeptColumnIsTakenOnlyWhereItCoversTheSameSamples)
+{
+    eLogMapEntry threeAFrame = channel(channels::RPM);
+    threeAFrame.elementCount = 3;
+    for (int number = 0; number < 20000; ++number) {
+        eLogFrame frame{{static_cast<std::uint8_t>(number)}};
+        for (int sample = 0; sample < threeAFrame.elementCount; ++sample)
+            threeAFrame.setValueIn(frame.payload, (number * threeAFrame.elementCount + sample) % 8000, sample);
+        store.append(frame);
+    }
+    struct eStep {
+        int zoomIndex;
+        int width;
+        int endFrame;
+    };
+    const std::array steps{
+        // At the log's start, zooming in and out.
+        eStep{0, 300, 0},
+        eStep{1, 300, 0},
+        eStep{2, 300, 0},
+        eStep{0, 300, 0},
+        eStep{3, 300, 0},
+        // Narrower, wider and back a little, so that the view ends inside columns that the one before had whole.
+        eStep{0, 300, 15000},
+        eStep{0, 290, 15000},
+        eStep{0, 283, 14990},
+        eStep{0, 300, 14950},
+        eStep{2, 300, 14950},
+        eStep{2, 271, 14947},
+        eStep{1, 271, 14947},
+        eStep{1, 300, 16000},
+    };
+    for (const eStep& step : steps) {
+        view.fit(static_cast<int>(store.size()), step.width, false);
+        view.setZoomLevel(step.zoomIndex);
+        view.scrollTo(step.endFrame);
+        eTraceCache fresh;
+        const std::vector<eTraceColumn> columns = traceChannel(store, threeAFrame, view, fresh).columns;
+        ASSERT_FALSE(columns.empty());
+        EXPECT_TRUE(traceChannel(store, threeAFrame, view, cache).columns == columns)
+            << step.zoomIndex << ' ' << step.width << ' ' << step.endFrame;
+    }
+}
+
 TEST_F(ChannelTrace, SummaryGivesTheExtremesOfEveryStretch)
 {
     std::minstd_rand random;
