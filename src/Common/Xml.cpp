@@ -115,6 +115,12 @@ wxString getXmlAttribute(const wxXmlNode* node, eXmlName name, const wxString& f
     return attribute ? attribute->GetValue() : fallback;
 }
 
+wxString getXmlAttribute(const wxXmlNode* node, eXmlName name, const char* fallback)
+{
+    const wxXmlAttribute* attribute = findAttribute(node, name);
+    return attribute ? attribute->GetValue() : wxString(fallback);
+}
+
 wxString getXmlChildAttribute(const wxXmlNode* parent, const wxString& childName, eXmlName name,
                               const wxString& fallback)
 {

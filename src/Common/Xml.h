@@ -80,6 +80,8 @@ wxXmlNode* findXmlChildById(const wxXmlNode* parent, const wxString& name, const
 int countXmlChildren(const wxXmlNode* parent, const wxString& name);
 
 wxString getXmlAttribute(const wxXmlNode* node, eXmlName name, const wxString& fallback = {});
+/// The same with a literal fallback, which becomes a text only when it is needed.
+wxString getXmlAttribute(const wxXmlNode* node, eXmlName name, const char* fallback);
 wxString getXmlChildAttribute(const wxXmlNode* parent, const wxString& childName, eXmlName name,
                               const wxString& fallback = {});
 
