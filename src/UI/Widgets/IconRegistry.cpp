@@ -62,8 +62,9 @@ public:
             return m_last;
         wxImage image = m_drawing.GetBitmap(size).ConvertToImage();
         unsigned char* colours = image.GetData();
-        for (int index = 0; image.HasAlpha() && index < 3 * size.x * size.y; ++index) {
-            if (const int alpha = image.GetAlpha()[index / 3]; alpha > 0)
+        const unsigned char* alphas = image.HasAlpha() ? image.GetAlpha() : nullptr;
+        for (int index = 0; alphas && index < 3 * size.x * size.y; ++index) {
+            if (const int alpha = alphas[index / 3]; alpha > 0)
                 colours[index] = static_cast<unsigned char>(std::min(colours[index] * wxALPHA_OPAQUE / alpha, 255));
         }
         m_last = image;
