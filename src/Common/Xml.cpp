@@ -11,10 +11,10 @@ wxXmlNode* firstMatch(wxXmlNode* node, const wxString& name)
     return node;
 }
 
-wxXmlAttribute* findAttribute(const wxXmlNode* node, const wxString& name)
+wxXmlAttribute* findAttribute(const wxXmlNode* node, eXmlName name)
 {
     wxXmlAttribute* attribute = node ? node->GetAttributes() : nullptr;
-    while (attribute && attribute->GetName() != name)
+    while (attribute && !name.matches(attribute->GetName()))
         attribute = attribute->GetNext();
     return attribute;
 }
@@ -28,6 +28,19 @@ wxXmlNode* newElement(const wxString& name, eXmlAttributes attributes)
 }
 
 } // namespace
+
+bool eXmlName::matches(const wxString& name) const
+{
+    if (m_text)
+        return name == *m_text;
+    const wchar_t* text = name.wc_str();
+    const char* ascii = m_ascii;
+    while (*ascii != '\0' && *text == static_cast<unsigned char>(*ascii)) {
+        ++ascii;
+        ++text;
+    }
+    return *ascii == '\0' && *text == L'\0';
+}
 
 wxXmlNode* createXmlRoot(wxXmlDocument& document, const wxString& name, eXmlAttributes attributes)
 {
@@ -96,31 +109,37 @@ int countXmlChildren(const wxXmlNode* parent, const wxString& name)
     return count;
 }
 
-wxString getXmlAttribute(const wxXmlNode* node, const wxString& name, const wxString& fallback)
+wxString getXmlAttribute(const wxXmlNode* node, eXmlName name, const wxString& fallback)
 {
     const wxXmlAttribute* attribute = findAttribute(node, name);
     return attribute ? attribute->GetValue() : fallback;
 }
 
-wxString getXmlChildAttribute(const wxXmlNode* parent, const wxString& childName, const wxString& name,
+wxString getXmlAttribute(const wxXmlNode* node, eXmlName name, const char* fallback)
+{
+    const wxXmlAttribute* attribute = findAttribute(node, name);
+    return attribute ? attribute->GetValue() : wxString(fallback);
+}
+
+wxString getXmlChildAttribute(const wxXmlNode* parent, const wxString& childName, eXmlName name,
                               const wxString& fallback)
 {
     return getXmlAttribute(findXmlChild(parent, childName), name, fallback);
 }
 
-int getXmlAttributeInt(const wxXmlNode* node, const wxString& name, int fallback)
+int getXmlAttributeInt(const wxXmlNode* node, eXmlName name, int fallback)
 {
     const wxXmlAttribute* attribute = findAttribute(node, name);
     return attribute ? parseInt(attribute->GetValue()).value_or(fallback) : fallback;
 }
 
-double getXmlAttributeDouble(const wxXmlNode* node, const wxString& name, double fallback)
+double getXmlAttributeDouble(const wxXmlNode* node, eXmlName name, double fallback)
 {
     const wxXmlAttribute* attribute = findAttribute(node, name);
     return attribute ? parseDouble(attribute->GetValue()).value_or(fallback) : fallback;
 }
 
-bool getXmlAttributeBool(const wxXmlNode* node, const wxString& name, bool fallback)
+bool getXmlAttributeBool(const wxXmlNode* node, eXmlName name, bool fallback)
 {
     const wxXmlAttribute* attribute = findAttribute(node, name);
     return attribute ? parseBool(attribute->GetValue()).value_or(fallback) : fallback;

@@ -56,6 +56,20 @@ private:
     wxString m_name;
 };
 
+/// An attribute's name, compared exactly. A literal, which must be in ASCII, is compared as it stands: turning it into
+/// a text would pass it through the locale's conversion, once for every attribute that a definition file is read for.
+class eXmlName {
+public:
+    eXmlName(const char* ascii) : m_ascii(ascii) {}
+    eXmlName(const wxString& text) : m_text(&text) {}
+
+    bool matches(const wxString& name) const;
+
+private:
+    const char* m_ascii = nullptr;
+    const wxString* m_text = nullptr;
+};
+
 // Everything below takes a null node as one without children and attributes, and compares names exactly.
 
 /// `for (const wxXmlNode* child : xmlChildren(node, "name"))`; all child elements when no name is given.
@@ -65,11 +79,13 @@ wxXmlNode* findXmlChild(const wxXmlNode* parent, const wxString& name);
 wxXmlNode* findXmlChildById(const wxXmlNode* parent, const wxString& name, const wxString& id);
 int countXmlChildren(const wxXmlNode* parent, const wxString& name);
 
-wxString getXmlAttribute(const wxXmlNode* node, const wxString& name, const wxString& fallback = {});
-wxString getXmlChildAttribute(const wxXmlNode* parent, const wxString& childName, const wxString& name,
+wxString getXmlAttribute(const wxXmlNode* node, eXmlName name, const wxString& fallback = {});
+/// The same with a literal fallback, which becomes a text only when it is needed.
+wxString getXmlAttribute(const wxXmlNode* node, eXmlName name, const char* fallback);
+wxString getXmlChildAttribute(const wxXmlNode* parent, const wxString& childName, eXmlName name,
                               const wxString& fallback = {});
 
 /// These also fall back when the value is not a 32-bit integer, a finite number with a point, or "0" or "1".
-int getXmlAttributeInt(const wxXmlNode* node, const wxString& name, int fallback);
-double getXmlAttributeDouble(const wxXmlNode* node, const wxString& name, double fallback);
-bool getXmlAttributeBool(const wxXmlNode* node, const wxString& name, bool fallback);
+int getXmlAttributeInt(const wxXmlNode* node, eXmlName name, int fallback);
+double getXmlAttributeDouble(const wxXmlNode* node, eXmlName name, double fallback);
+bool getXmlAttributeBool(const wxXmlNode* node, eXmlName name, bool fallback);

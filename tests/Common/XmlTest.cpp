@@ -45,6 +45,20 @@ TEST(Xml, LookupsSeeOnlyElementsAndFallBackOnBadValues)
     EXPECT_EQ(getXmlChildAttribute(root, "c", "n", "none"), "none");
 }
 
+TEST(Xml, AttributeNamesMatchWholeAndExactlyAsLiteralsAndAsTexts)
+{
+    wxXmlDocument document;
+    ASSERT_TRUE(loadXml(document, asBytes(R"(<r ab="1" abc="2" Ab="3" a="4"/>)")));
+    const wxXmlNode* root = document.GetRoot();
+    constexpr std::pair<const char*, const char*> kCases[] = {
+        {"ab", "1"}, {"abc", "2"}, {"Ab", "3"}, {"a", "4"}, {"abcd", "-"}, {"b", "-"}, {"AB", "-"}, {"", "-"},
+    };
+    for (const auto& [name, expected] : kCases) {
+        EXPECT_EQ(getXmlAttribute(root, name, "-"), expected) << name;
+        EXPECT_EQ(getXmlAttribute(root, wxString(name), "-"), expected) << name;
+    }
+}
+
 TEST(Xml, ABadDocumentChangesNothingAndLogsNothing)
 {
     wxXmlDocument document;

@@ -41,17 +41,18 @@ void readModelFlags(const wxXmlNode& element, eFeature& feature)
 
 void readWindowClass(const wxXmlNode& element, eParamBlock& block)
 {
-    block.wndClass = element.GetAttribute("wndClass", kUndefinedWindowClass);
-    block.wndParam1 = element.GetAttribute("wndParam1");
-    block.wndParam2 = element.GetAttribute("wndParam2");
-    block.wndParam3 = element.GetAttribute("wndParam3");
+    block.wndClass = getXmlAttribute(&element, "wndClass", kUndefinedWindowClass);
+    block.wndParam1 = getXmlAttribute(&element, "wndParam1");
+    block.wndParam2 = getXmlAttribute(&element, "wndParam2");
+    block.wndParam3 = getXmlAttribute(&element, "wndParam3");
 }
 
 std::unique_ptr<eParamBlock> makeBlock(const wxXmlNode& element, eNodeKind kind, const char* icon)
 {
     auto block = std::make_unique<eParamBlock>(kind);
-    block->name = element.GetAttribute("name", kUndefinedName);
-    block->windowName = kind == eNodeKind::LogGroup ? block->name : element.GetAttribute("windowName", block->name);
+    block->name = getXmlAttribute(&element, "name", kUndefinedName);
+    block->windowName =
+        kind == eNodeKind::LogGroup ? block->name : getXmlAttribute(&element, "windowName", block->name);
     block->icon = icon;
     return block;
 }
@@ -64,8 +65,8 @@ public:
     std::unique_ptr<eItem> readItem(const wxXmlNode& element)
     {
         auto item = std::make_unique<eItem>();
-        item->name = element.GetAttribute("name", kUndefinedName);
-        item->icon = element.GetAttribute("icon", "configuration");
+        item->name = getXmlAttribute(&element, "name", kUndefinedName);
+        item->icon = getXmlAttribute(&element, "icon", "configuration");
         readFeatureMasks(element, *item);
         readModelFlags(element, *item);
         m_helpScope = helpScopeFile(helpNameOf(*item));
@@ -139,8 +140,8 @@ private:
     std::unique_ptr<eTreeGroup> readGroup(const wxXmlNode& element)
     {
         auto group = std::make_unique<eTreeGroup>();
-        group->name = element.GetAttribute("name", "undefined group");
-        group->icon = element.GetAttribute("icon", "group");
+        group->name = getXmlAttribute(&element, "name", "undefined group");
+        group->icon = getXmlAttribute(&element, "icon", "group");
         m_nameStack.push_back(helpNameOf(*group));
         m_labelStack.push_back(group->name);
         readChildren(element, *group);
@@ -151,7 +152,7 @@ private:
 
     std::unique_ptr<eParamBlock> readTable(const wxXmlNode& element, const eTreeGroup& parent) const
     {
-        const wxString variable = element.GetAttribute("variable", kUndefinedVariable);
+        const wxString variable = getXmlAttribute(&element, "variable", kUndefinedVariable);
         const eMemoryMapTblEntry* table = m_model.findTable(variable);
         auto node = makeBlock(element, eNodeKind::Table, table && table->height == 1 ? "table2d" : "table3d");
         node->variable = variable;
@@ -181,13 +182,14 @@ private:
     eParamBlockParam readParam(const wxXmlNode& element)
     {
         eParamBlockParam param;
-        param.name = element.GetAttribute("name", kUndefinedName);
-        param.variable = element.GetAttribute("variable", kUndefinedVariable);
+        param.name = getXmlAttribute(&element, "name", kUndefinedName);
+        param.variable = getXmlAttribute(&element, "variable", kUndefinedVariable);
         param.color = getXmlAttributeInt(&element, "color", 0);
         readFeatureMasks(element, param);
         readModelFlags(element, param);
         if (m_initMask)
-            param.initMask = std::max(m_initMask->paramList.getKeyByLabel(element.GetAttribute("initMask", "none")), 0);
+            param.initMask =
+                std::max(m_initMask->paramList.getKeyByLabel(getXmlAttribute(&element, "initMask", "none")), 0);
         if (const eMemoryMapEntry* variable = m_model.findVariable(param.variable))
             m_model.markBitUsage(*variable, static_cast<std::uint32_t>(param.initMask));
         return param;
@@ -196,10 +198,10 @@ private:
     eParamBlockRule readRule(const wxXmlNode& element)
     {
         const auto numbered = [&](const char* stem, int number) {
-            return element.GetAttribute(stem + std::to_string(number));
+            return getXmlAttribute(&element, (stem + std::to_string(number)).c_str());
         };
         eParamBlockRule rule;
-        rule.isVariable = element.GetAttribute("type") == "var";
+        rule.isVariable = getXmlAttribute(&element, "type") == "var";
         for (int number = 1; number <= eParamBlockRule::kMaxArgs; ++number) {
             if (const wxString arg = numbered("arg", number); !arg.empty()) {
                 rule.args.push_back(arg);
@@ -210,7 +212,7 @@ private:
             if (const wxString target = numbered("atrgt", number); !target.empty())
                 rule.targets.push_back(target);
         }
-        rule.action = parseAction(element.GetAttribute("action"));
+        rule.action = parseAction(getXmlAttribute(&element, "action"));
         return rule;
     }
 

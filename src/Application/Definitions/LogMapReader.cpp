@@ -36,10 +36,10 @@ eAlarmCondition parseAlarmCondition(const wxString& word)
 
 eStatus readEncoding(const wxXmlNode& element, eLogMapEntry& channel)
 {
-    if (!channel.setType(element.GetAttribute("type", "unknown type")))
+    if (!channel.setType(getXmlAttribute(&element, "type", "unknown type")))
         return refuse(channel, " has an unknown type.");
-    channel.setStorage(element.GetAttribute("storage", "unknown storage"));
-    const wxString unit = element.GetAttribute("unit");
+    channel.setStorage(getXmlAttribute(&element, "storage", "unknown storage"));
+    const wxString unit = getXmlAttribute(&element, "unit");
     channel.setUnit(unit == "C" ? fromUtf8("°C") : unit);
     channel.valueOffset = truncateToInt(readFloat(element, "offset", 0));
 
@@ -58,10 +58,10 @@ void readPresentation(const wxXmlNode& element, eLogMapEntry& channel)
 {
     const auto integer = [&](const char* name, int fallback) { return getXmlAttributeInt(&element, name, fallback); };
 
-    channel.userName = element.GetAttribute("userName");
+    channel.userName = getXmlAttribute(&element, "userName");
     if (channel.userName.empty())
         channel.userName = channel.name;
-    const wxString groups = element.GetAttribute("group", "unknown");
+    const wxString groups = getXmlAttribute(&element, "group", "unknown");
     for (const wxString& group : splitString(groups, ','))
         channel.addGroup(group);
     if (channel.groups.empty())
@@ -74,7 +74,7 @@ void readPresentation(const wxXmlNode& element, eLogMapEntry& channel)
     channel.maxLimit = readFloat(element, "maxLimit", channel.gaugeMax);
     channel.alarm = readFloat(element, "alarm", channel.gaugeMax);
     channel.redStart = readFloat(element, "redStart", channel.gaugeMax);
-    channel.alarmCond = parseAlarmCondition(element.GetAttribute("alarmCond"));
+    channel.alarmCond = parseAlarmCondition(getXmlAttribute(&element, "alarmCond"));
     channel.tick = readFloat(element, "tick", 100);
     channel.gaugeDiv = integer("gaugeDiv", 1);
     channel.precision = integer("precision", 0);
@@ -164,7 +164,7 @@ private:
     eStatus readChannel(const wxXmlNode& element, std::set<int>& usedGuids)
     {
         eLogMapEntry channel;
-        channel.name = element.GetAttribute("name", "undefined variable");
+        channel.name = getXmlAttribute(&element, "name", "undefined variable");
         if (eStatus status = readEncoding(element, channel); !status)
             return status;
         if (eStatus status = m_describesFrame ? claimGuid(element, channel, usedGuids) : eStatus(); !status)
@@ -180,7 +180,7 @@ private:
     /// Only the channels that came before a list receive it.
     void readParamList(const wxXmlNode& element)
     {
-        const wxString name = element.GetAttribute("name", "undefined variable");
+        const wxString name = getXmlAttribute(&element, "name", "undefined variable");
         for (eLogMapEntry& channel : m_map.channels) {
             if (channel.paramListName != name)
                 continue;
@@ -190,16 +190,16 @@ private:
             list.bitFlags = getXmlAttributeInt(&element, "bitfield", 0) != 0;
             for (const wxXmlNode* item : xmlChildren(&element, "list"))
                 list.items.push_back(
-                    {getXmlAttributeInt(item, "value", 0), item->GetAttribute("name", "undefined param")});
+                    {getXmlAttributeInt(item, "value", 0), getXmlAttribute(item, "name", "undefined param")});
         }
     }
 
     void readLogGroup(const wxXmlNode& element)
     {
         eLogGroup& group = m_map.logGroups.emplace_back();
-        group.name = element.GetAttribute("name", "undefined symbol");
+        group.name = getXmlAttribute(&element, "name", "undefined symbol");
         for (const wxXmlNode* item : xmlChildren(&element, "item")) {
-            const int index = m_map.findIndex(item->GetAttribute("name", "undefined item"));
+            const int index = m_map.findIndex(getXmlAttribute(item, "name", "undefined item"));
             if (index >= 0)
                 group.members.push_back({index, getXmlAttributeInt(item, "color", 0)});
         }

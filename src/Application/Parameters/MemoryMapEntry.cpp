@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,25 @@ constexpr std::array<eStorageInfo, 9> kStorages{{
 
 /// In the order of eEntryType.
 constexpr std::array kTypeNames{"value", "bool", "struct", "paramList"};
+
+// Made once: comparing a text with a literal converts the literal every time, for every entry of a definition.
+
+const std::vector<wxString>& typeTexts()
+{
+    static const std::vector<wxString> texts(kTypeNames.begin(), kTypeNames.end());
+    return texts;
+}
+
+const std::vector<wxString>& storageTexts()
+{
+    static const std::vector<wxString> texts = [] {
+        std::vector<wxString> words;
+        for (const eStorageInfo& info : kStorages)
+            words.emplace_back(info.word);
+        return words;
+    }();
+    return texts;
+}
 
 constexpr int kUnknownTypeExitCode = -1;
 constexpr std::size_t kCTypeColumnWidth = 6;
@@ -110,13 +130,14 @@ bool eMemoryMapEntry::setType(const wxString& text)
         paramListName = rest.StartsWith(":") ? rest.Mid(1) : name;
         return true;
     }
-    const auto known = std::ranges::find_if(kTypeNames, [&text](const char* typeName) { return text == typeName; });
-    if (known == kTypeNames.end()) {
+    const std::vector<wxString>& names = typeTexts();
+    const auto known = std::ranges::find(names, text);
+    if (known == names.end()) {
         userPrompts().showErrorWindow("Unrecognized memory map entry type: " + text + " for entry name " + name, {});
         userPrompts().exitProgram(kUnknownTypeExitCode);
         return false;
     }
-    type = static_cast<eEntryType>(known - kTypeNames.begin());
+    type = static_cast<eEntryType>(known - names.begin());
     return true;
 }
 
@@ -125,7 +146,9 @@ void eMemoryMapEntry::setStorage(const wxString& text)
     wxString bitsText;
     storage = text.BeforeFirst(':', &bitsText);
     const int bits = parseInt(bitsText).value_or(0);
-    const auto known = std::ranges::find_if(kStorages, [this](const auto& info) { return storage == info.word; });
+    const std::vector<wxString>& words = storageTexts();
+    const auto found = std::ranges::find(words, storage);
+    const auto known = found == words.end() ? kStorages.end() : kStorages.begin() + (found - words.begin());
     const bool fits = known != kStorages.end() && bits >= 0 && bits <= std::min(8 * known->size, UINT8_MAX);
     if (!fits || type == eEntryType::Struct) {
         storageKind = eStorageKind::Unknown;

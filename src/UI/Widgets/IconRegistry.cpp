@@ -62,8 +62,9 @@ public:
             return m_last;
         wxImage image = m_drawing.GetBitmap(size).ConvertToImage();
         unsigned char* colours = image.GetData();
-        for (int index = 0; image.HasAlpha() && index < 3 * size.x * size.y; ++index) {
-            if (const int alpha = image.GetAlpha()[index / 3]; alpha > 0)
+        const unsigned char* alphas = image.HasAlpha() ? image.GetAlpha() : nullptr;
+        for (int index = 0; alphas && index < 3 * size.x * size.y; ++index) {
+            if (const int alpha = alphas[index / 3]; alpha > 0)
                 colours[index] = static_cast<unsigned char>(std::min(colours[index] * wxALPHA_OPAQUE / alpha, 255));
         }
         m_last = image;
@@ -75,13 +76,21 @@ private:
     wxBitmap m_last;
 };
 
-wxBitmapBundle loadIcon(const wxString& path, int pixels)
+/// In the colours of the theme; empty when the file cannot be read.
+std::string readDrawing(const wxString& path)
 {
     wxString drawing;
-    if (wxFileName::FileExists(path) && wxFFile(path).ReadAll(&drawing, wxConvUTF8)) {
-        for (const auto& [placeholder, tone] : kInks)
-            drawing.Replace(placeholder, '"' + themeColour(tone).GetAsString(wxC2S_HTML_SYNTAX) + '"');
-        const wxBitmapBundle bundle = wxBitmapBundle::FromSVG(drawing.utf8_string().c_str(), {pixels, pixels});
+    if (!wxFileName::FileExists(path) || !wxFFile(path).ReadAll(&drawing, wxConvUTF8))
+        return {};
+    for (const auto& [placeholder, tone] : kInks)
+        drawing.Replace(placeholder, '"' + themeColour(tone).GetAsString(wxC2S_HTML_SYNTAX) + '"');
+    return drawing.utf8_string();
+}
+
+wxBitmapBundle loadIcon(const std::string& drawing, int pixels)
+{
+    if (!drawing.empty()) {
+        const wxBitmapBundle bundle = wxBitmapBundle::FromSVG(drawing.c_str(), {pixels, pixels});
         if (bundle.IsOk())
             return toolkitDarkensDrawings() ? wxBitmapBundle::FromImpl(new eBrightenedDrawing(bundle)) : bundle;
     }
@@ -102,8 +111,13 @@ wxBitmapBundle eIconRegistry::getBundle(const wxString& name, int size)
 {
     const int pixels = size > 0 ? scaled(size) : iconSize();
     wxBitmapBundle& bundle = m_bundles[{name, pixels}];
-    if (!bundle.IsOk())
-        bundle = loadIcon(iconPath(hasIcon(name) ? name : wxString("undefined")), pixels);
+    if (!bundle.IsOk()) {
+        const wxString path = iconPath(hasIcon(name) ? name : wxString("undefined"));
+        auto drawing = m_drawings.find(path);
+        if (drawing == m_drawings.end())
+            drawing = m_drawings.emplace(path, readDrawing(path)).first;
+        bundle = loadIcon(drawing->second, pixels);
+    }
     return bundle;
 }
 
@@ -139,4 +153,5 @@ bool eIconRegistry::hasIcon(const wxString& name) const
 void eIconRegistry::clear()
 {
     m_bundles.clear();
+    m_drawings.clear();
 }

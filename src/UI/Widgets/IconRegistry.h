@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <map>
+#include <string>
 
 /// The icons of data/icons by name, in the colours of the theme. An unknown name gives the icon "undefined".
 ///
@@ -31,6 +32,8 @@ public:
 
 private:
     std::map<std::pair<wxString, int>, wxBitmapBundle> m_bundles;
+    /// Each file's drawing in the theme's colours, read once for all its sizes.
+    std::map<wxString, std::string> m_drawings;
 };
 
 extern eIconRegistry g_iconRegistry;

@@ -60,8 +60,14 @@ eMainTreeView::~eMainTreeView()
 
 void eMainTreeView::rebuildProjectTree()
 {
-    setIndex(m_configurationWithheld ? buildTreeIndex({}, g_logMap) : buildTreeIndex(g_configTree, g_logMap));
-    refreshLabels();
+    eTreeIndex index = m_configurationWithheld ? buildTreeIndex({}, g_logMap) : buildTreeIndex(g_configTree, g_logMap);
+    ++m_buildCount;
+    // One change and one measuring: every label is measured, which is a good part of the start.
+    changeOutline([&](eTreeOutline& outline) {
+        outline.setIndex(std::move(index));
+        outline.labelFunctions(g_userFunctions);
+    });
+    measureLabels();
 }
 
 void eMainTreeView::clear()
