@@ -7,12 +7,9 @@
 #include "support/TempHome.h"
 #include "support/gui/Painting.h"
 #include "support/gui/PauseMeter.h"
-#include "support/gui/Waiting.h"
 
-#include <wx/app.h>
 
-#include <algorithm>
-#include <chrono>
+#include <optional>
 
 namespace {
 
@@ -52,22 +49,8 @@ void tuneTenHours(benchmark::State& state)
     recordTenSteadyHours();
     const eBenchFrame frame({400, 300});
 
-    double longest = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        ePauseMeter meter;
-        runFor(std::chrono::milliseconds(5));
-        bool isTuned = false;
-        wxTheApp->CallAfter([&] {
-            if (!runAutotunePass())
-                state.SkipWithError("not tuned");
-            isTuned = true;
-        });
-        if (!waitUntil([&] { return isTuned; }, std::chrono::minutes(2)))
-            return state.SkipWithError("not tuned in time");
-        runFor(std::chrono::milliseconds(5));
-        longest = std::max(longest, meter.longest);
-    }
-    setCost(state, longest);
+    if (const std::optional<double> longest = longestPauseOf(state, [&] { return runAutotunePass(); }))
+        setCost(state, *longest);
 }
 
 const eRatioBenchmark kTune("autotune_ten_hour_log_longest_pause", 1, tuneTenHours, fixedCost(kLongestPause));

@@ -6,13 +6,10 @@
 #include "support/TempHome.h"
 #include "support/gui/Painting.h"
 #include "support/gui/PauseMeter.h"
-#include "support/gui/Waiting.h"
 
-#include <wx/app.h>
 #include <wx/utils.h>
 
-#include <algorithm>
-#include <chrono>
+#include <optional>
 
 namespace {
 
@@ -29,22 +26,8 @@ void saveTenHours(benchmark::State& state)
     const wxString path = wxGetHomeDir() + "/ten hours.qyxglog3";
     const eBenchFrame frame({400, 300});
 
-    double longest = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        ePauseMeter meter;
-        runFor(std::chrono::milliseconds(5));
-        bool isSaved = false;
-        wxTheApp->CallAfter([&] {
-            if (!saveLogTo(path))
-                state.SkipWithError("not saved");
-            isSaved = true;
-        });
-        if (!waitUntil([&] { return isSaved; }, std::chrono::minutes(2)))
-            return state.SkipWithError("not saved in time");
-        runFor(std::chrono::milliseconds(5));
-        longest = std::max(longest, meter.longest);
-    }
-    setCost(state, longest);
+    if (const std::optional<double> longest = longestPauseOf(state, [&] { return saveLogTo(path); }))
+        setCost(state, *longest);
 }
 
 const eRatioBenchmark kSave("save_ten_hour_log_longest_pause", 1, saveTenHours, fixedCost(kLongestPause));
