@@ -8,7 +8,6 @@
 #include "support/gui/Painting.h"
 #include "support/gui/PauseMeter.h"
 
-
 #include <optional>
 
 namespace {

@@ -2,9 +2,10 @@
 
 #include "support/gui/Waiting.h"
 
-#include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/timer.h>
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
