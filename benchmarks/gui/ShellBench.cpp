@@ -21,7 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// A program that runs for as long as the object lives.
+/// A program that runs for as long as the object lives. Its standard input is a pipe that `say` writes to.
 class eRunningProgram {
 public:
     eRunningProgram(const wxString& relativePath, std::vector<std::string> words)
@@ -32,20 +32,38 @@ public:
             arguments.push_back(word.data());
         arguments.push_back(nullptr);
 
+        int input[2];
+        if (pipe2(input, O_CLOEXEC) != 0)
+            throw std::runtime_error("no pipe for " + words[0]);
+        m_input = input[1];
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         const int error = posix_spawn(&m_id, arguments[0], &actions, nullptr, arguments.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
-        if (error != 0)
+        close(input[0]);
+        if (error != 0) {
+            close(m_input);
             throw std::runtime_error("cannot start " + words[0]);
+        }
     }
 
     ~eRunningProgram()
     {
+        close(m_input);
         kill(m_id, SIGTERM);
         waitpid(m_id, nullptr, 0);
+    }
+
+    eRunningProgram(const eRunningProgram&) = delete;
+    eRunningProgram& operator=(const eRunningProgram&) = delete;
+
+    void say(const std::string& line) const
+    {
+        const std::string text = line + '\n';
+        if (write(m_input, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+            throw std::runtime_error("the program does not listen");
     }
 
     double processorSeconds() const
@@ -59,6 +77,7 @@ public:
 
 private:
     pid_t m_id = 0;
+    int m_input = -1;
 };
 
 void waitFor(const std::function<bool()>& condition)
@@ -107,8 +126,9 @@ const eRatioBenchmark kStart(
         measureFirstPaint(state, "empty_frame", desktopColour().GetAsString(wxC2S_HTML_SYNTAX));
     });
 
-/// A new user's program, connected to an idling simulated engine. Each has a home folder of its own: one program's
-/// saved desktops must not become the next one's.
+/// A new user's program, connected to a simulated engine that idles: the simulator's own throttle blips would make
+/// the figure depend on when a round falls. Each has a home folder of its own: one program's saved desktops must not
+/// become the next one's.
 class eConnectedProgram {
 public:
     /// With `furnished`, the simulator brings the shipped desktops, as `./dev run` has it.
@@ -124,6 +144,7 @@ public:
         if (furnished)
             words.emplace_back("--furnish");
         m_ecu.emplace("../bin/ecusim", words);
+        m_ecu->say("pedal 0");
         waitFor([&] { return wxFileName::Exists(port); });
         m_program.emplace("../bin/qyx", std::vector<std::string>{"-glorn"});
         setenv("HOME", ownHome.c_str(), 1);
@@ -141,13 +162,15 @@ public:
     eConnectedProgram(const eConnectedProgram&) = delete;
     eConnectedProgram& operator=(const eConnectedProgram&) = delete;
 
-    /// Processor seconds in a second of each iteration.
+    /// Processor seconds a second, over rounds long enough that the best of them is not one quiet second.
     void measure(benchmark::State& state) const
     {
+        constexpr auto kRound = 4s;
         const double before = m_program->processorSeconds();
         for ([[maybe_unused]] auto iteration : state)
-            std::this_thread::sleep_for(1s);
-        setCost(state, (m_program->processorSeconds() - before) / static_cast<double>(state.iterations()));
+            std::this_thread::sleep_for(kRound);
+        setCost(state, (m_program->processorSeconds() - before) /
+                           (static_cast<double>(state.iterations()) * std::chrono::duration<double>(kRound).count()));
     }
 
 private:
