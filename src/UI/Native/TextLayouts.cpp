@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <string>
 #include <vector>
 
 #include <pango/pangocairo.h>
@@ -18,6 +19,8 @@ constexpr std::size_t kMaxLayouts = 8192;
 /// Kinds of target; more come only from drawing under ever new transformations.
 constexpr std::size_t kMaxTargets = 8;
 constexpr std::size_t kMaxFonts = 64;
+/// Learning a font's glyphs costs as much as some hundred layouts: only those that show changing values pay for it.
+constexpr int kNewTextsBeforeLearning = 8;
 
 struct eReleaseOptions {
     void operator()(cairo_font_options_t* options) const { cairo_font_options_destroy(options); }
@@ -43,6 +46,18 @@ std::size_t plainPlace(char32_t character, std::size_t count)
 char32_t plainCharacter(std::size_t place)
 {
     return place < kPastPrintable - kFirstPrintable ? kFirstPrintable + static_cast<char32_t>(place) : kDegree;
+}
+
+const std::string& utf8Of(std::size_t place)
+{
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> made;
+        for (std::size_t each = 0; plainCharacter(each) != kDegree; ++each)
+            made.emplace_back(1, static_cast<char>(plainCharacter(each)));
+        made.emplace_back(wxString(wxUniChar(kDegree)).utf8_string());
+        return made;
+    }();
+    return all[place];
 }
 
 /// Symbols below `count` in an order that holds every ordered pair of them once: the concatenation of the Lyndon words
@@ -167,15 +182,29 @@ PangoLayout* eTextLayouts::layout(eTarget& target, std::size_t place, const wxFo
     pango_layout_set_text(made, utf8.data(), static_cast<int>(utf8.length()));
     font.GTKSetPangoAttrs(made);
     ++m_counts.laidOut;
+    notePlainText(target, place, font, text);
     return made;
 }
 
-const eTextLayouts::eGlyphs* eTextLayouts::glyphsOf(eTarget& target, std::size_t place, const wxFont& font)
+const eTextLayouts::eGlyphs* eTextLayouts::glyphsOf(eTarget& target, std::size_t place)
 {
-    auto found = target.glyphs.find(place);
-    if (found == target.glyphs.end())
-        found = target.glyphs.emplace(place, learn(target, place, font)).first;
-    return found->second.get();
+    const auto found = target.plainFonts.find(place);
+    return found == target.plainFonts.end() ? nullptr : found->second.glyphs.get();
+}
+
+void eTextLayouts::notePlainText(eTarget& target, std::size_t place, const wxFont& font, const wxString& text)
+{
+    if (text.length() > ePlainText::kLongest)
+        return;
+    for (const wxUniChar character : text) {
+        if (plainPlace(character.GetValue(), kPlainCount) == kPlainCount)
+            return;
+    }
+    ePlainFont& plain = target.plainFonts[place];
+    if (!plain.isLearnt && ++plain.newTexts >= kNewTextsBeforeLearning) {
+        plain.glyphs = learn(target, place, font);
+        plain.isLearnt = true;
+    }
 }
 
 std::unique_ptr<eTextLayouts::eGlyphs> eTextLayouts::learn(eTarget& target, std::size_t place, const wxFont& font)
@@ -183,11 +212,10 @@ std::unique_ptr<eTextLayouts::eGlyphs> eTextLayouts::learn(eTarget& target, std:
     // Lines drawn along the text are Pango's to place.
     if (m_fonts[place].isUnderlined || m_fonts[place].isStruckThrough)
         return nullptr;
-    const auto shape = [&](const wxString& text) {
+    const auto shape = [&](const std::string& utf8) {
         eLayoutPointer made(pango_layout_new(target.context.get()));
         pango_layout_set_font_description(made.get(), font.GetNativeFontInfo()->description);
-        const wxScopedCharBuffer utf8 = text.utf8_str();
-        pango_layout_set_text(made.get(), utf8.data(), static_cast<int>(utf8.length()));
+        pango_layout_set_text(made.get(), utf8.data(), static_cast<int>(utf8.size()));
         font.GTKSetPangoAttrs(made.get());
         return made;
     };
@@ -213,7 +241,7 @@ std::unique_ptr<eTextLayouts::eGlyphs> eTextLayouts::learn(eTarget& target, std:
 
     std::vector<std::size_t> known;
     for (std::size_t plain = 0; plain < kPlainCount; ++plain) {
-        const eLayoutPointer alone = shape(wxString(wxUniChar(plainCharacter(plain))));
+        const eLayoutPointer alone = shape(utf8Of(plain));
         const PangoGlyphItem* run = onlyRun(alone.get());
         if (!run || !isPlainRun(*run, pangoFont) || run->glyphs->num_glyphs != 1 ||
             !isPlainGlyph(run->glyphs->glyphs[0]))
@@ -229,14 +257,14 @@ std::unique_ptr<eTextLayouts::eGlyphs> eTextLayouts::learn(eTarget& target, std:
     // One text with every pair of known characters side by side; a pair is apart where both keep the glyph and
     // advance that each has alone, and were shaped together.
     const std::vector<std::size_t> order = everyPair(known.size());
-    wxString probe;
+    std::string probe;
     std::vector<std::size_t> charAtByte;
-    for (const std::size_t symbol : order) {
-        const wxString character(wxUniChar(plainCharacter(known[symbol])));
-        charAtByte.insert(charAtByte.end(), character.utf8_str().length(), probe.length());
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        const std::string& character = utf8Of(known[order[at]]);
+        charAtByte.insert(charAtByte.end(), character.size(), at);
         probe += character;
     }
-    charAtByte.push_back(probe.length());
+    charAtByte.push_back(order.size());
     const eLayoutPointer together = shape(probe);
     PangoLayoutLine* line = onlyLine(together.get());
     if (!line)
@@ -317,7 +345,7 @@ void eTextLayouts::draw(cairo_t* cairo, const wxFont& font, const wxColour& colo
                           colour.Alpha() / kFull);
     cairo_move_to(cairo, x, y);
     ePlainText plain;
-    const eGlyphs* glyphs = glyphsOf(target, place, font);
+    const eGlyphs* glyphs = glyphsOf(target, place);
     if (!glyphs || !isPlain(*glyphs, text, plain)) {
         pango_cairo_show_layout(cairo, layout(target, place, font, text));
         return;
@@ -345,7 +373,7 @@ eTextLayouts::eExtent eTextLayouts::extent(cairo_t* cairo, const wxFont& font, c
     const std::size_t place = placeOf(font);
     eTarget& target = targetOf(cairo);
     ePlainText plain;
-    const eGlyphs* glyphs = glyphsOf(target, place, font);
+    const eGlyphs* glyphs = glyphsOf(target, place);
     if (!glyphs || !isPlain(*glyphs, text, plain))
         return measured(layout(target, place, font, text));
     ++m_counts.plain;

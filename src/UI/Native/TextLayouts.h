@@ -94,6 +94,13 @@ private:
         /// Of the baseline below the top, in Pango units.
         int baseline = 0;
     };
+    struct ePlainFont {
+        /// Null until learnt, and after if the font's plain texts are not drawn apart from their layouts.
+        std::unique_ptr<eGlyphs> glyphs;
+        /// Plain texts laid out while not learnt.
+        int newTexts = 0;
+        bool isLearnt = false;
+    };
     /// The characters of a plain text, by their place among the plain ones.
     struct ePlainText {
         static constexpr std::size_t kLongest = 64;
@@ -112,13 +119,15 @@ private:
         /// new values then cannot push out the labels that every paint shows.
         eLayouts layouts;
         eLayouts older;
-        /// By font; none for a font whose plain texts are not drawn apart from their layouts.
-        std::unordered_map<std::size_t, std::unique_ptr<eGlyphs>> glyphs;
+        /// By font.
+        std::unordered_map<std::size_t, ePlainFont> plainFonts;
     };
 
     _PangoLayout* layout(eTarget& target, std::size_t place, const wxFont& font, const wxString& text);
-    /// The font's plain glyphs on this target, learnt at the first call; null if its texts always need a layout.
-    const eGlyphs* glyphsOf(eTarget& target, std::size_t place, const wxFont& font);
+    /// The font's plain glyphs on this target, or null while its texts need their layouts.
+    static const eGlyphs* glyphsOf(eTarget& target, std::size_t place);
+    /// Learns the font's glyphs once it has laid out a few new plain texts, as a live value does in its first ticks.
+    void notePlainText(eTarget& target, std::size_t place, const wxFont& font, const wxString& text);
     std::unique_ptr<eGlyphs> learn(eTarget& target, std::size_t place, const wxFont& font);
     static bool isPlain(const eGlyphs& glyphs, const wxString& text, ePlainText& plain);
     static eExtent measured(_PangoLayout* layout);

@@ -138,12 +138,14 @@ wxFont plainFont(int place)
 }
 
 /// A picture of each text on `background`, one text a row, drawn by the graphics context's own way or the cached one.
-wxImage paintedTexts(const wxFont& font, const wxColour& colour, const wxColour& background, eTextLayouts* layouts)
+wxImage paintedTexts(const wxFont& font, const wxColour& colour, const wxColour& background, double widening,
+                     eTextLayouts* layouts)
 {
     wxImage picture(kColumn, 40 * static_cast<int>(std::size(kPlainTexts)));
     picture.SetRGB(wxRect(picture.GetSize()), background.Red(), background.Green(), background.Blue());
     std::unique_ptr<wxGraphicsContext> context(wxGraphicsContext::Create(picture));
     context->SetFont(font, colour);
+    context->Scale(widening, 1);
     for (std::size_t row = 0; row < std::size(kPlainTexts); ++row) {
         // Off the whole pixel too, where glyphs' positions are rounded apart from the text's.
         const double x = 3 + 0.25 * static_cast<double>(row % 3);
@@ -165,23 +167,27 @@ TEST_F(TextLayouts, PlainTextsComeOutAsTheirLayouts)
     for (int place = 0; place < 6; ++place) {
         const wxFont font = plainFont(place);
         SCOPED_TRACE(font.GetNativeFontInfoDesc().utf8_string());
-        for (const auto& [colour, background] : themes) {
-            const std::size_t plainBefore = layouts.counts().plain;
-            const wxImage expected = paintedTexts(font, colour, background, nullptr);
-            const wxImage drawn = paintedTexts(font, colour, background, &layouts);
-            EXPECT_GT(layouts.counts().plain, plainBefore) << "no text was drawn without its layout";
-            const std::size_t bytes = static_cast<std::size_t>(expected.GetWidth()) * expected.GetHeight() * 3;
-            const unsigned char* want = expected.GetData();
-            const unsigned char* got = drawn.GetData();
-            int inked = 0;
-            for (std::size_t at = 0; at < bytes; ++at) {
-                ASSERT_EQ(want[at], got[at])
-                    << "row " << at / 3 / expected.GetWidth() / 40 << ", x " << at / 3 % expected.GetWidth();
-                inked += want[at] != (at % 3 == 0   ? background.Red()
-                                      : at % 3 == 1 ? background.Green()
-                                                    : background.Blue());
+        // Each kind of target learns the font's glyphs after a few texts, and then draws from them.
+        for (const double widening : {1.0, 1.25}) {
+            for (const auto& [colour, background] : themes) {
+                const std::size_t plainBefore = layouts.counts().plain;
+                const wxImage expected = paintedTexts(font, colour, background, widening, nullptr);
+                const wxImage drawn = paintedTexts(font, colour, background, widening, &layouts);
+                EXPECT_GT(layouts.counts().plain, plainBefore) << "no text was drawn without its layout";
+                const std::size_t bytes = static_cast<std::size_t>(expected.GetWidth()) * expected.GetHeight() * 3;
+                const unsigned char* want = expected.GetData();
+                const unsigned char* got = drawn.GetData();
+                int inked = 0;
+                for (std::size_t at = 0; at < bytes; ++at) {
+                    ASSERT_EQ(want[at], got[at]) << "row " << at / 3 / expected.GetWidth() / 40 << ", x "
+                                                 << at / 3 % expected.GetWidth() << ", widening " << widening;
+                    const unsigned char clear = at % 3 == 0   ? background.Red()
+                                                : at % 3 == 1 ? background.Green()
+                                                              : background.Blue();
+                    inked += want[at] != clear;
+                }
+                EXPECT_GT(inked, 1000);
             }
-            EXPECT_GT(inked, 1000);
         }
 
         wxImage canvas(8, 8);
