@@ -1,7 +1,9 @@
 #include "UI/Native/PixelSurface.h"
 
+#include "UI/Native/TextLayouts.h"
+
+#include <wx/colour.h>
 #include <wx/dcgraph.h>
-#include <wx/fontutil.h>
 #include <wx/graphics.h>
 
 #include <cairo.h>
@@ -9,8 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-#include <pango/pangocairo.h>
 
 void ePixelSurface::eRelease::operator()(cairo_surface_t* surface) const
 {
@@ -220,36 +220,20 @@ void ePixelSurface::becomeText(const wxString& text, const wxFont& font, ePixel 
                                double scale)
 {
     // As wx's cairo context lays out and paints a text, but once.
-    const wxScopedCharBuffer utf8 = text.utf8_str();
     resize({1, 1}, scale);
     if (isEmpty())
         return;
+    eTextLayouts& layouts = textLayouts();
     cairo_t* measuring = cairo_create(m_surface.get());
-    // One context for all: sprites are all laid out on images alike, and making a context for each new text
-    // cost as much as laying it out.
-    static PangoContext* const shared = pango_cairo_create_context(measuring);
-    pango_cairo_update_context(measuring, shared);
-    // One layout too, cleared of what the last text set on it: readouts bring new texts at every tick.
-    static PangoLayout* const layout = pango_layout_new(shared);
-    pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
-    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
-    pango_layout_set_attributes(layout, nullptr);
-    font.GTKSetPangoAttrs(layout);
-    wxSize extent;
-    pango_layout_get_pixel_size(layout, &extent.x, &extent.y);
+    const eTextLayouts::eExtent extent = layouts.extent(measuring, font, text);
     cairo_destroy(measuring);
 
-    resize(extent + wxSize(2 * padding, 0), scale);
+    resize(wxSize(static_cast<int>(extent.width) + 2 * padding, static_cast<int>(extent.height)), scale);
     if (!isEmpty()) {
         fill(background);
         cairo_surface_mark_dirty(m_surface.get());
         cairo_t* cairo = cairo_create(m_surface.get());
-        constexpr double kFull = 255;
-        cairo_set_source_rgb(cairo, (colour >> 16 & 0xFF) / kFull, (colour >> 8 & 0xFF) / kFull,
-                             (colour & 0xFF) / kFull);
-        cairo_move_to(cairo, padding, 0);
-        pango_cairo_update_layout(cairo, layout);
-        pango_cairo_show_layout(cairo, layout);
+        layouts.draw(cairo, font, wxColour(colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF), text, padding, 0);
         cairo_destroy(cairo);
         cairo_surface_flush(m_surface.get());
         // Cairo may set the unused byte; cleared once here, the pixels can be copied as they are.

@@ -4,6 +4,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
+#include <wx/image.h>
 
 namespace {
 
@@ -31,10 +32,12 @@ void paintBoth(wxWindow& window, eTextLayouts& layouts, const wxFont& font)
         context.PushState();
         context.Translate(x, 3);
         context.Scale(1.5, 1);
-        if (x < kColumn)
-            context.DrawText(kTexts[3], 0, 0);
-        else
-            layouts.draw(context, font, *wxRED, kTexts[3], 0, 0);
+        for (const auto& [text, at] : {std::pair(kTexts[3], 0.0), std::pair(kTexts[2], 130.0)}) {
+            if (x < kColumn)
+                context.DrawText(text, at, 0);
+            else
+                layouts.draw(context, font, *wxRED, text, at, 0);
+        }
         context.PopState();
     }
     for (std::size_t row = 0; row < std::size(kTexts); ++row) {
@@ -93,6 +96,113 @@ TEST_F(TextLayouts, DrawAndMeasureAsTheGraphicsContextDoes)
             }
         }
         window->Destroy();
+    }
+}
+
+/// Live numbers, units, and pairs that fonts kern or join, which must still come out as their layouts do.
+const wxString kPlainTexts[] = {"0",
+                                "13.90",
+                                "-0.5",
+                                "C= 00:12.345",
+                                "L= 01:02:03.4",
+                                "100 %",
+                                "1500 rpm",
+                                "12.5 kPa",
+                                wxString::FromUTF8("87 °C"),
+                                " 7 ",
+                                "AVAWAY To Wa",
+                                "office ff",
+                                "T.V.",
+                                "(a+b)/2=c;d",
+                                "1,234'5\"",
+                                "~!@#$^&*_|`",
+                                "{x}[y]<z>?",
+                                "  "};
+
+wxFont plainFont(int place)
+{
+    switch (place) {
+    case 0:
+        return *wxNORMAL_FONT;
+    case 1:
+        return wxFont(wxFontInfo(8));
+    case 2:
+        return wxFont(wxFontInfo(11).Italic());
+    case 3:
+        return wxFont(wxFontInfo(16).Bold());
+    case 4:
+        return wxFont(wxFontInfo(13).Family(wxFONTFAMILY_TELETYPE));
+    default:
+        return wxFont(wxFontInfo(21).Family(wxFONTFAMILY_ROMAN).Light());
+    }
+}
+
+/// A picture of each text on `background`, one text a row, drawn by the graphics context's own way or the cached one.
+wxImage paintedTexts(const wxFont& font, const wxColour& colour, const wxColour& background, double widening,
+                     eTextLayouts* layouts)
+{
+    wxImage picture(kColumn, 40 * static_cast<int>(std::size(kPlainTexts)));
+    picture.SetRGB(wxRect(picture.GetSize()), background.Red(), background.Green(), background.Blue());
+    std::unique_ptr<wxGraphicsContext> context(wxGraphicsContext::Create(picture));
+    context->SetFont(font, colour);
+    context->Scale(widening, 1);
+    for (std::size_t row = 0; row < std::size(kPlainTexts); ++row) {
+        // Off the whole pixel too, where glyphs' positions are rounded apart from the text's.
+        const double x = 3 + 0.25 * static_cast<double>(row % 3);
+        const double y = 40.0 * static_cast<double>(row) + 0.5 * static_cast<double>(row % 2);
+        if (layouts)
+            layouts->draw(*context, font, colour, kPlainTexts[row], x, y);
+        else
+            context->DrawText(kPlainTexts[row], x, y);
+    }
+    context.reset();
+    return picture;
+}
+
+TEST_F(TextLayouts, PlainTextsComeOutAsTheirLayouts)
+{
+    eTextLayouts layouts;
+    const std::pair<wxColour, wxColour> themes[] = {{*wxBLACK, *wxWHITE},
+                                                    {wxColour(230, 230, 230), wxColour(30, 32, 36)}};
+    for (int place = 0; place < 6; ++place) {
+        const wxFont font = plainFont(place);
+        SCOPED_TRACE(font.GetNativeFontInfoDesc().utf8_string());
+        // Each kind of target learns the font's glyphs after a few texts, and then draws from them.
+        for (const double widening : {1.0, 1.25}) {
+            for (const auto& [colour, background] : themes) {
+                const std::size_t plainBefore = layouts.counts().plain;
+                const wxImage expected = paintedTexts(font, colour, background, widening, nullptr);
+                const wxImage drawn = paintedTexts(font, colour, background, widening, &layouts);
+                EXPECT_GT(layouts.counts().plain, plainBefore) << "no text was drawn without its layout";
+                const std::size_t bytes = static_cast<std::size_t>(expected.GetWidth()) * expected.GetHeight() * 3;
+                const unsigned char* want = expected.GetData();
+                const unsigned char* got = drawn.GetData();
+                int inked = 0;
+                for (std::size_t at = 0; at < bytes; ++at) {
+                    ASSERT_EQ(want[at], got[at]) << "row " << at / 3 / expected.GetWidth() / 40 << ", x "
+                                                 << at / 3 % expected.GetWidth() << ", widening " << widening;
+                    const unsigned char clear = at % 3 == 0   ? background.Red()
+                                                : at % 3 == 1 ? background.Green()
+                                                              : background.Blue();
+                    inked += want[at] != clear;
+                }
+                EXPECT_GT(inked, 1000);
+            }
+        }
+
+        wxImage canvas(8, 8);
+        std::unique_ptr<wxGraphicsContext> context(wxGraphicsContext::Create(canvas));
+        context->SetFont(font, *wxBLACK);
+        for (const wxString& text : kPlainTexts) {
+            double width = -1;
+            double height = -1;
+            double descent = -1;
+            context->GetTextExtent(text, &width, &height, &descent);
+            const eTextLayouts::eExtent extent = layouts.extent(*context, font, text);
+            EXPECT_EQ(extent.width, width) << text;
+            EXPECT_EQ(extent.height, height) << text;
+            EXPECT_EQ(extent.descent, descent) << text;
+        }
     }
 }
 
