@@ -187,6 +187,20 @@ TEST_F(EndedBySystem, TheEndOfTheSessionKeepsDesktopsAndSettings)
     expectDesktopsAndSettingsKeptAfter(SIGHUP);
 }
 
+TEST_F(EndedBySystem, EndsBehindAMessageThatTheToolkitShows)
+{
+    start();
+    g_appConfig.panelSize = 321;
+    // A port that is no serial port: the link says so in a message box of the toolkit's own, from inside its poll.
+    user.willLeaveShown([] { EXPECT_EQ(::raise(SIGTERM), 0); });
+    writeTestFile(wxGetHomeDir() + "/ecu", "");
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    EXPECT_THAT(user.takeMessages(), HasSubstr("cannot be used as a serial port"));
+    ASSERT_TRUE(wxRemoveFile(wxGetHomeDir() + "/ecu"));
+    start();
+    EXPECT_EQ(g_appConfig.panelSize, 321);
+}
+
 TEST_F(Startup, ANewestVersionWithoutItsLogMapEndsTheProgram)
 {
     const std::vector<int> versions = shippedVersions();

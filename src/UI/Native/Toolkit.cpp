@@ -118,6 +118,21 @@ bool isInputGrabbed()
     return gtk_grab_get_current() != nullptr;
 }
 
+bool closeToolkitDialogs()
+{
+    // The program's own dialogs are plain windows to the toolkit; only those that it builds itself are dialogs.
+    bool closed = false;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item != nullptr; item = item->next) {
+        if (GTK_IS_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data))) {
+            gtk_window_close(GTK_WINDOW(item->data));
+            closed = true;
+        }
+    }
+    g_list_free(windows);
+    return closed;
+}
+
 double textResolution()
 {
     constexpr double kUsualDpi = 96;
