@@ -28,8 +28,10 @@ bool isDesktopSize(eSize size);
 
 enum class eTiling { SideBySide, Stacked };
 
-/// `count` rectangles that fill the area; from four on they form a grid.
-std::vector<eRect> tileArea(eSize area, int count, eTiling tiling);
+/// A rectangle for each window, in order, that together fill the area without overlapping; from four on they form a
+/// grid. Each is at least the window's `least` size where any grid near the squarest allows it; where none does, the
+/// windows share the room in proportion to their least sizes.
+std::vector<eRect> tileArea(eSize area, std::span<const eSize> least, eTiling tiling);
 
 enum class eDirection { Right, Down, Left, Up };
 
