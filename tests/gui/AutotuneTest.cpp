@@ -359,6 +359,43 @@ TEST_F(Autotune, AHeldPointConvergesAndLocksAndAPulledCableEndsTheMode)
     EXPECT_FALSE(table.isRealTimeAutotuneOn());
 }
 
+/// The value cells that show a number, and what the line below the table says.
+std::pair<int, wxString> shownResults(eChildTable3DAutoTune& window)
+{
+    eTable3DCfg& view = window.view();
+    const std::vector<eCellLook> looks = cellLooks(view, eTableEditor(view), {});
+    const auto numbers = std::ranges::count_if(looks, [&](const eCellLook& look) {
+        const bool isValue = look.cell.column < view.columnCount() && look.cell.row >= 0;
+        return isValue && look.number.has_value();
+    });
+    wxString summary;
+    for (const wxStaticText* text : findAll<wxStaticText>(window))
+        summary += text->GetLabel();
+    return {static_cast<int>(numbers), summary};
+}
+
+TEST_F(Autotune, AWindowWithoutAResultShowsNoNumberThereAndSaysWhatToDoBeforeTheFirstRun)
+{
+    // As on a desktop restored after a session that had results: the results went with the program.
+    auto& results = openFromTree<eChildTable3DAutoTune>("Log|Autotune");
+    screenshot(results, "autotune-before-a-run");
+    EXPECT_EQ(shownResults(results), std::pair(0, autotuneSummary(eAutotune{})));
+
+    recordDwells();
+    chooseAutotune();
+    const auto [numbers, summary] = shownResults(results);
+    int withResult = 0;
+    for (int y = 0; y < veTable().height; ++y)
+        for (int x = 0; x < veTable().width; ++x)
+            withResult += g_autotune.cell(x, y).hasResult ? 1 : 0;
+    EXPECT_GT(withResult, 0);
+    EXPECT_EQ(numbers, withResult);
+    EXPECT_THAT(summary.utf8_string(), testing::HasSubstr("frames used"));
+
+    restart();
+    EXPECT_EQ(shownResults(window<eChildTable3DAutoTune>()), std::pair(0, autotuneSummary(eAutotune{})));
+}
+
 TEST_F(Autotune, CancellingThePassByButtonEscapeOrCloseBoxChangesNoFrameAndShowsNoResults)
 {
     const eWindowManager manager;

@@ -11,6 +11,7 @@
 #include "UI/Workspace/FileTypes.h"
 #include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/Waiting.h"
 
 #include <wx/accel.h>
 #include <wx/checkbox.h>
@@ -20,10 +21,14 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -185,6 +190,51 @@ TEST_F(EndedBySystem, SigtermKeepsDesktopsAndSettings)
 TEST_F(EndedBySystem, TheEndOfTheSessionKeepsDesktopsAndSettings)
 {
     expectDesktopsAndSettingsKeptAfter(SIGHUP);
+}
+
+TEST_F(EndedBySystem, EndsBehindAMessageThatTheToolkitShows)
+{
+    start();
+    g_appConfig.panelSize = 321;
+    // A port that is no serial port: the link says so in a message box of the toolkit's own, from inside its poll.
+    user.willLeaveShown([] { EXPECT_EQ(::raise(SIGTERM), 0); });
+    writeTestFile(wxGetHomeDir() + "/ecu", "");
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    EXPECT_THAT(user.takeMessages(), HasSubstr("cannot be used as a serial port"));
+    ASSERT_TRUE(wxRemoveFile(wxGetHomeDir() + "/ecu"));
+    start();
+    EXPECT_EQ(g_appConfig.panelSize, 321);
+}
+
+TEST_F(EndedBySystem, EndsBehindAPopUpMenu)
+{
+    start();
+    // A pop-up menu runs an event loop of its own, inside which the signal comes. Should the program leave the menu
+    // open, the test closes it after a while.
+    std::optional<std::chrono::steady_clock::time_point> giveUpAt;
+    pollFromEventLoop([&giveUpAt] {
+        GtkWidget* menu = gtk_grab_get_current();
+        if (giveUpAt && (!menu || !GTK_IS_MENU(menu)))
+            return true;
+        if (!menu || !GTK_IS_MENU(menu))
+            return false;
+        if (!giveUpAt) {
+            giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            EXPECT_EQ(::raise(SIGTERM), 0);
+        } else if (std::chrono::steady_clock::now() > *giveUpAt) {
+            ADD_FAILURE() << "the program left the menu open";
+            gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu));
+            return true;
+        }
+        return false;
+    });
+    frame().CallAfter([] {
+        wxMenu menu;
+        menu.Append(wxID_ANY, "Item");
+        g_mainFrame->PopupMenu(&menu);
+    });
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    EXPECT_TRUE(giveUpAt.has_value());
 }
 
 TEST_F(Startup, ANewestVersionWithoutItsLogMapEndsTheProgram)

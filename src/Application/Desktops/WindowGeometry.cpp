@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -188,21 +190,125 @@ eRect fitToDesktop(const eRect& window, eSize design, eSize area)
             std::max(bottom - corner.y, scale(window.height, down) / 2)};
 }
 
-std::vector<eRect> tileArea(eSize area, int count, eTiling tiling)
+namespace {
+
+/// Lengths that fill `total`, evenly but each at least its `least` entry; when the least ones overrun it, each in
+/// proportion to its least.
+std::vector<int> shareLength(int total, std::span<const int> least)
 {
-    const bool stacked = tiling == eTiling::Stacked;
-    const eSize extent = stacked ? eSize{area.height, area.width} : area;
-    const int rows = static_cast<int>(std::sqrt(count));
-    std::vector<eRect> tiles;
-    for (int row = 0; row < rows; ++row) {
-        const int top = extent.height * row / rows;
-        const int height = extent.height * (row + 1) / rows - top;
-        const int columns = (count + row) / rows;
-        for (int column = 0; column < columns; ++column) {
-            const int left = extent.width * column / columns;
-            const int width = extent.width * (column + 1) / columns - left;
-            tiles.push_back(stacked ? eRect{top, left, height, width} : eRect{left, top, width, height});
+    const auto count = static_cast<int>(least.size());
+    std::vector<int> lengths(least.size());
+    const std::int64_t leastSum = std::accumulate(least.begin(), least.end(), std::int64_t{0});
+    if (leastSum > total) {
+        std::int64_t before = 0;
+        for (int i = 0; i < count; ++i) {
+            const std::int64_t upTo = before + least[i];
+            lengths[i] = static_cast<int>(upTo * total / leastSum - before * total / leastSum);
+            before = upTo;
         }
+        return lengths;
+    }
+    // The even share grows as those that need more than it keep their least, until none does.
+    std::vector<bool> keepsLeast(least.size());
+    int shared = total;
+    int sharers = count;
+    for (bool changed = true; changed && sharers > 0;) {
+        changed = false;
+        for (int i = 0; i < count; ++i) {
+            if (!keepsLeast[i] && static_cast<std::int64_t>(least[i]) * sharers > shared) {
+                keepsLeast[i] = true;
+                shared -= least[i];
+                --sharers;
+                changed = true;
+            }
+        }
+    }
+    for (int i = 0, sharer = 0; i < count; ++i) {
+        if (keepsLeast[i]) {
+            lengths[i] = least[i];
+        } else {
+            lengths[i] = shared * (sharer + 1) / sharers - shared * sharer / sharers;
+            ++sharer;
+        }
+    }
+    return lengths;
+}
+
+/// The windows of each row, in order: the lower rows take one more where they do not divide evenly.
+std::vector<int> rowCounts(int count, int rows)
+{
+    std::vector<int> counts;
+    for (int row = 0; row < rows; ++row)
+        counts.push_back((count + row) / rows);
+    return counts;
+}
+
+bool fits(std::span<const eSize> least, const std::vector<int>& counts, eSize extent)
+{
+    std::int64_t height = 0;
+    size_t first = 0;
+    for (const int columns : counts) {
+        std::int64_t width = 0;
+        int tallest = 0;
+        for (size_t i = first; i < first + columns; ++i) {
+            width += least[i].width;
+            tallest = std::max(tallest, least[i].height);
+        }
+        if (width > extent.width)
+            return false;
+        height += tallest;
+        first += columns;
+    }
+    return height <= extent.height;
+}
+
+} // namespace
+
+std::vector<eRect> tileArea(eSize area, std::span<const eSize> least, eTiling tiling)
+{
+    const auto count = static_cast<int>(least.size());
+    if (count == 0)
+        return {};
+    // Laid out as rows of windows side by side; stacked windows are the same turned by a right angle.
+    const bool stacked = tiling == eTiling::Stacked;
+    const auto turn = [stacked](eSize size) { return stacked ? eSize{size.height, size.width} : size; };
+    const eSize extent = turn(area);
+    std::vector<eSize> needs;
+    std::ranges::transform(least, std::back_inserter(needs), turn);
+
+    // The squarest grid, else the nearest one in which every window gets its least size.
+    const int squarest = static_cast<int>(std::sqrt(count));
+    int rows = squarest;
+    for (int step = 1; !fits(needs, rowCounts(count, rows), extent) && step < 2 * count; ++step) {
+        const int candidate = squarest + (step % 2 == 1 ? (step + 1) / 2 : -step / 2);
+        if (candidate >= 1 && candidate <= count && fits(needs, rowCounts(count, candidate), extent))
+            rows = candidate;
+    }
+    const std::vector<int> counts = rowCounts(count, rows);
+
+    std::vector<int> rowLeast;
+    size_t first = 0;
+    for (const int columns : counts) {
+        const auto row = std::span(needs).subspan(first, columns);
+        rowLeast.push_back(std::ranges::max(row, {}, &eSize::height).height);
+        first += columns;
+    }
+    const std::vector<int> heights = shareLength(extent.height, rowLeast);
+
+    std::vector<eRect> tiles;
+    first = 0;
+    int top = 0;
+    for (size_t row = 0; row < counts.size(); ++row) {
+        std::vector<int> leastWidths;
+        for (size_t i = first; i < first + counts[row]; ++i)
+            leastWidths.push_back(needs[i].width);
+        int left = 0;
+        for (const int width : shareLength(extent.width, leastWidths)) {
+            tiles.push_back(stacked ? eRect{top, left, heights[row], width} : eRect{left, top, width, heights[row]});
+            left += width;
+        }
+        top += heights[row];
+        first += counts[row];
     }
     return tiles;
 }

@@ -28,8 +28,10 @@ bool isDesktopSize(eSize size);
 
 enum class eTiling { SideBySide, Stacked };
 
-/// `count` rectangles that fill the area; from four on they form a grid.
-std::vector<eRect> tileArea(eSize area, int count, eTiling tiling);
+/// A rectangle for each window, in order, that together fill the area without overlapping, in the rows of the squarest
+/// grid (one row for up to three windows). Each is at least the window's `least` size: where the squarest grid cannot
+/// give that, the nearest one that can is taken; where none can, the windows share the room in proportion to it.
+std::vector<eRect> tileArea(eSize area, std::span<const eSize> least, eTiling tiling);
 
 enum class eDirection { Right, Down, Left, Up };
 

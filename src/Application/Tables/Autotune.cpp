@@ -198,7 +198,7 @@ eAutotuneCell eAutotune::cell(int x, int y) const
 
 eStatus eAutotune::applyProposedVe(const eTable3DCfg& view, const eCellRange& selection, int percent)
 {
-    if (m_cells.empty())
+    if (!hasRun())
         return {};
     eMemoryMapTblEntry* table = view.model().findTable(m_tableName);
     if (!table || table->width != m_width || table->height != m_height)
@@ -224,8 +224,11 @@ std::string_view autotuneLoadBins(const eMemoryMap& model)
     return model.getVariableValue(vars::fuelingType) == 0 ? tables::mapBins : tables::tpsBins;
 }
 
-wxString autotuneSummary(const eVerdictCounts& verdicts)
+wxString autotuneSummary(const eAutotune& autotune)
 {
+    if (!autotune.hasRun())
+        return "No results yet: record a drive or open a log, then choose Refresh autotune.";
+    const eVerdictCounts& verdicts = autotune.verdicts();
     static constexpr auto kReasons =
         std::to_array<const char*>({"", "RPM or target", "MAP", "TPS", "settling", "overrun", "fuel cut", "spark cut",
                                     "transient", "wideband fault", "warm-up"});

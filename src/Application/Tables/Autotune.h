@@ -71,6 +71,8 @@ public:
 
     /// By the table's own x and y. A cell that no run has covered has no result.
     eAutotuneCell cell(int x, int y) const;
+    /// Until a run has ended there is nothing to show, not even cells without a result.
+    bool hasRun() const { return !m_cells.empty(); }
     /// The frames of the last run, by verdict.
     const eVerdictCounts& verdicts() const { return m_verdicts; }
 
@@ -92,8 +94,8 @@ private:
     eVerdictCounts m_verdicts{};
 };
 
-/// Which frames a run took, and why it left the others out, in a line.
-wxString autotuneSummary(const eVerdictCounts& verdicts);
+/// Which frames the last run took, and why it left the others out, in a line; before the first run, what to do.
+wxString autotuneSummary(const eAutotune& autotune);
 
 /// The bins table of the load that the fuelling strategy goes by.
 std::string_view autotuneLoadBins(const eMemoryMap& model);

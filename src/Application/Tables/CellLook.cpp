@@ -66,7 +66,10 @@ public:
         const bool showsSelection = m_modes.showsSelection || m_modes.followsEngine;
         const bool isSelected = showsSelection && m_selection.contains(cell);
 
-        eCellLook look{.cell = cell, .outline = m_outline, .text = kBlack, .number = shownCell(m_view, cell)};
+        // A cell without a result holds no number that means anything, 0 least of all.
+        eCellLook look{.cell = cell, .outline = m_outline, .text = kBlack};
+        if (!isDimmed)
+            look.number = shownCell(m_view, cell);
         if (m_modes.grades || (isSelected && m_modes.followsEngine)) {
             look.fill =
                 m_modes.grades ? kGradeColours[static_cast<int>(m_modes.grades(cell))] : followedCellColour(m_view);

@@ -118,6 +118,29 @@ bool isInputGrabbed()
     return gtk_grab_get_current() != nullptr;
 }
 
+bool closeToolkitPopups()
+{
+    // The program's own dialogs are plain windows to the toolkit; only those that it builds itself are dialogs. A menu
+    // lies in a window of its own.
+    bool closed = false;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item != nullptr; item = item->next) {
+        GtkWidget* window = GTK_WIDGET(item->data);
+        GtkWidget* content = gtk_bin_get_child(GTK_BIN(window));
+        if (!gtk_widget_get_visible(window))
+            continue;
+        if (GTK_IS_DIALOG(window)) {
+            gtk_window_close(GTK_WINDOW(window));
+            closed = true;
+        } else if (content != nullptr && GTK_IS_MENU_SHELL(content)) {
+            gtk_menu_shell_cancel(GTK_MENU_SHELL(content));
+            closed = true;
+        }
+    }
+    g_list_free(windows);
+    return closed;
+}
+
 double textResolution()
 {
     constexpr double kUsualDpi = 96;

@@ -15,6 +15,10 @@ void setToolkitTheme(bool dark, const wxString& styleSheet);
 /// Whether a modal dialog of any kind, or a menu, is open.
 bool isInputGrabbed();
 
+/// Closes, as the user would by their close boxes or Escape, what the toolkit runs in a loop of its own: message
+/// boxes, file choosers and menus, which `wxDialog::EndModal` does not reach. True when one was shown.
+bool closeToolkitPopups();
+
 /// The resolution for which text is sized.
 double textResolution();
 

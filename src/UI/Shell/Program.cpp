@@ -7,6 +7,7 @@
 #include "Application/Settings/CommandLine.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Application/Settings/KeyMap.h"
+#include "Application/Tables/Autotune.h"
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
@@ -82,6 +83,7 @@ eProgram::~eProgram()
     g_fileTypes.clear();
     g_windowRegistry.clear();
     g_frameStore.clear();
+    g_autotune = {};
     g_memoryMap.reset();
     g_compareMemoryMap.reset();
     g_deviceManager = {};

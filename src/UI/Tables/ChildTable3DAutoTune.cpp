@@ -111,7 +111,7 @@ void eChildTable3DAutoTune::showResults(const eAutotuneView& kind)
     setupAxes();
     setTitle(kind.title);
     if (m_summary)
-        m_summary->SetLabel(autotuneSummary(g_autotune.verdicts()));
+        m_summary->SetLabel(autotuneSummary(g_autotune));
     tools().updateTools();
     repaintPanes();
 }

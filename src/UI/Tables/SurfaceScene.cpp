@@ -247,8 +247,12 @@ void drawValueReadout(const eSurfaceScene& scene, eGLContext& context)
     glEnd();
     drawPoint(head, kYellow, 5 * scene.scale);
 
-    const float value = scene.view.cellValue(scene.cursor.column, scene.cursor.row, true);
-    context.drawBitmapText(head, "Value: " + scene.view.formatCellValue(value), eTextAlign::Left, 1);
+    const auto [column, row] = scene.cursor;
+    // As in the grid: a cell without a result has no value to tell.
+    const wxString text = scene.view.isDimmed(column, row)
+                              ? wxString("No result")
+                              : "Value: " + scene.view.formatCellValue(scene.view.cellValue(column, row, true));
+    context.drawBitmapText(head, text, eTextAlign::Left, 1);
 }
 
 /// Both show through the surface where it hides them.

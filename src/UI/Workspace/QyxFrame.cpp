@@ -254,10 +254,12 @@ void QyxFrame::endOnRequest()
 void QyxFrame::closeWhenFree()
 {
     // Closing under a dialog would take its parent away; each is cancelled, as by its close box, and closing waits.
-    // So it does for a command that waits in an event loop of its own, which is ended. The work that a progress
-    // window shows is cancelled by its close box where it can be, as an export, and closing waits until it has ended;
-    // the wait of a save has been ended first, so the save itself goes on.
+    // So it does for a command that waits in an event loop of its own, which is ended, and for a menu or a message box
+    // that the toolkit runs itself, as the link's about its port. The work that a progress window shows is cancelled by
+    // its close box where it can be, as an export, and closing waits until it has ended; the wait of a save has been
+    // ended first, so the save itself goes on.
     bool waits = endEventWaits() || isInputGrabbed();
+    waits = closeToolkitPopups() || waits;
     for (wxWindow* window : wxTopLevelWindows) {
         if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
             dialog->EndModal(wxID_CANCEL);

@@ -4,19 +4,26 @@
 #include "UI/Workspace/ChildFrame.h"
 #include "UI/Workspace/ChildrenManager.h"
 
+#include <algorithm>
+
 void eWindowTiler::tile(eTiling tiling) const
 {
-    const std::vector<eChildFrame*> windows = m_windows.shownChildren();
-    const std::vector<eRect> tiles =
-        tileArea(fromWx(m_windows.client()->GetClientSize()), static_cast<int>(windows.size()), tiling);
+    std::vector<eChildFrame*> windows = m_windows.shownChildren();
+    std::ranges::reverse(windows);
+    std::vector<eSize> least;
+    for (const eChildFrame* child : windows)
+        least.push_back(fromWx(child->minBodySize() + child->decorationSize()));
+    const std::vector<eRect> tiles = tileArea(fromWx(m_windows.client()->GetClientSize()), least, tiling);
     for (size_t i = 0; i < windows.size(); ++i) {
-        eChildFrame& child = *windows[windows.size() - 1 - i];
+        eChildFrame& child = *windows[i];
         const wxSize tile = toWx(tiles[i].size()) - child.decorationSize();
-        child.m_restoreRect.reset();
-        child.place(toWx(tiles[i]));
         // The shorter side leads, so that a window which keeps its shape stays inside its tile.
-        child.setBodySize(
-            child.constrainBodySize(tile, tile, tile.x < tile.y ? eFramePart::Right : eFramePart::Bottom));
+        wxSize body = child.constrainBodySize(tile, tile, tile.x < tile.y ? eFramePart::Right : eFramePart::Bottom);
+        // Where the least sizes could not all fit, the tile wins over the window's least size: tiled windows never
+        // overlap, and the user can still enlarge any one of them.
+        body.DecTo(tile);
+        child.m_restoreRect.reset();
+        child.place({wxPoint(tiles[i].x, tiles[i].y), body + child.decorationSize()});
     }
 }
 

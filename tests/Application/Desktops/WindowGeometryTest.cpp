@@ -75,12 +75,59 @@ TEST(WindowGeometry, TheNeighbourIsTheNearestWindowAhead)
     EXPECT_EQ(findNeighbour(source, windows, eDirection::Up), std::nullopt);
 }
 
-TEST(WindowGeometry, TilesFillTheArea)
+TEST(WindowGeometry, TilesFillTheAreaWithoutOverlapping)
 {
-    EXPECT_EQ(tileArea({301, 200}, 2, eTiling::SideBySide), (eRects{{0, 0, 150, 200}, {150, 0, 151, 200}}));
-    EXPECT_EQ(tileArea({301, 200}, 2, eTiling::Stacked), (eRects{{0, 0, 301, 100}, {0, 100, 301, 100}}));
-    for (int count = 0; count < 30; ++count)
-        EXPECT_EQ(std::ssize(tileArea({800, 600}, count, eTiling::Stacked)), count);
+    const std::vector<eSize> two(2);
+    EXPECT_EQ(tileArea({301, 200}, two, eTiling::SideBySide), (eRects{{0, 0, 150, 200}, {150, 0, 151, 200}}));
+    EXPECT_EQ(tileArea({301, 200}, two, eTiling::Stacked), (eRects{{0, 0, 301, 100}, {0, 100, 301, 100}}));
+    for (const eSize least : {eSize{0, 0}, eSize{120, 90}, eSize{400, 250}}) {
+        for (int count = 0; count < 30; ++count) {
+            for (const eTiling tiling : {eTiling::SideBySide, eTiling::Stacked}) {
+                const std::vector<eSize> windows(count, least);
+                const eRects tiles = tileArea({917, 860}, windows, tiling);
+                ASSERT_EQ(std::ssize(tiles), count);
+                std::int64_t covered = 0;
+                for (size_t i = 0; i < tiles.size(); ++i) {
+                    EXPECT_GE(tiles[i].x, 0);
+                    EXPECT_GE(tiles[i].y, 0);
+                    EXPECT_LE(tiles[i].right(), 917);
+                    EXPECT_LE(tiles[i].bottom(), 860);
+                    covered += std::int64_t{tiles[i].width} * tiles[i].height;
+                    for (size_t j = 0; j < i; ++j)
+                        EXPECT_FALSE(tiles[i].x < tiles[j].right() && tiles[j].x < tiles[i].right() &&
+                                     tiles[i].y < tiles[j].bottom() && tiles[j].y < tiles[i].bottom())
+                            << count << " windows: " << i << " overlaps " << j;
+                }
+                EXPECT_EQ(covered, count == 0 ? 0 : 917 * 860) << count << " windows";
+            }
+        }
+    }
+}
+
+TEST(WindowGeometry, TilesHonourTheLeastSizes)
+{
+    // The tune display among five narrower windows, on the shipped desktop's area: it keeps its width in the first
+    // row, and the others share the rest evenly.
+    const std::vector<eSize> desktop{{146, 88}, {200, 150}, {400, 250}, {146, 146}, {146, 146}, {146, 146}};
+    EXPECT_EQ(tileArea({917, 860}, desktop, eTiling::SideBySide), (eRects{{0, 0, 258, 430},
+                                                                          {258, 0, 259, 430},
+                                                                          {517, 0, 400, 430},
+                                                                          {0, 430, 305, 430},
+                                                                          {305, 430, 306, 430},
+                                                                          {611, 430, 306, 430}}));
+    // Stacked, a window that needs more height keeps it, and the others share the rest.
+    EXPECT_EQ(tileArea({600, 300}, std::vector<eSize>{{0, 0}, {0, 200}, {0, 0}}, eTiling::Stacked),
+              (eRects{{0, 0, 600, 50}, {0, 50, 600, 200}, {0, 250, 600, 50}}));
+
+    // Two rows of three cannot give these their width; three rows of two can.
+    const std::vector<eSize> wide(6, {400, 100});
+    const eRects regridded = tileArea({900, 600}, wide, eTiling::SideBySide);
+    EXPECT_EQ(regridded.front(), (eRect{0, 0, 450, 200}));
+    EXPECT_EQ(regridded.back(), (eRect{450, 400, 450, 200}));
+
+    // No grid gives these their least size: each gets a share in proportion to it.
+    EXPECT_EQ(tileArea({300, 100}, std::vector<eSize>{{200, 50}, {400, 50}}, eTiling::SideBySide),
+              (eRects{{0, 0, 100, 100}, {100, 0, 200, 100}}));
 }
 
 TEST(FrameLayout, HitTest)

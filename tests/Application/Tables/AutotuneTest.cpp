@@ -122,7 +122,7 @@ TEST_F(AutotuneLogic, WritesEveryVerdictIntoTheLog)
         const auto count = static_cast<int>(test.expected.size()) - 1;
         EXPECT_EQ(verdicts(count, test.first, test.before, test.rest), test.expected) << test.what;
     }
-    EXPECT_EQ(autotuneSummary(autotune.verdicts()).utf8_string(), "17 frames used; left out: 6 settling, 1 warm-up");
+    EXPECT_EQ(autotuneSummary(autotune).utf8_string(), "17 frames used; left out: 6 settling, 1 warm-up");
 }
 
 TEST_F(AutotuneLogic, TrimsWeighsAndAppliesToTheTableOfTheRun)

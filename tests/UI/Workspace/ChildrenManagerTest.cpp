@@ -233,4 +233,26 @@ TEST_F(Desktops, CommandsCycleTileAndClose)
     EXPECT_EQ(manager.getActiveDesktop(), 18);
 }
 
+TEST_F(Desktops, TiledWindowsKeepTheirLeastSizeAndNeverOverlap)
+{
+    std::vector<eTestDocument*> windows;
+    for (const char* title : {"One", "Two", "Three", "Four", "Five", "Six"})
+        windows.push_back(&openDocument(title, {0, 0, 200, 100}));
+    const wxSize least(area.client().GetSize().x / 2, area.client().GetSize().y / 3);
+    windows[2]->setMinBodySize(least);
+    for (const eCommandId tiling : {eCommandId::TileVertically, eCommandId::TileHorizontally}) {
+        g_commands.run(tiling);
+        const wxRect whole(area.client().GetSize());
+        for (size_t i = 0; i < windows.size(); ++i) {
+            const wxRect rect = windows[i]->GetRect();
+            EXPECT_TRUE(whole.Contains(rect)) << windows[i]->title();
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(rect.Intersects(windows[j]->GetRect()))
+                    << windows[i]->title() << " over " << windows[j]->title();
+        }
+        const wxSize body = windows[2]->bodySize();
+        EXPECT_TRUE(body.x >= least.x && body.y >= least.y) << body.x << "x" << body.y;
+    }
+}
+
 } // namespace

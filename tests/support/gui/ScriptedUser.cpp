@@ -9,10 +9,16 @@
 #include <wx/weakref.h>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
+#include <chrono>
+#include <optional>
 #include <utility>
 
 namespace {
+
+/// How long a box left to the program may stay before the test gives up on it.
+constexpr std::chrono::seconds kShownMessageGrace{10};
 
 template <class Item>
 Item takeFirst(std::deque<Item>& queue)
@@ -82,6 +88,11 @@ void eScriptedUser::willChoose(const std::optional<wxString>& path)
     m_paths.push_back(path);
 }
 
+void eScriptedUser::willLeaveShown(std::function<void()> meanwhile)
+{
+    m_shownMessages.push_back(std::move(meanwhile));
+}
+
 void eScriptedUser::willHandle(std::function<void(wxDialog&)> script)
 {
     m_scripts.push_back(std::move(script));
@@ -95,11 +106,16 @@ std::string eScriptedUser::takeMessages()
 
 bool eScriptedUser::isDone() const
 {
-    return m_answers.empty() && m_texts.empty() && m_paths.empty() && m_scripts.empty();
+    return m_answers.empty() && m_texts.empty() && m_paths.empty() && m_scripts.empty() && m_shownMessages.empty();
 }
 
 int eScriptedUser::Enter(wxDialog* dialog)
 {
+    if (auto* box = dynamic_cast<wxMessageDialog*>(dialog); box && !m_shownMessages.empty()) {
+        m_messages += box->GetMessage().utf8_string() + '\n';
+        leaveShown(*box, takeFirst(m_shownMessages));
+        return wxID_NONE;
+    }
     if (const auto* box = dynamic_cast<wxMessageDialog*>(dialog))
         return answerMessage(box->GetMessage(), box->GetMessageDialogStyle());
 
@@ -149,5 +165,29 @@ void eScriptedUser::runWhenShown(wxDialog& shown, std::function<void(wxDialog&)>
             dialog->EndModal(wxID_CANCEL);
         }
         return true;
+    });
+}
+
+void eScriptedUser::leaveShown(wxMessageDialog& box, std::function<void()> meanwhile)
+{
+    // The toolkit runs the box in a loop of its own, which can end only once this step has returned. The box has a
+    // widget only while it is on the screen.
+    using eTime = std::chrono::steady_clock::time_point;
+    pollFromEventLoop([box = wxWeakRef<wxMessageDialog>(&box), meanwhile = std::move(meanwhile),
+                       giveUpAt = std::optional<eTime>()]() mutable {
+        if (!box)
+            return true;
+        GtkWidget* widget = box->GetHandle();
+        if (widget == nullptr || !gtk_widget_get_visible(widget))
+            return false;
+        if (!giveUpAt) {
+            giveUpAt = std::chrono::steady_clock::now() + kShownMessageGrace;
+            meanwhile();
+        } else if (std::chrono::steady_clock::now() > *giveUpAt) {
+            ADD_FAILURE() << "the program left the message open: " << box->GetMessage().utf8_string();
+            gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_DELETE_EVENT);
+            return true;
+        }
+        return false;
     });
 }

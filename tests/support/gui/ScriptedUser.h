@@ -4,6 +4,7 @@
 
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 
 #include <deque>
 #include <functional>
@@ -25,6 +26,9 @@ public:
     void willEnter(const std::optional<wxString>& text);
     /// Answers the next file chooser; no value cancels it.
     void willChoose(const std::optional<wxString>& path);
+    /// Lets the next message box appear for real, as the toolkit shows it, and runs `meanwhile` once it is on the
+    /// screen; the program must close it. Otherwise the test fails, and the box is dismissed after a while.
+    void willLeaveShown(std::function<void()> meanwhile);
     /// Runs `script` once the next dialog of any other kind is on the screen. The script must close the dialog.
     void willHandle(std::function<void(wxDialog&)> script);
 
@@ -40,6 +44,7 @@ private:
     int Enter(wxDialog* dialog) override;
     int answerMessage(const wxString& text, long style);
     void runWhenShown(wxDialog& dialog, std::function<void(wxDialog&)> script);
+    void leaveShown(wxMessageDialog& box, std::function<void()> meanwhile);
 
     std::deque<eAnswer> m_answers;
     /// Beside each answer; empty for one given at once.
@@ -47,6 +52,7 @@ private:
     std::deque<std::optional<wxString>> m_texts;
     std::deque<std::optional<wxString>> m_paths;
     std::deque<std::function<void(wxDialog&)>> m_scripts;
+    std::deque<std::function<void()>> m_shownMessages;
     std::string m_messages;
     std::string m_unexpectedMessages;
 };
