@@ -12,6 +12,7 @@
 #include <wx/filefn.h>
 #include <wx/iconbndl.h>
 #include <wx/imagpng.h>
+#include <wx/region.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -132,6 +133,15 @@ void copyFontFace(const wxWindow& source, wxWindow& target)
     font.SetFractionalPointSize(target.GetFont().GetFractionalPointSize());
     font.SetNumericWeight(target.GetFont().GetNumericWeight());
     target.SetFont(font);
+}
+
+bool exposesOnlyChildren(const wxWindow& window)
+{
+    wxRegion own = window.GetUpdateRegion();
+    for (const wxWindow* child : window.GetChildren())
+        if (child->IsShown() && !child->IsTopLevel())
+            own.Subtract(child->GetRect());
+    return own.IsEmpty();
 }
 
 bool setupSpinCtrlDouble(wxSpinCtrlDouble& control, double minimum, double maximum, unsigned digits, double value,
