@@ -42,7 +42,7 @@ public:
 
 using QuietTicks = eAppFixture;
 
-TEST_F(QuietTicks, LeaveStripsAndFrameBordersUnpaintedWhileTheirContentsRepaint)
+TEST_F(QuietTicks, LeaveFramesAndStripsUnpaintedWhileTheirContentsRepaint)
 {
     plugIn();
     const eStatus furnished = registerSimulator(ecu()->version, true);
@@ -65,6 +65,7 @@ TEST_F(QuietTicks, LeaveStripsAndFrameBordersUnpaintedWhileTheirContentsRepaint)
     for (const eChildFrame* child : shown) {
         repainted += counter.paints.count(child) > 0 ? 1 : 0;
         EXPECT_EQ(counter.ownPaints.count(child), 0U) << child->title();
+        EXPECT_EQ(counter.ownPaints.count(child->body()), 0U) << child->title();
     }
     EXPECT_GE(repainted, 2);
     for (const eToolStrip* strip : findAll<eToolStrip>(frame()))
