@@ -19,6 +19,7 @@
 #include <wx/textdlg.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -137,9 +138,15 @@ void copyFontFace(const wxWindow& source, wxWindow& target)
 
 bool exposesOnlyChildren(const wxWindow& window)
 {
+    const auto covers = [](const wxWindow* child) { return child->IsShown() && !child->IsTopLevel(); };
+    // Mostly the paint is of one child's area, which needs no arithmetic of regions.
+    const wxRect exposed = window.GetUpdateRegion().GetBox();
+    if (std::ranges::any_of(window.GetChildren(),
+                            [&](const wxWindow* child) { return covers(child) && child->GetRect().Contains(exposed); }))
+        return true;
     wxRegion own = window.GetUpdateRegion();
     for (const wxWindow* child : window.GetChildren())
-        if (child->IsShown() && !child->IsTopLevel())
+        if (covers(child))
             own.Subtract(child->GetRect());
     return own.IsEmpty();
 }
