@@ -2,6 +2,7 @@
 
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/Theme.h"
+#include "UI/Widgets/WindowHelpers.h"
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
@@ -195,11 +196,13 @@ void eToolStrip::OnLeftUp(wxMouseEvent& event)
 
 void eToolStrip::OnPaint(wxPaintEvent&)
 {
+    // A text of the strip's own, such as a log graph's position, repaints the strip beneath it at every tick.
+    if (exposesOnlyChildren(*this))
+        return;
     wxPaintDC dc(this);
     dc.SetBackground(themeColour(eTone::Panel));
     dc.Clear();
     dc.SetFont(GetFont());
-    // A text of the strip's own, such as a log graph's position, repaints the strip beneath it at every tick.
     for (int index = 0; index < std::ssize(m_items); ++index) {
         const wxRect& rect = m_items[index].rect;
         if (!rect.IsEmpty() && IsExposed(wxRect(rect).Inflate(scaled(kSeparatorWidth), 0)))

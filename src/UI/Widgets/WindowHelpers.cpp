@@ -12,12 +12,14 @@
 #include <wx/filefn.h>
 #include <wx/iconbndl.h>
 #include <wx/imagpng.h>
+#include <wx/region.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -132,6 +134,21 @@ void copyFontFace(const wxWindow& source, wxWindow& target)
     font.SetFractionalPointSize(target.GetFont().GetFractionalPointSize());
     font.SetNumericWeight(target.GetFont().GetNumericWeight());
     target.SetFont(font);
+}
+
+bool exposesOnlyChildren(const wxWindow& window)
+{
+    const auto covers = [](const wxWindow* child) { return child->IsShown() && !child->IsTopLevel(); };
+    // Mostly the paint is of one child's area, which needs no arithmetic of regions.
+    const wxRect exposed = window.GetUpdateRegion().GetBox();
+    if (std::ranges::any_of(window.GetChildren(),
+                            [&](const wxWindow* child) { return covers(child) && child->GetRect().Contains(exposed); }))
+        return true;
+    wxRegion own = window.GetUpdateRegion();
+    for (const wxWindow* child : window.GetChildren())
+        if (covers(child))
+            own.Subtract(child->GetRect());
+    return own.IsEmpty();
 }
 
 bool setupSpinCtrlDouble(wxSpinCtrlDouble& control, double minimum, double maximum, unsigned digits, double value,

@@ -41,6 +41,10 @@ wxFont makeBoldFont(const wxFont& font);
 /// The target keeps its own size and weight.
 void copyFontFace(const wxWindow& source, wxWindow& target);
 
+/// The toolkit asks a window to paint wherever one of its children repaints, as live values make them at every tick.
+/// True when the paint being handled exposes nothing but the window's shown children, so it has nothing to draw.
+bool exposesOnlyChildren(const wxWindow& window);
+
 /// False when the value lay outside the range and was clamped.
 bool setupSpinCtrlDouble(wxSpinCtrlDouble& control, double minimum, double maximum, unsigned digits, double value,
                          double increment);

@@ -2,10 +2,12 @@
 
 #include "UI/Native/StackedWindow.h"
 #include "UI/Widgets/Theme.h"
+#include "UI/Widgets/WindowHelpers.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/FrameBorder.h"
 #include "UI/Workspace/WindowRegistry.h"
 
+#include <wx/dcclient.h>
 #include <wx/sizer.h>
 
 #include <utility>
@@ -36,6 +38,15 @@ eChildFrame::eChildFrame()
     Create(g_childrenManager.client(), wxID_ANY, {0, 0}, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
     m_body = new wxPanel(this);
     m_body->SetBackgroundColour(themeColour(eTone::Panel));
+    // Painted by the toolkit, the background would be cleared under the contents at each of their live repaints.
+    m_body->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_body->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        if (exposesOnlyChildren(*m_body))
+            return;
+        wxPaintDC dc(m_body);
+        dc.SetBackground(m_body->GetBackgroundColour());
+        dc.Clear();
+    });
     m_stacking = std::make_unique<eStackedWindow>(*this, [this] { activate(); });
     m_border = std::make_unique<eFrameBorder>(*this);
 

@@ -3,6 +3,7 @@
 #include "Application/Settings/AppConfig.h"
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/Theme.h"
+#include "UI/Widgets/WindowHelpers.h"
 #include "UI/Workspace/ChildFrame.h"
 #include "UI/Workspace/ChildrenManager.h"
 
@@ -176,8 +177,9 @@ void eFrameBorder::resize(wxPoint offset)
 
 void eFrameBorder::OnPaint(wxPaintEvent&)
 {
-    // The toolkit asks a frame to paint whenever its contents do, as live data makes them at every tick; the border
-    // is drawn again only when it changes.
+    // Most paints are of the contents alone, at every tick, and leave nothing of the border to paint.
+    if (exposesOnlyChildren(m_frame))
+        return;
     const eDecoration now{.size = m_frame.GetSize(),
                           .active = m_frame.isActive(),
                           .maximized = m_frame.isMaximized(),
@@ -191,15 +193,8 @@ void eFrameBorder::OnPaint(wxPaintEvent&)
         m_painted = now;
         m_picture.draw([this](wxDC& picture) { paintDecoration(picture); });
     }
-    // The toolkit clips a paint to the frame's dirty area, but not to what its children cover; most paints are of
-    // contents alone, and leave nothing of the border to paint.
-    const wxRect contents = toWx(m_frame.frameLayout().contents());
-    wxRegion border = m_frame.GetUpdateRegion();
-    border.Subtract(contents);
-    if (border.IsEmpty())
-        return;
     wxPaintDC dc(&m_frame);
-    m_picture.blitAround(dc, contents);
+    m_picture.blitAround(dc, toWx(m_frame.frameLayout().contents()));
 }
 
 void eFrameBorder::paintDecoration(wxDC& dc) const
