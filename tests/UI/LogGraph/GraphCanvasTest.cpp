@@ -84,4 +84,27 @@ TEST(GraphCanvas, ALineJoinsItsEndsWithOneRunAColumnInsideTheArea)
     }
 }
 
+TEST(GraphCanvas, DottedColumnsOfAreasOneAboveTheOtherRunOnAsInOneArea)
+{
+    const std::pair<int, ePixel> columns[] = {{12, kInk}, {30, kInk}, {30, kPaper}, {31, kInk}, {69, kInk}};
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        const auto draw = [&](std::initializer_list<wxRect> areas) {
+            ePixelSurface surface;
+            surface.resize({100, 60}, scale);
+            surface.fill(kPaper);
+            for (const wxRect& area : areas)
+                eGraphCanvas(surface, area).drawDottedColumns(columns);
+            return pixelsOf(surface);
+        };
+        const std::set<std::pair<int, int>> whole = draw({kArea});
+        EXPECT_FALSE(whole.empty());
+        for (const int split : {1, 2, 3, 7, 20}) {
+            const wxRect upper(kArea.x, kArea.y, kArea.width, split);
+            const wxRect lower(kArea.x, kArea.y + split, kArea.width, kArea.height - split);
+            EXPECT_EQ(draw({upper, lower}), whole) << split;
+        }
+    }
+}
+
 } // namespace
