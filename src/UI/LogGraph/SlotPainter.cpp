@@ -238,18 +238,14 @@ eTopLabel eSlotPainter::topLabel() const
 void eSlotPainter::drawLabels(const eShownLabel& top, std::vector<wxRect>& taken) const
 {
     const bool isLeft = m_slot == m_pane.firstSlot();
-    std::vector<eAxisLabel> labels = m_labels;
-    labels.front().text = top.text;
-
     const eAxisFont font = m_axis.labelFont();
     // From the bottom up, so that the caption stays whole where the labels of a long list overlap.
-    for (auto label = labels.rbegin(); label != labels.rend(); ++label) {
-        const ePixelSurface& text =
-            m_sprites.get(label->text, {font.points, font.isBold, m_colour, m_scene.labelBackground});
+    for (auto label = m_labels.rbegin(); label != m_labels.rend(); ++label) {
+        const bool isTop = &*label == &m_labels.front();
+        const ePixelSurface& text = m_sprites.get(isTop ? top.text : label->text,
+                                                  {font.points, font.isBold, m_colour, m_scene.labelBackground});
         const wxSize size = text.logicalSize();
-        const int x = &*label == &labels.front() ? top.box.x
-                      : isLeft                   ? kLabelInset
-                                                 : m_scene.view.width() - kLabelInset - size.x;
+        const int x = isTop ? top.box.x : isLeft ? kLabelInset : m_scene.view.width() - kLabelInset - size.x;
         const wxPoint position(x, m_pane.top + std::max(label->y - size.y / 2, 1));
         m_canvas.drawSprite(text, position);
         taken.emplace_back(position, size);
