@@ -111,8 +111,9 @@ void eGraphCanvas::drawDottedRow(int y, ePixel colour)
 
 void eGraphCanvas::drawDottedColumns(std::span<const std::pair<int, ePixel>> columns)
 {
+    const int firstDot = (m_top + kGridDotPeriod - 1) / kGridDotPeriod * kGridDotPeriod;
     if (m_scale != 1) {
-        for (int y = m_top; y < m_bottom; y += kGridDotPeriod) {
+        for (int y = firstDot; y < m_bottom; y += kGridDotPeriod) {
             for (const auto& [x, colour] : columns)
                 fillColumn(x, y, y + 1, colour);
         }
@@ -124,7 +125,7 @@ void eGraphCanvas::drawDottedColumns(std::span<const std::pair<int, ePixel>> col
         if (x < m_left || x >= m_right)
             continue;
         ePixel* const column = m_surface.row(0).data() + x;
-        for (int y = m_top; y < m_bottom; y += kGridDotPeriod)
+        for (int y = firstDot; y < m_bottom; y += kGridDotPeriod)
             column[y * stride] = colour;
     }
 }

@@ -21,7 +21,8 @@ public:
     void drawDisc(wxPoint centre, int radius, ePixel colour);
     /// Across the whole area.
     void drawDottedRow(int y, ePixel colour);
-    /// Each column is its x and its colour.
+    /// Each column is its x and its colour. The dots lie on the same rows whatever the area, so that the dots of areas
+    /// one above the other run on as in one area.
     void drawDottedColumns(std::span<const std::pair<int, ePixel>> columns);
     /// The sprite must have the surface's scale, and its pixels' unused byte must be zero, as that of a text's.
     void drawSprite(const ePixelSurface& sprite, wxPoint position);

@@ -101,14 +101,18 @@ void eGraphLog::update()
         takeLead();
     if (g_leadingGraph == this)
         publishCursor();
-    if (view.mouseX != m_paintedMouseX || !m_picture.shows(captureScene()))
+    eGraphScene scene = captureScene();
+    if (view.mouseX != m_paintedMouseX || !m_picture.shows(scene)) {
+        m_sceneToPaint = std::move(scene);
         Refresh(false);
+    }
     m_changes.publish(eGraphChange::Updated);
 }
 
 void eGraphLog::drawAnew()
 {
     m_picture = {};
+    m_sceneToPaint.reset();
     Refresh(false);
 }
 
@@ -147,7 +151,10 @@ void eGraphLog::OnPaint(wxPaintEvent& /*event*/)
 {
     wxPaintDC dc(this);
     fitView();
-    m_picture.paint(dc, captureScene(), GetContentScaleFactor(), view, !m_borderDrag);
+    std::optional<eGraphScene> scene = std::exchange(m_sceneToPaint, std::nullopt);
+    if (!scene || !scene->isCurrent(view, GetClientSize().y))
+        scene = captureScene();
+    m_picture.paint(dc, *scene, GetContentScaleFactor(), view, !m_borderDrag);
     m_paintedMouseX = view.mouseX;
 }
 

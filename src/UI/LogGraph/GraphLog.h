@@ -70,6 +70,8 @@ private:
     /// The left button went down in the graph and is still held.
     bool m_isSelecting = false;
     bool m_isOverBorder = false;
+    /// Captured by the `update` that asked for the next paint, which then need not capture it again.
+    std::optional<eGraphScene> m_sceneToPaint;
     /// What `view.mouseX` was at the last paint.
     std::optional<int> m_paintedMouseX;
     eNotifier<eGraphChange> m_changes;

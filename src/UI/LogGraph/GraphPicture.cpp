@@ -84,9 +84,18 @@ void eGraphPicture::draw(std::size_t summaryFrames)
     m_underReadouts.clear();
     if (m_surface.isEmpty())
         return;
-    drawBackground();
-    for (const ePane& pane : m_scene.panes)
+    const eGraphPalette& palette = graphPalette();
+    std::vector<std::pair<int, ePixel>> gridColumns;
+    if (m_scene.hasChannels()) {
+        for (const eTimeGridLine& line : timeGridLines(m_scene.view))
+            gridColumns.emplace_back(line.x, line.isStrong ? palette.strongGrid : palette.weakGrid);
+    }
+    // Pane by pane, so that its pixels are still in the cache when its traces and labels go over its background.
+    for (std::size_t position = 0; position < m_scene.panes.size(); ++position) {
+        const ePane& pane = m_scene.panes[position];
+        drawBackground(pane, position % 2 == 0 ? palette.evenPane : palette.oddPane, gridColumns);
         drawPane(pane, summaryFrames);
+    }
     if (m_traceCaches.size() > kKeptTraceCaches) {
         std::erase_if(m_traceCaches, [this](const auto& entry) {
             return std::ranges::none_of(m_scene.slots,
@@ -103,25 +112,19 @@ void eGraphPicture::draw(std::size_t summaryFrames)
     drawTimeBand(summaryFrames);
 }
 
-void eGraphPicture::drawBackground()
+void eGraphPicture::drawBackground(const ePane& pane, ePixel colour,
+                                   std::span<const std::pair<int, ePixel>> gridColumns)
 {
     const eGraphPalette& palette = graphPalette();
-    const int height = m_scene.panes.back().bottom();
-    eGraphCanvas canvas(m_surface, {0, 0, m_scene.view.width(), height});
-    for (std::size_t position = 0; position < m_scene.panes.size(); ++position)
-        canvas.fill(areaOf(m_scene.panes[position]), position % 2 == 0 ? palette.evenPane : palette.oddPane);
-
+    const wxRect area = areaOf(pane);
+    eGraphCanvas canvas(m_surface, area);
+    canvas.fill(area, colour);
     const auto [left, right] = selectionEdges(m_scene.view);
-    canvas.fill({left, 0, right - left, height}, palette.selection);
-    if (m_scene.hasChannels()) {
-        std::vector<std::pair<int, ePixel>> columns;
-        for (const eTimeGridLine& line : timeGridLines(m_scene.view))
-            columns.emplace_back(line.x, line.isStrong ? palette.strongGrid : palette.weakGrid);
-        canvas.drawDottedColumns(columns);
-    }
+    canvas.fill({left, area.y, right - left, area.height}, palette.selection);
+    canvas.drawDottedColumns(gridColumns);
     if (m_scene.view.hasSelection()) {
         for (const int x : {left, right})
-            canvas.fill({x, 0, 1, height}, palette.selectionEdge);
+            canvas.fill({x, area.y, 1, area.height}, palette.selectionEdge);
     }
 }
 

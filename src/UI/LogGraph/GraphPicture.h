@@ -22,7 +22,8 @@ public:
 private:
     /// `summaryFrames` as for `traceChannel`.
     void draw(std::size_t summaryFrames);
-    void drawBackground();
+    /// `gridColumns` as for `eGraphCanvas::drawDottedColumns`.
+    void drawBackground(const ePane& pane, ePixel colour, std::span<const std::pair<int, ePixel>> gridColumns);
     void drawPane(const ePane& pane, std::size_t summaryFrames);
     void drawTimeBand(std::size_t summaryFrames);
     /// Into the picture, so that it goes to the screen in one piece with it.

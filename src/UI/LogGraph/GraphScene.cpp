@@ -7,15 +7,29 @@
 #include "UI/LogGraph/GraphPalette.h"
 #include "UI/Widgets/Theme.h"
 
+namespace {
+
+/// The view without the mouse. A graph that stands still need not be drawn again because the log grows beyond its edge.
+eLogView shownView(const eLogView& view)
+{
+    eLogView shown = view;
+    shown.mouseX.reset();
+    shown.fit(traceEndFrame(view), view.width(), false);
+    return shown;
+}
+
+const eLogFrame& lastShownFrame(const eLogView& shown)
+{
+    return g_frameStore[static_cast<std::size_t>(shown.storedFrames() - 1)];
+}
+
+} // namespace
+
 eGraphScene eGraphScene::capture(const eLogView& view, const ePageChannels& channels, ePaneLayout panes, int height,
                                  eLineStyle lineStyle)
 {
     eGraphScene scene;
-    scene.view = view;
-    scene.view.mouseX.reset();
-    // A graph that stands still need not be drawn again because the log grows beyond its edge.
-    const int endFrame = traceEndFrame(view);
-    scene.view.fit(endFrame, view.width(), false);
+    scene.view = shownView(view);
     scene.height = height;
     scene.panes = std::move(panes);
     scene.metrics = ePaneMetrics::forHeight(height, getDesktopHeight(), getDisplayScale());
@@ -34,8 +48,14 @@ eGraphScene eGraphScene::capture(const eLogView& view, const ePageChannels& chan
     scene.showsTimeOfDay = g_appConfig.isEnabled(eOption::DisplaySystemTime);
     scene.labelBackground = ::labelBackground();
     scene.storeRevision = g_frameStore.revision();
-    scene.lastFrame = g_frameStore[static_cast<std::size_t>(endFrame - 1)];
+    scene.lastFrame = lastShownFrame(scene.view);
     return scene;
+}
+
+bool eGraphScene::isCurrent(const eLogView& view, int height) const
+{
+    return height == this->height && shownView(view) == this->view && storeRevision == g_frameStore.revision() &&
+           lastShownFrame(this->view) == lastFrame;
 }
 
 const eLogMapEntry* eGraphScene::tracedChannel(int index) const

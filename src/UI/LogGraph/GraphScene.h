@@ -23,6 +23,10 @@ struct eGraphScene {
     static eGraphScene capture(const eLogView& view, const ePageChannels& channels, ePaneLayout panes, int height,
                                eLineStyle lineStyle);
 
+    /// Whether `capture` would give this scene again as far as what may change without a call of the graph's `update`
+    /// goes: the log, and the window's size.
+    bool isCurrent(const eLogView& view, int height) const;
+
     const eSceneSlot& slot(int index) const { return slots[static_cast<std::size_t>(index)]; }
     /// The slot's channel; null when there is none or this device model never sends it.
     const eLogMapEntry* tracedChannel(int index) const;

@@ -94,6 +94,19 @@ void eSlotPainter::drawPolyline(const eGraphPen& pen) const
     int y = positionOf(m_trace.points.front()).y - centring.y;
     wxPoint from(m_trace.points.front().x, y);
     m_canvas.drawLine(from, from, pen);
+    // Level lines one after another draw what one from the first to the last does, and a trace that holds its value
+    // has hundreds of them.
+    struct eLevel {
+        int left = 0;
+        int right = 0;
+        int y = 0;
+    };
+    std::optional<eLevel> level;
+    const auto endLevel = [&] {
+        if (level)
+            m_canvas.drawLine({level->left, level->y}, {level->right, level->y}, pen);
+        level.reset();
+    };
     for (const eTracePoint& point : m_trace.points) {
         if (point.raw != raw) {
             raw = point.raw;
@@ -101,10 +114,20 @@ void eSlotPainter::drawPolyline(const eGraphPen& pen) const
         }
         const wxPoint to(point.x, y);
         // A line draws both its ends, so one to where the last ended would draw nothing new.
-        if (to != from)
+        if (to == from)
+            continue;
+        if (to.y == from.y) {
+            if (!level)
+                level = {from.x, from.x, from.y};
+            level->left = std::min(level->left, to.x);
+            level->right = std::max(level->right, to.x);
+        } else {
+            endLevel();
             m_canvas.drawLine(from, to, pen);
+        }
         from = to;
     }
+    endLevel();
 }
 
 void eSlotPainter::drawColumns(const eGraphPen& pen, int originY) const
@@ -215,18 +238,14 @@ eTopLabel eSlotPainter::topLabel() const
 void eSlotPainter::drawLabels(const eShownLabel& top, std::vector<wxRect>& taken) const
 {
     const bool isLeft = m_slot == m_pane.firstSlot();
-    std::vector<eAxisLabel> labels = m_labels;
-    labels.front().text = top.text;
-
     const eAxisFont font = m_axis.labelFont();
     // From the bottom up, so that the caption stays whole where the labels of a long list overlap.
-    for (auto label = labels.rbegin(); label != labels.rend(); ++label) {
-        const ePixelSurface& text =
-            m_sprites.get(label->text, {font.points, font.isBold, m_colour, m_scene.labelBackground});
+    for (auto label = m_labels.rbegin(); label != m_labels.rend(); ++label) {
+        const bool isTop = &*label == &m_labels.front();
+        const ePixelSurface& text = m_sprites.get(isTop ? top.text : label->text,
+                                                  {font.points, font.isBold, m_colour, m_scene.labelBackground});
         const wxSize size = text.logicalSize();
-        const int x = &*label == &labels.front() ? top.box.x
-                      : isLeft                   ? kLabelInset
-                                                 : m_scene.view.width() - kLabelInset - size.x;
+        const int x = isTop ? top.box.x : isLeft ? kLabelInset : m_scene.view.width() - kLabelInset - size.x;
         const wxPoint position(x, m_pane.top + std::max(label->y - size.y / 2, 1));
         m_canvas.drawSprite(text, position);
         taken.emplace_back(position, size);

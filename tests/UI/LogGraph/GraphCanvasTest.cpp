@@ -84,4 +84,52 @@ TEST(GraphCanvas, ALineJoinsItsEndsWithOneRunAColumnInsideTheArea)
     }
 }
 
+TEST(GraphCanvas, LevelLinesOneAfterAnotherDrawWhatOneLineFromTheFirstToTheLastDoes)
+{
+    // A trace that holds its value is drawn so; the last runs past the area's right edge.
+    const std::vector<int> xs = {4, 11, 12, 20, 31, 33, 52, 75};
+    for (const eGraphPen& pen :
+         {eGraphPen{kInk}, eGraphPen{kInk, {2, 2}}, eGraphPen{kInk, {2, 2}, true}, eGraphPen{kInk, {2, 3}}}) {
+        for (const int y : {5, 20, 43}) {
+            SCOPED_TRACE(testing::Message()
+                         << pen.tip.x << 'x' << pen.tip.y << (pen.isDotted ? " dotted" : "") << " at " << y);
+            const auto draw = [&](bool inPieces) {
+                ePixelSurface surface;
+                surface.resize({100, 60});
+                surface.fill(kPaper);
+                eGraphCanvas canvas(surface, kArea);
+                if (!inPieces)
+                    canvas.drawLine({xs.front(), y}, {xs.back(), y}, pen);
+                for (std::size_t index = 1; inPieces && index < xs.size(); ++index)
+                    canvas.drawLine({xs[index - 1], y}, {xs[index], y}, pen);
+                return pixelsOf(surface);
+            };
+            EXPECT_EQ(draw(true), draw(false));
+        }
+    }
+}
+
+TEST(GraphCanvas, DottedColumnsOfAreasOneAboveTheOtherRunOnAsInOneArea)
+{
+    const std::pair<int, ePixel> columns[] = {{12, kInk}, {30, kInk}, {30, kPaper}, {31, kInk}, {69, kInk}};
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        const auto draw = [&](std::initializer_list<wxRect> areas) {
+            ePixelSurface surface;
+            surface.resize({100, 60}, scale);
+            surface.fill(kPaper);
+            for (const wxRect& area : areas)
+                eGraphCanvas(surface, area).drawDottedColumns(columns);
+            return pixelsOf(surface);
+        };
+        const std::set<std::pair<int, int>> whole = draw({kArea});
+        EXPECT_FALSE(whole.empty());
+        for (const int split : {1, 2, 3, 7, 20}) {
+            const wxRect upper(kArea.x, kArea.y, kArea.width, split);
+            const wxRect lower(kArea.x, kArea.y + split, kArea.width, kArea.height - split);
+            EXPECT_EQ(draw({upper, lower}), whole) << split;
+        }
+    }
+}
+
 } // namespace
