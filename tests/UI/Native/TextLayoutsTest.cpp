@@ -47,6 +47,19 @@ void paintBoth(wxWindow& window, eTextLayouts& layouts, const wxFont& font)
     }
 }
 
+/// The cached extent of a text equals the one that the graphics context measures itself.
+void expectSameExtent(wxGraphicsContext& context, eTextLayouts& layouts, const wxFont& font, const wxString& text)
+{
+    double width = -1;
+    double height = -1;
+    double descent = -1;
+    context.GetTextExtent(text, &width, &height, &descent);
+    const eTextLayouts::eExtent extent = layouts.extent(context, font, text);
+    EXPECT_EQ(extent.width, width) << text;
+    EXPECT_EQ(extent.height, height) << text;
+    EXPECT_EQ(extent.descent, descent) << text;
+}
+
 TEST_F(TextLayouts, DrawAndMeasureAsTheGraphicsContextDoes)
 {
     eTextLayouts layouts;
@@ -84,16 +97,8 @@ TEST_F(TextLayouts, DrawAndMeasureAsTheGraphicsContextDoes)
         std::unique_ptr<wxGraphicsContext> context(wxGraphicsContext::Create(dc));
         context->SetFont(font, *wxBLACK);
         for (const wxString& text : kTexts) {
-            for (int round = 0; round < 2; ++round) {
-                double width = -1;
-                double height = -1;
-                double descent = -1;
-                context->GetTextExtent(text, &width, &height, &descent);
-                const eTextLayouts::eExtent extent = layouts.extent(*context, font, text);
-                EXPECT_EQ(extent.width, width) << text;
-                EXPECT_EQ(extent.height, height) << text;
-                EXPECT_EQ(extent.descent, descent) << text;
-            }
+            for (int round = 0; round < 2; ++round)
+                expectSameExtent(*context, layouts, font, text);
         }
         window->Destroy();
     }
@@ -193,16 +198,8 @@ TEST_F(TextLayouts, PlainTextsComeOutAsTheirLayouts)
         wxImage canvas(8, 8);
         std::unique_ptr<wxGraphicsContext> context(wxGraphicsContext::Create(canvas));
         context->SetFont(font, *wxBLACK);
-        for (const wxString& text : kPlainTexts) {
-            double width = -1;
-            double height = -1;
-            double descent = -1;
-            context->GetTextExtent(text, &width, &height, &descent);
-            const eTextLayouts::eExtent extent = layouts.extent(*context, font, text);
-            EXPECT_EQ(extent.width, width) << text;
-            EXPECT_EQ(extent.height, height) << text;
-            EXPECT_EQ(extent.descent, descent) << text;
-        }
+        for (const wxString& text : kPlainTexts)
+            expectSameExtent(*context, layouts, font, text);
     }
 }
 
