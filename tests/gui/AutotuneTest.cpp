@@ -377,9 +377,22 @@ std::pair<int, wxString> shownResults(eChildTable3DAutoTune& window)
 TEST_F(Autotune, AWindowWithoutAResultShowsNoNumberThereAndSaysWhatToDoBeforeTheFirstRun)
 {
     // As on a desktop restored after a session that had results: the results went with the program.
+    // Until a run proposes otherwise the proposal is the table as it is, not a surface of zeros.
+    const auto proposesTheTable = [this](eChildTable3DAutoTune& window) {
+        const eTable3DCfg& view = window.view();
+        for (int row = 0; row < view.rowCount(); ++row) {
+            for (int column = 0; column < view.columnCount(); ++column) {
+                const auto [x, y] = view.toTable(column, row);
+                if (std::abs(view.cellValue(column, row) - veTable().getCellDisplayValue(x, y, false)) > 0.11F)
+                    return false;
+            }
+        }
+        return true;
+    };
     auto& results = openFromTree<eChildTable3DAutoTune>("Log|Autotune");
     screenshot(results, "autotune-before-a-run");
     EXPECT_EQ(shownResults(results), std::pair(0, autotuneSummary(eAutotune{})));
+    EXPECT_TRUE(proposesTheTable(results));
 
     recordDwells();
     chooseAutotune();
@@ -394,6 +407,7 @@ TEST_F(Autotune, AWindowWithoutAResultShowsNoNumberThereAndSaysWhatToDoBeforeThe
 
     restart();
     EXPECT_EQ(shownResults(window<eChildTable3DAutoTune>()), std::pair(0, autotuneSummary(eAutotune{})));
+    EXPECT_TRUE(proposesTheTable(window<eChildTable3DAutoTune>()));
 }
 
 TEST_F(Autotune, CancellingThePassByButtonEscapeOrCloseBoxChangesNoFrameAndShowsNoResults)
