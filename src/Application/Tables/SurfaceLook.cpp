@@ -33,6 +33,14 @@ ePoint projected(eVector3 point, const eSurfaceLook& frame)
 
 } // namespace
 
+wxString cellReadout(const eTable3DCfg& view, eCell cell)
+{
+    // As in the grid: a cell without a result has no value to tell.
+    return view.isDimmed(cell.column, cell.row)
+               ? wxString("No result")
+               : "Value: " + view.formatCellValue(view.cellValue(cell.column, cell.row, true));
+}
+
 eSurfaceLook surfaceLook(const eTable3DCfg& view, const eGraph3DSurface& surface, eSurfaceLook frame)
 {
     frame.surface = surface;
@@ -43,7 +51,7 @@ eSurfaceLook surfaceLook(const eTable3DCfg& view, const eGraph3DSurface& surface
                           ? std::optional(projected(surface.pointAt(x, y), frame))
                           : std::nullopt;
     frame.fromLog = g_logMap.currentFrameIndex >= 0;
-    frame.cursorValue = view.formatCellValue(view.cellValue(frame.cursor.column, frame.cursor.row, true));
+    frame.cursorValue = cellReadout(view, frame.cursor);
     frame.xTitle = view.xBins ? view.xBins->desc : wxString();
     frame.yTitle = view.yBins ? view.yBins->desc : wxString();
     frame.dark = g_darkMode;

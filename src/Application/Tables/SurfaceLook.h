@@ -23,12 +23,16 @@ struct eSurfaceLook {
     /// The pixel of the canvas that shows the operating point, if the point is shown, and whether it comes from a log.
     std::optional<ePoint> livePoint;
     bool fromLog = false;
+    /// What the readout above the cursor's cell says.
     wxString cursorValue;
     wxString xTitle;
     wxString yTitle;
     bool dark = false;
     eColourScheme colours{};
 };
+
+/// The readout above a cell: its value, or that it has none, as the grid shows it.
+wxString cellReadout(const eTable3DCfg& view, eCell cell);
 
 /// `surface` as built from `view`.
 eSurfaceLook surfaceLook(const eTable3DCfg& view, const eGraph3DSurface& surface, eSurfaceLook frame);

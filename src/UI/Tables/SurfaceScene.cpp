@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/LogMap.h"
 #include "Application/Parameters/MemoryMapTblEntry.h"
+#include "Application/Tables/SurfaceLook.h"
 #include "Application/Tables/Table3DCfg.h"
 #include "UI/Tables/GLContext.h"
 #include "UI/Widgets/Theme.h"
@@ -247,12 +248,7 @@ void drawValueReadout(const eSurfaceScene& scene, eGLContext& context)
     glEnd();
     drawPoint(head, kYellow, 5 * scene.scale);
 
-    const auto [column, row] = scene.cursor;
-    // As in the grid: a cell without a result has no value to tell.
-    const wxString text = scene.view.isDimmed(column, row)
-                              ? wxString("No result")
-                              : "Value: " + scene.view.formatCellValue(scene.view.cellValue(column, row, true));
-    context.drawBitmapText(head, text, eTextAlign::Left, 1);
+    context.drawBitmapText(head, cellReadout(scene.view, scene.cursor), eTextAlign::Left, 1);
 }
 
 /// Both show through the surface where it hides them.

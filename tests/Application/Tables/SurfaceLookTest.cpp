@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,7 @@ protected:
 
     void TearDown() override
     {
+        view.dimmedCells = {};
         g_frameStore.clear();
         g_logMap.currentFrameIndex = -1;
     }
@@ -36,6 +38,7 @@ protected:
     const eTempHome home;
     eTable3DCfg view;
     eGraph3DSurface surface;
+    std::vector<int> noResult;
 };
 
 TEST_F(SurfaceLook, ChangesWithAllThatTheSurfaceShows)
@@ -54,6 +57,13 @@ TEST_F(SurfaceLook, ChangesWithAllThatTheSurfaceShows)
         {"cell edited",
          [&] {
              view.table->setCell(3, 4, view.table->getRawCell(3, 4) + 40);
+             return lookNow();
+         }},
+        {"cursor's cell lost its result",
+         [&] {
+             // Its value stays: only the readout tells.
+             noResult.assign(static_cast<std::size_t>(view.table->width * view.table->height), 1);
+             view.dimmedCells = noResult;
              return lookNow();
          }},
         {"turned",
