@@ -436,6 +436,11 @@ TEST_F(Autotune, CancellingThePassByButtonEscapeOrCloseBoxChangesNoFrameAndShows
                 cancel(*progress);
                 hasCancelled = true;
             }
+            // A way that could not be taken would hold the pass for ever.
+            if (testing::Test::HasFatalFailure()) {
+                held.release();
+                return true;
+            }
             // The pass goes on until the progress window has taken the user's word.
             if (!progress->WasCancelled())
                 return false;

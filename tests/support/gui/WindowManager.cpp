@@ -65,12 +65,17 @@ void eWindowManager::clickCloseBox(wxTopLevelWindow& window)
     GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
     ASSERT_NE(gdkWindow, nullptr);
     GdkRectangle frame{};
-    gdk_window_get_frame_extents(gdkWindow, &frame);
-    int x = 0;
-    int y = 0;
-    gdk_window_get_origin(gdkWindow, &x, &y);
-    const int titleBar = y - frame.y;
-    ASSERT_GT(titleBar, 0) << "the window has no title bar";
+    int titleBar = 0;
+    // A loaded window manager can take a moment to frame a window that has just come up.
+    const auto isFramed = [&] {
+        gdk_window_get_frame_extents(gdkWindow, &frame);
+        int x = 0;
+        int y = 0;
+        gdk_window_get_origin(gdkWindow, &x, &y);
+        titleBar = y - frame.y;
+        return titleBar > 0;
+    };
+    ASSERT_TRUE(waitUntil(isFramed, std::chrono::seconds(10))) << "the window has no title bar";
     // The close box is the last one on the right of the title bar, about as wide as the bar is high.
     const wxPoint box(frame.x + frame.width - titleBar / 2 - 2, frame.y + titleBar / 2);
     moveMouse(window, box - window.ClientToScreen({0, 0}));
