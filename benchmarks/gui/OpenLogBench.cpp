@@ -8,6 +8,7 @@
 #include "support/gui/Painting.h"
 #include "support/gui/PauseMeter.h"
 
+#include <wx/app.h>
 #include <wx/utils.h>
 
 #include <optional>
@@ -63,7 +64,27 @@ void appendTenHours(benchmark::State& state)
     g_frameStore.clear();
 }
 
+/// The same while a live frame comes during the read, so that the file's frames no longer line up with the log's.
+void appendTenHoursWhileRecording(benchmark::State& state)
+{
+    const eTempHome home;
+    const std::optional<wxString> path = writeTenHours(state);
+    if (!path)
+        return;
+    const eBenchFrame frame({400, 300});
+    constexpr int kLead = 100;
+    const auto append = [&] {
+        wxTheApp->CallAfter([] { g_frameStore.append(g_frameStore.newest()); });
+        return openLogFile(*path, true) && g_frameStore.size() == kLead + 1 + kTenHours;
+    };
+    if (const std::optional<double> longest = longestPauseOf(state, append, [] { recordSampleDrive(kLead); }))
+        setCost(state, *longest);
+    g_frameStore.clear();
+}
+
 const eRatioBenchmark kOpen("open_ten_hour_log_longest_pause", 1, openTenHours, fixedCost(kLongestPause));
 const eRatioBenchmark kAppend("append_ten_hour_log_longest_pause", 1, appendTenHours, fixedCost(kLongestPause));
+const eRatioBenchmark kAppendLive("append_ten_hour_log_while_recording_longest_pause", 1, appendTenHoursWhileRecording,
+                                  fixedCost(kLongestPause));
 
 } // namespace

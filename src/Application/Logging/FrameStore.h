@@ -67,6 +67,8 @@ public:
     void leaveRoom(std::size_t lead);
     /// What `leaveRoom` would line another store up with this one.
     std::size_t tailOffset() const { return (m_skipped + m_size) % kBlockFrames; }
+    /// Whether appending this store to one whose `tailOffset` is `lead` takes its blocks over.
+    bool linesUpAfter(std::size_t lead) const { return empty() || m_skipped == lead % kBlockFrames; }
 
     /// Takes over the frames and the firmware version of `other`.
     void replaceWith(eFrameStore&& other);

@@ -49,3 +49,23 @@ void eLogLoad::run(const wxString& path, eLogFileKind kind, int newestVersion, s
     m_progress = 1;
     m_isDone = true;
 }
+
+bool eLogLoad::linesUpWith(std::size_t lead)
+{
+    return result().log.frames.linesUpAfter(lead);
+}
+
+void eLogLoad::layOutFor(std::size_t lead)
+{
+    std::ignore = result();
+    m_isDone = false;
+    m_thread = std::thread([this, lead] {
+        eFrameStore& frames = m_result.log.frames;
+        eFrameStore laidOut;
+        laidOut.leaveRoom(lead);
+        laidOut.firmwareVersion = frames.firmwareVersion;
+        laidOut.append(std::as_const(frames));
+        frames = std::move(laidOut);
+        m_isDone = true;
+    });
+}

@@ -26,6 +26,11 @@ public:
     void cancel() { m_isCancelled = true; }
     bool isCancelled() const { return m_isCancelled; }
 
+    /// Whether appending the frames read to a store whose `tailOffset` is `lead` takes their blocks over. Once done.
+    bool linesUpWith(std::size_t lead);
+    /// Once done, lays the frames out again on its thread, to line up with such a store.
+    void layOutFor(std::size_t lead);
+
     /// Waits for the end. A cancelled read gives `eLogCondition::Cancelled`.
     eLogRead& result();
 

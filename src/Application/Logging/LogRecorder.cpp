@@ -91,12 +91,10 @@ void eLogRecorder::record(std::span<const eLogFrame> frames)
         for (const eLogFrame& frame : frames) {
             if (!isRecording || !checkConditionalLogging(frame))
                 continue;
-            if (!g_frameStore.add(frame, true)) {
-                wxLogGeneric(wxLOG_Status, "Log frame duplicate!");
-            } else {
-                m_hasUnsavedLog = true;
-                ++m_keptFrames;
-            }
+            if (m_liveFrameHolds > 0)
+                m_heldFrames.push_back(frame);
+            else
+                keep(frame);
         }
         m_hasUnsavedFrames = true;
     }
@@ -106,6 +104,28 @@ void eLogRecorder::record(std::span<const eLogFrame> frames)
         m_condition = eLoggingCondition::Off;
     else
         m_condition = checkConditionalLogging(frames.back()) ? eLoggingCondition::Holds : eLoggingCondition::Fails;
+}
+
+void eLogRecorder::keep(const eLogFrame& frame)
+{
+    if (!g_frameStore.add(frame, true)) {
+        wxLogGeneric(wxLOG_Status, "Log frame duplicate!");
+    } else {
+        m_hasUnsavedLog = true;
+        ++m_keptFrames;
+    }
+}
+
+void eLogRecorder::releaseLiveFrames()
+{
+    if (--m_liveFrameHolds > 0)
+        return;
+    // Into a log from a file they would not have gone either.
+    if (!m_isFromFile) {
+        for (const eLogFrame& frame : m_heldFrames)
+            keep(frame);
+    }
+    m_heldFrames.clear();
 }
 
 void eLogRecorder::finishRecording()

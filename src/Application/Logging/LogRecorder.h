@@ -64,6 +64,11 @@ public:
     void holdAutosaves() { ++m_autosaveHolds; }
     void releaseAutosaves();
 
+    /// While held, the live frames that would be recorded wait beside the log, so that it keeps its length, and are
+    /// recorded once the last hold is let go, unless the log has come from a file by then.
+    void holdLiveFrames() { ++m_liveFrameHolds; }
+    void releaseLiveFrames();
+
     /// Both describe the newest live frame.
     eLoggingCondition condition() const { return m_condition; }
     const std::vector<int>& alarms() const { return m_alarms; }
@@ -78,6 +83,7 @@ private:
     };
 
     bool take(eLogRead read, const wxString& path, bool append);
+    void keep(const eLogFrame& frame);
     void autosave();
     void startSave(const wxString& path, bool isAutosave);
     void end(eRunningSave& running);
@@ -89,6 +95,8 @@ private:
     bool m_isFromFile = false;
     bool m_isClearRequested = false;
     int m_autosaveHolds = 0;
+    int m_liveFrameHolds = 0;
+    std::vector<eLogFrame> m_heldFrames;
     bool m_isAutosaveDue = false;
     /// Frames have arrived since the last autosave.
     bool m_hasUnsavedFrames = false;

@@ -56,14 +56,25 @@ std::optional<bool> openLogFileAside(const wxString& path, bool append)
     const std::uint64_t keptFrames = g_logRecorder.keptFrames();
     const std::unique_ptr<eLogLoad> load = g_logRecorder.startLoad(path, kind, append);
     // The program is closing: the read is abandoned, and stops as the load goes.
-    if (!waitShowingProgress(append ? "Append data log" : "Open data log", *load) || !g_mainFrame ||
-        g_mainFrame->isEnding())
+    if (!waitShowingProgress(append ? "Append data log" : "Open data log", *load) ||
+        (g_mainFrame && g_mainFrame->isEnding()))
         return std::nullopt;
     if (load->isCancelled())
         return false;
     // The frames recorded meanwhile would go with the log that the user has let go: they are asked about again.
     if (!append && g_logRecorder.keptFrames() != keptFrames && !settleUnsavedLog(eLogLoss::Open))
         return false;
+    // Frames recorded meanwhile have moved the end of the log: the file's frames are laid out again to follow it,
+    // which copies them, beside the window, while the log keeps its length.
+    g_logRecorder.holdLiveFrames();
+    wxON_BLOCK_EXIT_OBJ0(g_logRecorder, eLogRecorder::releaseLiveFrames);
+    if (append && !load->linesUpWith(g_frameStore.tailOffset())) {
+        load->layOutFor(g_frameStore.tailOffset());
+        if (!waitShowingProgress("Append data log", *load) || (g_mainFrame && g_mainFrame->isEnding()))
+            return std::nullopt;
+        if (load->isCancelled())
+            return false;
+    }
     return g_logRecorder.finishLoad(*load, append);
 }
 

@@ -180,3 +180,21 @@ TEST_F(LogLoad, ACancelledReadStopsAndChangesNothing)
     EXPECT_TRUE(framesOf(store) == framesOf(numberedFrames(7)));
     EXPECT_EQ(prompts.shown(), "");
 }
+
+TEST_F(LogLoad, FramesLaidOutAgainFollowALogThatGrewMeanwhile)
+{
+    ASSERT_TRUE(safeReplace(path, encodeLog(numberedFrames(5000))));
+    store = numberedFrames(300);
+    eLogLoad load(path, eLogFileKind::Log, map, store.tailOffset());
+    ASSERT_TRUE(load.linesUpWith(store.tailOffset()));
+    store.append(numberedFrame(-1));
+    ASSERT_FALSE(load.linesUpWith(store.tailOffset()));
+    load.layOutFor(store.tailOffset());
+    EXPECT_TRUE(load.linesUpWith(store.tailOffset()));
+    EXPECT_TRUE(load.isDone());
+    std::vector<eLogFrame> expected = framesOf(store);
+    const std::vector<eLogFrame> read = framesOf(numberedFrames(5000));
+    expected.insert(expected.end(), read.begin(), read.end());
+    ASSERT_TRUE(storeLogFile(std::move(load.result()), true, map, store));
+    EXPECT_TRUE(framesOf(store) == expected);
+}
