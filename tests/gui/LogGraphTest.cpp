@@ -356,6 +356,139 @@ TEST_F(LogGraph, CancellingASaveKeepsTheOldFile)
     EXPECT_FALSE(g_logRecorder.isSaving());
 }
 
+TEST_F(LogGraph, CancellingAnOpenOrAnAppendLeavesTheLogItsNameAndItsUnsavedState)
+{
+    startConnected();
+    openGraph();
+    runFrames(100);
+    const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
+    ASSERT_TRUE(saveLogFile(pathOf("other.qyxglog3"), numberedFrames(3000, g_logMap.firmwareVersion)));
+    for (const char* tool : {"Open log", "Append log"}) {
+        SCOPED_TRACE(tool);
+        const bool isOpen = tool == std::string_view("Open log");
+        if (isOpen)
+            user.willAnswer(eAnswer::No); // to saving the recording first
+        eHeldFiles held;
+        wxString title;
+        wxString text;
+        pollFromEventLoop([&] {
+            wxGenericProgressDialog* progress = shownProgress();
+            if (progress == nullptr)
+                return false;
+            title = progress->GetTitle();
+            text = progress->GetMessage();
+            clickButton(*progress, "Cancel");
+            held.release();
+            return true;
+        });
+        useFileTool(tool, "other.qyxglog3");
+        EXPECT_EQ(title, isOpen ? "Open data log" : "Append data log");
+        EXPECT_EQ(text, "other.qyxglog3");
+        EXPECT_TRUE(framesOf(g_frameStore) == recorded);
+        EXPECT_EQ(logWindow().title(), "Graph log 1 - [Untitled]");
+        EXPECT_TRUE(g_logRecorder.hasUnsavedLog());
+        const std::string messages = user.takeMessages();
+        if (isOpen)
+            EXPECT_THAT(messages, HasSubstr("has not been saved"));
+        else
+            EXPECT_EQ(messages, "");
+    }
+    // The link still records into the log.
+    runFrames(10);
+    EXPECT_EQ(g_frameStore.size(), recorded.size() + 10);
+}
+
+TEST_F(LogGraph, AnAppendDuringRecordingGoesAfterTheFramesRecordedMeanwhile)
+{
+    startConnected();
+    openGraph();
+    runFrames(50);
+    const eFrameStore file = numberedFrames(3000, g_logMap.firmwareVersion);
+    ASSERT_TRUE(saveLogFile(pathOf("other.qyxglog3"), file));
+    eHeldFiles held;
+    std::vector<eLogFrame> expected;
+    pollFromEventLoop([&] {
+        if (shownProgress() == nullptr)
+            return false;
+        runFrames(40);
+        expected = framesOf(g_frameStore);
+        held.release();
+        return true;
+    });
+    useFileTool("Append log", "other.qyxglog3");
+    ASSERT_EQ(expected.size(), 90U);
+    const std::vector<eLogFrame> read = framesOf(file);
+    expected.insert(expected.end(), read.begin(), read.end());
+    EXPECT_TRUE(framesOf(g_frameStore) == expected);
+    EXPECT_EQ(logWindow().title(), "Graph log 1 - [" + pathOf("other.qyxglog3") + "]");
+    EXPECT_EQ(view().viewEndFrame() + 1, std::ssize(g_frameStore));
+    EXPECT_EQ(user.takeMessages(), "");
+}
+
+TEST_F(LogGraph, AnOpenDuringRecordingAsksAgainAboutTheFramesRecordedMeanwhile)
+{
+    startConnected();
+    openGraph();
+    runFrames(50);
+    const eFrameStore file = numberedFrames(3000, g_logMap.firmwareVersion);
+    ASSERT_TRUE(saveLogFile(pathOf("other.qyxglog3"), file));
+    const auto countAsked = [](const std::string& messages) {
+        int count = 0;
+        for (std::size_t at = messages.find("has not been saved"); at != std::string::npos;
+             at = messages.find("has not been saved", at + 1))
+            ++count;
+        return count;
+    };
+
+    // The user lets the recording go, but not what came while the file was read.
+    user.willAnswer(eAnswer::No);
+    user.willAnswer(eAnswer::Cancel);
+    {
+        eHeldFiles held;
+        pollFromEventLoop([&] {
+            if (shownProgress() == nullptr)
+                return false;
+            runFrames(30);
+            held.release();
+            return true;
+        });
+        useFileTool("Open log", "other.qyxglog3");
+    }
+    EXPECT_EQ(countAsked(user.takeMessages()), 2);
+    EXPECT_EQ(g_frameStore.size(), 80U);
+    EXPECT_EQ(logWindow().title(), "Graph log 1 - [Untitled]");
+    EXPECT_TRUE(g_logRecorder.hasUnsavedLog());
+
+    // Nothing recorded meanwhile: one question, and the file replaces the log.
+    user.willAnswer(eAnswer::No);
+    useFileTool("Open log", "other.qyxglog3");
+    EXPECT_EQ(countAsked(user.takeMessages()), 1);
+    EXPECT_TRUE(framesOf(g_frameStore) == framesOf(file));
+    EXPECT_FALSE(g_logRecorder.hasUnsavedLog());
+    EXPECT_EQ(logWindow().title(), "Graph log 1 - [" + pathOf("other.qyxglog3") + "]");
+}
+
+TEST_F(LogGraph, TheSessionEndingDuringAnOpenEndsTheProgramAndLeavesTheLog)
+{
+    showDrive(100);
+    const std::vector<eLogFrame> shown = framesOf(g_frameStore);
+    // Long enough to be read still when the program takes the signal.
+    ASSERT_TRUE(saveLogFile(pathOf("other.qyxglog3"), numberedFrames(200'000, g_logMap.firmwareVersion)));
+    eHeldFiles held;
+    pollFromEventLoop([&] {
+        if (shownProgress() == nullptr)
+            return false;
+        EXPECT_EQ(::raise(SIGTERM), 0);
+        held.release();
+        return true;
+    });
+    useFileTool("Open log", "other.qyxglog3");
+    ASSERT_TRUE(waitUntil([] { return !g_mainFrame; }));
+    EXPECT_TRUE(framesOf(g_frameStore) == shown);
+    EXPECT_EQ(g_logRecorder.logFileName(), "");
+    user.takeMessages();
+}
+
 TEST_F(LogGraph, ExitWaitsUntilTheSaveLogCommandHasEnded)
 {
     showDrive(100);

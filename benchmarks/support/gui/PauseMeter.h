@@ -33,11 +33,18 @@ private:
 };
 
 /// Runs `command` from the event loop, as a menu does, once each iteration, and gives the longest pause of the loop
-/// meanwhile. Nothing when the command fails or takes over two minutes: the benchmark is then skipped.
-inline std::optional<double> longestPauseOf(benchmark::State& state, const std::function<bool()>& command)
+/// meanwhile. Nothing when the command fails or takes over two minutes: the benchmark is then skipped. `prepare` runs
+/// before each iteration, unmeasured.
+inline std::optional<double> longestPauseOf(benchmark::State& state, const std::function<bool()>& command,
+                                            const std::function<void()>& prepare = {})
 {
     double longest = 0;
     for ([[maybe_unused]] auto iteration : state) {
+        if (prepare) {
+            state.PauseTiming();
+            prepare();
+            state.ResumeTiming();
+        }
         ePauseMeter meter;
         runFor(std::chrono::milliseconds(5));
         bool isDone = false;

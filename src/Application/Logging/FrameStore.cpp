@@ -68,8 +68,44 @@ void eFrameStore::append(const eLogFrame& frame)
 
 void eFrameStore::append(const eFrameStore& other)
 {
-    for (std::size_t index = 0, count = other.size(); index < count; ++index)
-        append(other[index]);
+    other.forEachRun(0, other.size(), [this](std::span<const eLogFrame> run) {
+        while (!run.empty()) {
+            const std::span<eLogFrame> room = spareRoom();
+            const std::size_t count = std::min(room.size(), run.size());
+            std::copy_n(run.begin(), count, room.begin());
+            commit(count);
+            run = run.subspan(count);
+        }
+    });
+}
+
+void eFrameStore::append(eFrameStore&& other)
+{
+    // Up to the end of this store's last block; from there on the blocks line up, or never will.
+    const std::size_t head = std::min(other.size(), tailOffset() == 0 ? 0 : kBlockFrames - tailOffset());
+    const std::size_t aligned = other.m_skipped + head;
+    if ((tailOffset() + head) % kBlockFrames != 0 || aligned % kBlockFrames != 0) {
+        append(std::as_const(other));
+        return;
+    }
+    eFrameStore first;
+    first.m_blocks = other.m_blocks;
+    first.m_skipped = other.m_skipped;
+    first.m_size = head;
+    append(std::as_const(first));
+    m_blocks.resize((m_skipped + m_size + kBlockFrames - 1) / kBlockFrames);
+    m_blocks.insert(m_blocks.end(), std::make_move_iterator(other.m_blocks.begin() + aligned / kBlockFrames),
+                    std::make_move_iterator(other.m_blocks.end()));
+    m_size += other.m_size - head;
+    other.clear();
+}
+
+void eFrameStore::leaveRoom(std::size_t lead)
+{
+    clear();
+    m_skipped = lead % kBlockFrames;
+    if (m_skipped > 0)
+        m_blocks.push_back(std::make_shared<eBlock>());
 }
 
 void eFrameStore::replaceWith(eFrameStore&& other)

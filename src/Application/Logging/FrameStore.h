@@ -60,6 +60,15 @@ public:
 
     void append(const eLogFrame& frame);
     void append(const eFrameStore& other);
+    /// The same, taking over the blocks of `other` where they line up with these (`leaveRoom`), and copying the rest.
+    void append(eFrameStore&& other);
+    /// Leaves an empty store room for `lead` frames before its first, so that its blocks line up with those of a
+    /// store of `lead` more frames.
+    void leaveRoom(std::size_t lead);
+    /// What `leaveRoom` would line another store up with this one.
+    std::size_t tailOffset() const { return (m_skipped + m_size) % kBlockFrames; }
+    /// Whether appending this store to one whose `tailOffset` is `lead` takes its blocks over.
+    bool linesUpAfter(std::size_t lead) const { return empty() || m_skipped == lead % kBlockFrames; }
 
     /// Takes over the frames and the firmware version of `other`.
     void replaceWith(eFrameStore&& other);

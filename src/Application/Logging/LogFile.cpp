@@ -153,6 +153,14 @@ std::uint32_t checksumOf(std::span<const std::uint8_t> bytes)
     return static_cast<std::uint32_t>(crc32_z(0, bytes.data(), bytes.size()));
 }
 
+/// Between reports the reader runs for a few milliseconds at most.
+constexpr std::size_t kFramesPerReport = 1024;
+
+bool goesOn(const eLogDecoding& decoding, std::size_t done, std::size_t total)
+{
+    return !decoding.goOn || decoding.goOn(total == 0 ? 1 : static_cast<double>(done) / static_cast<double>(total));
+}
+
 /// A cut file that holds no whole frame has nothing to offer in place of the present log.
 eLogContents cutShort(eFrameStore frames)
 {
@@ -163,7 +171,7 @@ eLogContents cutShort(eFrameStore frames)
 
 } // namespace
 
-eLogContents decodeLog(std::span<const std::uint8_t> file)
+eLogContents decodeLog(std::span<const std::uint8_t> file, const eLogDecoding& decoding)
 {
     eInflater input(file);
     eLogHeader header;
@@ -177,8 +185,11 @@ eLogContents decodeLog(std::span<const std::uint8_t> file)
         return {};
 
     eFrameStore frames;
+    frames.leaveRoom(decoding.lead);
     frames.firmwareVersion = header.firmwareVersion;
     while (frames.size() < header.frameCount) {
+        if (!goesOn(decoding, frames.size(), header.frameCount))
+            return {eLogCondition::Cancelled};
         auto room = frames.spareRoom();
         room = room.first(std::min(room.size(), header.frameCount - frames.size()));
         const std::size_t count = input.read(room);
@@ -200,7 +211,8 @@ eLogContents decodeLog(std::span<const std::uint8_t> file)
     return {};
 }
 
-eLogContents decodeLoggerFile(std::span<const std::uint8_t> file, const std::function<int(int)>& frameSizeOf)
+eLogContents decodeLoggerFile(std::span<const std::uint8_t> file, const std::function<int(int)>& frameSizeOf,
+                              const eLogDecoding& decoding)
 {
     constexpr std::size_t kCheckedHeaderSize = 20;
 
@@ -208,6 +220,7 @@ eLogContents decodeLoggerFile(std::span<const std::uint8_t> file, const std::fun
     const auto magic = input.read<std::uint32_t>();
     const auto version = input.read<std::uint32_t>();
     eFrameStore frames;
+    frames.leaveRoom(decoding.lead);
     frames.firmwareVersion = input.read<std::int32_t>();
     const auto payloadSize = input.read<std::uint32_t>();
     const auto startTime = input.read<std::uint32_t>();
@@ -223,7 +236,11 @@ eLogContents decodeLoggerFile(std::span<const std::uint8_t> file, const std::fun
     if (frameSizeOf && std::cmp_less(payloadSize, frameSizeOf(frames.firmwareVersion)))
         return {};
 
+    const std::size_t recordSize = payloadSize + sizeof(std::uint32_t);
     while (input.remaining() > 0) {
+        if (frames.size() % kFramesPerReport == 0 &&
+            !goesOn(decoding, frames.size(), frames.size() + input.remaining() / recordSize))
+            return {eLogCondition::Cancelled};
         const auto payload = input.take(payloadSize);
         const auto checksum = input.read<std::uint32_t>();
         if (input.overrun())

@@ -74,9 +74,15 @@ eStatus adaptFramesToMap(eFrameStore& store, const eLogMap& map)
 
 bool loadLogFile(const wxString& path, eLogFileKind kind, bool append, const eLogMap& map, eFrameStore& store)
 {
+    return storeLogFile(readLogFile(path, kind, map, newestShippedVersion()), append, map, store);
+}
+
+eLogRead readLogFile(const wxString& path, eLogFileKind kind, const eLogMap& map, int newestVersion,
+                     const eLogDecoding& decoding)
+{
     std::vector<std::uint8_t> file;
-    if (const eStatus read = readFile(path, file, kMaxFileSize); !read)
-        return refuse(read.reason());
+    if (eStatus read = readFile(path, file, kMaxFileSize); !read)
+        return {.status = std::move(read)};
 
     const auto frameSizeOf = [&map](int firmwareVersion) {
         eLogMap written;
@@ -84,11 +90,27 @@ bool loadLogFile(const wxString& path, eLogFileKind kind, bool append, const eLo
             return map.frameSize;
         return readLogMap(firmwareVersion, written) ? written.frameSize : 0;
     };
-    eLogContents log = kind == eLogFileKind::Log ? decodeLog(file) : decodeLoggerFile(file, frameSizeOf);
+    eLogRead read{kind == eLogFileKind::Log ? decodeLog(file, decoding)
+                                            : decodeLoggerFile(file, frameSizeOf, decoding)};
+    file = {};
+    if (read.log.condition != eLogCondition::Whole && read.log.condition != eLogCondition::Cut)
+        return read;
+    if (read.log.frames.firmwareVersion > newestVersion)
+        return {{eLogCondition::TooNew}};
+    read.status = adaptFramesToMap(read.log.frames, map);
+    return read;
+}
+
+bool storeLogFile(eLogRead read, bool append, const eLogMap& map, eFrameStore& store)
+{
+    eLogContents& log = read.log;
+    if (log.condition == eLogCondition::Cancelled)
+        return false;
+    if (!read.status)
+        return refuse(read.status.reason());
     if (log.condition != eLogCondition::Whole && log.condition != eLogCondition::Cut)
         return refuse(getText(refusalOf(log.condition)));
-    if (log.frames.firmwareVersion > newestShippedVersion())
-        return refuse(getText(eText::LogFileTooNew));
+    // The definitions may have changed while the file was read.
     if (const eStatus adapted = adaptFramesToMap(log.frames, map); !adapted)
         return refuse(adapted.reason());
 
@@ -96,7 +118,7 @@ bool loadLogFile(const wxString& path, eLogFileKind kind, bool append, const eLo
     if (append) {
         if (const eStatus adapted = adaptFramesToMap(store, map); !adapted)
             return refuse(adapted.reason());
-        store.append(log.frames);
+        store.append(std::move(log.frames));
     } else {
         store.replaceWith(std::move(log.frames));
     }

@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
+#include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Logging/LogCsv.h"
 #include "Application/Logging/LogCursor.h"
 #include "Application/Settings/AppConfig.h"
@@ -90,12 +91,10 @@ void eLogRecorder::record(std::span<const eLogFrame> frames)
         for (const eLogFrame& frame : frames) {
             if (!isRecording || !checkConditionalLogging(frame))
                 continue;
-            if (!g_frameStore.add(frame, true)) {
-                wxLogGeneric(wxLOG_Status, "Log frame duplicate!");
-            } else {
-                m_hasUnsavedLog = true;
-                ++m_keptFrames;
-            }
+            if (m_liveFrameHolds > 0)
+                m_heldFrames.push_back(frame);
+            else
+                keep(frame);
         }
         m_hasUnsavedFrames = true;
     }
@@ -105,6 +104,28 @@ void eLogRecorder::record(std::span<const eLogFrame> frames)
         m_condition = eLoggingCondition::Off;
     else
         m_condition = checkConditionalLogging(frames.back()) ? eLoggingCondition::Holds : eLoggingCondition::Fails;
+}
+
+void eLogRecorder::keep(const eLogFrame& frame)
+{
+    if (!g_frameStore.add(frame, true)) {
+        wxLogGeneric(wxLOG_Status, "Log frame duplicate!");
+    } else {
+        m_hasUnsavedLog = true;
+        ++m_keptFrames;
+    }
+}
+
+void eLogRecorder::releaseLiveFrames()
+{
+    if (--m_liveFrameHolds > 0)
+        return;
+    // Into a log from a file they would not have gone either.
+    if (!m_isFromFile) {
+        for (const eLogFrame& frame : m_heldFrames)
+            keep(frame);
+    }
+    m_heldFrames.clear();
 }
 
 void eLogRecorder::finishRecording()
@@ -126,11 +147,24 @@ void eLogRecorder::releaseAutosaves()
         autosave();
 }
 
-bool eLogRecorder::load(const wxString& path, eLogFileKind kind, bool append)
+std::unique_ptr<eLogLoad> eLogRecorder::startLoad(const wxString& path, eLogFileKind kind, bool append) const
+{
+    return std::make_unique<eLogLoad>(path, kind, g_logMap, append ? g_frameStore.tailOffset() : 0);
+}
+
+bool eLogRecorder::finishLoad(eLogLoad& load, bool append)
+{
+    eLogRead& read = load.result();
+    if (read.log.condition == eLogCondition::Cancelled)
+        return false;
+    return take(std::move(read), load.path(), append);
+}
+
+bool eLogRecorder::take(eLogRead read, const wxString& path, bool append)
 {
     if (!append)
         autosave();
-    if (!loadLogFile(path, kind, append, g_logMap, g_frameStore))
+    if (!storeLogFile(std::move(read), append, g_logMap, g_frameStore))
         return false;
     m_isClearRequested = false;
     if (!append)
@@ -154,12 +188,12 @@ void eLogRecorder::clear()
 
 bool eLogRecorder::loadLog(const wxString& path, bool append)
 {
-    return load(path, eLogFileKind::Log, append);
+    return take(readLogFile(path, eLogFileKind::Log, g_logMap, newestShippedVersion()), path, append);
 }
 
 bool eLogRecorder::loadRawLog(const wxString& path, bool append)
 {
-    return load(path, eLogFileKind::DataLogger, append);
+    return take(readLogFile(path, eLogFileKind::DataLogger, g_logMap, newestShippedVersion()), path, append);
 }
 
 eStatus eLogRecorder::exportLogCsv(const wxString& path, const eCsvExport& options) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Application/Logging/LogLoad.h"
 #include "Application/Logging/LogLoading.h"
 #include "Application/Logging/LogSave.h"
 
@@ -30,6 +31,11 @@ public:
     /// Read a ".qyxglog3" or a ".gq3" file into `g_frameStore`. They tell the user when they refuse it.
     bool loadLog(const wxString& path, bool append);
     bool loadRawLog(const wxString& path, bool append);
+    /// The same beside the GUI thread: starts reading the file, laid out to be appended to the log as it is now.
+    std::unique_ptr<eLogLoad> startLoad(const wxString& path, eLogFileKind kind, bool append) const;
+    /// Puts into `g_frameStore` what `load` read, once it is done, as `loadLog` would; a cancelled read changes
+    /// nothing.
+    bool finishLoad(eLogLoad& load, bool append);
     eStatus exportLogCsv(const wxString& path, const eCsvExport& options) const;
     void cropLog(std::size_t first, std::size_t count);
     void clear();
@@ -50,11 +56,18 @@ public:
     int autosavePercent() const;
     /// Recorded frames that no file holds and that no autosave would keep: clearing or replacing the log loses them.
     bool hasUnsavedLog() const;
+    /// Counts the live frames kept since the program started.
+    std::uint64_t keptFrames() const { return m_keptFrames; }
 
     /// While held, the autosave of a recording that ends waits, and starts once the last hold is let go: for a pass
     /// that will rewrite the whole log, so that the save holds what it wrote and shares no frames with it meanwhile.
     void holdAutosaves() { ++m_autosaveHolds; }
     void releaseAutosaves();
+
+    /// While held, the live frames that would be recorded wait beside the log, so that it keeps its length, and are
+    /// recorded once the last hold is let go, unless the log has come from a file by then.
+    void holdLiveFrames() { ++m_liveFrameHolds; }
+    void releaseLiveFrames();
 
     /// Both describe the newest live frame.
     eLoggingCondition condition() const { return m_condition; }
@@ -69,7 +82,8 @@ private:
         std::uint64_t logChanges;
     };
 
-    bool load(const wxString& path, eLogFileKind kind, bool append);
+    bool take(eLogRead read, const wxString& path, bool append);
+    void keep(const eLogFrame& frame);
     void autosave();
     void startSave(const wxString& path, bool isAutosave);
     void end(eRunningSave& running);
@@ -81,6 +95,8 @@ private:
     bool m_isFromFile = false;
     bool m_isClearRequested = false;
     int m_autosaveHolds = 0;
+    int m_liveFrameHolds = 0;
+    std::vector<eLogFrame> m_heldFrames;
     bool m_isAutosaveDue = false;
     /// Frames have arrived since the last autosave.
     bool m_hasUnsavedFrames = false;

@@ -33,12 +33,56 @@ std::optional<wxString> askFileToSave(const wxString& title, const wxString& fil
     return askFileInWorkingFolder({eFileRequest::Purpose::Save, title, {}, name, filter});
 }
 
+/// Runs the windows while `job`, a load or a save, goes on beside them, showing how far it has come; the user's
+/// Cancel cancels it. False when the program closes meanwhile: the caller must then leave the windows alone.
+template <class Job>
+bool waitShowingProgress(const wxString& title, Job& job)
+{
+    const auto progress = userPrompts().startProgress(title, wxFileName(job.path()).GetFullName(), true);
+    return runEventsWhile([&] {
+        // The session's end closes the progress window, also from the events that its update runs: that is not
+        // the user's Cancel.
+        if (!progress->update(job.progress()) && !(g_mainFrame && g_mainFrame->isEnding()))
+            job.cancel();
+        return !job.isDone();
+    });
+}
+
+/// Nothing when the program closes meanwhile.
+std::optional<bool> openLogFileAside(const wxString& path, bool append)
+{
+    const eLogFileKind kind =
+        path.Lower().EndsWith(kLoggerFileExtension) ? eLogFileKind::DataLogger : eLogFileKind::Log;
+    const std::uint64_t keptFrames = g_logRecorder.keptFrames();
+    const std::unique_ptr<eLogLoad> load = g_logRecorder.startLoad(path, kind, append);
+    // The program is closing: the read is abandoned, and stops as the load goes.
+    if (!waitShowingProgress(append ? "Append data log" : "Open data log", *load) ||
+        (g_mainFrame && g_mainFrame->isEnding()))
+        return std::nullopt;
+    if (load->isCancelled())
+        return false;
+    // The frames recorded meanwhile would go with the log that the user has let go: they are asked about again.
+    if (!append && g_logRecorder.keptFrames() != keptFrames && !settleUnsavedLog(eLogLoss::Open))
+        return false;
+    // Frames recorded meanwhile have moved the end of the log: the file's frames are laid out again to follow it,
+    // which copies them, beside the window, while the log keeps its length.
+    g_logRecorder.holdLiveFrames();
+    wxON_BLOCK_EXIT_OBJ0(g_logRecorder, eLogRecorder::releaseLiveFrames);
+    if (append && !load->linesUpWith(g_frameStore.tailOffset())) {
+        load->layOutFor(g_frameStore.tailOffset());
+        if (!waitShowingProgress("Append data log", *load) || (g_mainFrame && g_mainFrame->isEnding()))
+            return std::nullopt;
+        if (load->isCancelled())
+            return false;
+    }
+    return g_logRecorder.finishLoad(*load, append);
+}
+
 } // namespace
 
 bool openLogFile(const wxString& path, bool append)
 {
-    return path.Lower().EndsWith(kLoggerFileExtension) ? g_logRecorder.loadRawLog(path, append)
-                                                       : g_logRecorder.loadLog(path, append);
+    return openLogFileAside(path, append).value_or(false);
 }
 
 bool chooseAndOpenLog(bool append)
@@ -47,9 +91,7 @@ bool chooseAndOpenLog(bool append)
         return false;
     const std::optional<wxString> path = askFileInWorkingFolder(
         {eFileRequest::Purpose::Open, append ? "Append data log" : "Open data log", {}, {}, kOpenFilter});
-    if (path)
-        openLogFile(*path, append);
-    return path.has_value();
+    return path && openLogFileAside(*path, append).has_value();
 }
 
 bool saveLogAs()
@@ -65,16 +107,8 @@ bool saveLogTo(const wxString& path)
     {
         ++g_shownSaves;
         wxON_BLOCK_EXIT0([] { --g_shownSaves; });
-        const auto progress = userPrompts().startProgress("Save data log", wxFileName(path).GetFullName(), true);
-        const bool waited = runEventsWhile([&] {
-            // The session's end closes the progress window, also from the events that its update runs: that is not
-            // the user's Cancel, and the save goes on.
-            if (!progress->update(save->progress()) && !(g_mainFrame && g_mainFrame->isEnding()))
-                save->cancel();
-            return !save->isDone();
-        });
         // The program is closing: the save goes on, and the program waits for it once its windows are gone.
-        if (!waited)
+        if (!waitShowingProgress("Save data log", *save))
             return false;
     }
     g_logRecorder.collectSaves();

@@ -2,10 +2,12 @@
 
 #include "Application/Logging/PageChannels.h"
 
-/// Reads a log or a data logger's file, by its extension. False when it was refused, which the user has been told.
+/// Reads a log or a data logger's file, by its extension, beside the GUI thread, showing how far it has come, while
+/// the windows and the link go on. False when it was refused, which the user has been told, when the user cancelled
+/// it, which leaves the log as it was, or when the program closes meanwhile.
 bool openLogFile(const wxString& path, bool append);
 
-/// False when the user cancels the choice of a file.
+/// False when the user cancels the choice of a file, or the program closes while the file is read.
 bool chooseAndOpenLog(bool append);
 /// True once the log has been written to the file that the user chose.
 bool saveLogAs();

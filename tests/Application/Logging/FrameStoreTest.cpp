@@ -183,3 +183,35 @@ TEST(FrameStore, KeepsTheBytesThatOnlyRewritesOfOtherBytesHaveComeSince)
     store.modify(3, kRead);
     EXPECT_NE(store.revision(), revision);
 }
+
+TEST(FrameStore, AppendingAStoreTakesOverItsBlocksOnlyWhereTheyLineUp)
+{
+    // Stores that end inside a block, on its end or are empty; the appended one laid out to line up or not.
+    for (const int before : {0, 1, 1023, 1024, 1500}) {
+        for (const int added : {0, 1, 100, 1024, 3000}) {
+            for (const bool linedUp : {false, true}) {
+                SCOPED_TRACE(testing::Message() << before << " + " << added << ", lined up " << linedUp);
+                eFrameStore store = numberedFrames(before);
+                std::vector<eLogFrame> expected = framesOf(store);
+                eFrameStore other;
+                other.leaveRoom(linedUp ? store.tailOffset() : store.tailOffset() + 7);
+                for (int number = 0; number < added; ++number) {
+                    other.append(numberedFrame(5000 + number));
+                    expected.push_back(numberedFrame(5000 + number));
+                }
+                const eFrameStore otherBefore = other.snapshot();
+                const eFrameStore storeBefore = store.snapshot();
+                store.append(std::move(other));
+                EXPECT_TRUE(framesOf(store) == expected);
+                // Shared blocks are copied before either side writes them.
+                for (std::size_t index = 0; index < store.size(); index += 333)
+                    store.modify(index) = numberedFrame(-1);
+                store.append(numberedFrame(-2));
+                EXPECT_TRUE(framesOf(otherBefore) == std::vector(expected.begin() + before, expected.end()));
+                EXPECT_TRUE(framesOf(storeBefore) == std::vector(expected.begin(), expected.begin() + before));
+                EXPECT_EQ(store.size(), expected.size() + 1);
+                EXPECT_EQ(store[expected.size()], numberedFrame(-2));
+            }
+        }
+    }
+}

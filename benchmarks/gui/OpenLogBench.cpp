@@ -1,0 +1,90 @@
+#include "Application/Definitions/LogMap.h"
+#include "Application/Definitions/ProjectDefinition.h"
+#include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogLoading.h"
+#include "UI/LogGraph/LogFileCommands.h"
+#include "support/SampleDrive.h"
+#include "support/TempHome.h"
+#include "support/gui/Painting.h"
+#include "support/gui/PauseMeter.h"
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <optional>
+
+namespace {
+
+constexpr int kTenHours = 36'000 * eLogFrame::kPerSecond;
+constexpr double kLongestPause = 0.1;
+
+/// Writes a ten-hour log, and empties the store, as a fresh program has it.
+std::optional<wxString> writeTenHours(benchmark::State& state)
+{
+    if (const eStatus loaded = loadProjectDefinition(newestShippedVersion(), true); !loaded) {
+        state.SkipWithError(loaded.reason().utf8_str());
+        return std::nullopt;
+    }
+    recordSampleDrive(kTenHours);
+    const wxString path = wxGetHomeDir() + "/ten hours.qyxglog3";
+    if (const eStatus saved = saveLogFile(path, g_frameStore); !saved) {
+        state.SkipWithError(saved.reason().utf8_str());
+        return std::nullopt;
+    }
+    g_frameStore.clear();
+    return path;
+}
+
+/// Opens the log as the toolbar's "Open log" does, while the window runs.
+void openTenHours(benchmark::State& state)
+{
+    const eTempHome home;
+    const std::optional<wxString> path = writeTenHours(state);
+    if (!path)
+        return;
+    const eBenchFrame frame({400, 300});
+    const auto open = [&] { return openLogFile(*path, false) && g_frameStore.size() == kTenHours; };
+    if (const std::optional<double> longest = longestPauseOf(state, open))
+        setCost(state, *longest);
+    g_frameStore.clear();
+}
+
+/// Appends it to a log of a few seconds that ends inside a block, as "Append log" does.
+void appendTenHours(benchmark::State& state)
+{
+    const eTempHome home;
+    const std::optional<wxString> path = writeTenHours(state);
+    if (!path)
+        return;
+    const eBenchFrame frame({400, 300});
+    constexpr int kLead = 100;
+    const auto append = [&] { return openLogFile(*path, true) && g_frameStore.size() == kLead + kTenHours; };
+    if (const std::optional<double> longest = longestPauseOf(state, append, [] { recordSampleDrive(kLead); }))
+        setCost(state, *longest);
+    g_frameStore.clear();
+}
+
+/// The same while a live frame comes during the read, so that the file's frames no longer line up with the log's.
+void appendTenHoursWhileRecording(benchmark::State& state)
+{
+    const eTempHome home;
+    const std::optional<wxString> path = writeTenHours(state);
+    if (!path)
+        return;
+    const eBenchFrame frame({400, 300});
+    constexpr int kLead = 100;
+    const auto append = [&] {
+        wxTheApp->CallAfter([] { g_frameStore.append(g_frameStore.newest()); });
+        return openLogFile(*path, true) && g_frameStore.size() == kLead + 1 + kTenHours;
+    };
+    if (const std::optional<double> longest = longestPauseOf(state, append, [] { recordSampleDrive(kLead); }))
+        setCost(state, *longest);
+    g_frameStore.clear();
+}
+
+const eRatioBenchmark kOpen("open_ten_hour_log_longest_pause", 1, openTenHours, fixedCost(kLongestPause));
+const eRatioBenchmark kAppend("append_ten_hour_log_longest_pause", 1, appendTenHours, fixedCost(kLongestPause));
+const eRatioBenchmark kAppendLive("append_ten_hour_log_while_recording_longest_pause", 1, appendTenHoursWhileRecording,
+                                  fixedCost(kLongestPause));
+
+} // namespace
