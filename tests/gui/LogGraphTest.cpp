@@ -425,7 +425,7 @@ TEST_F(LogGraph, AnAppendDuringRecordingGoesAfterTheFramesRecordedMeanwhile)
     EXPECT_EQ(user.takeMessages(), "");
 }
 
-TEST_F(LogGraph, AnOpenDuringRecordingAsksAgainAboutTheFramesRecordedMeanwhile)
+TEST_F(LogGraph, AnOpenDuringRecordingAsksOnceAndReplacesTheFramesRecordedMeanwhileToo)
 {
     startConnected();
     openGraph();
@@ -440,32 +440,49 @@ TEST_F(LogGraph, AnOpenDuringRecordingAsksAgainAboutTheFramesRecordedMeanwhile)
         return count;
     };
 
-    // The user lets the recording go, but not what came while the file was read.
+    // The user lets the recording go, and with it what comes while the file is read.
     user.willAnswer(eAnswer::No);
-    user.willAnswer(eAnswer::Cancel);
     {
         eHeldFiles held;
         pollFromEventLoop([&] {
             if (shownProgress() == nullptr)
                 return false;
             runFrames(30);
+            EXPECT_EQ(g_frameStore.size(), 80U);
             held.release();
             return true;
         });
         useFileTool("Open log", "other.qyxglog3");
     }
-    EXPECT_EQ(countAsked(user.takeMessages()), 2);
-    EXPECT_EQ(g_frameStore.size(), 80U);
-    EXPECT_EQ(logWindow().title(), "Graph log 1 - [Untitled]");
-    EXPECT_TRUE(g_logRecorder.hasUnsavedLog());
-
-    // Nothing recorded meanwhile: one question, and the file replaces the log.
-    user.willAnswer(eAnswer::No);
-    useFileTool("Open log", "other.qyxglog3");
     EXPECT_EQ(countAsked(user.takeMessages()), 1);
     EXPECT_TRUE(framesOf(g_frameStore) == framesOf(file));
     EXPECT_FALSE(g_logRecorder.hasUnsavedLog());
     EXPECT_EQ(logWindow().title(), "Graph log 1 - [" + pathOf("other.qyxglog3") + "]");
+}
+
+TEST_F(LogGraph, AnOpenDuringRecordingAutosavesTheFramesRecordedMeanwhileToo)
+{
+    recordWithAutosave(50);
+    const eFrameStore file = numberedFrames(3000, g_logMap.firmwareVersion);
+    ASSERT_TRUE(saveLogFile(pathOf("other.qyxglog3"), file));
+    std::vector<eLogFrame> recorded;
+    {
+        eHeldFiles held;
+        pollFromEventLoop([&] {
+            if (shownProgress() == nullptr)
+                return false;
+            runFrames(30);
+            recorded = framesOf(g_frameStore);
+            held.release();
+            return true;
+        });
+        useFileTool("Open log", "other.qyxglog3");
+    }
+    EXPECT_EQ(user.takeMessages(), "");
+    ASSERT_EQ(recorded.size(), 80U);
+    EXPECT_TRUE(framesOf(g_frameStore) == framesOf(file));
+    ASSERT_TRUE(waitUntil([] { return !g_logRecorder.isSaving(); }));
+    expectOneAutosaveOf(g_deviceManager.getDeviceFolder(), recorded);
 }
 
 TEST_F(LogGraph, TheSessionEndingDuringAnOpenEndsTheProgramAndLeavesTheLog)

@@ -56,8 +56,6 @@ public:
     int autosavePercent() const;
     /// Recorded frames that no file holds and that no autosave would keep: clearing or replacing the log loses them.
     bool hasUnsavedLog() const;
-    /// Counts the live frames kept since the program started.
-    std::uint64_t keptFrames() const { return m_keptFrames; }
 
     /// While held, the autosave of a recording that ends waits, and starts once the last hold is let go: for a pass
     /// that will rewrite the whole log, so that the save holds what it wrote and shares no frames with it meanwhile.

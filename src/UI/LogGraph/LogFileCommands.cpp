@@ -53,7 +53,6 @@ std::optional<bool> openLogFileAside(const wxString& path, bool append)
 {
     const eLogFileKind kind =
         path.Lower().EndsWith(kLoggerFileExtension) ? eLogFileKind::DataLogger : eLogFileKind::Log;
-    const std::uint64_t keptFrames = g_logRecorder.keptFrames();
     const std::unique_ptr<eLogLoad> load = g_logRecorder.startLoad(path, kind, append);
     // The program is closing: the read is abandoned, and stops as the load goes.
     if (!waitShowingProgress(append ? "Append data log" : "Open data log", *load) ||
@@ -61,9 +60,8 @@ std::optional<bool> openLogFileAside(const wxString& path, bool append)
         return std::nullopt;
     if (load->isCancelled())
         return false;
-    // The frames recorded meanwhile would go with the log that the user has let go: they are asked about again.
-    if (!append && g_logRecorder.keptFrames() != keptFrames && !settleUnsavedLog(eLogLoss::Open))
-        return false;
+    // An Open replaces the frames recorded meanwhile with the rest of the log that the user has let go (and an
+    // autosave keeps them); an Append goes after them.
     // Frames recorded meanwhile have moved the end of the log: the file's frames are laid out again to follow it,
     // which copies them, beside the window, while the log keeps its length.
     g_logRecorder.holdLiveFrames();
