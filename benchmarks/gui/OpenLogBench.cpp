@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -49,23 +50,9 @@ void openTenHours(benchmark::State& state)
     g_frameStore.clear();
 }
 
-/// Appends it to a log of a few seconds that ends inside a block, as "Append log" does.
-void appendTenHours(benchmark::State& state)
-{
-    const eTempHome home;
-    const std::optional<wxString> path = writeTenHours(state);
-    if (!path)
-        return;
-    const eBenchFrame frame({400, 300});
-    constexpr int kLead = 100;
-    const auto append = [&] { return openLogFile(*path, true) && g_frameStore.size() == kLead + kTenHours; };
-    if (const std::optional<double> longest = longestPauseOf(state, append, [] { recordSampleDrive(kLead); }))
-        setCost(state, *longest);
-    g_frameStore.clear();
-}
-
-/// The same while a live frame comes during the read, so that the file's frames no longer line up with the log's.
-void appendTenHoursWhileRecording(benchmark::State& state)
+/// Appends it to a log of a few seconds that ends inside a block, as "Append log" does. `liveFrames` come while the
+/// file is read, so that the file's frames no longer line up with the log's.
+void appendTenHours(benchmark::State& state, int liveFrames)
 {
     const eTempHome home;
     const std::optional<wxString> path = writeTenHours(state);
@@ -74,8 +61,9 @@ void appendTenHoursWhileRecording(benchmark::State& state)
     const eBenchFrame frame({400, 300});
     constexpr int kLead = 100;
     const auto append = [&] {
-        wxTheApp->CallAfter([] { g_frameStore.append(g_frameStore.newest()); });
-        return openLogFile(*path, true) && g_frameStore.size() == kLead + 1 + kTenHours;
+        for (int live = 0; live < liveFrames; ++live)
+            wxTheApp->CallAfter([] { g_frameStore.append(g_frameStore.newest()); });
+        return openLogFile(*path, true) && std::cmp_equal(g_frameStore.size(), kLead + liveFrames + kTenHours);
     };
     if (const std::optional<double> longest = longestPauseOf(state, append, [] { recordSampleDrive(kLead); }))
         setCost(state, *longest);
@@ -83,8 +71,11 @@ void appendTenHoursWhileRecording(benchmark::State& state)
 }
 
 const eRatioBenchmark kOpen("open_ten_hour_log_longest_pause", 1, openTenHours, fixedCost(kLongestPause));
-const eRatioBenchmark kAppend("append_ten_hour_log_longest_pause", 1, appendTenHours, fixedCost(kLongestPause));
-const eRatioBenchmark kAppendLive("append_ten_hour_log_while_recording_longest_pause", 1, appendTenHoursWhileRecording,
-                                  fixedCost(kLongestPause));
+const eRatioBenchmark kAppend(
+    "append_ten_hour_log_longest_pause", 1, [](benchmark::State& state) { appendTenHours(state, 0); },
+    fixedCost(kLongestPause));
+const eRatioBenchmark kAppendLive(
+    "append_ten_hour_log_while_recording_longest_pause", 1, [](benchmark::State& state) { appendTenHours(state, 1); },
+    fixedCost(kLongestPause));
 
 } // namespace
