@@ -196,6 +196,32 @@ protected:
         user.willChoose(pathOf(name));
         clickTool(logWindow(), tool);
     }
+
+    /// Writes "other.qyxglog3", a log of 3000 numbered frames, and returns them.
+    std::vector<eLogFrame> writeOtherLog()
+    {
+        const eFrameStore file = numberedFrames(3000, g_logMap.firmwareVersion);
+        EXPECT_TRUE(saveLogFile(pathOf("other.qyxglog3"), file));
+        return framesOf(file);
+    }
+
+    /// Uses `tool` on "other.qyxglog3" while `frames` more are recorded during its read; returns the log as it stood
+    /// when the read ended.
+    std::vector<eLogFrame> useFileToolWhileRecording(const wxString& tool, int frames)
+    {
+        eHeldFiles held;
+        std::vector<eLogFrame> meanwhile;
+        pollFromEventLoop([&] {
+            if (shownProgress() == nullptr)
+                return false;
+            runFrames(frames);
+            meanwhile = framesOf(g_frameStore);
+            held.release();
+            return true;
+        });
+        useFileTool(tool, "other.qyxglog3");
+        return meanwhile;
+    }
 };
 
 TEST_F(LogGraph, RecordsCropsSavesAndOpensTheSameFrames)
@@ -362,7 +388,7 @@ TEST_F(LogGraph, CancellingAnOpenOrAnAppendLeavesTheLogItsNameAndItsUnsavedState
     openGraph();
     runFrames(100);
     const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
-    ASSERT_TRUE(saveLogFile(pathOf("other.qyxglog3"), numberedFrames(3000, g_logMap.firmwareVersion)));
+    writeOtherLog();
     for (const char* tool : {"Open log", "Append log"}) {
         SCOPED_TRACE(tool);
         const bool isOpen = tool == std::string_view("Open log");
@@ -403,22 +429,10 @@ TEST_F(LogGraph, AnAppendDuringRecordingGoesAfterTheFramesRecordedMeanwhile)
     startConnected();
     openGraph();
     runFrames(50);
-    const eFrameStore file = numberedFrames(3000, g_logMap.firmwareVersion);
-    ASSERT_TRUE(saveLogFile(pathOf("other.qyxglog3"), file));
-    eHeldFiles held;
-    std::vector<eLogFrame> expected;
-    pollFromEventLoop([&] {
-        if (shownProgress() == nullptr)
-            return false;
-        runFrames(40);
-        expected = framesOf(g_frameStore);
-        held.release();
-        return true;
-    });
-    useFileTool("Append log", "other.qyxglog3");
+    const std::vector<eLogFrame> file = writeOtherLog();
+    std::vector<eLogFrame> expected = useFileToolWhileRecording("Append log", 40);
     ASSERT_EQ(expected.size(), 90U);
-    const std::vector<eLogFrame> read = framesOf(file);
-    expected.insert(expected.end(), read.begin(), read.end());
+    expected.insert(expected.end(), file.begin(), file.end());
     EXPECT_TRUE(framesOf(g_frameStore) == expected);
     EXPECT_EQ(logWindow().title(), "Graph log 1 - [" + pathOf("other.qyxglog3") + "]");
     EXPECT_EQ(view().viewEndFrame() + 1, std::ssize(g_frameStore));
@@ -430,32 +444,14 @@ TEST_F(LogGraph, AnOpenDuringRecordingAsksOnceAndReplacesTheFramesRecordedMeanwh
     startConnected();
     openGraph();
     runFrames(50);
-    const eFrameStore file = numberedFrames(3000, g_logMap.firmwareVersion);
-    ASSERT_TRUE(saveLogFile(pathOf("other.qyxglog3"), file));
-    const auto countAsked = [](const std::string& messages) {
-        int count = 0;
-        for (std::size_t at = messages.find("has not been saved"); at != std::string::npos;
-             at = messages.find("has not been saved", at + 1))
-            ++count;
-        return count;
-    };
-
+    const std::vector<eLogFrame> file = writeOtherLog();
     // The user lets the recording go, and with it what comes while the file is read.
     user.willAnswer(eAnswer::No);
-    {
-        eHeldFiles held;
-        pollFromEventLoop([&] {
-            if (shownProgress() == nullptr)
-                return false;
-            runFrames(30);
-            EXPECT_EQ(g_frameStore.size(), 80U);
-            held.release();
-            return true;
-        });
-        useFileTool("Open log", "other.qyxglog3");
-    }
-    EXPECT_EQ(countAsked(user.takeMessages()), 1);
-    EXPECT_TRUE(framesOf(g_frameStore) == framesOf(file));
+    EXPECT_EQ(useFileToolWhileRecording("Open log", 30).size(), 80U);
+    const std::string messages = user.takeMessages();
+    EXPECT_THAT(messages, HasSubstr("has not been saved"));
+    EXPECT_EQ(messages.find("has not been saved"), messages.rfind("has not been saved"));
+    EXPECT_TRUE(framesOf(g_frameStore) == file);
     EXPECT_FALSE(g_logRecorder.hasUnsavedLog());
     EXPECT_EQ(logWindow().title(), "Graph log 1 - [" + pathOf("other.qyxglog3") + "]");
 }
@@ -463,24 +459,11 @@ TEST_F(LogGraph, AnOpenDuringRecordingAsksOnceAndReplacesTheFramesRecordedMeanwh
 TEST_F(LogGraph, AnOpenDuringRecordingAutosavesTheFramesRecordedMeanwhileToo)
 {
     recordWithAutosave(50);
-    const eFrameStore file = numberedFrames(3000, g_logMap.firmwareVersion);
-    ASSERT_TRUE(saveLogFile(pathOf("other.qyxglog3"), file));
-    std::vector<eLogFrame> recorded;
-    {
-        eHeldFiles held;
-        pollFromEventLoop([&] {
-            if (shownProgress() == nullptr)
-                return false;
-            runFrames(30);
-            recorded = framesOf(g_frameStore);
-            held.release();
-            return true;
-        });
-        useFileTool("Open log", "other.qyxglog3");
-    }
+    const std::vector<eLogFrame> file = writeOtherLog();
+    const std::vector<eLogFrame> recorded = useFileToolWhileRecording("Open log", 30);
     EXPECT_EQ(user.takeMessages(), "");
     ASSERT_EQ(recorded.size(), 80U);
-    EXPECT_TRUE(framesOf(g_frameStore) == framesOf(file));
+    EXPECT_TRUE(framesOf(g_frameStore) == file);
     ASSERT_TRUE(waitUntil([] { return !g_logRecorder.isSaving(); }));
     expectOneAutosaveOf(g_deviceManager.getDeviceFolder(), recorded);
 }

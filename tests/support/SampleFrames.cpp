@@ -1,5 +1,7 @@
 #include "support/SampleFrames.h"
 
+#include "Application/Logging/LogFile.h"
+
 #include <random>
 
 eLogFrame numberedFrame(int number)
@@ -32,4 +34,16 @@ std::vector<eLogFrame> framesOf(const eFrameStore& store)
     std::vector<eLogFrame> frames;
     store.forEachRun(0, store.size(), [&](auto run) { frames.insert(frames.end(), run.begin(), run.end()); });
     return frames;
+}
+
+std::vector<std::pair<std::vector<std::uint8_t>, std::string>> refusedLogFiles()
+{
+    auto damaged = encodeLog(numberedFrames(20));
+    damaged[damaged.size() / 2] ^= 0xFF;
+    return {
+        {damaged, "Unsopported log file or file is corrupted."},
+        {{}, "Unsopported log file or file is corrupted."},
+        {encodeLog(numberedFrames(2, 4000)), "Log file was created with the higher software version!"},
+        {encodeLog(numberedFrames(2, 3050)), "firmware 3.050"},
+    };
 }

@@ -114,15 +114,7 @@ TEST_F(LogLoad, GivesTheFramesOfTheReadOnTheGuiThread)
 
 TEST_F(LogLoad, ARefusedFileSaysWhatTheReadOnTheGuiThreadSaysAndLeavesTheStore)
 {
-    auto damaged = encodeLog(numberedFrames(20));
-    damaged[damaged.size() / 2] ^= 0xFF;
-    const std::pair<std::vector<std::uint8_t>, const char*> cases[] = {
-        {damaged, "Unsopported log file or file is corrupted."},
-        {{}, "Unsopported log file or file is corrupted."},
-        {encodeLog(numberedFrames(2, 4000)), "Log file was created with the higher software version!"},
-        {encodeLog(numberedFrames(2, 3050)), "firmware 3.050"},
-    };
-    for (const auto& [file, reason] : cases) {
+    for (const auto& [file, reason] : refusedLogFiles()) {
         SCOPED_TRACE(reason);
         ASSERT_TRUE(safeReplace(path, file));
         for (const bool append : {false, true}) {

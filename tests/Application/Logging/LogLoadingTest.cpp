@@ -101,16 +101,8 @@ TEST_F(LogFiles, TheOpenLogFollowsTheDefinitionsToAnotherFirmware)
 
 TEST_F(LogFiles, ARefusedFileSaysWhyAndChangesNothing)
 {
-    auto damaged = encodeLog(numberedFrames(20));
-    damaged[damaged.size() / 2] ^= 0xFF;
-    const std::pair<std::vector<std::uint8_t>, const char*> cases[] = {
-        {damaged, "corrupted"},
-        {{}, "corrupted"},
-        {encodeLog(numberedFrames(2, 4000)), "higher software version"},
-        {encodeLog(numberedFrames(2, 3050)), "firmware 3.050"},
-    };
     store = numberedFrames(7);
-    for (const auto& [file, reason] : cases) {
+    for (const auto& [file, reason] : refusedLogFiles()) {
         ASSERT_TRUE(safeReplace(path, file));
         prompts.messages.clear();
         EXPECT_FALSE(load());
