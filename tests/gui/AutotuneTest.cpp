@@ -18,6 +18,7 @@
 #include "support/gui/AppFixture.h"
 #include "support/gui/Controls.h"
 #include "support/gui/Input.h"
+#include "support/gui/ProgressWindows.h"
 #include "support/gui/Screen.h"
 #include "support/gui/Waiting.h"
 #include "support/gui/WindowManager.h"
@@ -99,15 +100,6 @@ bool hasTitleBar(wxTopLevelWindow& window)
     int y = 0;
     gdk_window_get_origin(gdkWindow, &x, &y);
     return y > frame.y;
-}
-
-wxGenericProgressDialog* shownProgress()
-{
-    for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window); progress && progress->IsShown())
-            return progress;
-    }
-    return nullptr;
 }
 
 /// The simulated engine breathes as the default VE table says; the tune is 15 % below that.
@@ -415,16 +407,7 @@ TEST_F(Autotune, CancellingThePassByButtonEscapeOrCloseBoxChangesNoFrameAndShows
     const eWindowManager manager;
     recordDwells();
     const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
-    const std::vector<std::pair<const char*, std::function<void(wxGenericProgressDialog&)>>> ways = {
-        {"Cancel", [](wxGenericProgressDialog& progress) { clickButton(progress, "Cancel"); }},
-        {"Escape",
-         [](wxGenericProgressDialog& progress) {
-             activate(progress);
-             press("Escape");
-         }},
-        {"close box", [](wxGenericProgressDialog& progress) { eWindowManager::clickCloseBox(progress); }},
-    };
-    for (const auto& [what, cancel] : ways) {
+    for (const auto& [what, cancel] : waysToCancelProgress()) {
         eHeldPasses held;
         bool hasCancelled = false;
         pollFromEventLoop([&, cancel = cancel] {

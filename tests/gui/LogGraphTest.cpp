@@ -25,8 +25,10 @@
 #include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
 #include "support/gui/DesktopFixture.h"
+#include "support/gui/ProgressWindows.h"
 #include "support/gui/PropertyRows.h"
 #include "support/gui/Screen.h"
+#include "support/gui/WindowManager.h"
 
 #include <wx/dir.h>
 #include <wx/evtloop.h>
@@ -93,15 +95,6 @@ protected:
         return isTrace(x) || isTrace(x + 1);
     }
 
-    static wxGenericProgressDialog* shownProgress()
-    {
-        for (wxWindow* window : wxTopLevelWindows) {
-            if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window); progress && progress->IsShown())
-                return progress;
-        }
-        return nullptr;
-    }
-
     /// Connects with autosave on and records `frames`; returns what was recorded.
     std::vector<eLogFrame> recordWithAutosave(int frames)
     {
@@ -144,16 +137,14 @@ protected:
     static void cancelProgressOnceShown(std::function<void()> afterwards = {})
     {
         pollFromEventLoop([afterwards = std::move(afterwards)] {
-            for (wxWindow* window : wxTopLevelWindows) {
-                if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window); progress && progress->IsShown()) {
-                    screenshot(*progress, "log-save-progress");
-                    clickButton(*progress, "Cancel");
-                    if (afterwards)
-                        afterwards();
-                    return true;
-                }
-            }
-            return false;
+            wxGenericProgressDialog* progress = shownProgress();
+            if (progress == nullptr)
+                return false;
+            screenshot(*progress, "log-save-progress");
+            clickButton(*progress, "Cancel");
+            if (afterwards)
+                afterwards();
+            return true;
         });
     }
 
@@ -384,41 +375,51 @@ TEST_F(LogGraph, CancellingASaveKeepsTheOldFile)
 
 TEST_F(LogGraph, CancellingAnOpenOrAnAppendLeavesTheLogItsNameAndItsUnsavedState)
 {
+    // Before the windows, which it would frame and move.
+    const eWindowManager manager;
     startConnected();
     openGraph();
     runFrames(100);
     const std::vector<eLogFrame> recorded = framesOf(g_frameStore);
     writeOtherLog();
-    for (const char* tool : {"Open log", "Append log"}) {
-        SCOPED_TRACE(tool);
-        const bool isOpen = tool == std::string_view("Open log");
-        if (isOpen)
-            user.willAnswer(eAnswer::No); // to saving the recording first
-        eHeldFiles held;
-        wxString title;
-        wxString text;
-        pollFromEventLoop([&] {
-            wxGenericProgressDialog* progress = shownProgress();
-            if (progress == nullptr)
-                return false;
-            title = progress->GetTitle();
-            text = progress->GetMessage();
-            clickButton(*progress, "Cancel");
-            held.release();
-            return true;
-        });
-        useFileTool(tool, "other.qyxglog3");
-        EXPECT_EQ(title, isOpen ? "Open data log" : "Append data log");
-        EXPECT_EQ(text, "other.qyxglog3");
-        EXPECT_TRUE(framesOf(g_frameStore) == recorded);
-        EXPECT_EQ(logWindow().title(), "Graph log 1 - [Untitled]");
-        EXPECT_TRUE(g_logRecorder.hasUnsavedLog());
-        const std::string messages = user.takeMessages();
-        if (isOpen)
-            EXPECT_THAT(messages, HasSubstr("has not been saved"));
-        else
-            EXPECT_EQ(messages, "");
-    }
+    for (const auto& [way, cancel] : waysToCancelProgress())
+        for (const char* tool : {"Open log", "Append log"}) {
+            SCOPED_TRACE(std::string(tool) + " by " + way);
+            const bool isOpen = tool == std::string_view("Open log");
+            if (isOpen)
+                user.willAnswer(eAnswer::No); // to saving the recording first
+            eHeldFiles held;
+            wxString title;
+            wxString text;
+            bool hasCancelled = false;
+            pollFromEventLoop([&, &cancel = cancel] {
+                wxGenericProgressDialog* progress = shownProgress();
+                if (progress == nullptr)
+                    return false;
+                if (!hasCancelled) {
+                    title = progress->GetTitle();
+                    text = progress->GetMessage();
+                    cancel(*progress);
+                    hasCancelled = true;
+                }
+                // The read goes on until the progress window has taken the user's word.
+                if (!progress->WasCancelled() && !testing::Test::HasFatalFailure())
+                    return false;
+                held.release();
+                return true;
+            });
+            useFileTool(tool, "other.qyxglog3");
+            EXPECT_EQ(title, isOpen ? "Open data log" : "Append data log");
+            EXPECT_EQ(text, "other.qyxglog3");
+            EXPECT_TRUE(framesOf(g_frameStore) == recorded);
+            EXPECT_EQ(logWindow().title(), "Graph log 1 - [Untitled]");
+            EXPECT_TRUE(g_logRecorder.hasUnsavedLog());
+            const std::string messages = user.takeMessages();
+            if (isOpen)
+                EXPECT_THAT(messages, HasSubstr("has not been saved"));
+            else
+                EXPECT_EQ(messages, "");
+        }
     // The link still records into the log.
     runFrames(10);
     EXPECT_EQ(g_frameStore.size(), recorded.size() + 10);

@@ -12,6 +12,7 @@
 #include "UI/Workspace/ChildFrame.h"
 #include "support/FileFaults.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/ProgressWindows.h"
 
 #include <wx/progdlg.h>
 #include <wx/toolbar.h>
@@ -186,15 +187,13 @@ TEST_F(Options, ARestartThatWaitsForAnAutosaveSaysSoAndCancellingItSaysARestartI
 
     wxString waiting;
     pollFromEventLoop([&] {
-        for (wxWindow* window : wxTopLevelWindows) {
-            if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window); progress && progress->IsShown()) {
-                waiting = progress->GetMessage();
-                screenshot(*progress, "restart-waits-for-log-save");
-                clickButton(*progress, "Cancel");
-                return true;
-            }
-        }
-        return false;
+        wxGenericProgressDialog* progress = shownProgress();
+        if (progress == nullptr)
+            return false;
+        waiting = progress->GetMessage();
+        screenshot(*progress, "restart-waits-for-log-save");
+        clickButton(*progress, "Cancel");
+        return true;
     });
     user.willAnswer(eAnswer::Yes);
     edit([&] { chooseNext("general.Language"); });
