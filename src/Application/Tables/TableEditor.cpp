@@ -13,6 +13,7 @@
 #include "Common/UserPrompts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -112,6 +113,27 @@ void eTableEditor::modifySelection(int step)
         });
         applyAutoModifyUp();
     });
+}
+
+void eTableEditor::stepBySign(int step, wxUniChar sign)
+{
+    eUndoList& history = m_view.model().undoList;
+    const int before = history.count();
+    modifySelection(step);
+    m_signStep.reset();
+    // An undo, a redo or another window's change: the step is no longer the newest thing done.
+    m_signStep.emplace(sign, history.count() > before,
+                       history.subscribe(eUndoChange::History, [this] { m_signStep.reset(); }));
+}
+
+std::optional<wxUniChar> eTableEditor::takeBackSign()
+{
+    const std::optional<eSignStep> step = std::exchange(m_signStep, std::nullopt);
+    if (!step)
+        return {};
+    if (step->recorded)
+        m_view.model().undoList.takeBack();
+    return step->sign;
 }
 
 void eTableEditor::copyValueToNeighbour(eCell offset, bool extend)
