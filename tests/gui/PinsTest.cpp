@@ -7,8 +7,10 @@
 #include "UI/Widgets/ReportList.h"
 #include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/VariablesFixture.h"
 
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 using testing::HasSubstr;
 
@@ -124,4 +126,78 @@ TEST_F(Pins, OldFirmwareHasNeitherVinNorComment)
     EXPECT_FALSE(canChoose(eCommandId::VehicleVin));
     choose(eCommandId::ProjectComment);
     EXPECT_THAT(user.takeMessages(), HasSubstr("3.040"));
+}
+
+namespace {
+
+class PinChecks : public eVariablesFixture {
+protected:
+    bool isRed(const wxString& label) { return grid().GetPropertyTextColour(&row(label)) == wxColour(255, 32, 32); }
+
+    /// Opens the row's list, walks to the entry with the arrow keys and takes it with Enter, as a user would.
+    void pickFromList(const wxString& label, const wxString& entry)
+    {
+        const wxPGChoices& choices = row(label).GetChoices();
+        const int from = choices.Index(row(label).GetValue().GetLong());
+        int to = -1;
+        for (unsigned index = 0; index < choices.GetCount(); ++index)
+            if (choices.GetLabel(index) == entry)
+                to = static_cast<int>(index);
+        ASSERT_GE(to, 0) << entry;
+        select(label);
+        press("Return");
+        press("Alt+Down");
+        for (int step = from; step != to; step += to > from ? 1 : -1)
+            press(to > from ? "Down" : "Up");
+        press("Return");
+    }
+};
+
+} // namespace
+
+TEST_F(PinChecks, ThrottleAndPedalInputsClashWithATemperatureInputOnTheirPinEitherWayRound)
+{
+    startConnected();
+    const char* const oil = "Sensor and inputs|Temperature inputs";
+    const struct {
+        const char* first;
+        const char* firstRow;
+        const char* second;
+        const char* secondRow;
+    } cases[] = {
+        {oil, "Engine oil", "Sensor and inputs|TPS", "Check input"},
+        {"Sensor and inputs|TPS", "Check input", oil, "Engine oil"},
+        {oil, "Engine oil", "Sensor and inputs|PPS", "Check input"},
+        {"Sensor and inputs|PPS", "Main input", oil, "Engine oil"},
+    };
+    eVariablesWindow& pedal = open("Sensor and inputs|PPS");
+    select("Pedal position sensor fitted");
+    press("Space");
+    EXPECT_TRUE(waitUntil([&] { return row("Check input").IsEnabled(); }));
+    user.takeMessages();
+    pedal.Close();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.first) + " then " + test.second);
+        eVariablesWindow& first = open(test.first);
+        pickFromList(test.firstRow, "Analog input 1 (B31)");
+        ASSERT_TRUE(waitUntil([&] { return shown(test.firstRow) == "Analog input 1 (B31)"; }));
+        EXPECT_FALSE(isRed(test.firstRow));
+        EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+
+        eVariablesWindow& second = open(test.second);
+        user.willHandle([&](wxDialog& dialog) {
+            EXPECT_THAT(find<wxTextCtrl>(dialog).GetValue().utf8_string(), HasSubstr(test.firstRow));
+            clickButton(dialog, "OK");
+        });
+        pickFromList(test.secondRow, "Analog input 1 (B31)");
+        EXPECT_TRUE(waitUntil([&] { return user.isDone() && isRed(test.secondRow); }));
+        EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+
+        // Both move off the pin again, which ends the clash.
+        choose(eCommandId::Undo);
+        choose(eCommandId::Undo);
+        EXPECT_TRUE(waitUntil([&] { return !isRed(test.secondRow); }));
+        first.Close();
+        second.Close();
+    }
 }

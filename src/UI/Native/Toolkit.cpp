@@ -141,7 +141,7 @@ bool closeToolkitPopups()
     return closed;
 }
 
-wxUniChar typedCharacter(const wxKeyEvent& keyDown)
+wxUniChar characterOfKey(const wxKeyEvent& keyDown)
 {
     // The raw code is GDK's key value, in which the modifiers are applied.
     return static_cast<wxUniChar>(gdk_keyval_to_unicode(keyDown.GetRawKeyCode()));

@@ -22,7 +22,7 @@ bool closeToolkitPopups();
 
 /// The character that a key-down types with its modifiers, such as '+' for Shift+'=' on a US keyboard, where the
 /// event's own key code is that of the key alone. 0 for a key that types none.
-wxUniChar typedCharacter(const wxKeyEvent& keyDown);
+wxUniChar characterOfKey(const wxKeyEvent& keyDown);
 
 /// The resolution for which text is sized.
 double textResolution();

@@ -119,7 +119,7 @@ void eGraph3D::OnKeyDown(wxKeyEvent& event)
     eKeyStroke key = eKeyStroke::of(event);
     if (!m_camera.handleKey(key)) {
         key.keyCode = m_camera.turnedArrow(key.keyCode);
-        event.Skip(!m_grid.handleKey(key, typedCharacter(event)));
+        event.Skip(!m_grid.handleKey(key, characterOfKey(event)));
     }
     Refresh(false);
 }

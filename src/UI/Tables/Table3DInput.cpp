@@ -75,7 +75,7 @@ bool eTable3D::canChange() const
 
 void eTable3D::OnKeyDown(wxKeyEvent& event)
 {
-    event.Skip(!handleKey(eKeyStroke::of(event), typedCharacter(event)));
+    event.Skip(!handleKey(eKeyStroke::of(event), characterOfKey(event)));
 }
 
 // Keys that no function takes come back as the characters they type, whatever the keyboard's layout.
