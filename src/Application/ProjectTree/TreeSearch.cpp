@@ -85,12 +85,16 @@ eTreeSearchResult searchTree(const eTreeIndex& index, const std::vector<wxString
     if (best == 0)
         return result;
 
+    // Every match can be seen, for the best by score need not be the one the user is after.
+    std::vector<bool> opened(index.size());
     for (int i = 0; i < std::ssize(index); ++i) {
-        if (scores[i] != best)
+        if (scores[i] == 0)
             continue;
-        for (int above = index[i].parent; above != kNoEntry; above = index[above].parent)
+        for (int above = index[i].parent; above != kNoEntry && !opened[above]; above = index[above].parent) {
+            opened[above] = true;
             result.opened.push_back(above);
-        if (result.target == kNoEntry || index[i].depth() < index[result.target].depth())
+        }
+        if (scores[i] == best && (result.target == kNoEntry || index[i].depth() < index[result.target].depth()))
             result.target = i;
     }
     if (index[result.target].isTopLevel())

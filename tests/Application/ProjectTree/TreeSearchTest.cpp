@@ -81,13 +81,32 @@ TEST_F(TreeSearch, KeepsMatchesWithTheirAncestorsAndSelectsTheBestNearestTheRoot
     }
 }
 
-TEST_F(TreeSearch, WeakerMatchesStayCollapsed)
+TEST_F(TreeSearch, EveryBranchThatHoldsAMatchIsExpanded)
 {
+    for (const char* text : {"rev limit", "afterstart", "idle"}) {
+        SCOPED_TRACE(text);
+        tree.search(text);
+        std::vector<bool> holdsMatch(tree.index().size());
+        for (int entry = 0; entry < std::ssize(tree.index()); ++entry) {
+            if (scoreEntry(tree[entry], searchWordsOf(text)) == 0)
+                continue;
+            EXPECT_GE(tree.rowOf(entry), 0) << pathOf(entry);
+            for (int above = tree[entry].parent; above != kNoEntry; above = tree[above].parent)
+                holdsMatch[above] = true;
+        }
+        // What is kept only for lying below a match stays as the user left it.
+        for (int entry = 0; entry < std::ssize(tree.index()); ++entry) {
+            if (!holdsMatch[entry] && !tree[entry].isTopLevel()) {
+                EXPECT_FALSE(tree.isExpanded(entry)) << pathOf(entry);
+            }
+        }
+    }
+    tree.search("rev limit");
+    EXPECT_TRUE(tree.isExpanded(entryOf("ignition|rev limiters")));
+    EXPECT_GE(tree.rowOf(entryOf("ignition|rev limiters|soft rev limiter")), 0);
+    EXPECT_EQ(pathOf(tree.selection()), "sport|pit limiter|pit limiter parameters");
     tree.search("afterstart");
-    EXPECT_GE(tree.rowOf(entryOf("engine start|afterstart|ase table 1")), 0);
     EXPECT_EQ(tree.rowOf(entryOf("engine start|cranking")), -1);
-    EXPECT_GE(tree.rowOf(entryOf("idle")), 0);
-    EXPECT_FALSE(tree.isExpanded(entryOf("idle")));
 }
 
 TEST_F(TreeSearch, ClearingBringsBackWhatTheUserHadExpanded)
