@@ -332,3 +332,28 @@ TEST_P(EveryBlock, OpensWithoutAMessageOrAChange)
 INSTANTIATE_TEST_SUITE_P(, EveryBlock, testing::Values("-glorn", "-fernlow"));
 
 } // namespace
+
+namespace {
+
+TEST_F(VariablesWindow, RowsThatARuleShowsGrowTheWindowAsOpeningDoes)
+{
+    start();
+    eVariablesWindow& window = open("Sensor and inputs|Oxygen sensor #2");
+    ASSERT_FALSE(row("AFR at 5 V").IsEnabled() && !row("AFR at 5 V").HasFlag(wxPG_PROP_HIDDEN));
+    const int opened = window.bodySize().y;
+    const auto showsAll = [&] { return grid().GetVirtualSize().y <= grid().GetClientSize().y; };
+    EXPECT_TRUE(showsAll());
+
+    select("Enable");
+    press("Space");
+    EXPECT_TRUE(waitUntil([&] { return window.bodySize().y > opened && showsAll(); }));
+    screenshot(window, "variables-grown");
+
+    // Hiding them again leaves the size as it is.
+    const int grown = window.bodySize().y;
+    press("Space");
+    settle();
+    EXPECT_EQ(window.bodySize().y, grown);
+}
+
+} // namespace
