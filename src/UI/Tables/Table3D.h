@@ -121,6 +121,8 @@ private:
     std::unique_ptr<eGridPainter> m_painter;
     eTableTextCtrl* m_entry;
     std::function<eCellGrade(eCell)> m_grades;
+    /// A header clicked with the right button, until the next key or click.
+    std::optional<eCell> m_keyHeader;
     /// The cell under the mouse while its button is down.
     std::optional<eCell> m_draggedCell;
     wxTimer m_lateRepaint;

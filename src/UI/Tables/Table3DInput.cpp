@@ -103,6 +103,11 @@ bool eTable3D::handleKey(eKeyStroke key, wxUniChar typed)
     if (startSignedEntry(key))
         return true;
     m_editor.forgetSign();
+    if (const std::optional<eCell> header = std::exchange(m_keyHeader, std::nullopt);
+        header && (key == eKeyStroke{WXK_RETURN} || key == eKeyStroke{WXK_NUMPAD_ENTER}) && IsShown() && canChange()) {
+        startBreakpointEdit(*header);
+        return true;
+    }
     m_strokeSign = signOf(key, typed);
     const bool handled = handleStroke(key);
     m_strokeSign = 0;
@@ -245,6 +250,7 @@ void eTable3D::OnLeftDown(wxMouseEvent& event)
 {
     event.Skip();
     m_editor.forgetSign();
+    m_keyHeader.reset();
     if (m_readOnly || !m_view.table)
         return;
     cancelEdit();
@@ -320,6 +326,7 @@ void eTable3D::endDrag()
 void eTable3D::OnRightDown(wxMouseEvent& event)
 {
     m_editor.forgetSign();
+    m_keyHeader.reset();
     if (m_readOnly || !m_view.table)
         return;
     cancelEdit();
@@ -328,13 +335,15 @@ void eTable3D::OnRightDown(wxMouseEvent& event)
     const eGridLayout grid = layout();
     const eCell cell = grid.cellAtPosition(fromWx(event.GetPosition()));
     wxMenu menu;
-    // The cursor comes to the click, on a header to the nearest cell, and the selection stays.
-    m_editor.selection().placeCursor(cell);
-    changed();
-    if (const eGridArea area = grid.areaOf(cell); area == eGridArea::XHeader || area == eGridArea::YHeader)
+    // The cursor comes to a clicked cell, and the selection stays. A clicked header is what Enter edits next.
+    if (const eGridArea area = grid.areaOf(cell); area == eGridArea::XHeader || area == eGridArea::YHeader) {
+        m_keyHeader = cell;
         fillAxisMenu(menu);
-    else
+    } else {
+        m_editor.selection().placeCursor(cell);
+        changed();
         fillCellMenu(menu);
+    }
     PopupMenu(&menu, event.GetPosition());
 }
 
