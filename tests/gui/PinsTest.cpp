@@ -8,9 +8,12 @@
 #include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
 #include "support/gui/VariablesFixture.h"
+#include "support/gui/WindowManager.h"
 
 #include <wx/stattext.h>
+#include <wx/combo.h>
 #include <wx/textctrl.h>
+#include <wx/vlbox.h>
 
 using testing::HasSubstr;
 
@@ -134,8 +137,9 @@ class PinChecks : public eVariablesFixture {
 protected:
     bool isRed(const wxString& label) { return grid().GetPropertyTextColour(&row(label)) == wxColour(255, 32, 32); }
 
-    /// Opens the row's list, walks to the entry with the arrow keys and takes it with Enter, as a user would.
-    void pickFromList(const wxString& label, const wxString& entry)
+    /// Opens the row's list and takes the entry, by the arrow keys and Enter or by a click and then Enter, as a user
+    /// would.
+    void pickFromList(const wxString& label, const wxString& entry, bool byMouse = false)
     {
         const wxPGChoices& choices = row(label).GetChoices();
         const int from = choices.Index(row(label).GetValue().GetLong());
@@ -147,8 +151,16 @@ protected:
         select(label);
         press("Return");
         press("Alt+Down");
-        for (int step = from; step != to; step += to > from ? 1 : -1)
-            press(to > from ? "Down" : "Up");
+        if (byMouse) {
+            auto* list = dynamic_cast<wxVListBox*>(
+                dynamic_cast<wxComboCtrl&>(*grid().GetEditorControl()).GetPopupControl()->GetControl());
+            ASSERT_TRUE(list);
+            ASSERT_TRUE(waitUntil([&] { return list->IsShownOnScreen(); }));
+            click(*list, list->GetItemRect(static_cast<std::size_t>(to)).GetPosition() + wxPoint(20, 4));
+        } else {
+            for (int step = from; step != to; step += to > from ? 1 : -1)
+                press(to > from ? "Down" : "Up");
+        }
         press("Return");
     }
 };
@@ -157,6 +169,7 @@ protected:
 
 TEST_F(PinChecks, ThrottleAndPedalInputsClashWithATemperatureInputOnTheirPinEitherWayRound)
 {
+    const eWindowManager manager;
     startConnected();
     const char* const oil = "Sensor and inputs|Temperature inputs";
     const struct {
@@ -200,4 +213,21 @@ TEST_F(PinChecks, ThrottleAndPedalInputsClashWithATemperatureInputOnTheirPinEith
         first.Close();
         second.Close();
     }
+}
+
+TEST_F(PinChecks, AClashPickedWithTheMouseIsToldWhenTheRowIsLeftWithEnter)
+{
+    const eWindowManager manager;
+    startConnected();
+    open("Outputs|Coolant fan");
+    wxPGProperty* fanOutput = &row("Output");
+    const wxString taken = fanOutput->GetDisplayedString();
+    open("Outputs|Fuel pump");
+    user.willHandle([](wxDialog& dialog) {
+        EXPECT_THAT(find<wxTextCtrl>(dialog).GetValue().utf8_string(), HasSubstr("- Outputs/Coolant fan/Output"));
+        clickButton(dialog, "OK");
+    });
+    pickFromList("Output", taken, true);
+    EXPECT_TRUE(waitUntil([&] { return user.isDone() && isRed("Output"); }));
+    EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
 }
