@@ -10,8 +10,8 @@
 #include "support/gui/VariablesFixture.h"
 #include "support/gui/WindowManager.h"
 
-#include <wx/stattext.h>
 #include <wx/combo.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/vlbox.h>
 

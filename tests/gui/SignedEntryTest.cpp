@@ -38,7 +38,7 @@ TEST_F(SignedEntry, ASignAndDigitsReachTheEcuAsTheEntryShowsThem)
         const char* typed;
         float after;
     } cases[] = {
-        {"Ignition table 1", -5, "-5", -5},   // a signed value, not a step down and then 5
+        {"Ignition table 1", -5, "-5", -5}, // a signed value, not a step down and then 5
         {"Ignition table 1", 12, "-7.5", -7.5F},
         {"Fueling|VE table 1", 33.5F, "+3", 36.5F}, // '+' comes by Shift+'=', the coarse step up
     };

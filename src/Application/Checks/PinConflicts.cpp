@@ -11,7 +11,7 @@ constexpr const char* kAuxList = "auxOutputs";
 constexpr const char* kIgnitionList = "ignitionOutputs";
 constexpr const char* kInjectorList = "injectorIdx";
 /// Likewise the analog input lists, such as the fuel temperature's, which adds the flex fuel sensor, and the
-/// throttle's and the pedal's, which add their own inputs. A code names the same pin in each where it has the same name.
+/// throttle's and the pedal's, which add their own inputs: a code is the same pin where it has the same name.
 constexpr const char* kAnalogList = "analogInputs";
 constexpr const char* kThrottleInputList = "tpsInputs";
 constexpr const char* kPedalInputList = "ppsInputs";
@@ -46,8 +46,8 @@ bool selectsAuxOutput(const eMemoryMapEntry& variable)
 bool selectsPin(const eMemoryMapEntry& variable)
 {
     const wxString& list = variable.paramListName;
-    return selectsAuxOutput(variable) || isAnalogList(list) || list == kInjectorList ||
-           list == kIgnitionList || list == kIdleValveList || list == kDbwModeList;
+    return selectsAuxOutput(variable) || isAnalogList(list) || list == kInjectorList || list == kIgnitionList ||
+           list == kIdleValveList || list == kDbwModeList;
 }
 
 /// The variable's value, with coils and injectors brought into the numbering of the aux outputs.

@@ -239,8 +239,8 @@ void eGridPainter::paintText(wxDC& dc, const eCellLook& look, wxRect box, int lo
     // The value keeps clear of the lock in the corner: where it is too wide to stand beside the lock, it stands on
     // it, whole, as long as its digits, which have no descent, stay inside the cell; else it moves left and shrinks.
     const int baseline = box.GetBottom() + 1 - lockWidth;
-    const bool onTheLock = lockWidth > 0 && extent.x > room - lockWidth + 1 && baseline - (textHeight - descent) >=
-                                                                                   box.y - descent;
+    const bool onTheLock =
+        lockWidth > 0 && extent.x > room - lockWidth + 1 && baseline - (textHeight - descent) >= box.y - descent;
     if (lockWidth > 0 && !onTheLock) {
         box.width -= lockWidth;
         room -= lockWidth;
