@@ -10,6 +10,7 @@
 #include "Application/Tables/ClipboardGrid.h"
 #include "Application/Tables/EngineTorque.h"
 #include "Application/Tables/Table3DCfg.h"
+#include "Application/WorkspaceEvents.h"
 #include "Common/UserPrompts.h"
 
 #include <algorithm>
@@ -121,9 +122,10 @@ void eTableEditor::stepBySign(int step, wxUniChar sign)
     const int before = history.count();
     modifySelection(step);
     m_signStep.reset();
-    // An undo, a redo or another window's change: the step is no longer the newest thing done.
+    // An undo, a redo, another window's change or the ECU's own tuning: the step is no longer the newest thing done.
     m_signStep.emplace(sign, history.count() > before,
-                       history.subscribe(eUndoChange::History, [this] { m_signStep.reset(); }));
+                       history.subscribe(eUndoChange::History, [this] { m_signStep.reset(); }),
+                       workspaceEvents().subscribeToModel([this](const eModelChange&) { m_signStep.reset(); }));
 }
 
 std::optional<wxUniChar> eTableEditor::takeBackSign()

@@ -52,9 +52,11 @@ private:
 
     struct eSignStep {
         wxUniChar sign;
-        /// Whether the step added to the history, which it ends when it changes again.
+        /// Whether the step added to the history.
         bool recorded = false;
-        eSubscription watch;
+        /// Any change of the history or the model after the step ends it, for taking it back would undo that too.
+        eSubscription historyWatch;
+        eSubscription modelWatch;
     };
 
     eTable3DCfg& m_view;
