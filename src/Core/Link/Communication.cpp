@@ -174,6 +174,11 @@ bool eCommunication::isLoggingOnly() const
     return isConnected() && m_connection->ecu.isLoggingOnly();
 }
 
+void eCommunication::reportRefusedEdit()
+{
+    m_pendingError = getText(eText::EditRefusedLoggingOnly);
+}
+
 const eEcuVersionInfo& eCommunication::versionInfo() const
 {
     return m_connection->ecu.version;

@@ -52,6 +52,9 @@ public:
     bool isLoggingOnly() const;
     /// Connected, and not only for logging.
     bool isWritable() const { return isConnected() && !isLoggingOnly(); }
+    bool takesEdits() const override { return !isLoggingOnly(); }
+    /// The reason is shown after the step of the link that comes next.
+    void reportRefusedEdit() override;
 
     /// These describe the ECU that answered last.
     const eEcuVersionInfo& versionInfo() const;
