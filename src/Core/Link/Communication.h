@@ -46,7 +46,8 @@ public:
     eLinkStatus status() const;
     /// `status().state`, without the rest.
     eLinkState state() const;
-    /// Connected, but no new frame has come for a while.
+    /// No new frame has come for a while, whatever the link's state, since the first connection. A link that is down
+    /// or connecting brings none.
     bool isLiveDataStale() const;
     bool isConnected() const override;
     bool isLoggingOnly() const;
