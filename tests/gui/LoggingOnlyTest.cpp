@@ -5,6 +5,7 @@
 #include "Core/Link/Communication.h"
 #include "UI/Tables/ChildTable3D.h"
 #include "UI/Tables/Table3D.h"
+#include "UI/Widgets/Theme.h"
 #include "support/TestModel.h"
 #include "support/gui/VariablesFixture.h"
 
@@ -48,6 +49,7 @@ TEST_F(LoggingOnly, WindowsLeftOpenBecomeReadOnlyAndAnEditIsRefusedWithTheReason
 
     // Visibly: the rows are greyed, and the grid takes no keys.
     EXPECT_TRUE(waitUntil([&] { return !row("Injectors size").IsEnabled(); }));
+    EXPECT_EQ(row("Injectors size").GetCell(1).GetFgCol(), themeColour(eTone::TextMuted));
     EXPECT_TRUE(ve.grid().isReadOnly());
     screenshot(frame(), "logging-only-read-only");
     enter("Injectors size", "556");

@@ -162,6 +162,9 @@ void eVariablesWindow::showRow(const eRow& row)
         m_grid->SetPropertyTextColour(property, toWx(kConflictText));
     if (row.conflict && g_darkMode)
         m_grid->SetPropertyBackgroundColour(property, toWx(kDarkConflictBackground));
+    // The grid's own grey for a disabled row is that of any other in the dark theme's tints.
+    if (!row.isEnabled)
+        m_grid->SetPropertyTextColour(property, themeColour(eTone::TextMuted));
     property->SetHelpString(trimmed(row.conflict.value_or(wxString())));
 }
 
