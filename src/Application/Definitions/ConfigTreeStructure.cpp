@@ -173,6 +173,15 @@ wxString eConfigTreeStructure::labelOf(const wxString& name) const
     return label.value_or(name);
 }
 
+wxString eConfigTreeStructure::pathOf(const wxString& name) const
+{
+    for (const wxString& path : {getVariablePath(name), getTablePath(name, "/")}) {
+        if (!path.EndsWith(" not found !"))
+            return path;
+    }
+    return labelOf(name);
+}
+
 eStatus eConfigTreeStructure::dump(const wxString& path, const eMemoryMap& model) const
 {
     wxString text;

@@ -152,8 +152,20 @@ eStatus eImportSource::load(const wxXmlDocument& document, const eMemoryMap& tar
     for (const int function : load.unusedFunctions)
         m_contents.functions.erase(function);
     wxString warning = leaveOut(load.unusedTables);
+    // The model holds defaults in their place, which must never replace the user's own values.
+    std::vector<eUnusedValue> unusedValues;
+    for (const eUnusedValue& value : load.unusedVariables) {
+        if (m_contents.variables.erase(value.name) > 0)
+            unusedValues.push_back(value);
+    }
+    if (!unusedValues.empty())
+        warning += (warning.empty() ? "" : "\n\n") + getText(eText::UnusedValuesNotImported) + '\n' +
+                   describeUnusedValues(unusedValues);
     if (!load.warning.empty())
         warning += (warning.empty() ? "" : "\n\n") + load.warning;
+    // All that it held is left out: there is nothing to choose from.
+    if (m_contents.empty())
+        return eStatus::failure(getText(eText::ImportLoadFailed) + "\n\n" + warning);
     if (!warning.empty())
         userPrompts().showMessage({.text = warning, .caption = getText(eText::Warning), .icon = eMessageIcon::Warning});
     return {};
