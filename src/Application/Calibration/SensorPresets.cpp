@@ -196,10 +196,12 @@ eStatus applyTemperatureSensor(eMemoryMap& map, const eParamBlock& block, const 
     const eSteinhartHart curve = calcSteinhartHart(choice.points);
     eModelEdit edit(map, block.name);
     switch (generateNtcTable(curve, choice.circuit, *entries.table, *entries.axis)) {
-    case eNtcOutcome::NotAnNtc:
-        return eStatus::failure("Calculator is for NTC sensors only.\nCannot generate sensor calibration.\n"
-                                "Please check entered values!\n" +
+    case eNtcOutcome::NotAnNtc: {
+        const eStatus points = checkNtcPoints(choice.points);
+        return eStatus::failure("Calculator is for NTC sensors only.\nCannot generate sensor calibration.\n" +
+                                (points ? wxString("Please check entered values!") : points.reason()) + '\n' +
                                 curve.toString());
+    }
     case eNtcOutcome::RangesTooNarrow:
         return eStatus::failure(wxString::Format("The voltage and temperature ranges leave too few points for the %d "
                                                  "cells of the table.\nCannot generate sensor calibration.\n"

@@ -115,9 +115,10 @@ TEST_F(Wizards, DatasheetThermistorsOfAPlainBCurveAreAccepted)
         return points;
     };
     const eNtcPoints cases[] = {
-        {{0, 25, 100}, {33621, 10000, 698}},  onBCurve(10000, 3950, {0, 25, 100}), onBCurve(10000, 3435, {-20, 25, 80}),
-        onBCurve(2252, 3892, {0, 25, 100}),   onBCurve(5000, 3977, {-10, 25, 90}), onBCurve(3000, 3950, {-20, 20, 80}),
-        onBCurve(2200, 3500, {-20, 20, 110}),
+        {{0, 25, 100}, {33621, 10000, 698}},  onBCurve(10000, 3950, {0, 25, 100}),
+        onBCurve(10000, 3435, {-20, 25, 80}), onBCurve(2252, 3892, {0, 25, 100}),
+        onBCurve(5000, 3977, {-10, 25, 90}),  onBCurve(3000, 3950, {-20, 20, 80}),
+        onBCurve(2200, 3500, {-20, 20, 110}), {{-10, 40, 110}, {17685, 1584, 156}},
     };
     for (const eNtcPoints& points : cases) {
         const std::string name = ::testing::PrintToString(points.resistance);
@@ -138,6 +139,9 @@ TEST_F(Wizards, EachRefusalSaysWhatIsWrong)
         const char* notMeant;
     } cases[] = {
         {{.points = {{-40, 0, 100}, {45000, 5000, 200}}}, "Calculator is for NTC sensors only.", "widen"},
+        {{.points = {{-40, 0, 100}, {45000, 5000, 200}}},
+         "Sensor R 1 (5000 Ohm at 0 \u00B0C) bends the curve",
+         "check"},
         {{.points = kWorkedPoints, .circuit = {.temperatureMin = 20, .temperatureMax = 24}},
          "ranges leave too few points for the 14 cells",
          "NTC sensors only"},
