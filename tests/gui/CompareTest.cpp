@@ -128,7 +128,7 @@ TEST_F(Compare, ATableThatCannotBeReadFromAPartialFileLeavesTheUsersOwn)
             const bool isLeftOut = std::ranges::find(test.leftOut, std::string_view(name)) != test.leftOut.end();
             EXPECT_EQ(bytesOf(g_memoryMap, name), bytesOf(isLeftOut ? own : file, name)) << name;
             if (isLeftOut) {
-                EXPECT_THAT(told, testing::HasSubstr(g_configTree.labelOf(name).utf8_string()));
+                EXPECT_THAT(told, testing::HasSubstr(g_configTree.pathOf(name, &g_memoryMap).utf8_string()));
             }
         }
         EXPECT_TRUE(ecuHoldsProject());

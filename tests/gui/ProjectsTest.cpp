@@ -118,7 +118,7 @@ TEST_F(Projects, ABadFileGetsAMessageAndLeavesProjectTitleAndEcuAlone)
     EXPECT_THAT(open(writeProject("2.174")), HasSubstr("V2 projects"));
     EXPECT_THAT(open(writeProject("3.999")), HasSubstr("definition for the selected FW version is unavailable"));
     EXPECT_THAT(open(writeProject("3.073", "<symbol name='veTable' width='16' height='20' data='1 2'/>"), {No, No}),
-                HasSubstr("default values:\nVE table 1\n\n"));
+                HasSubstr("default values:\nFueling/VE table 1\n\n"));
     EXPECT_EQ(limit(), 5000);
     EXPECT_EQ(title(), titleBefore);
     EXPECT_TRUE(ecuHoldsProject());

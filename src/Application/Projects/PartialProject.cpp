@@ -184,7 +184,7 @@ wxString eImportSource::leaveOut(const std::vector<wxString>& unusedTables)
         if (m_contents.tables.contains(table.name) &&
             std::ranges::any_of(needed, [&](const wxString& name) { return unused.contains(name); })) {
             m_contents.tables.erase(table.name);
-            leftOut.push_back(g_configTree.labelOf(table.name));
+            leftOut.push_back(g_configTree.pathOf(table.name, &m_model));
         }
     }
     if (leftOut.empty())

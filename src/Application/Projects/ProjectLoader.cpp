@@ -195,7 +195,7 @@ private:
     void noteIfUnconverted(const wxString& name)
     {
         if (m_conversion.lacksWayDown(name))
-            m_unconverted.push_back(g_configTree.labelOf(name));
+            m_unconverted.push_back(g_configTree.pathOf(name, &m_map));
     }
 
     wxString warning(const std::vector<wxString>& misfits) const
@@ -205,7 +205,7 @@ private:
         if (namesUnused && !m_damagedTables.empty()) {
             std::vector<wxString> labels;
             for (const wxString& name : m_damagedTables)
-                labels.push_back(g_configTree.labelOf(name));
+                labels.push_back(g_configTree.pathOf(name, &m_map));
             paragraphs.push_back("These tables have missing or unreadable cells, and take their default values:\n" +
                                  joinStrings(labels, ", "));
         }
@@ -299,7 +299,7 @@ wxString describeUnusedValues(const std::vector<eUnusedValue>& values, const eMe
         const wxString text = value.length() > kShown ? value.Left(kShown) + "..." : value;
         const eMemoryMapEntry* variable = holding ? holding->findVariable(name) : nullptr;
         if (variable)
-            lines.push_back(formatText(eText::UnusedValueTaken, g_configTree.pathOf(name), text,
+            lines.push_back(formatText(eText::UnusedValueTaken, g_configTree.pathOf(name, holding), text,
                                        trimmed(variable->formatValue() + ' ' + variable->getUnit())));
         else
             lines.push_back(formatText(eText::UnusedValueKept, g_configTree.pathOf(name), text));
