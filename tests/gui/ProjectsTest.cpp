@@ -187,6 +187,25 @@ TEST_F(Projects, AProjectOfAnotherFirmwareIsConvertedForTheEcu)
     EXPECT_EQ(ecu()->memory.getVariableValue(vars::fuelTrim1), 10);
 }
 
+TEST_F(Projects, WhatAnOlderEcuCannotTakeIsNamedByItsPathInTheTree)
+{
+    start();
+    setLimit(6200);
+    user.willAnswer(Yes); // Convert the project for the ECU,
+    user.willAnswer(Yes); // write it over the ECU's data,
+    user.willAnswer(Ok);  // though some values are not converted.
+    plugIn({.firmwareVersion = 3016});
+    waitForConnection();
+    const std::string asked = user.takeMessages();
+    EXPECT_THAT(asked, HasSubstr("not converted. Check them before starting the engine:\n"));
+    for (const char* name : {"diffCtrlTPSBin", "lambdaTrimKP", "tcMinRPM"}) {
+        EXPECT_THAT(asked, HasSubstr(g_configTree.pathOf(name, &g_memoryMap).utf8_string()));
+        EXPECT_THAT(asked, Not(HasSubstr(name)));
+    }
+    EXPECT_THAT(asked, HasSubstr("Outputs/Differential/Differential lock/Y axis"));
+    EXPECT_EQ(ecu()->memory.getVariableValue(vars::rpmLimit), 6200);
+}
+
 TEST_F(Projects, AFailedUploadIsReportedAndTheProjectStaysOpen)
 {
     startConnected();
