@@ -203,6 +203,8 @@ TEST_F(Projects, WhatAnOlderEcuCannotTakeIsNamedByItsPathInTheTree)
         EXPECT_THAT(asked, Not(HasSubstr(name)));
     }
     EXPECT_THAT(asked, HasSubstr("Outputs/Differential/Differential lock/Y axis"));
+    // A value that is not converted lies beyond the older limits, which is no damage of the file.
+    EXPECT_THAT(asked, Not(HasSubstr("damaged")));
     EXPECT_EQ(ecu()->memory.getVariableValue(vars::rpmLimit), 6200);
 }
 

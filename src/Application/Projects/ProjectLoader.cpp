@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -194,7 +195,7 @@ private:
 
     void noteIfUnconverted(const wxString& name)
     {
-        if (m_conversion.lacksWayDown(name))
+        if (m_conversion.lacksWayDown(name) && m_unconvertedNames.insert(name).second)
             m_unconverted.push_back(g_configTree.pathOf(name, &m_map));
     }
 
@@ -209,9 +210,13 @@ private:
             paragraphs.push_back("These tables have missing or unreadable cells, and take their default values:\n" +
                                  joinStrings(labels, ", "));
         }
-        if (m_unused == eUnusedTables::TakeDefaults && !m_unusedValues.empty())
+        // One that is not converted is named below: it is no damage that its number lies beyond the limits here.
+        std::vector<eUnusedValue> damaged;
+        std::ranges::copy_if(m_unusedValues, std::back_inserter(damaged),
+                             [this](const eUnusedValue& value) { return !m_unconvertedNames.contains(value.name); });
+        if (m_unused == eUnusedTables::TakeDefaults && !damaged.empty())
             paragraphs.push_back(getText(eText::UnusedValuesTakeDefaults) + '\n' +
-                                 describeUnusedValues(m_unusedValues, &m_map));
+                                 describeUnusedValues(damaged, &m_map));
         if (namesUnused && !misfits.empty())
             paragraphs.push_back(trimmed(joinStrings(misfits, {})));
         if (!m_skippedFunctions.warning.empty())
@@ -230,6 +235,7 @@ private:
     eProjectTableReader m_resampler;
     std::vector<wxString> m_damagedTables;
     std::vector<wxString> m_unconverted;
+    std::set<wxString> m_unconvertedNames;
     /// The value of each variable that the file holds, as it holds it.
     std::map<wxString, wxString> m_texts;
     std::vector<eUnusedValue> m_unusedValues;
