@@ -237,6 +237,20 @@ TEST_F(Wizards, EveryTriggerPresetPassesTheChecks)
     }
 }
 
+TEST_F(Wizards, APresetValueThatCannotBeUsedIsNamedInTheSummary)
+{
+    const int fallback = map.findVariable(vars::numTeeth)->defaultValue;
+    map.setVariableValue(vars::numTeeth, fallback / 2);
+    const wxXmlDocument preset =
+        parseTestXml("<p><variables><symbol name='numTeeth' value='abc'/><symbol name='triggerAngle' value='70'/>"
+                     "</variables></p>");
+    const std::string summary = applyTriggerPreset(map, blockFor("", "triggerWizard"), preset, 2, {}).utf8_string();
+    EXPECT_EQ(map.getVariableValue(vars::numTeeth), fallback);
+    EXPECT_EQ(map.getVariableValue(vars::triggerAngle), 70);
+    EXPECT_THAT(summary, HasSubstr("take their defaults"));
+    EXPECT_THAT(summary, HasSubstr(": \"abc\" in the file, " + std::to_string(fallback)));
+}
+
 TEST_F(Wizards, ATickedGroupTakesThePresetOrTheDefaultsAndOthersStay)
 {
     for (const auto name : {vars::triggerAngle, vars::cam2Pattern, vars::vvtCam1TriggerOffset, vars::injCyl3})
