@@ -321,11 +321,11 @@ bool eMemoryMapEntry::takeValue(std::int64_t value)
     if (isString() || isStruct() || !std::in_range<int>(value) || !acceptsValue(value))
         return false;
     const int number = static_cast<int>(value);
-    // A word keeps only the low bits of a larger number, which may then pass for a sound value.
-    const bool mayWrap = (storageKind == eStorageKind::Word || storageKind == eStorageKind::SWord) && !isBitField();
+    // A word keeps only the low bits of a larger number, which may then pass for a sound value, and a byte or a bit
+    // field its nearest end. A percentage is stored in steps, and reads back rounded.
     const int before = getValue();
     setValue(number);
-    if (!mayWrap || getValue() == number)
+    if (storageKind == eStorageKind::Percent7 || getValue() == number)
         return true;
     setValue(before);
     return false;

@@ -66,7 +66,12 @@ TEST_F(ElementLoaders, AValueThatIsNoNumberOrBeyondTheLimitsLeavesTheVariableAnd
         EXPECT_EQ(map.getVariableValue("a"), 9);
         EXPECT_THAT(unused, ElementsAre(eUnusedValue{"size", value}));
     }
+    // A byte without limits holds no more than its storage does.
     std::vector<eUnusedValue> unused;
+    loadVariablesXML(map, parseTestXml("<x><variables><symbol name='a' value='256'/></variables></x>"), false, &unused);
+    EXPECT_EQ(map.getVariableValue("a"), 9);
+    EXPECT_THAT(unused, ElementsAre(eUnusedValue{"a", "256"}));
+    unused.clear();
     loadVariablesXML(map, parseTestXml("<x><variables><symbol name='size' value='5000'/></variables></x>"), false,
                      &unused);
     EXPECT_EQ(map.getVariableValue("size"), 5000);
