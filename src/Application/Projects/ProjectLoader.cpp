@@ -16,8 +16,6 @@
 #include "Common/UserPrompts.h"
 #include "Common/Xml.h"
 
-#include <wx/log.h>
-
 #include <algorithm>
 #include <iterator>
 #include <map>
