@@ -88,8 +88,6 @@ void ePressureWizard::OnPropertyChanged(const ePropertyItem& item)
 
 void ePressureWizard::OnOK()
 {
-    if (!m_choice.isValid())
-        userPrompts().showMessage({.text = getText(eText::WrongValuesEntered)});
     finish(applyPressureSensor(g_memoryMap, m_block, m_choice));
 }
 

@@ -155,6 +155,17 @@ TEST_F(Wizards, EachRefusalSaysWhatIsWrong)
         EXPECT_THAT(status.reason().utf8_string(), HasSubstr(message));
         EXPECT_THAT(status.reason().utf8_string(), Not(HasSubstr(notMeant)));
     }
+    const struct {
+        ePressurePoints points;
+        const char* message;
+    } pressures[] = {
+        {{{4.5F, 0.5F}, {0, 7}}, "Voltage 1 (0.50 V) must be higher than Voltage 0 (4.50 V)"},
+        {{{0.5F, 4.5F}, {7, 7}}, "Pressure 0 and Pressure 1 are both 7.0 bar"},
+    };
+    for (const auto& [points, message] : pressures) {
+        const eStatus status = applyPressureSensor(map, blockFor("oilPressureCal", "cltWizard"), {.points = points});
+        EXPECT_THAT(status.reason().utf8_string(), HasSubstr(message));
+    }
 }
 
 TEST_F(Wizards, TypedThermistorPointsAreRememberedAndLibraryOnesByIndex)
