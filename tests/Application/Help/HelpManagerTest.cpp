@@ -133,7 +133,7 @@ TEST_F(HelpManager, ChecksTheMetaFileOnlyForAuthors)
 TEST_F(HelpManager, ReadsTheTableOfContents)
 {
     eHelpContents contents;
-    EXPECT_EQ(readGeneralHelpContents(contents).reason(), "Failed to load TOC XML");
+    EXPECT_THAT(readGeneralHelpContents(contents).reason().utf8_string(), HasSubstr("/TOC.xml' could not be opened: "));
     writeTestFile(m_home.path("help/ROOT/TOC.xml"), "<t><entry id='a'><entry id='lost'/></entry><other/></t>");
     EXPECT_FALSE(readGeneralHelpContents(contents));
     writeScope("ROOT/GeneralHelp.xml", {{"a", ""}});
