@@ -1,5 +1,6 @@
 #include "Common/ProjectCipher.h"
 
+#include "Common/Texts.h"
 #include "Platform/Preferences.h"
 
 #include <charconv>
@@ -22,7 +23,7 @@ bool takeKey(std::string_view& digits, eDesKey& key)
 eStatus eProjectCipher::initCipherKeys()
 {
     if (!desSelfTest())
-        return eStatus::failure("The project cipher fails its self-test: no project is read or written.");
+        return eStatus::failure(getText(eText::CipherSelfTestFailed));
     const auto keysOf = [](const wxString& text, eProjectCipherKeys& keys) {
         const std::string digits = text.utf8_string();
         std::string_view rest = digits;

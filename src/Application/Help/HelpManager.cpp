@@ -146,8 +146,7 @@ wxString eHelpManager::getItemMarkup(const eHelpTopic& topic) const
         page = readPage(eHelpTopic::inScope(scope, item));
 
     if (page.text.isEmpty()) {
-        return developerMode ? "No help node found for this item. Use -help command line argument to update help."
-                             : "Work in progress...";
+        return getText(developerMode ? eText::NoHelpNodeUseHelp : eText::WorkInProgress);
     }
     wxString markup = page.text.header + "--\n" + page.text.body;
     if (const wxString footer = page.isTranslated ? translationFooter() : wxString(); !footer.empty())

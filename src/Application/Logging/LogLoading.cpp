@@ -125,7 +125,7 @@ bool storeLogFile(eLogRead read, bool append, const eLogMap& map, eFrameStore& s
 
     if (log.condition == eLogCondition::Cut) {
         userPrompts().showMessage(
-            {.text = wxString::Format("The log file ends early. Its first %zu frames were read.", frameCount),
+            {.text = formatText(eText::LogFileEndsEarly, frameCount),
              .caption = getText(eText::LoadLog),
              .icon = eMessageIcon::Warning});
     }

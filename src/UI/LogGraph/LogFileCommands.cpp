@@ -123,9 +123,9 @@ bool waitForLogSaves()
         return false;
     constexpr double kPercent = 100;
     const wxString text = g_mainFrame && g_mainFrame->isRestarting()
-                              ? "The program restarts once the log is saved. Cancel keeps it open."
-                              : "The program ends once the log is saved. Cancel keeps it open.";
-    const auto progress = userPrompts().startProgress("Save data log", text, true);
+                              ? getText(eText::LogSavedThenRestart)
+                              : getText(eText::LogSavedThenExit);
+    const auto progress = userPrompts().startProgress(getText(eText::SaveDataLog), text, true);
     bool waits = true;
     // Cut short, the program closes without the questions of exiting, and waits for the saves once its windows are
     // gone.
@@ -141,10 +141,10 @@ bool settleUnsavedLog(eLogLoss loss)
 {
     if (!g_logRecorder.hasUnsavedLog())
         return true;
-    static constexpr const char* kBefore[] = {"exiting", "clearing it", "opening another log", "restarting"};
+    static constexpr eText kBefore[] = {eText::AskSaveLogBeforeExit, eText::AskSaveLogBeforeClear,
+                                        eText::AskSaveLogBeforeOpen, eText::AskSaveLogBeforeRestart};
     const double seconds = static_cast<double>(g_frameStore.size()) / eLogFrame::kPerSecond;
-    const wxString text = wxString::Format("The log (%s long) has not been saved. Do you want to save it before %s?",
-                                           formatLogTime(seconds), kBefore[static_cast<int>(loss)]);
+    const wxString text = formatText(kBefore[static_cast<int>(loss)], formatLogTime(seconds));
     const eAnswer answer = userPrompts().showMessage({.text = text,
                                                       .caption = getText(eText::PleaseConfirm),
                                                       .buttons = eButtons::YesNoCancel,
@@ -158,7 +158,7 @@ void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int marke
         markerA == markerB ? g_frameStore.size() : static_cast<std::size_t>(std::abs(markerB - markerA));
     const std::optional<eCsvSettings> settings = showCsvExportOptions(frames);
     const std::optional<wxString> path =
-        settings ? askFileToSave("Export to CSV", "CSV files *.csv|*.csv") : std::nullopt;
+        settings ? askFileToSave(getText(eText::ExportToCsv), "CSV files *.csv|*.csv") : std::nullopt;
     if (!settings || !path)
         return;
 

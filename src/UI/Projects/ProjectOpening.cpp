@@ -114,7 +114,7 @@ bool confirmOpening(const wxString& warning, int projectVersion, std::optional<i
 eStatus checkSameEcu(std::optional<int> ecu)
 {
     return ecu == ecuVersion() ? eStatus()
-                               : eStatus::failure("The connection has changed meanwhile. The project was not changed.");
+                               : eStatus::failure(getText(eText::ConnectionChangedProjectKept));
 }
 
 void writeToEcu()

@@ -62,8 +62,7 @@ void explainMissingOpenGLOnce()
     // Later, for the window may be one of many that a desktop is loading.
     g_childrenManager.client()->CallAfter([] {
         userPrompts().showMessage(
-            {.text = "The 3D graph needs OpenGL, which this display does not offer. Tables open without it.",
-             .caption = "3D graph"});
+            {.text = getText(eText::NoOpenGl), .caption = getText(eText::Graph3D)});
     });
 }
 
