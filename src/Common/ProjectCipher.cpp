@@ -33,8 +33,7 @@ eStatus eProjectCipher::initCipherKeys()
         return isValid && rest.empty();
     };
     const auto refusal = [](const char* preference) {
-        return eStatus::failure(wxString::Format("The preference \"%s\" in '%s' must consist of 64 hexadecimal digits.",
-                                                 preference, preferencesPath()));
+        return eStatus::failure(formatText(eText::CipherKeysMalformed, preference, preferencesPath()));
     };
     if (!keysOf(readPreference(kKeysPreference).value_or(kDefaultKeys), m_keys))
         return refusal(kKeysPreference);

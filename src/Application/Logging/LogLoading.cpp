@@ -60,9 +60,7 @@ eStatus adaptFramesToMap(eFrameStore& store, const eLogMap& map)
     if (!store.empty() && store.firmwareVersion != 0 && store.firmwareVersion != map.firmwareVersion) {
         eLogMap written;
         if (!readLogMap(store.firmwareVersion, written)) {
-            return eStatus::failure(
-                wxString::Format("The log was recorded with firmware %s, for which no definition is installed.",
-                                 firmwareVersionText(store.firmwareVersion)));
+            return eStatus::failure(formatText(eText::LogFirmwareUnknown, firmwareVersionText(store.firmwareVersion)));
         }
         const auto pairs = pairChannels(written, map);
         for (std::size_t index = 0; index < store.size(); ++index)

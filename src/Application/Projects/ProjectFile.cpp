@@ -138,12 +138,9 @@ eStatus readArchive(std::span<const std::uint8_t> file, wxXmlDocument& document)
     if (hasDocument)
         return eStatus::failure(
             getText(eText::NotAProject) + "\n\n" +
-            wxString::Format("Its project document cannot be deciphered with the keys of the preference \"%s\"%s: the "
-                             "file may have been saved under other keys.",
-                             eProjectCipher::kKeysPreference,
-                             cipher.hasSecondKeys()
-                                 ? wxString::Format(" or \"%s\"", eProjectCipher::kSecondKeysPreference)
-                                 : wxString()));
+            (cipher.hasSecondKeys() ? formatText(eText::ProjectKeysMismatchEither, eProjectCipher::kKeysPreference,
+                                                 eProjectCipher::kSecondKeysPreference)
+                                    : formatText(eText::ProjectKeysMismatch, eProjectCipher::kKeysPreference)));
     return eStatus::failure(getText(eText::NotAProject));
 }
 
