@@ -122,7 +122,8 @@ private:
             const eParamBlock* other = sibling->asBlock();
             if (sibling->kind == eNodeKind::ParamBlock && sibling->helpPath == node.helpPath &&
                 paramLabels(*other) != paramLabels(*block)) {
-                const wxString own = normalizeItemName(node.name.BeforeLast('#'), true) + '_' + node.name.AfterLast('#');
+                const wxString own =
+                    normalizeItemName(node.name.BeforeLast('#'), true) + '_' + node.name.AfterLast('#');
                 node.helpPath = node.helpPath.Left(node.helpPath.Find('/', true) + 1) + own;
                 return;
             }

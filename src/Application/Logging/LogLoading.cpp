@@ -122,10 +122,9 @@ bool storeLogFile(eLogRead read, bool append, const eLogMap& map, eFrameStore& s
     }
 
     if (log.condition == eLogCondition::Cut) {
-        userPrompts().showMessage(
-            {.text = formatText(eText::LogFileEndsEarly, frameCount),
-             .caption = getText(eText::LoadLog),
-             .icon = eMessageIcon::Warning});
+        userPrompts().showMessage({.text = formatText(eText::LogFileEndsEarly, frameCount),
+                                   .caption = getText(eText::LoadLog),
+                                   .icon = eMessageIcon::Warning});
     }
     return true;
 }

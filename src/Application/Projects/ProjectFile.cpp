@@ -136,11 +136,11 @@ eStatus readArchive(std::span<const std::uint8_t> file, wxXmlDocument& document)
     }
     // A whole entry that reads as nothing was most likely enciphered under other keys.
     if (hasDocument)
-        return eStatus::failure(
-            getText(eText::NotAProject) + "\n\n" +
-            (cipher.hasSecondKeys() ? formatText(eText::ProjectKeysMismatchEither, eProjectCipher::kKeysPreference,
-                                                 eProjectCipher::kSecondKeysPreference)
-                                    : formatText(eText::ProjectKeysMismatch, eProjectCipher::kKeysPreference)));
+        return eStatus::failure(getText(eText::NotAProject) + "\n\n" +
+                                (cipher.hasSecondKeys()
+                                     ? formatText(eText::ProjectKeysMismatchEither, eProjectCipher::kKeysPreference,
+                                                  eProjectCipher::kSecondKeysPreference)
+                                     : formatText(eText::ProjectKeysMismatch, eProjectCipher::kKeysPreference)));
     return eStatus::failure(getText(eText::NotAProject));
 }
 

@@ -158,9 +158,7 @@ eStatus eDeviceManager::writeRegister()
         wxString keptAs;
         if (eStatus status = keepDamagedFile(path, &keptAs); !status)
             return status;
-        userPrompts().showMessage(
-            {.text = formatText(eText::DeviceListKept, keptAs),
-             .icon = eMessageIcon::Warning});
+        userPrompts().showMessage({.text = formatText(eText::DeviceListKept, keptAs), .icon = eMessageIcon::Warning});
     }
     m_registerUnread = false;
 

@@ -122,9 +122,8 @@ bool waitForLogSaves()
     if (g_shownSaves > 0)
         return false;
     constexpr double kPercent = 100;
-    const wxString text = g_mainFrame && g_mainFrame->isRestarting()
-                              ? getText(eText::LogSavedThenRestart)
-                              : getText(eText::LogSavedThenExit);
+    const wxString text = g_mainFrame && g_mainFrame->isRestarting() ? getText(eText::LogSavedThenRestart)
+                                                                     : getText(eText::LogSavedThenExit);
     const auto progress = userPrompts().startProgress(getText(eText::SaveDataLog), text, true);
     bool waits = true;
     // Cut short, the program closes without the questions of exiting, and waits for the saves once its windows are

@@ -66,10 +66,8 @@ eStatus importFile(const wxString& path, const ePreselection& preselection)
     if (eStatus status = source.load(document, g_memoryMap); !status)
         return status;
 
-    const auto selection = askSelection(
-        eText::ImportSelectedData,
-        getText(eText::SelectToImport),
-        eSelectionTree(source.model(), &source.contents()), preselection);
+    const auto selection = askSelection(eText::ImportSelectedData, getText(eText::SelectToImport),
+                                        eSelectionTree(source.model(), &source.contents()), preselection);
     if (!selection)
         return {};
     if (eStatus status = source.importInto(g_memoryMap, *selection); !status)

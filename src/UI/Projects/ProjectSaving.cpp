@@ -53,11 +53,10 @@ bool settleUnsavedChanges()
 {
     if (!hasUnsavedChanges())
         return true;
-    const eAnswer answer =
-        userPrompts().showMessage({.text = getText(eText::AskSaveProjectChanges),
-                                   .caption = getText(eText::PleaseConfirm),
-                                   .buttons = eButtons::YesNoCancel,
-                                   .icon = eMessageIcon::Warning});
+    const eAnswer answer = userPrompts().showMessage({.text = getText(eText::AskSaveProjectChanges),
+                                                      .caption = getText(eText::PleaseConfirm),
+                                                      .buttons = eButtons::YesNoCancel,
+                                                      .icon = eMessageIcon::Warning});
     return answer == eAnswer::Yes ? saveOpenProject() : answer == eAnswer::No;
 }
 

@@ -50,7 +50,8 @@ void restoreDefaults()
         showError(getText(eText::ConnectionChangedNothingRestored));
         return;
     }
-    reportOutcome(meansEcu ? g_communication.restoreDefaultsFlow() : restoreProjectDefaults(), getText(eText::DefaultsRestored));
+    reportOutcome(meansEcu ? g_communication.restoreDefaultsFlow() : restoreProjectDefaults(),
+                  getText(eText::DefaultsRestored));
 }
 
 void showUndoList()

@@ -316,7 +316,8 @@ void eUserCanStreamWindow::openStream()
 void eUserCanStreamWindow::exportMessage()
 {
     const wxString name = wxString::Format("x_%X", currentMessage().identifier);
-    if (const auto path = askFile(eFileRequest::Purpose::Save, getText(eText::ExportAsCanx), "CANX files (*.canx)|*.canx", name))
+    if (const auto path =
+            askFile(eFileRequest::Purpose::Save, getText(eText::ExportAsCanx), "CANX files (*.canx)|*.canx", name))
         reportFailure(exportCanx(m_stream, m_currentMessage, *path));
 }
 

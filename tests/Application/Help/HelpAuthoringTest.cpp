@@ -108,7 +108,8 @@ TEST_P(HelpAuthoring, TheShippedHelpIsInStepWithTheDefinitions)
     };
     const std::string first = page("Oxygen sensor #1");
     const std::string second = page("Oxygen sensor #2");
-    EXPECT_THAT(first, testing::AllOf(testing::HasSubstr("|Sensor type|"), testing::Not(testing::HasSubstr("|Enable|"))));
+    EXPECT_THAT(first,
+                testing::AllOf(testing::HasSubstr("|Sensor type|"), testing::Not(testing::HasSubstr("|Enable|"))));
     EXPECT_THAT(second, testing::AllOf(testing::HasSubstr("|Enable|"), testing::HasSubstr("|AFR at 5 V|"),
                                        testing::Not(testing::HasSubstr("|Sensor type|"))));
 }
