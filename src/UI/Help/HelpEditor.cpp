@@ -244,7 +244,10 @@ void eHelpEditor::removeDeadItems()
 {
     if (!saveAll())
         return;
-    eHelpDeadItemsOverview overview(this, findDeadItems());
+    eStatus unreadable;
+    std::vector<eDeadHelpItem> dead = findDeadItems(&unreadable);
+    reportFailure(unreadable);
+    eHelpDeadItemsOverview overview(this, dead);
     if (overview.ShowModal() == wxID_OK)
         populateTree();
     else

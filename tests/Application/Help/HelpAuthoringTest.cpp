@@ -158,6 +158,10 @@ TEST_P(HelpAuthoring, OnlyWhatNoNodeUsesIsDead)
     write("Timers.xml",
           R"(<content><items><item id="Timer1"/><item id="A" edited="1"/><item id="B"/></items></content>)");
     ASSERT_EQ(deadLabels(), "OLD.XML?;Timers A?;Timers B;");
+    eStatus unreadable;
+    findDeadItems(&unreadable);
+    EXPECT_THAT(unreadable.reason().utf8_string(),
+                testing::HasSubstr("File '" + path("Broken.xml").utf8_string() + "' could not be read: "));
     EXPECT_TRUE(removeDeadItems(findDeadItems()));
     EXPECT_EQ(deadLabels(), "");
     EXPECT_TRUE(wxFileExists(path("Broken.xml")));
