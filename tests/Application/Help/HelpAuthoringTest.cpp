@@ -118,6 +118,7 @@ TEST_P(HelpAuthoring, AFileThatCannotBeReadIsNamedWithTheReason)
 {
     write("Timers.xml", "<content><items>");
     const std::string expected = "File '" + path("Timers.xml").utf8_string() + "' could not be read: ";
+    EXPECT_THAT(g_helpManager.getItemMarkup(kTimer).utf8_string(), testing::HasSubstr(expected));
     for (const eStatus& read : {updateHelp(), eHelpOutline().addConfigTree()}) {
         ASSERT_FALSE(read);
         EXPECT_THAT(read.reason().utf8_string(), testing::HasSubstr(expected));

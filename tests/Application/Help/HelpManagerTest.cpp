@@ -54,8 +54,10 @@ TEST_F(HelpManager, MakesAPageAndFollowsOneInclude)
     EXPECT_EQ(page("help://Inputs/bare"), "bare--\n");
     EXPECT_EQ(page("help://Inputs/one"), "g/tps--\ntext");
     EXPECT_EQ(page("help://Inputs/two"), "one--\nx&&include(help://Inputs/g/tps)");
-    for (const char* link : {"help://Inputs/lost", "help://Inputs/nothing", "help://Damaged/a", "help://None/a"})
+    for (const char* link : {"help://Inputs/lost", "help://Inputs/nothing", "help://None/a"})
         EXPECT_EQ(page(link), "Work in progress...");
+    // The author hears why a page is empty whose file cannot be read.
+    EXPECT_THAT(page("help://Damaged/a").utf8_string(), HasSubstr("/Damaged.xml' could not be read: "));
     g_helpManager.developerMode = true;
     EXPECT_TRUE(page("help://None/a").StartsWith("No help node found"));
     EXPECT_EQ(m_prompts.shown(), "");
