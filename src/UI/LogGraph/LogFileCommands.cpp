@@ -55,7 +55,7 @@ std::optional<bool> openLogFileAside(const wxString& path, bool append)
         path.Lower().EndsWith(kLoggerFileExtension) ? eLogFileKind::DataLogger : eLogFileKind::Log;
     const std::unique_ptr<eLogLoad> load = g_logRecorder.startLoad(path, kind, append);
     // The program is closing: the read is abandoned, and stops as the load goes.
-    if (!waitShowingProgress(append ? "Append data log" : "Open data log", *load) ||
+    if (!waitShowingProgress(getText(append ? eText::AppendDataLog : eText::OpenDataLog), *load) ||
         (g_mainFrame && g_mainFrame->isEnding()))
         return std::nullopt;
     if (load->isCancelled())
@@ -68,7 +68,7 @@ std::optional<bool> openLogFileAside(const wxString& path, bool append)
     wxON_BLOCK_EXIT_OBJ0(g_logRecorder, eLogRecorder::releaseLiveFrames);
     if (append && !load->linesUpWith(g_frameStore.tailOffset())) {
         load->layOutFor(g_frameStore.tailOffset());
-        if (!waitShowingProgress("Append data log", *load) || (g_mainFrame && g_mainFrame->isEnding()))
+        if (!waitShowingProgress(getText(eText::AppendDataLog), *load) || (g_mainFrame && g_mainFrame->isEnding()))
             return std::nullopt;
         if (load->isCancelled())
             return false;
@@ -87,15 +87,19 @@ bool chooseAndOpenLog(bool append)
 {
     if (!append && !settleUnsavedLog(eLogLoss::Open))
         return false;
-    const std::optional<wxString> path = askFileInWorkingFolder(
-        {eFileRequest::Purpose::Open, append ? "Append data log" : "Open data log", {}, {}, kOpenFilter});
+    const std::optional<wxString> path =
+        askFileInWorkingFolder({eFileRequest::Purpose::Open,
+                                getText(append ? eText::AppendDataLog : eText::OpenDataLog),
+                                {},
+                                {},
+                                kOpenFilter});
     return path && openLogFileAside(*path, append).has_value();
 }
 
 bool saveLogAs()
 {
     const wxString filter = wxString::Format("Data log files (*%s)|*%s", kLogFileExtension, kLogFileExtension);
-    const std::optional<wxString> path = askFileToSave("Save data log", filter);
+    const std::optional<wxString> path = askFileToSave(getText(eText::SaveDataLog), filter);
     return path && saveLogTo(*path);
 }
 
@@ -106,7 +110,7 @@ bool saveLogTo(const wxString& path)
         ++g_shownSaves;
         wxON_BLOCK_EXIT0([] { --g_shownSaves; });
         // The program is closing: the save goes on, and the program waits for it once its windows are gone.
-        if (!waitShowingProgress("Save data log", *save))
+        if (!waitShowingProgress(getText(eText::SaveDataLog), *save))
             return false;
     }
     g_logRecorder.collectSaves();
