@@ -6,6 +6,7 @@
 #include "Application/Projects/BaseMaps.h"
 #include "Application/Projects/OpenProject.h"
 #include "Application/Projects/ProjectFile.h"
+#include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Common/Texts.h"
 #include "support/TestFiles.h"
@@ -235,6 +236,20 @@ TEST_F(Projects, UnsavedChangesAreNeverDroppedWithoutAQuestion)
     quit();
     start({path});
     EXPECT_EQ(g_memoryMap.userNames.getUserName(0), "Fan");
+}
+
+TEST_F(Projects, OpeningAndExitingSpeakTheUsersLanguage)
+{
+    constexpr int kGerman = 4;
+    g_appConfig.setOption(eOption::UiLanguage, kGerman);
+    start();
+    const auto german = [](eText id) { return getTextForLanguage(id, kGerman).utf8_string(); };
+    // A previous-generation project is refused with the command that reads it, as the menu names it.
+    const std::string refused = open(writeProject("2.174"));
+    EXPECT_THAT(refused, HasSubstr(german(eText::V2ProjectsUnsupported)));
+    EXPECT_THAT(refused, HasSubstr("Datei > QYX GLORN V2-Projekt importieren."));
+    g_memoryMap.userNames.setUserName(0, "Fan");
+    EXPECT_THAT(answering({Cancel}, Exit), HasSubstr(german(eText::AskSaveProjectChanges)));
 }
 
 TEST_F(Projects, TakingTheEcusDataLetsGoOfTheFile)

@@ -41,9 +41,9 @@ struct eSensorEntries {
     std::span<std::uint8_t> state;
 };
 
-eStatus lacking(const wxString& what)
+eStatus lacking(const wxString& reason)
 {
-    return eStatus::failure("The wizard cannot work with this firmware, which lacks " + what + ".");
+    return eStatus::failure(reason);
 }
 
 eStatus findSensorEntries(eMemoryMap& map, const eParamBlock& block, std::span<const eCalibrationTarget> targets,
@@ -54,10 +54,10 @@ eStatus findSensorEntries(eMemoryMap& map, const eParamBlock& block, std::span<c
                                         : map.findTable(block.wndParam1);
     found.axis = found.table ? map.findTable(found.table->xBins) : nullptr;
     if (!found.axis || found.axis->width < found.table->width)
-        return lacking("the calibration table or its axis");
+        return lacking(getText(eText::WizardLacksCalibration));
     eMemoryMapEntry* variable = map.findVariable(block.wndParam2);
     if (!variable || variable->bytes().size() < kStateSize)
-        return lacking("the variable \"" + block.wndParam2 + "\"");
+        return lacking(formatText(eText::WizardLacksVariable, block.wndParam2));
     found.state = variable->bytes();
     return {};
 }
@@ -67,7 +67,7 @@ eStatus applyCurve(eMemoryMap& map, const eParamBlock& block, const eInjectorsCa
 {
     eMemoryMapTblEntry* table = map.findTable(block.wndParam1);
     if (!table || table->width < eInjectorsCal::kColumns)
-        return lacking("a table \"" + block.wndParam1 + "\" of 12 columns");
+        return lacking(formatText(eText::WizardLacksTable, block.wndParam1));
 
     eModelEdit edit(map, undoName);
     for (int y = 0; y < (everyRow ? table->height : 1); ++y) {
@@ -156,7 +156,7 @@ eStatus ePressureChoice::check() const
 eStatus applyPressureSensor(eMemoryMap& map, const eParamBlock& block, const ePressureChoice& choice)
 {
     if (const eStatus status = choice.check(); !status)
-        return eStatus::failure("Cannot generate sensor calibration.\n" + status.reason());
+        return eStatus::failure(formatText(eText::CannotGenerateCalibration, status.reason()));
     eSensorEntries entries;
     if (eStatus status = findSensorEntries(map, block, kPressureTargets, choice.tableChoice, entries); !status)
         return status;
@@ -209,17 +209,12 @@ eStatus applyTemperatureSensor(eMemoryMap& map, const eParamBlock& block, const 
     const eSteinhartHart curve = calcSteinhartHart(choice.points);
     eModelEdit edit(map, block.name);
     switch (generateNtcTable(curve, choice.circuit, *entries.table, *entries.axis)) {
-    case eNtcOutcome::NotAnNtc: {
-        const eStatus points = checkNtcPoints(choice.points);
-        return eStatus::failure("Calculator is for NTC sensors only.\nCannot generate sensor calibration.\n" +
-                                (points ? wxString("Please check entered values!") : points.reason()) + '\n' +
-                                curve.toString());
-    }
+    case eNtcOutcome::NotAnNtc:
+        if (const eStatus points = checkNtcPoints(choice.points); !points)
+            return eStatus::failure(formatText(eText::CannotGenerateCalibration, points.reason()));
+        return eStatus::failure(formatText(eText::NtcOnly, curve.toString()));
     case eNtcOutcome::RangesTooNarrow:
-        return eStatus::failure(wxString::Format("The voltage and temperature ranges leave too few points for the %d "
-                                                 "cells of the table.\nCannot generate sensor calibration.\n"
-                                                 "Please widen the ranges!",
-                                                 entries.table->width));
+        return eStatus::failure(formatText(eText::NtcRangesTooNarrow, entries.table->width));
     case eNtcOutcome::Filled:
         break;
     }

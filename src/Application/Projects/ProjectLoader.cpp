@@ -16,6 +16,9 @@
 #include "Common/UserPrompts.h"
 #include "Common/Xml.h"
 
+#include <wx/log.h>
+#include <wx/regex.h>
+
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -252,13 +255,26 @@ bool isPreviousGeneration(const wxXmlDocument& document)
     return projectVersionOf(document) < kFirstV3Version;
 }
 
+wxString previousGenerationImportCommand()
+{
+    // As the menu shows it: without the mnemonic, which some languages give in brackets, and the ellipsis.
+    const auto plain = [](eText id) {
+        static const wxRegEx kMnemonic("\\(&.\\)|&|\\.\\.\\.$");
+        wxString text = getText(id);
+        kMnemonic.ReplaceAll(&text, "");
+        return text;
+    };
+    return plain(eText::MenuFile) + " > " + plain(eText::MenuImportV2Project);
+}
+
 eStatus checkProjectDocument(const wxXmlDocument& document)
 {
     const wxXmlNode* root = document.GetRoot();
     if (!findXmlChild(root, "variables") && !findXmlChild(root, "tables"))
         return eStatus::failure(getText(eText::NotAProject));
     if (isPreviousGeneration(document))
-        return eStatus::failure(getText(eText::V2ProjectsUnsupported));
+        return eStatus::failure(getText(eText::V2ProjectsUnsupported) + ' ' +
+                                formatText(eText::V2ProjectUseImport, previousGenerationImportCommand()));
     return {};
 }
 

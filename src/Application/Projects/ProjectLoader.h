@@ -43,6 +43,8 @@ enum class eUnusedTables {
 /// The firmware version x 1000 that the document was written for; 0 when that is no number.
 int projectVersionOf(const wxXmlDocument& document);
 bool isPreviousGeneration(const wxXmlDocument& document);
+/// The menu path of the command that brings a previous-generation project over, such as "File > Import ... project".
+wxString previousGenerationImportCommand();
 
 /// Refuses a document that is no project, or one of the previous generation.
 eStatus checkProjectDocument(const wxXmlDocument& document);

@@ -86,7 +86,8 @@ bool runAutotunePass()
     wxON_BLOCK_EXIT_OBJ0(g_logRecorder, eLogRecorder::releaseAutosaves);
     eAutotunePass pass(std::move(job), g_frameStore);
     {
-        const auto progress = userPrompts().startProgress(getText(eText::Autotune), "Tuning from the log", true);
+        const auto progress =
+            userPrompts().startProgress(getText(eText::Autotune), getText(eText::TuningFromLog), true);
         const bool waited = runEventsWhile([&] {
             // The session's end closes the progress window, also from the events that its update runs.
             if (!progress->update(pass.progress()) || (g_mainFrame && g_mainFrame->isEnding()))

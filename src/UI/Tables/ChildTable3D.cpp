@@ -60,11 +60,8 @@ void explainMissingOpenGLOnce()
     if (std::exchange(explained, true))
         return;
     // Later, for the window may be one of many that a desktop is loading.
-    g_childrenManager.client()->CallAfter([] {
-        userPrompts().showMessage(
-            {.text = "The 3D graph needs OpenGL, which this display does not offer. Tables open without it.",
-             .caption = "3D graph"});
-    });
+    g_childrenManager.client()->CallAfter(
+        [] { userPrompts().showMessage({.text = getText(eText::NoOpenGl), .caption = getText(eText::Graph3D)}); });
 }
 
 } // namespace

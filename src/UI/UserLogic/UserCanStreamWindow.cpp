@@ -288,13 +288,13 @@ void eUserCanStreamWindow::removeChannel()
 
 void eUserCanStreamWindow::saveStream()
 {
-    if (const auto path = askFile(eFileRequest::Purpose::Save, "Save user can stream", kStreamFilter))
+    if (const auto path = askFile(eFileRequest::Purpose::Save, getText(eText::SaveUserCanStream), kStreamFilter))
         reportFailure(saveCanStream(g_memoryMap, *path));
 }
 
 void eUserCanStreamWindow::openStream()
 {
-    const auto path = askFile(eFileRequest::Purpose::Open, "Open user can stream", kStreamFilter);
+    const auto path = askFile(eFileRequest::Purpose::Open, getText(eText::OpenUserCanStream), kStreamFilter);
     if (!path)
         return;
     wxXmlDocument document;
@@ -321,7 +321,8 @@ void eUserCanStreamWindow::openStream()
 void eUserCanStreamWindow::exportMessage()
 {
     const wxString name = wxString::Format("x_%X", currentMessage().identifier);
-    if (const auto path = askFile(eFileRequest::Purpose::Save, "Export as CANX", "CANX files (*.canx)|*.canx", name))
+    if (const auto path =
+            askFile(eFileRequest::Purpose::Save, getText(eText::ExportAsCanx), "CANX files (*.canx)|*.canx", name))
         reportFailure(exportCanx(m_stream, m_currentMessage, *path));
 }
 

@@ -45,7 +45,7 @@ eCurveWizard::eCurveWizard(const eParamBlock& block, const wxString& label, cons
 
 void eCurveWizard::OnOK()
 {
-    finish(m_library.empty() ? eStatus::failure("The library \"sensors.xml\" has nothing to choose from.")
+    finish(m_library.empty() ? eStatus::failure(getText(eText::LibraryEmpty))
                              : m_apply(g_memoryMap, m_block, m_library[m_presetIndex], m_presetIndex));
 }
 

@@ -108,7 +108,8 @@ std::set<std::string> convertV2Project(const eMemoryMap& source, eMemoryMap& tar
 
 eStatus importV2Project(const wxString& path, eMemoryMap& map, eImportLog& log)
 {
-    const auto progress = userPrompts().startProgress("Import project", "Please wait", false);
+    const auto progress =
+        userPrompts().startProgress(getText(eText::ImportProjectTitle), getText(eText::PleaseWait), false);
     eMemoryMap source(eModelRole::Comparison);
     if (eStatus status = loadV2Definition(source); !status)
         return status;
