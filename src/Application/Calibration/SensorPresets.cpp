@@ -211,7 +211,7 @@ eStatus applyTemperatureSensor(eMemoryMap& map, const eParamBlock& block, const 
     switch (generateNtcTable(curve, choice.circuit, *entries.table, *entries.axis)) {
     case eNtcOutcome::NotAnNtc:
         if (const eStatus points = checkNtcPoints(choice.points); !points)
-            return eStatus::failure(formatText(eText::CannotGenerateCalibration, points.reason()));
+            return eStatus::failure(formatText(eText::NtcOnlyBecause, points.reason(), curve.toString()));
         return eStatus::failure(formatText(eText::NtcOnly, curve.toString()));
     case eNtcOutcome::RangesTooNarrow:
         return eStatus::failure(formatText(eText::NtcRangesTooNarrow, entries.table->width));
