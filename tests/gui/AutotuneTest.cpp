@@ -351,6 +351,38 @@ TEST_F(Autotune, AHeldPointConvergesAndLocksAndAPulledCableEndsTheMode)
     EXPECT_FALSE(table.isRealTimeAutotuneOn());
 }
 
+TEST_F(Autotune, TheVeTableShowsTheSelectionOfTheResultsWhileTheyAreActiveAndThenHasItsOwnAgain)
+{
+    auto& table = openFromTree<eChildTable3D>("Fueling|VE table 1");
+    focus(table.grid());
+    table.grid().moveCursor({3, 3});
+    recordDwells();
+    chooseAutotune();
+    auto& results = window<eChildTable3DAutoTune>();
+    focus(results.grid());
+    press("Ctrl+A");
+    press("S");
+    EXPECT_TRUE(waitUntil([&] { return table.grid().selection() == table.view().allCells(); }));
+    screenshot(frame(), "autotune-mirrored-selection");
+
+    const std::vector<int> applied = rawCells(veTable());
+    // The caption, as a user would bring the table to the front, from under the results.
+    results.Move(results.GetPosition() + wxPoint(0, table.GetSize().y / 2));
+    settle();
+    click(table, wxPoint(40, 12));
+    ASSERT_TRUE(waitUntil([&] { return table.isActive(); }));
+    EXPECT_EQ(table.grid().selection(), eCellRange::of({3, 3}));
+    press("=");
+    const std::vector<int> raised = rawCells(veTable());
+    const auto [x, y] = table.view().toTable(3, 3);
+    for (int index = 0; index < std::ssize(raised); ++index) {
+        if (index == x + y * veTable().width)
+            EXPECT_GT(raised[index], applied[index]);
+        else
+            EXPECT_EQ(raised[index], applied[index]) << index;
+    }
+}
+
 /// The value cells that show a number, and what the line below the table says.
 std::pair<int, wxString> shownResults(eChildTable3DAutoTune& window)
 {
