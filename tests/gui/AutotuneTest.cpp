@@ -398,9 +398,8 @@ std::pair<int, wxString> shownResults(eChildTable3DAutoTune& window)
     return {static_cast<int>(numbers), summary};
 }
 
-TEST_F(Autotune, AWindowWithoutAResultShowsNoNumberThereAndSaysWhatToDoBeforeTheFirstRun)
+TEST_F(Autotune, AWindowWithoutAResultShowsNoNumberThereAndSaysWhatToDoAndIsNotRestoredEmpty)
 {
-    // As on a desktop restored after a session that had results: the results went with the program.
     // Until a run proposes otherwise the proposal is the table as it is, not a surface of zeros.
     const auto proposesTheTable = [this](eChildTable3DAutoTune& window) {
         const eTable3DCfg& view = window.view();
@@ -429,9 +428,12 @@ TEST_F(Autotune, AWindowWithoutAResultShowsNoNumberThereAndSaysWhatToDoBeforeThe
     EXPECT_EQ(numbers, withResult);
     EXPECT_THAT(summary.utf8_string(), testing::HasSubstr("frames used"));
 
+    // The results went with the program, and the stored desktop does not bring back a window without them.
     restart();
-    EXPECT_EQ(shownResults(window<eChildTable3DAutoTune>()), std::pair(0, autotuneSummary(eAutotune{})));
-    EXPECT_TRUE(proposesTheTable(window<eChildTable3DAutoTune>()));
+    EXPECT_FALSE(showsResults());
+    auto& reopened = openFromTree<eChildTable3DAutoTune>("Log|Autotune");
+    EXPECT_EQ(shownResults(reopened), std::pair(0, autotuneSummary(eAutotune{})));
+    EXPECT_TRUE(proposesTheTable(reopened));
 }
 
 TEST_F(Autotune, CancellingThePassByButtonEscapeOrCloseBoxChangesNoFrameAndShowsNoResults)
