@@ -10,6 +10,7 @@
 #include "Application/Tables/Autotune.h"
 #include "Application/Tables/AutotunePass.h"
 #include "Application/Tables/CellLocks.h"
+#include "Common/Texts.h"
 #include "Core/Link/Communication.h"
 #include "UI/Tables/ChildTable3DAutoTune.h"
 #include "UI/Tables/Table3D.h"
@@ -165,6 +166,18 @@ protected:
             worst = std::abs(errors[index]) > std::abs(worst) ? errors[index] : worst;
         }
         std::cout << what << ": " << within << " of " << count << " within 3 %, worst " << 100 * worst << " %\n";
+    }
+
+    /// Pedal steps around idle and just off it, long enough for the session to correct what it reads there.
+    void driveIdleSteps()
+    {
+        for (const float pedal : {0.0F, 8.0F, 14.0F, 20.0F, 0.0F}) {
+            ecu()->driver.pedal = pedal;
+            for (int look = 0; look < 12 * eLogFrame::kPerSecond / kFramesPerLook; ++look) {
+                runFrames(kFramesPerLook);
+                ASSERT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+            }
+        }
     }
 
     /// Dwells on a few cells of the diagonal.
@@ -380,6 +393,48 @@ TEST_F(Autotune, TheVeTableShowsTheSelectionOfTheResultsWhileTheyAreActiveAndThe
             EXPECT_GT(raised[index], applied[index]);
         else
             EXPECT_EQ(raised[index], applied[index]) << index;
+    }
+}
+
+TEST_F(Autotune, AChangeOfTheTableThatARealTimeSessionDidNotMakeEndsItBeforeItWritesAgain)
+{
+    auto& table = openFromTree<eChildTable3D>("Fueling|VE table 1");
+    ecu()->hold(channels::CLT, 90);
+    runFrames(50);
+    struct eWay {
+        const char* what;
+        std::function<void()> change;
+        /// What the change took away comes back.
+        std::function<void()> changeBack;
+    };
+    const std::vector<eWay> ways = {
+        {"an undo", [] { press("Ctrl+Z"); }, [] { press("Ctrl+Y"); }},
+        {"a typed edit", [] { type("50\n"); }, [] { press("Ctrl+Z"); }},
+    };
+    for (const auto& [what, change, changeBack] : ways) {
+        focus(table.grid());
+        press("K");
+        ASSERT_TRUE(table.isRealTimeAutotuneOn()) << what;
+        const std::vector<int> before = rawCells(veTable());
+        driveIdleSteps();
+        ASSERT_TRUE(table.isRealTimeAutotuneOn()) << what;
+        const std::vector<int> tuned = rawCells(veTable());
+        ASSERT_NE(tuned, before) << what;
+
+        change();
+        const std::vector<int> changed = rawCells(veTable());
+        ASSERT_NE(changed, tuned) << what;
+        ASSERT_TRUE(waitUntil([&] { return user.hasMessages(); })) << what;
+        EXPECT_THAT(user.takeMessages(), testing::HasSubstr(getText(eText::RealTimeAutotuneTableChanged).utf8_string()))
+            << what;
+        EXPECT_FALSE(table.isRealTimeAutotuneOn()) << what;
+        // Nothing of the session is written from what it read before.
+        driveIdleSteps();
+        EXPECT_EQ(rawCells(veTable()), changed) << what;
+        changeBack();
+        EXPECT_EQ(rawCells(veTable()), tuned) << what;
+        press("Ctrl+Z");
+        EXPECT_EQ(rawCells(veTable()), before) << what;
     }
 }
 

@@ -65,12 +65,17 @@ eCellGrade gradeOf(double lambdaRatio)
 
 } // namespace
 
+eRealTimeAutotune::eRealTimeAutotune(eTable3DCfg& view) : m_view(view), m_ownImage(tableImage()) {}
+
 std::optional<eText> eRealTimeAutotune::obstacle(const eLogFrame& frame) const
 {
     if (!ecuLink().isConnected())
         return eText::AutotuneNeedsConnection;
     if (!eCellLocks(m_view).exist())
         return eText::AutotuneNeedsNewerFirmware;
+    // An undo, a redo, an edit, a paste or the ECU's data: the cells that were held, and the readings, are stale.
+    if (tableImage() != m_ownImage)
+        return eText::RealTimeAutotuneTableChanged;
     if (reading(channels::RPM, frame) < kMinRpm)
         return eText::AutotuneRpmTooLow;
     if (reading(channels::CLT, frame) < kMinCoolantTemperature)
@@ -119,6 +124,7 @@ std::optional<eRealTimeAutotune::eStep> eRealTimeAutotune::step(const eLogFrame&
     edit->commit();
     if (changed && !isOwnStep)
         m_undoMark = undo.position();
+    m_ownImage = tableImage();
     return step;
 }
 
@@ -328,4 +334,16 @@ void eRealTimeAutotune::fillBlock(const eStep& step, eCellLocks& locks)
 std::size_t eRealTimeAutotune::cellCount() const
 {
     return static_cast<std::size_t>(m_view.table->width * m_view.table->height);
+}
+
+std::vector<std::uint8_t> eRealTimeAutotune::tableImage() const
+{
+    const eMemoryMap& model = m_view.model();
+    std::vector<std::uint8_t> image;
+    for (const eMemoryMapTblEntry* table : std::initializer_list<const eMemoryMapTblEntry*>{
+             m_view.table, model.findTable(autotuneLoadBins(model)), model.findTable(tables::rpmBins)}) {
+        if (table)
+            image.insert(image.end(), table->bytes().begin(), table->bytes().end());
+    }
+    return image;
 }
