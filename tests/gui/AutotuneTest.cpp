@@ -438,6 +438,62 @@ TEST_F(Autotune, AChangeOfTheTableThatARealTimeSessionDidNotMakeEndsItBeforeItWr
     }
 }
 
+TEST_F(Autotune, CellsThatAHuntingIdleBlendsAlikeAreNeitherProposedNorLocked)
+{
+    // The engine idles hunting between these four cells, which are tuned unevenly: the readings tell how rich the
+    // blend of them runs, but not which of them is off.
+    eModelEdit edit(g_memoryMap, "Uneven idle");
+    for (int y = 1; y <= 2; ++y) {
+        for (int x = 1; x <= 2; ++x)
+            veTable().setCell(x, y, truth[x + y * veTable().width] * ((x + y) % 2 == 0 ? 80 : 92) / 100);
+    }
+    edit.commit();
+    ASSERT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+    const auto expectWithin3Percent = [&](const std::vector<int>& before, const std::vector<bool>& locked,
+                                          const char* what) {
+        const std::vector<int> after = rawCells(veTable());
+        const std::vector<double> error = errors(after);
+        for (std::size_t index = 0; index < after.size(); ++index) {
+            if (after[index] != before[index] || locked[index]) {
+                EXPECT_LE(std::abs(error[index]), 0.03) << what << " " << index << ": " << error[index];
+            }
+        }
+    };
+    ecu()->hold(channels::CLT, 90);
+    ecu()->driver.pedal = 0;
+    const auto idle = [&] {
+        for (int look = 0; look < 60 * eLogFrame::kPerSecond / kFramesPerLook; ++look) {
+            runFrames(kFramesPerLook);
+            ASSERT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+        }
+    };
+
+    idle();
+    const std::vector<int> uneven = rawCells(veTable());
+    chooseAutotune();
+    auto& results = window<eChildTable3DAutoTune>();
+    focus(results.grid());
+    press("Ctrl+A");
+    press("S");
+    expectWithin3Percent(uneven, std::vector<bool>(uneven.size()), "offline");
+
+    const std::vector<int> offline = rawCells(veTable());
+    auto& table = openFromTree<eChildTable3D>("Fueling|VE table 1");
+    focus(table.grid());
+    press("K");
+    idle();
+    ASSERT_TRUE(table.isRealTimeAutotuneOn());
+    press("K");
+    const eCellLocks locks(table.view());
+    std::vector<bool> locked;
+    for (std::size_t index = 0; index < offline.size(); ++index) {
+        const auto x = static_cast<int>(index) % veTable().width;
+        const auto y = static_cast<int>(index) / veTable().width;
+        locked.push_back(locks.isCellLocked(table.view().toTable(x, y)));
+    }
+    expectWithin3Percent(offline, locked, "real time");
+}
+
 /// The value cells that show a number, and what the line below the table says.
 std::pair<int, wxString> shownResults(eChildTable3DAutoTune& window)
 {

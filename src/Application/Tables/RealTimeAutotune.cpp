@@ -279,10 +279,12 @@ bool eRealTimeAutotune::correct(eCell live, eCellLocks& locks)
         const eCellGrade grade = gradeOf(ratio);
         m_grades[{x, y}] = grade;
         const float ve = m_view.cellValue(cell.column, cell.row);
+        // Of the cells that an idle hunts between, the readings tell the blend, not each one.
+        const bool isDistinct = m_fit->distinctness(static_cast<int>(index)) >= kMinDistinctness;
         if (grade == eCellGrade::OnTarget) {
             // A cell that the ECU took little of may be off by more, hidden by its neighbours; the fit of all the
             // readings must find it right as well.
-            if (evidence.weight >= kMinLockShare * evidence.readings &&
+            if (isDistinct && evidence.weight >= kMinLockShare * evidence.readings &&
                 std::abs(fitted[index] / ve - 1) < kAutotuneTolerance)
                 locks.setCellLocked(cell, true);
             else
@@ -295,7 +297,7 @@ bool eRealTimeAutotune::correct(eCell live, eCellLocks& locks)
         // cell that the engine only passes is left alone rather than half corrected.
         const std::int64_t since = m_changedAt[index] == kNever ? m_firstRead[index] : m_changedAt[index];
         const double gain = 1 - std::pow(1 - power * power, static_cast<double>(now - since) / period);
-        if (gain < kMinProgress || m_fit->determination(static_cast<int>(index)) < kMinDetermination)
+        if (gain < kMinProgress || m_fit->determination(static_cast<int>(index)) < kMinDetermination || !isDistinct)
             continue;
         const auto corrected = static_cast<float>(ve + gain * (fitted[index] - ve));
         m_view.setCellValue(cell.column, cell.row, std::clamp(corrected, kMinVe, kMaxVe));
