@@ -385,6 +385,7 @@ TEST_F(Autotune, TheVeTableShowsTheSelectionOfTheResultsWhileTheyAreActiveAndThe
     click(table, wxPoint(40, 12));
     ASSERT_TRUE(waitUntil([&] { return table.isActive(); }));
     EXPECT_EQ(table.grid().selection(), eCellRange::of({3, 3}));
+    screenshot(frame(), "autotune-own-selection-again");
     press("=");
     const std::vector<int> raised = rawCells(veTable());
     const auto [x, y] = table.view().toTable(3, 3);
