@@ -107,7 +107,8 @@ std::vector<eAutotuneCell> tuneCells(const std::vector<eAutotuneSample>& samples
         const eCellSums& sum = sums[cell];
         const int count = static_cast<int>(std::min(std::lround(sum.weight), long{kMaxSampleCount}));
         const int currentVe = truncateToInt(static_cast<float>(current[cell] * kVeScale));
-        if (sum.weight <= kMinWeight) {
+        // A cell that its samples always blended with the others alike would be proposed by its neighbours' guess.
+        if (sum.weight <= kMinWeight || fit.distinctness(cell) < kMinDistinctness) {
             cells.push_back({.proposedVe = currentVe, .sampleCount = count});
             continue;
         }

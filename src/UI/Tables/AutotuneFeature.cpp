@@ -28,6 +28,9 @@ constexpr const char* kAutotuneBlock = "VE table 1";
 /// The window borrows the VE table's block, but is a window of its own.
 bool findAutotuneBlock(eWindowRequest& request)
 {
+    // Results go with the program, and a stored desktop would bring back an empty window at every start.
+    if (g_childrenManager.isLoadingDesktops() && !g_autotune.hasRun())
+        return false;
     const eTreeNode* node = g_configTree.findNode(kAutotuneItem, kAutotuneBlock, false);
     request.block = node ? node->asBlock() : nullptr;
     if (!request.block)
