@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -10,14 +11,60 @@ constexpr int kTraceDotPeriod = 5;
 
 } // namespace
 
-eGraphCanvas::eGraphCanvas(ePixelSurface& surface, const wxRect& area)
+eGraphCanvas::eGraphCanvas(ePixelSurface& surface, const wxRect& area, eDrawnPixels* drawn)
     : m_surface(surface),
       m_scale(std::max(static_cast<int>(surface.scale()), 1)),
       m_left(std::max(area.x, 0)),
       m_top(std::max(area.y, 0)),
       m_right(std::min(area.x + area.width, surface.width() / m_scale)),
-      m_bottom(std::min(area.y + area.height, surface.height() / m_scale))
+      m_bottom(std::min(area.y + area.height, surface.height() / m_scale)),
+      m_drawn(drawn)
 {
+}
+
+void eGraphCanvas::startNoting() const
+{
+    m_drawn->rows.assign(static_cast<std::size_t>(std::max(m_bottom - m_top, 0) * m_scale), {0, 0});
+    m_drawn->dottedColumns.clear();
+}
+
+void eGraphCanvas::noteRows(int top, int bottom, int left, int right)
+{
+    if (!m_drawn || left >= right)
+        return;
+    const int last = std::min({bottom, m_bottom * m_scale, m_top * m_scale + static_cast<int>(m_drawn->rows.size())});
+    for (int y = std::max(top, m_top * m_scale); y < last; ++y) {
+        auto& [first, end] = m_drawn->rows[static_cast<std::size_t>(y - m_top * m_scale)];
+        if (first == end) {
+            first = left;
+            end = right;
+        } else {
+            first = std::min(first, left);
+            end = std::max(end, right);
+        }
+    }
+}
+
+void eGraphCanvas::erase(const eDrawnPixels& drawn, ePixel colour)
+{
+    const int top = m_top * m_scale;
+    const int rows = std::min(static_cast<int>(drawn.rows.size()), (m_bottom - m_top) * m_scale);
+    const int left = m_left * m_scale;
+    const int right = m_right * m_scale;
+    for (int row = 0; row < rows; ++row) {
+        const auto [first, end] = drawn.rows[static_cast<std::size_t>(row)];
+        const int from = std::max(first, left);
+        if (const int count = std::min(end, right) - from; count > 0)
+            std::fill_n(m_surface.row(top + row).begin() + from, count, colour);
+    }
+    const std::ptrdiff_t stride = m_surface.width();
+    for (const int x : drawn.dottedColumns) {
+        if (x < left || x >= right || rows == 0)
+            continue;
+        ePixel* const column = m_surface.row(top).data() + x;
+        for (int row = 0; row < rows; ++row)
+            column[row * stride] = colour;
+    }
 }
 
 void eGraphCanvas::fill(const wxRect& rect, ePixel colour)
@@ -33,6 +80,7 @@ void eGraphCanvas::fill(int left, int top, int right, int bottom, ePixel colour)
     const int height = std::min(bottom, m_bottom) * m_scale - top;
     if (width <= 0 || height <= 0)
         return;
+    noteRows(top, top + height, left, left + width);
 
     ePixel* const first = m_surface.row(top).data() + left;
     const std::ptrdiff_t stride = m_surface.width();
@@ -49,6 +97,7 @@ inline void eGraphCanvas::fillColumn(int x, int top, int bottom, ePixel colour)
         return;
     ePixel* const column = m_surface.row(0).data() + x;
     const std::ptrdiff_t stride = m_surface.width();
+    noteRows(top, bottom, x, x + 1);
     for (int y = std::max(top, m_top), end = std::min(bottom, m_bottom); y < end; ++y)
         column[y * stride] = colour;
 }
@@ -104,6 +153,7 @@ void eGraphCanvas::drawDottedRow(int y, ePixel colour)
     // Every pane has a few of these at every drawing: the row is checked once, not each dot.
     if (y < m_top || y >= m_bottom)
         return;
+    noteRows(y, y + 1, m_left, m_right);
     ePixel* const row = m_surface.row(y).data();
     for (int x = m_left; x < m_right; x += kGridDotPeriod)
         row[x] = colour;
@@ -112,11 +162,22 @@ void eGraphCanvas::drawDottedRow(int y, ePixel colour)
 void eGraphCanvas::drawDottedColumns(std::span<const std::pair<int, ePixel>> columns)
 {
     const int firstDot = (m_top + kGridDotPeriod - 1) / kGridDotPeriod * kGridDotPeriod;
+    if (m_drawn) {
+        for (const auto& [x, colour] : columns) {
+            if (x >= m_left && x < m_right) {
+                for (int column = x * m_scale; column < (x + 1) * m_scale; ++column)
+                    m_drawn->dottedColumns.push_back(column);
+            }
+        }
+    }
     if (m_scale != 1) {
+        // Noted as columns, not as the rows of each dot.
+        eDrawnPixels* const drawn = std::exchange(m_drawn, nullptr);
         for (int y = firstDot; y < m_bottom; y += kGridDotPeriod) {
             for (const auto& [x, colour] : columns)
                 fillColumn(x, y, y + 1, colour);
         }
+        m_drawn = drawn;
         return;
     }
     // Column by column, which gives the same pixels: where two share an x, the later still wins.
@@ -138,6 +199,7 @@ void eGraphCanvas::drawSprite(const ePixelSurface& sprite, wxPoint position)
     const int bottom = std::min(origin.y + sprite.height(), m_bottom * m_scale);
     if (left >= right)
         return;
+    noteRows(std::max(origin.y, m_top * m_scale), bottom, left, right);
     for (int y = std::max(origin.y, m_top * m_scale); y < bottom; ++y) {
         // Without the check of each pixel: the span lies inside the sprite.
         std::copy_n(sprite.row(y - origin.y).data() + (left - origin.x), right - left, m_surface.row(y).data() + left);
