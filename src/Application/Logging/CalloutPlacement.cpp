@@ -31,14 +31,14 @@ eCalloutPlace placeCallout(const eCalloutRequest& request, const eGraphBox& pane
         const int left = kneeX + (across * length - request.textWidth) / 2 + 1;
         const int top = kneeY + (down > 0 ? request.gapBelow : -request.textHeight);
         const int endX = across > 0 ? left + request.textWidth - 1 : left;
-        return eCalloutPlace{across, down, length, {left, top, request.textWidth, request.textHeight},
+        return eCalloutPlace{across, down,  length, {left, top, request.textWidth, request.textHeight},
                              kneeX,  kneeY, endX};
     };
     const auto strokes = [](const eCalloutPlace& place) {
-        return std::array{eGraphBox{std::min(place.kneeX, place.kneeX - place.across * kSlant),
-                                    std::min(place.kneeY, place.kneeY - place.down * kSlant), kSlant + 1, kSlant + 1},
-                          eGraphBox{std::min(place.kneeX, place.endX), place.kneeY,
-                                    std::abs(place.endX - place.kneeX) + 1, 1}};
+        return std::array{
+            eGraphBox{std::min(place.kneeX, place.kneeX - place.across * kSlant),
+                      std::min(place.kneeY, place.kneeY - place.down * kSlant), kSlant + 1, kSlant + 1},
+            eGraphBox{std::min(place.kneeX, place.endX), place.kneeY, std::abs(place.endX - place.kneeX) + 1, 1}};
     };
     // The hidden area of the text, then the texts that the strokes cross, which strike them out or read as a level
     // of the trace. Stops counting once it is worse than `best`: each callout looks at every label of its pane.

@@ -24,8 +24,8 @@ constexpr eGraphBox kPane{0, 40, 800, 200};
 std::vector<eGraphBox> strokesOf(const eCalloutPlace& place)
 {
     return {{std::min(place.kneeX, place.endX), place.kneeY, std::abs(place.endX - place.kneeX) + 1, 1},
-            {std::min(place.kneeX, place.kneeX - place.across * 10), std::min(place.kneeY, place.kneeY - place.down * 10),
-             11, 11}};
+            {std::min(place.kneeX, place.kneeX - place.across * 10),
+             std::min(place.kneeY, place.kneeY - place.down * 10), 11, 11}};
 }
 
 eCalloutRequest at(int x, int y, bool turnsDown = false)
