@@ -1,6 +1,7 @@
 #include "UI/LogGraph/GraphCanvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -24,47 +25,66 @@ eGraphCanvas::eGraphCanvas(ePixelSurface& surface, const wxRect& area, eDrawnPix
 
 void eGraphCanvas::startNoting() const
 {
-    m_drawn->rows.assign(static_cast<std::size_t>(std::max(m_bottom - m_top, 0) * m_scale), {0, 0});
+    constexpr int kBitsPerWord = 64;
+    m_drawn->words = (m_surface.width() / eDrawnPixels::kBlock + kBitsPerWord) / kBitsPerWord;
+    m_drawn->blocks.assign(static_cast<std::size_t>(std::max(m_bottom - m_top, 0) * m_scale * m_drawn->words), 0);
     m_drawn->dottedColumns.clear();
 }
 
 void eGraphCanvas::noteRows(int top, int bottom, int left, int right)
 {
-    if (!m_drawn || left >= right)
+    if (!m_drawn || left >= right || m_drawn->words == 0)
         return;
-    const int last = std::min({bottom, m_bottom * m_scale, m_top * m_scale + static_cast<int>(m_drawn->rows.size())});
-    for (int y = std::max(top, m_top * m_scale); y < last; ++y) {
-        auto& [first, end] = m_drawn->rows[static_cast<std::size_t>(y - m_top * m_scale)];
-        if (first == end) {
-            first = left;
-            end = right;
-        } else {
-            first = std::min(first, left);
-            end = std::max(end, right);
-        }
+    const int rows = static_cast<int>(m_drawn->blocks.size()) / m_drawn->words;
+    const int first = std::max(left, 0) / eDrawnPixels::kBlock;
+    const int last = std::min((right - 1) / eDrawnPixels::kBlock, m_drawn->words * 64 - 1);
+    for (int y = std::max(top - m_top * m_scale, 0); y < std::min(bottom - m_top * m_scale, rows); ++y) {
+        std::uint64_t* const row = m_drawn->blocks.data() + static_cast<std::ptrdiff_t>(y) * m_drawn->words;
+        for (int block = first; block <= last; ++block)
+            row[block / 64] |= std::uint64_t{1} << (block % 64);
     }
 }
 
 void eGraphCanvas::erase(const eDrawnPixels& drawn, ePixel colour)
 {
     const int top = m_top * m_scale;
-    const int rows = std::min(static_cast<int>(drawn.rows.size()), (m_bottom - m_top) * m_scale);
     const int left = m_left * m_scale;
     const int right = m_right * m_scale;
+    const int rows = drawn.words == 0
+                         ? 0
+                         : std::min(static_cast<int>(drawn.blocks.size()) / drawn.words, (m_bottom - m_top) * m_scale);
     for (int row = 0; row < rows; ++row) {
-        const auto [first, end] = drawn.rows[static_cast<std::size_t>(row)];
-        const int from = std::max(first, left);
-        if (const int count = std::min(end, right) - from; count > 0)
-            std::fill_n(m_surface.row(top + row).begin() + from, count, colour);
+        const std::uint64_t* const bits = drawn.blocks.data() + static_cast<std::ptrdiff_t>(row) * drawn.words;
+        ePixel* const pixels = m_surface.row(top + row).data();
+        for (int word = 0; word < drawn.words; ++word) {
+            for (std::uint64_t rest = bits[word]; rest != 0; rest &= rest - 1) {
+                const int x = (word * 64 + std::countr_zero(rest)) * eDrawnPixels::kBlock;
+                const int from = std::max(x, left);
+                const int to = std::min(x + eDrawnPixels::kBlock, right);
+                if (to - from == eDrawnPixels::kBlock)
+                    std::fill_n(pixels + from, eDrawnPixels::kBlock, colour);
+                else if (to > from)
+                    std::fill_n(pixels + from, to - from, colour);
+            }
+        }
     }
-    const std::ptrdiff_t stride = m_surface.width();
-    for (const int x : drawn.dottedColumns) {
-        if (x < left || x >= right || rows == 0)
-            continue;
-        ePixel* const column = m_surface.row(top).data() + x;
-        for (int row = 0; row < rows; ++row)
-            column[row * stride] = colour;
+    // Only the rows of their dots, as `drawDottedColumns` lays them out.
+    if (drawn.dottedColumns.empty())
+        return;
+    for (int y = firstDotRow(); y < m_bottom; y += kGridDotPeriod) {
+        for (int row = y * m_scale; row < (y + 1) * m_scale; ++row) {
+            ePixel* const pixels = m_surface.row(row).data();
+            for (const int x : drawn.dottedColumns) {
+                if (x >= left && x < right)
+                    pixels[x] = colour;
+            }
+        }
     }
+}
+
+int eGraphCanvas::firstDotRow() const
+{
+    return (m_top + kGridDotPeriod - 1) / kGridDotPeriod * kGridDotPeriod;
 }
 
 void eGraphCanvas::fill(const wxRect& rect, ePixel colour)
@@ -161,7 +181,7 @@ void eGraphCanvas::drawDottedRow(int y, ePixel colour)
 
 void eGraphCanvas::drawDottedColumns(std::span<const std::pair<int, ePixel>> columns)
 {
-    const int firstDot = (m_top + kGridDotPeriod - 1) / kGridDotPeriod * kGridDotPeriod;
+    const int firstDot = firstDotRow();
     if (m_drawn) {
         for (const auto& [x, colour] : columns) {
             if (x >= m_left && x < m_right) {

@@ -2,7 +2,7 @@
 
 #include "UI/Native/PixelSurface.h"
 
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 struct eGraphPen {
@@ -15,8 +15,13 @@ struct eGraphPen {
 /// What a canvas wrote over an area's background, in device pixels, so that the next drawing can take just that away
 /// rather than fill all of the area again.
 struct eDrawnPixels {
-    /// By row of the surface, from the area's top: the first column written and the one past the last, if any.
-    std::vector<std::pair<int, int>> rows;
+    /// Columns go in blocks of this many, one bit each.
+    static constexpr int kBlock = 32;
+
+    /// By row of the surface, from the area's top, `words` a row: the blocks with a pixel written. Traces cross each
+    /// row in a few places, and between those the background stays.
+    std::vector<std::uint64_t> blocks;
+    int words = 0;
     /// Dotted columns reach from the area's top to its bottom.
     std::vector<int> dottedColumns;
 };
@@ -52,6 +57,8 @@ private:
     void fillColumn(int x, int top, int bottom, ePixel colour);
     /// In device pixels; `right` lies just outside.
     void noteRows(int top, int bottom, int left, int right);
+    /// The first row of the dots of a dotted column, in logical pixels.
+    int firstDotRow() const;
 
     ePixelSurface& m_surface;
     int m_scale;
