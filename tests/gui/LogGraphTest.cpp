@@ -930,6 +930,52 @@ TEST_F(LogGraph, MouseAndKeysMoveThroughTheLog)
     EXPECT_EQ(graph().state.currentPage, 9);
 }
 
+TEST_F(LogGraph, AZoomToTheSelectionOfALiveLogStaysThereUntilTheViewIsBackAtTheNewestFrame)
+{
+    startConnected();
+    openGraph();
+    runFrames(3000);
+    ASSERT_TRUE(g_logRunning);
+    const auto showsSelection = [] {
+        return view().firstFrame() <= view().selectionStart() && view().viewEndFrame() >= view().selectionEnd();
+    };
+    const auto followsLog = [] { return view().viewEndFrame() == static_cast<int>(g_frameStore.size()) - 1; };
+
+    for (const wxString how : {"Z", "Zoom extent"}) {
+        SCOPED_TRACE(how.ToStdString());
+        drag(graph(), {100, 60}, {300, 60});
+        ASSERT_TRUE(view().hasSelection());
+        if (how == "Z")
+            press("Z");
+        else
+            clickTool(logWindow(), how);
+        runFrames(50);
+        EXPECT_TRUE(showsSelection()) << view().firstFrame() << " to " << view().viewEndFrame();
+        EXPECT_FALSE(followsLog());
+
+        // Scrolling within the log keeps the view where it is put; the newest frame lets go of it.
+        press("Left");
+        runFrames(50);
+        EXPECT_FALSE(followsLog());
+        press("End");
+        runFrames(50);
+        EXPECT_TRUE(followsLog());
+    }
+
+    // So do the scroll bar and zooming full out.
+    drag(graph(), {100, 60}, {300, 60});
+    press("Z");
+    auto& bar = window<eTimeScrollBar>();
+    drag(bar, {bar.model().getThumbRect().centre().x, 8}, {bar.GetSize().x - 2, 8});
+    runFrames(50);
+    EXPECT_TRUE(followsLog());
+    drag(graph(), {100, 60}, {300, 60});
+    press("Z");
+    press("Alt+Down");
+    runFrames(50);
+    EXPECT_TRUE(followsLog());
+}
+
 TEST_F(LogGraph, ContextMenuActsOnThePaneUnderTheMouse)
 {
     showDrive(3000);
