@@ -2,6 +2,7 @@
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Logging/FrameStore.h"
 #include "Application/Logging/LogLoading.h"
+#include "Application/Logging/LogRecorder.h"
 #include "UI/LogGraph/LogFileCommands.h"
 #include "support/SampleDrive.h"
 #include "support/TempHome.h"
@@ -11,6 +12,9 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -70,6 +74,41 @@ void appendTenHours(benchmark::State& state, int liveFrames)
     g_frameStore.clear();
 }
 
+double residentBytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(file);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+/// What stays resident, beyond a fresh program's, after opening, appending and clearing as a tuner would, ending with
+/// the ten hours held once.
+void heldLogMemory(benchmark::State& state)
+{
+    const eTempHome home;
+    const std::optional<wxString> path = writeTenHours(state);
+    if (!path)
+        return;
+    // As big as a tuner's: the toolkit's picture of it then moves the allocator's threshold for mapping blocks.
+    const eBenchFrame frame({1600, 1000});
+    const double before = residentBytes();
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const char step : std::string_view("oooacoao")) {
+            if (step == 'c')
+                g_logRecorder.clear();
+            else if (!openLogFile(*path, step == 'a'))
+                state.SkipWithError("not read");
+        }
+        setCost(state, residentBytes() - before);
+    }
+    g_frameStore.clear();
+}
+
 const eRatioBenchmark kOpen("open_ten_hour_log_longest_pause", 1, openTenHours, fixedCost(kLongestPause));
 const eRatioBenchmark kAppend(
     "append_ten_hour_log_longest_pause", 1, [](benchmark::State& state) { appendTenHours(state, 0); },
@@ -77,5 +116,7 @@ const eRatioBenchmark kAppend(
 const eRatioBenchmark kAppendLive(
     "append_ten_hour_log_while_recording_longest_pause", 1, [](benchmark::State& state) { appendTenHours(state, 1); },
     fixedCost(kLongestPause));
+const eRatioBenchmark kHeldMemory("log-memory-held", 1.3, heldLogMemory,
+                                  fixedCost(kTenHours * static_cast<double>(sizeof(eLogFrame))));
 
 } // namespace
