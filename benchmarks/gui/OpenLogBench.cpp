@@ -12,11 +12,11 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <optional>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -117,6 +117,6 @@ const eRatioBenchmark kAppendLive(
     "append_ten_hour_log_while_recording_longest_pause", 1, [](benchmark::State& state) { appendTenHours(state, 1); },
     fixedCost(kLongestPause));
 const eRatioBenchmark kHeldMemory("log-memory-held", 1.3, heldLogMemory,
-                                  fixedCost(kTenHours * static_cast<double>(sizeof(eLogFrame))));
+                                  fixedCost(kTenHours* static_cast<double>(sizeof(eLogFrame))));
 
 } // namespace

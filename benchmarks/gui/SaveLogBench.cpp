@@ -1,6 +1,6 @@
 #include "Application/Definitions/ProjectDefinition.h"
-#include "Application/Logging/LogCsv.h"
 #include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogCsv.h"
 #include "Application/Logging/LogLoading.h"
 #include "UI/LogGraph/LogFileCommands.h"
 #include "support/SampleDrive.h"

@@ -6,8 +6,6 @@
 #include <wx/mstream.h>
 #include <wx/strconv.h>
 
-#include <expat.h>
-
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -15,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <expat.h>
 
 namespace {
 
@@ -93,8 +93,10 @@ eStatus checkNesting(std::string_view text)
 class eXmlTreeBuilder {
 public:
     explicit eXmlTreeBuilder(bool keepsWhitespace)
-        : m_parser(XML_ParserCreate(nullptr)), m_keepsWhitespace(keepsWhitespace),
-          m_document(std::make_unique<wxXmlNode>(wxXML_DOCUMENT_NODE, wxString())), m_node(m_document.get())
+        : m_parser(XML_ParserCreate(nullptr)),
+          m_keepsWhitespace(keepsWhitespace),
+          m_document(std::make_unique<wxXmlNode>(wxXML_DOCUMENT_NODE, wxString())),
+          m_node(m_document.get())
     {
         XML_SetUserData(m_parser, this);
         XML_SetElementHandler(m_parser, &eXmlTreeBuilder::onStart, &eXmlTreeBuilder::onEnd);
@@ -119,8 +121,8 @@ public:
             left -= static_cast<std::size_t>(length);
             if (XML_Parse(m_parser, text, length, left == 0) != XML_STATUS_OK) {
                 const wxString reason = wxString::FromUTF8(XML_ErrorString(XML_GetErrorCode(m_parser)));
-                return eStatus::failure(wxString::Format(wxGetTranslation("XML parsing error: '%s' at line %d"),
-                                                         reason, static_cast<int>(XML_GetCurrentLineNumber(m_parser))));
+                return eStatus::failure(wxString::Format(wxGetTranslation("XML parsing error: '%s' at line %d"), reason,
+                                                         static_cast<int>(XML_GetCurrentLineNumber(m_parser))));
             }
             text += length;
         } while (left > 0);

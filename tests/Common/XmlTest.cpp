@@ -142,9 +142,9 @@ namespace {
 /// Every node's kind, name, content, line and attributes, in order.
 std::string outline(const wxXmlNode* node)
 {
-    std::string text = wxString::Format("%d %s [%s] %d", node->GetType(), node->GetName(), node->GetContent(),
-                                         node->GetLineNumber())
-                           .utf8_string();
+    std::string text =
+        wxString::Format("%d %s [%s] %d", node->GetType(), node->GetName(), node->GetContent(), node->GetLineNumber())
+            .utf8_string();
     for (const wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext())
         text += " " + (attribute->GetName() + "=" + attribute->GetValue()).utf8_string();
     text += " {";

@@ -33,8 +33,8 @@ std::optional<wxString> askFileToSave(const wxString& title, const wxString& fil
     return askFileInWorkingFolder({eFileRequest::Purpose::Save, title, {}, name, filter});
 }
 
-/// Runs the windows while `job`, a load, a save or an export, goes on beside them, showing how far it has come; the user's
-/// Cancel cancels it. False when the program closes meanwhile: the caller must then leave the windows alone.
+/// Runs the windows while `job`, a load, a save or an export, goes on beside them, showing how far it has come; the
+/// user's Cancel cancels it. False when the program closes meanwhile: the caller must then leave the windows alone.
 template <class Job>
 bool waitShowingProgress(const wxString& title, Job& job)
 {
