@@ -4,6 +4,7 @@
 #include "Application/Logging/LogLoading.h"
 #include "Application/Logging/LogRecorder.h"
 #include "UI/LogGraph/LogFileCommands.h"
+#include "support/Memory.h"
 #include "support/SampleDrive.h"
 #include "support/TempHome.h"
 #include "support/gui/Painting.h"
@@ -12,11 +13,8 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-#include <cstdio>
 #include <optional>
 #include <utility>
-
-#include <unistd.h>
 
 namespace {
 
@@ -72,18 +70,6 @@ void appendTenHours(benchmark::State& state, int liveFrames)
     if (const std::optional<double> longest = longestPauseOf(state, append, [] { recordSampleDrive(kLead); }))
         setCost(state, *longest);
     g_frameStore.clear();
-}
-
-double residentBytes()
-{
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* file = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(file);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
 /// What stays resident, beyond a fresh program's, after opening, appending and clearing as a tuner would, ending with
