@@ -50,6 +50,6 @@ void readAndConvert(benchmark::State& state)
     }
 }
 
-const eRatioBenchmark kLongAttribute("xml-long-attribute", 4, loadLongAttribute, readAndConvert);
+const eRatioBenchmark kLongAttribute("xml-long-attribute", 3, loadLongAttribute, readAndConvert);
 
 } // namespace
