@@ -29,11 +29,35 @@ const eLongAttribute& sample()
     return instance;
 }
 
+/// A plain project of 16 MB, the most that is read, of small elements.
+const wxString& manyElements()
+{
+    static const wxString path = [] {
+        std::string text = "<project>";
+        while (text.size() < kValueBytes)
+            text += "<cell row='12' column='7' value='101.5'/>\n";
+        const wxString written = wxGetHomeDir() + "/many.xml";
+        if (!safeReplace(written, text + "</project>"))
+            std::abort();
+        return written;
+    }();
+    return path;
+}
+
 void loadLongAttribute(benchmark::State& state)
 {
     for (auto _ : state) {
         wxXmlDocument document;
         if (!loadXmlFile(document, sample().path))
+            state.SkipWithError("not read");
+    }
+}
+
+void loadManyElements(benchmark::State& state)
+{
+    for (auto _ : state) {
+        wxXmlDocument document;
+        if (!loadXmlFile(document, manyElements()))
             state.SkipWithError("not read");
     }
 }
@@ -50,6 +74,8 @@ void readAndConvert(benchmark::State& state)
     }
 }
 
+/// Its floor is the long attribute's, a file of the same size.
+const eRatioBenchmark kManyElements("xml-many-elements", 20, loadManyElements, readAndConvert);
 const eRatioBenchmark kLongAttribute("xml-long-attribute", 3, loadLongAttribute, readAndConvert);
 
 } // namespace
