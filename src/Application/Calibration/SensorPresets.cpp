@@ -5,6 +5,8 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Common/Bytes.h"
+#include "Common/Numbers.h"
+#include "Common/Texts.h"
 
 #include <algorithm>
 
@@ -140,10 +142,21 @@ ePressureChoice rememberedPressureChoice(const eMemoryMap& map, const eParamBloc
     return choice;
 }
 
+eStatus ePressureChoice::check() const
+{
+    const auto& [voltage, pressure] = points;
+    if (voltage[0] >= voltage[1])
+        return eStatus::failure(
+            formatText(eText::PressureVoltageMustRise, formatFixed(voltage[1], 2), formatFixed(voltage[0], 2)));
+    if (pressure[0] == pressure[1])
+        return eStatus::failure(formatText(eText::PressureSame, formatFixed(pressure[0], 1)));
+    return {};
+}
+
 eStatus applyPressureSensor(eMemoryMap& map, const eParamBlock& block, const ePressureChoice& choice)
 {
-    if (!choice.isValid())
-        return eStatus::failure("Cannot generate sensor calibration. Please check entered values!");
+    if (const eStatus status = choice.check(); !status)
+        return eStatus::failure("Cannot generate sensor calibration.\n" + status.reason());
     eSensorEntries entries;
     if (eStatus status = findSensorEntries(map, block, kPressureTargets, choice.tableChoice, entries); !status)
         return status;
@@ -196,10 +209,12 @@ eStatus applyTemperatureSensor(eMemoryMap& map, const eParamBlock& block, const 
     const eSteinhartHart curve = calcSteinhartHart(choice.points);
     eModelEdit edit(map, block.name);
     switch (generateNtcTable(curve, choice.circuit, *entries.table, *entries.axis)) {
-    case eNtcOutcome::NotAnNtc:
-        return eStatus::failure("Calculator is for NTC sensors only.\nCannot generate sensor calibration.\n"
-                                "Please check entered values!\n" +
+    case eNtcOutcome::NotAnNtc: {
+        const eStatus points = checkNtcPoints(choice.points);
+        return eStatus::failure("Calculator is for NTC sensors only.\nCannot generate sensor calibration.\n" +
+                                (points ? wxString("Please check entered values!") : points.reason()) + '\n' +
                                 curve.toString());
+    }
     case eNtcOutcome::RangesTooNarrow:
         return eStatus::failure(wxString::Format("The voltage and temperature ranges leave too few points for the %d "
                                                  "cells of the table.\nCannot generate sensor calibration.\n"

@@ -1,5 +1,6 @@
 #include "Application/Parameters/UndoList.h"
 
+#include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/WorkspaceEvents.h"
@@ -12,6 +13,10 @@ void eUndoList::add(const wxString& name)
 
 void eUndoList::undo()
 {
+    if (refusesEdits(m_map)) {
+        ecuLink().reportRefusedEdit();
+        return;
+    }
     settleOpenEdits();
     if (!canUndo())
         return;
@@ -23,11 +28,26 @@ void eUndoList::undo()
 
 void eUndoList::redo()
 {
+    if (refusesEdits(m_map)) {
+        ecuLink().reportRefusedEdit();
+        return;
+    }
     settleOpenEdits();
     if (!canRedo())
         return;
     ++m_position;
     restore(canRedo() ? m_operations[m_position]->images : *m_top);
+}
+
+void eUndoList::takeBack()
+{
+    settleOpenEdits();
+    if (!canUndo() || canRedo())
+        return;
+    const std::unique_ptr<eUndoOperation> step = std::move(m_operations.back());
+    m_operations.pop_back();
+    m_position = count();
+    restore(step->images);
 }
 
 void eUndoList::clear()

@@ -152,8 +152,20 @@ eStatus eImportSource::load(const wxXmlDocument& document, const eMemoryMap& tar
     for (const int function : load.unusedFunctions)
         m_contents.functions.erase(function);
     wxString warning = leaveOut(load.unusedTables);
+    // The model holds defaults in their place, which must never replace the user's own values.
+    std::vector<eUnusedValue> unusedValues;
+    for (const eUnusedValue& value : load.unusedVariables) {
+        if (m_contents.variables.erase(value.name) > 0)
+            unusedValues.push_back(value);
+    }
+    if (!unusedValues.empty())
+        warning += (warning.empty() ? "" : "\n\n") + getText(eText::UnusedValuesNotImported) + '\n' +
+                   describeUnusedValues(unusedValues);
     if (!load.warning.empty())
         warning += (warning.empty() ? "" : "\n\n") + load.warning;
+    // All that it held is left out: there is nothing to choose from.
+    if (m_contents.empty())
+        return eStatus::failure(getText(eText::ImportLoadFailed) + "\n\n" + warning);
     if (!warning.empty())
         userPrompts().showMessage({.text = warning, .caption = getText(eText::Warning), .icon = eMessageIcon::Warning});
     return {};
@@ -172,7 +184,7 @@ wxString eImportSource::leaveOut(const std::vector<wxString>& unusedTables)
         if (m_contents.tables.contains(table.name) &&
             std::ranges::any_of(needed, [&](const wxString& name) { return unused.contains(name); })) {
             m_contents.tables.erase(table.name);
-            leftOut.push_back(g_configTree.labelOf(table.name));
+            leftOut.push_back(g_configTree.pathOf(table.name, &m_model));
         }
     }
     if (leftOut.empty())

@@ -4,6 +4,7 @@
 #include "Application/Checks/VariableValues.h"
 #include "Application/Definitions/TreeNode.h"
 #include "Application/Parameters/MemoryMap.h"
+#include "Application/Parameters/ModelEdit.h"
 #include "Common/Text.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
@@ -16,6 +17,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -76,7 +78,8 @@ void eVariablesWindow::createToolbar()
 {
     addServiceTool(eWindowService::ImportPartial);
     addServiceTool(eWindowService::ExportPartial);
-    tools().addTool({"Restore to defaults", "default", [this] { OnRestoreDefaults(); }});
+    tools().addTool(
+        {"Restore to defaults", "default", [this] { OnRestoreDefaults(); }, [] { return !refusesEdits(g_memoryMap); }});
     tools().addSeparator();
     addHelpTool();
 }
@@ -100,16 +103,32 @@ void eVariablesWindow::prepareShow()
 {
     showRows();
     measureColumns();
-    // The category row and the rows shown; rows that a rule shows later scroll.
+    setBodySize(fittedBodySize(g_childrenManager.client()->GetClientSize().y - decorationSize().y));
+    placeSplitter();
+}
+
+wxSize eVariablesWindow::fittedBodySize(int room) const
+{
     const auto shownRows = std::ranges::count_if(m_rows, &eRow::isShown);
     const int rowsHeight = static_cast<int>(shownRows + 1) * m_grid->GetRowHeight();
     wxSize size(std::max(scaled(kUsualWidth), m_labelWidth + m_valueWidth),
                 rowsHeight + m_grid->GetWindowBorderSize().y);
-    const int room = g_childrenManager.client()->GetClientSize().y - decorationSize().y;
     if (room > 0 && room < size.y)
         size = {size.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_grid), room};
-    setBodySize(size);
-    placeSplitter();
+    return size;
+}
+
+void eVariablesWindow::growToShownRows()
+{
+    const auto shownRows = std::ranges::count_if(m_rows, &eRow::isShown);
+    if (std::exchange(m_shownRowCount, shownRows) >= shownRows || !IsShown() || isMaximized())
+        return;
+    // Down to the desktop's lower edge, where the window stands.
+    const int room = g_childrenManager.client()->GetClientSize().y - GetPosition().y - decorationSize().y;
+    const wxSize fitted = fittedBodySize(room);
+    const wxSize body = bodySize();
+    if (body.y < fitted.y)
+        setBodySize({std::max(body.x, fitted.x), fitted.y});
 }
 
 void eVariablesWindow::prepareHide()
@@ -123,10 +142,15 @@ void eVariablesWindow::showRows()
     const std::vector<eBlockRow> rows = blockRows(g_memoryMap, m_block);
     if (!std::ranges::equal(rows, m_rows, {}, &eBlockRow::param, &eBlockRow::param))
         buildRows(rows);
+    const bool isReadOnly = refusesEdits(g_memoryMap);
+    if (isReadOnly)
+        m_grid->discardPendingEdit();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         m_rows[i] = {rows[i], m_rows[i].property};
+        m_rows[i].isEnabled = m_rows[i].isEnabled && !isReadOnly;
         showRow(m_rows[i]);
     }
+    growToShownRows();
     m_grid->Refresh();
 }
 
@@ -156,6 +180,9 @@ void eVariablesWindow::showRow(const eRow& row)
         m_grid->SetPropertyTextColour(property, toWx(kConflictText));
     if (row.conflict && g_darkMode)
         m_grid->SetPropertyBackgroundColour(property, toWx(kDarkConflictBackground));
+    // The grid's own grey for a disabled row is that of any other in the dark theme's tints.
+    if (!row.isEnabled)
+        m_grid->SetPropertyTextColour(property, themeColour(eTone::TextMuted));
     property->SetHelpString(trimmed(row.conflict.value_or(wxString())));
 }
 

@@ -6,6 +6,7 @@
 #include "Application/Settings/DeviceManager.h"
 #include "Application/UserLogic/CanDescriptions.h"
 #include "Application/UserLogic/CanStreamFiles.h"
+#include "Common/Text.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Common/Xml.h"
@@ -303,14 +304,18 @@ void eUserCanStreamWindow::openStream()
         return;
     }
     bool wasConverted = false;
-    if (const eStatus status = loadCanStream(g_memoryMap, document, wasConverted); !status) {
+    std::vector<wxString> lost;
+    if (const eStatus status = loadCanStream(g_memoryMap, document, wasConverted, &lost); !status) {
         reportFailure(status);
         return;
     }
     uploadStream();
     refreshViews();
-    if (wasConverted)
-        userPrompts().showMessage({.text = getText(eText::FileConvertedFromV2), .caption = getText(eText::Warning)});
+    wxString warning = wasConverted ? getText(eText::FileConvertedFromV2) : wxString();
+    if (!lost.empty())
+        warning += "\n\n" + formatText(eText::CanChannelsLost, joinStrings(lost, ", "));
+    if (!warning.empty())
+        userPrompts().showMessage({.text = trimmed(warning), .caption = getText(eText::Warning)});
 }
 
 void eUserCanStreamWindow::exportMessage()

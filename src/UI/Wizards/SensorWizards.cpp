@@ -1,5 +1,6 @@
 #include "UI/Wizards/SensorWizards.h"
 
+#include "Application/Calibration/SteinhartHart.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
@@ -87,8 +88,6 @@ void ePressureWizard::OnPropertyChanged(const ePropertyItem& item)
 
 void ePressureWizard::OnOK()
 {
-    if (!m_choice.isValid())
-        userPrompts().showMessage({.text = getText(eText::WrongValuesEntered)});
     finish(applyPressureSensor(g_memoryMap, m_block, m_choice));
 }
 
@@ -132,6 +131,11 @@ bool eTemperatureWizard::isPointRow(const ePropertyItem& item) const
 
 void eTemperatureWizard::OnOK()
 {
+    // Before the ranges are asked for: they cannot mend the points.
+    if (const eStatus points = checkNtcPoints(m_choice.points); !points) {
+        finish(eStatus::failure("Calculator is for NTC sensors only.\n" + points.reason()));
+        return;
+    }
     eTemperatureChoice choice = m_choice;
     if (askRanges(this, choice.circuit))
         finish(applyTemperatureSensor(g_memoryMap, m_block, choice));

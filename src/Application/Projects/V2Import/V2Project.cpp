@@ -59,12 +59,17 @@ eStatus loadV2Project(eMemoryMap& map, const wxXmlDocument& document, eImportLog
 
     map.resetToDefaults();
     map.projectVersion = version;
+    std::vector<eUnusedValue> unused;
     for (const wxXmlNode* symbol : xmlChildren(variables, "symbol")) {
         const wxString name = getXmlAttribute(symbol, "name");
-        if (eMemoryMapEntry* variable = map.findVariable(name); variable && !readVariableSymbol(*variable, *symbol))
+        if (eMemoryMapEntry* variable = map.findVariable(name); variable && !readVariableSymbol(*variable, *symbol)) {
             variable->setDefaultValue();
+            unused.push_back({variable->name, getXmlAttribute(symbol, variable->isStruct() ? "data" : "value")});
+        }
         warnTriggerTypeChange(map, version, name);
     }
+    if (!unused.empty())
+        log.logWarning(getText(eText::UnusedValuesTakeDefaults) + '\n' + describeUnusedValues(unused, &map) + '\n');
     for (const wxXmlNode* symbol : xmlChildren(tables, "symbol")) {
         if (eMemoryMapTblEntry* table = map.findTable(getXmlAttribute(symbol, "name")))
             readTable(*table, *symbol, log);
