@@ -269,24 +269,28 @@ bool isAscii(const wxString& text)
 
 /// Whether the parser takes the name in the UTF-8 that the document is written in. It takes some characters as names
 /// in other encodings that it refuses in UTF-8, so such a document could be read but not read back.
-bool isNameInUtf8(const wxString& name, bool isAttribute)
+bool isNameInUtf8(const wxString& name, wxXmlNodeType kind)
 {
-    const std::string utf8 = (isAttribute ? "<a " + name + "=''/>" : "<" + name + "/>").utf8_string();
+    const wxString text = kind == wxXML_ATTRIBUTE_NODE ? "<a " + name + "=''/>"
+                          : kind == wxXML_PI_NODE      ? "<?" + name + "?><a/>"
+                                                       : "<" + name + "/>";
+    const std::string utf8 = text.utf8_string();
     std::unique_ptr<wxXmlNode> document;
     return static_cast<bool>(eXmlTreeBuilder(false).parse(asBytes(utf8), document));
 }
 
-/// The first name of an element or attribute that could not be read back, if any.
-std::optional<wxString> unwritableName(const wxXmlNode* root)
+/// The first name of an element, attribute or processing instruction that could not be read back, if any.
+std::optional<wxString> unwritableName(const wxXmlNode* document)
 {
-    std::vector<const wxXmlNode*> pending{root};
+    std::vector<const wxXmlNode*> pending{document};
     while (!pending.empty()) {
         const wxXmlNode* node = pending.back();
         pending.pop_back();
-        if (node->GetType() == wxXML_ELEMENT_NODE && !isAscii(node->GetName()) && !isNameInUtf8(node->GetName(), false))
+        const bool isNamed = node->GetType() == wxXML_ELEMENT_NODE || node->GetType() == wxXML_PI_NODE;
+        if (isNamed && !isAscii(node->GetName()) && !isNameInUtf8(node->GetName(), node->GetType()))
             return node->GetName();
         for (const wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext()) {
-            if (!isAscii(attribute->GetName()) && !isNameInUtf8(attribute->GetName(), true))
+            if (!isAscii(attribute->GetName()) && !isNameInUtf8(attribute->GetName(), wxXML_ATTRIBUTE_NODE))
                 return attribute->GetName();
         }
         for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
@@ -311,7 +315,7 @@ eStatus loadXml(wxXmlDocument& document, std::span<const std::uint8_t> bytes, in
         root = root->GetNext();
     if (!root)
         return eStatus::failure("XML parsing error: no element found");
-    if (const std::optional<wxString> name = unwritableName(root))
+    if (const std::optional<wxString> name = unwritableName(loaded.get()))
         return eStatus::failure(wxString::Format("The XML name '%s' cannot be written in UTF-8", *name));
 
     // The document stays marked as UTF-8, so that it is saved as that whatever it was read from.

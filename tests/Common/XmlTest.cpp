@@ -123,6 +123,9 @@ TEST(Xml, ADocumentInAnotherEncodingIsSavedAsUtf8)
     } cases[] = {
         {"<?xml version='1.0' encoding='ISO-8859-1'?><a \xB5='1'/>", false},
         {"<?xml version='1.0' encoding='ISO-8859-1'?><a><\xB5/></a>", false},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><a><?\xB5 x?></a>", false},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><?\xB5?><a/>", false},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><?\xE9t\xE9 x?><a/>", true},
         {"<?xml version='1.0' encoding='ISO-8859-1'?><a \xE9t\xE9='1'><\xC9/></a>", true},
         {"<a \xC3\xA9t\xC3\xA9='1'/>", true},
     };
