@@ -3,6 +3,7 @@
 #include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
+#include "Common/Texts.h"
 
 namespace {
 
@@ -137,8 +138,7 @@ std::optional<wxString> checkDuplicateAssignment(const eMemoryMap& map, const eM
     if (users.empty())
         return {};
 
-    wxString message = wxString::Format("The following entries have the same value as %s \n\n",
-                                        g_configTree.getVariablePath(variable.name));
+    wxString message = formatText(eText::SameValueAs, g_configTree.getVariablePath(variable.name));
     for (const wxString& user : users)
         message += wxString::Format("- %s \n", user);
     return message;

@@ -11,6 +11,7 @@
 #include "Application/Tables/EngineTorque.h"
 #include "Application/Tables/Table3DCfg.h"
 #include "Application/WorkspaceEvents.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ void eTableEditor::enterText(const wxString& text)
     if (const eMemoryMapTblEntry& table = *m_view.table;
         entry->mode == eEntryMode::Set && !takesValue(table, entry->number)) {
         const auto [low, high] = std::minmax({table.getDisplayMinValue(), table.getDisplayMaxValue()});
-        showError(wxString::Format("The value must lie between %g and %g. Nothing was changed.", low, high));
+        showError(formatText(eText::ValueOutOfRange, low, high));
         return;
     }
     std::unique_ptr<eResampleGrid> lambdaTargets;

@@ -33,8 +33,8 @@ std::optional<wxString> askFileToSave(const wxString& title, const wxString& fil
     return askFileInWorkingFolder({eFileRequest::Purpose::Save, title, {}, name, filter});
 }
 
-/// Runs the windows while `job`, a load or a save, goes on beside them, showing how far it has come; the user's
-/// Cancel cancels it. False when the program closes meanwhile: the caller must then leave the windows alone.
+/// Runs the windows while `job`, a load, a save or an export, goes on beside them, showing how far it has come; the
+/// user's Cancel cancels it. False when the program closes meanwhile: the caller must then leave the windows alone.
 template <class Job>
 bool waitShowingProgress(const wxString& title, Job& job)
 {
@@ -55,7 +55,7 @@ std::optional<bool> openLogFileAside(const wxString& path, bool append)
         path.Lower().EndsWith(kLoggerFileExtension) ? eLogFileKind::DataLogger : eLogFileKind::Log;
     const std::unique_ptr<eLogLoad> load = g_logRecorder.startLoad(path, kind, append);
     // The program is closing: the read is abandoned, and stops as the load goes.
-    if (!waitShowingProgress(append ? "Append data log" : "Open data log", *load) ||
+    if (!waitShowingProgress(getText(append ? eText::AppendDataLog : eText::OpenDataLog), *load) ||
         (g_mainFrame && g_mainFrame->isEnding()))
         return std::nullopt;
     if (load->isCancelled())
@@ -68,7 +68,7 @@ std::optional<bool> openLogFileAside(const wxString& path, bool append)
     wxON_BLOCK_EXIT_OBJ0(g_logRecorder, eLogRecorder::releaseLiveFrames);
     if (append && !load->linesUpWith(g_frameStore.tailOffset())) {
         load->layOutFor(g_frameStore.tailOffset());
-        if (!waitShowingProgress("Append data log", *load) || (g_mainFrame && g_mainFrame->isEnding()))
+        if (!waitShowingProgress(getText(eText::AppendDataLog), *load) || (g_mainFrame && g_mainFrame->isEnding()))
             return std::nullopt;
         if (load->isCancelled())
             return false;
@@ -87,15 +87,19 @@ bool chooseAndOpenLog(bool append)
 {
     if (!append && !settleUnsavedLog(eLogLoss::Open))
         return false;
-    const std::optional<wxString> path = askFileInWorkingFolder(
-        {eFileRequest::Purpose::Open, append ? "Append data log" : "Open data log", {}, {}, kOpenFilter});
+    const std::optional<wxString> path =
+        askFileInWorkingFolder({eFileRequest::Purpose::Open,
+                                getText(append ? eText::AppendDataLog : eText::OpenDataLog),
+                                {},
+                                {},
+                                kOpenFilter});
     return path && openLogFileAside(*path, append).has_value();
 }
 
 bool saveLogAs()
 {
     const wxString filter = wxString::Format("Data log files (*%s)|*%s", kLogFileExtension, kLogFileExtension);
-    const std::optional<wxString> path = askFileToSave("Save data log", filter);
+    const std::optional<wxString> path = askFileToSave(getText(eText::SaveDataLog), filter);
     return path && saveLogTo(*path);
 }
 
@@ -106,7 +110,7 @@ bool saveLogTo(const wxString& path)
         ++g_shownSaves;
         wxON_BLOCK_EXIT0([] { --g_shownSaves; });
         // The program is closing: the save goes on, and the program waits for it once its windows are gone.
-        if (!waitShowingProgress("Save data log", *save))
+        if (!waitShowingProgress(getText(eText::SaveDataLog), *save))
             return false;
     }
     g_logRecorder.collectSaves();
@@ -122,10 +126,9 @@ bool waitForLogSaves()
     if (g_shownSaves > 0)
         return false;
     constexpr double kPercent = 100;
-    const wxString text = g_mainFrame && g_mainFrame->isRestarting()
-                              ? "The program restarts once the log is saved. Cancel keeps it open."
-                              : "The program ends once the log is saved. Cancel keeps it open.";
-    const auto progress = userPrompts().startProgress("Save data log", text, true);
+    const wxString text = g_mainFrame && g_mainFrame->isRestarting() ? getText(eText::LogSavedThenRestart)
+                                                                     : getText(eText::LogSavedThenExit);
+    const auto progress = userPrompts().startProgress(getText(eText::SaveDataLog), text, true);
     bool waits = true;
     // Cut short, the program closes without the questions of exiting, and waits for the saves once its windows are
     // gone.
@@ -141,10 +144,10 @@ bool settleUnsavedLog(eLogLoss loss)
 {
     if (!g_logRecorder.hasUnsavedLog())
         return true;
-    static constexpr const char* kBefore[] = {"exiting", "clearing it", "opening another log", "restarting"};
+    static constexpr eText kBefore[] = {eText::AskSaveLogBeforeExit, eText::AskSaveLogBeforeClear,
+                                        eText::AskSaveLogBeforeOpen, eText::AskSaveLogBeforeRestart};
     const double seconds = static_cast<double>(g_frameStore.size()) / eLogFrame::kPerSecond;
-    const wxString text = wxString::Format("The log (%s long) has not been saved. Do you want to save it before %s?",
-                                           formatLogTime(seconds), kBefore[static_cast<int>(loss)]);
+    const wxString text = formatText(kBefore[static_cast<int>(loss)], formatLogTime(seconds));
     const eAnswer answer = userPrompts().showMessage({.text = text,
                                                       .caption = getText(eText::PleaseConfirm),
                                                       .buttons = eButtons::YesNoCancel,
@@ -158,14 +161,24 @@ void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int marke
         markerA == markerB ? g_frameStore.size() : static_cast<std::size_t>(std::abs(markerB - markerA));
     const std::optional<eCsvSettings> settings = showCsvExportOptions(frames);
     const std::optional<wxString> path =
-        settings ? askFileToSave("Export to CSV", "CSV files *.csv|*.csv") : std::nullopt;
+        settings ? askFileToSave(getText(eText::ExportToCsv), "CSV files *.csv|*.csv") : std::nullopt;
     if (!settings || !path)
         return;
 
     eCsvExport options{{}, settings->rowsPerFrame, markerA, markerB};
     if (settings->channelChoice == eCsvSettings::kVisibleChannels)
         options.channels.emplace(visibleChannels.begin(), visibleChannels.end());
-    reportFailure(g_logRecorder.exportLogCsv(*path, options));
+    exportLogCsvTo(*path, options);
+}
+
+bool exportLogCsvTo(const wxString& path, const eCsvExport& options)
+{
+    const std::unique_ptr<eLogCsvExport> job = g_logRecorder.startCsvExport(path, options);
+    // The program is closing: the export is cancelled, and leaves the old file, as the job goes.
+    if (!waitShowingProgress(getText(eText::ExportingToCsv), *job) || (g_mainFrame && g_mainFrame->isEnding()))
+        return false;
+    reportFailure(job->result());
+    return job->result() && !job->isCancelled();
 }
 
 void askToClearLog()
