@@ -3,6 +3,7 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Settings/DeviceManager.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Workspace/QyxFrame.h"
@@ -65,6 +66,8 @@ std::vector<eStatusBar::eField> eStatusBar::leadingFields() const
         break;
     case eLinkState::Connecting:
         fields.push_back(badge(wxGetTranslation("Connecting..."), eTone::Warning));
+        if (m_status.waitsForWindow)
+            fields.push_back({getText(eText::WaitingForOpenWindow)});
         break;
     case eLinkState::Declined:
         fields.push_back(badge(wxGetTranslation("Disconnected"), eTone::Warning));
