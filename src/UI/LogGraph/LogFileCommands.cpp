@@ -142,9 +142,15 @@ bool settleUnsavedLog(eLogLoss loss)
     if (!g_logRecorder.hasUnsavedLog())
         return true;
     static constexpr const char* kBefore[] = {"exiting", "clearing it", "opening another log", "restarting"};
-    const double seconds = static_cast<double>(g_frameStore.size()) / eLogFrame::kPerSecond;
-    const wxString text = wxString::Format("The log (%s long) has not been saved. Do you want to save it before %s?",
-                                           formatLogTime(seconds), kBefore[static_cast<int>(loss)]);
+    const auto lengthOf = [](std::uint64_t frames) {
+        return formatLogTime(static_cast<double>(frames) / eLogFrame::kPerSecond);
+    };
+    // A file holds what was recorded up to its save: the question tells what No would lose, and no more.
+    const std::optional<eLogRecorder::eSavedPart> saved = g_logRecorder.savedPart();
+    const wxString text =
+        saved ? formatText(eText::AskSaveLogRecordedSinceSave, saved->path, lengthOf(saved->framesAfter))
+              : wxString::Format("The log (%s long) has not been saved. Do you want to save it before %s?",
+                                 lengthOf(g_frameStore.size()), kBefore[static_cast<int>(loss)]);
     const eAnswer answer = userPrompts().showMessage({.text = text,
                                                       .caption = getText(eText::PleaseConfirm),
                                                       .buttons = eButtons::YesNoCancel,
