@@ -102,7 +102,8 @@ void eConnection::search(const eConnectionHost& host)
 
 void eConnection::connect(eConnectionHost& host)
 {
-    const eConnectionSequence::Outcome outcome = eConnectionSequence(host, *m_session, ecu, m_usbSerial, m_choice).run();
+    const eConnectionSequence::Outcome outcome =
+        eConnectionSequence(host, *m_session, ecu, m_usbSerial, m_choice).run();
     m_isWaiting = outcome == eConnectionSequence::Outcome::Waiting;
     if (!m_isWaiting)
         m_choice.reset();
