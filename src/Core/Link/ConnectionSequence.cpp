@@ -147,7 +147,11 @@ eConnectionSequence::Outcome eConnectionSequence::identifyDevice()
 
     eSerialNumber serial;
     serial.setText(m_usbSerial, true);
-    g_deviceManager.checkDevice(serial.isValid ? serial.displayText : deviceId);
+    const wxString identity = serial.isValid ? serial.displayText : deviceId;
+    // A new ECU is named by the user, which is a question too.
+    if (!g_deviceManager.isKnown(identity) && m_host.isBusy())
+        return Waiting;
+    g_deviceManager.checkDevice(identity);
     const wxString folder = g_deviceManager.getDeviceFolder();
     if (wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         wxFileName::SetCwd(folder);
