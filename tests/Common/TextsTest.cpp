@@ -19,8 +19,8 @@ TEST_F(Texts, AreFoundByIdWithTheirBlanksAndEscapes)
     EXPECT_TRUE(getText(eText::AskUpgradeFromV1).Contains(L"\u2014"));
     EXPECT_EQ(formatText(eText::ChannelNotFound, wxString("50%d")), "Channel '50%d' not found");
     EXPECT_EQ(getText(eText{46}), "");
-    EXPECT_NE(getText(eText{578}), "");
-    EXPECT_EQ(getText(eText{579}), "[Unknown localization ID]");
+    EXPECT_NE(getText(eText{kTextCount - 1}), "");
+    EXPECT_EQ(getText(eText{kTextCount}), "[Unknown localization ID]");
     EXPECT_EQ(getText(eText{~0U}), "[Unknown localization ID]");
 }
 
