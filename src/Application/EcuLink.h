@@ -15,6 +15,11 @@ public:
     virtual ~eEcuLink() = default;
 
     virtual bool isConnected() const { return false; }
+    /// False while the ECU that is connected only logs: an edit would stay in the project, unknown to it, and come up
+    /// later as a difference. Without an ECU edits stay in the project, to be compared on connecting.
+    virtual bool takesEdits() const { return true; }
+    /// Tells the user, once the running event is over, why an edit was not made.
+    virtual void reportRefusedEdit() {}
 
     /// Writes into the ECU's working memory; `start` is a byte offset into the image of that name.
     virtual bool uploadVariables(int /*start*/, std::span<const std::uint8_t> /*bytes*/) { return false; }

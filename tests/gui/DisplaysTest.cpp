@@ -2,6 +2,8 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Logging/FrameStore.h"
+#include "Application/Parameters/MemoryMap.h"
+#include "Application/Parameters/ModelEdit.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Core/Link/Communication.h"
 #include "Platform/Paths.h"
@@ -478,6 +480,40 @@ TEST_F(Displays, TheShippedTemplateFillsAnyDesktop)
         EXPECT_EQ(covered, g_childrenManager.client()->GetClientRect());
         screenshot(frame(), wxString::Format("template-%d", size.x));
     }
+}
+
+TEST_F(Displays, LiveValuesAreMarkedOldWhileTheLinkIsDownAndWhileItConnects)
+{
+    startConnected();
+    auto& gauge = openGauge(channels::RPM);
+    auto& values = openFromTree<eLogGroupWindow>("Log|Basic");
+    const auto markedOld = [&] { return gauge.showsOldValues() && values.showsOldValues(); };
+    ecu().setRealTime(true);
+    ASSERT_TRUE(waitUntil([] { return g_frameStore.size() > 5; }));
+    EXPECT_FALSE(gauge.showsOldValues());
+
+    // The cable is pulled: what the windows show is the last frame's, and it ages.
+    ecu().unplug();
+    ASSERT_TRUE(waitUntil([] { return g_communication.status().state == eLinkState::Searching; }));
+    EXPECT_TRUE(waitUntil(markedOld));
+    screenshot(frame(), "old-values-unplugged");
+
+    // An edit meanwhile holds the connection at its question, and still no frame comes.
+    {
+        eModelEdit edit(g_memoryMap, "Rev limit");
+        g_memoryMap.setVariableValue(vars::rpmLimit, 6300);
+        edit.commit();
+    }
+    bool wasMarkedWhileConnecting = false;
+    user.willReadUntil(eAnswer::No, [&] {
+        wasMarkedWhileConnecting = g_communication.state() == eLinkState::Connecting && markedOld();
+        return wasMarkedWhileConnecting;
+    });
+    ecu().plugIn();
+    waitForConnection();
+    EXPECT_TRUE(wasMarkedWhileConnecting);
+    EXPECT_TRUE(waitUntil([&] { return !gauge.showsOldValues() && !values.showsOldValues(); }));
+    ecu().setRealTime(false);
 }
 
 } // namespace

@@ -100,6 +100,11 @@ eImagePatch uploadPatch(const eMemoryMap& map, const eImageCopy& sent, const eIm
     return {.values = now, .variables = merged(std::move(variables)), .tables = merged(std::move(tables))};
 }
 
+bool refusesEdits(const eMemoryMap& map)
+{
+    return map.isLive() && !ecuLink().takesEdits();
+}
+
 eModelEdit::eModelEdit(eMemoryMap& map, const wxString& undoName) : m_map(map), m_undoName(undoName)
 {
     open();
@@ -160,6 +165,11 @@ bool eModelEdit::commit(const void* origin)
 {
     if (!m_isOpen)
         return false;
+    if (refusesEdits(m_map) && hasChanges()) {
+        cancel();
+        ecuLink().reportRefusedEdit();
+        return false;
+    }
     eModelChange change = changeSince(*m_before, m_map);
     change.origin = origin;
     recordStep();
@@ -215,4 +225,7 @@ void eModelEdit::restart()
     *m_sent = *m_before = m_map.copyImages();
     m_wholeVariables.clear();
     m_wholeTables.clear();
+    // Masks that failed belong to the bytes before; the link decides on connecting whether they are still owed.
+    m_extraInitMask = 0;
+    m_sentExtraInitMask = 0;
 }

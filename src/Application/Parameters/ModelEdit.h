@@ -16,6 +16,9 @@ class eMemoryMapTblEntry;
 /// each table's changed cells whole, and the changed bytes behind the last entry. The values are those of `now`.
 eImagePatch uploadPatch(const eMemoryMap& map, const eImageCopy& sent, const eImageCopy& now);
 
+/// The live model takes no edit while the connected ECU cannot take it: see `eEcuLink::takesEdits`.
+bool refusesEdits(const eMemoryMap& map);
+
 struct eWithoutUndo {};
 inline constexpr eWithoutUndo kWithoutUndo;
 
@@ -54,7 +57,8 @@ public:
     bool upload();
 
     /// Records the undo step, uploads and tells the windows; `origin` is a window that needs no telling. The result is
-    /// that of the upload: the model keeps the change either way.
+    /// that of the upload: the model keeps the change either way, unless `refusesEdits`, when the change is taken back
+    /// and the user is told why.
     bool commit(const void* origin = nullptr);
 
     /// Takes everything back, on the ECU too, and leaves the undo history as it was. False when the ECU did not take

@@ -1,5 +1,6 @@
 #include "Application/Parameters/UndoList.h"
 
+#include "Application/EcuLink.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/WorkspaceEvents.h"
@@ -12,6 +13,10 @@ void eUndoList::add(const wxString& name)
 
 void eUndoList::undo()
 {
+    if (refusesEdits(m_map)) {
+        ecuLink().reportRefusedEdit();
+        return;
+    }
     settleOpenEdits();
     if (!canUndo())
         return;
@@ -23,6 +28,10 @@ void eUndoList::undo()
 
 void eUndoList::redo()
 {
+    if (refusesEdits(m_map)) {
+        ecuLink().reportRefusedEdit();
+        return;
+    }
     settleOpenEdits();
     if (!canRedo())
         return;

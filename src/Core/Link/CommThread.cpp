@@ -83,10 +83,10 @@ void eCommThread::expectFrameSize(std::size_t size)
     m_frameSize = size;
 }
 
-std::size_t eCommThread::wrongSizeFrames() const
+std::size_t eCommThread::droppedFrames() const
 {
     const std::scoped_lock lock(m_mutex);
-    return m_wrongSizeFrames;
+    return m_droppedFrames;
 }
 
 void eCommThread::run(const std::stop_token& stop)
@@ -119,9 +119,10 @@ void eCommThread::deliver(ePacket packet)
         lock.unlock();
         m_news.notify_one();
     } else if (const std::size_t size = packet.payload.size();
-               m_frameSize != 0 ? size != m_frameSize : size == 0 || size > eLogFrame::kPayloadSize) {
-        // Zeros in place of the missing bytes would read as plausible values.
-        ++m_wrongSizeFrames;
+               packet.kind != eEcuCommand::StartLiveData ||
+               (m_frameSize != 0 ? size != m_frameSize : size == 0 || size > eLogFrame::kPayloadSize)) {
+        // Zeros in place of the missing bytes would read as plausible values; another kind is no frame of ours.
+        ++m_droppedFrames;
     } else {
         eLogFrame& frame = m_frames.emplace_back();
         std::ranges::copy(packet.payload, frame.payload.begin());

@@ -30,9 +30,10 @@ public:
     bool hasRestarted() const;
     void forgetRestart();
 
-    /// Live frames of any other payload size are dropped and counted; 0 takes any that fits a frame.
+    /// Live frames of any other payload size are dropped and counted, as are those of a kind other than the live
+    /// data's; 0 takes any size that fits a frame.
     void expectFrameSize(std::size_t size);
-    std::size_t wrongSizeFrames() const;
+    std::size_t droppedFrames() const;
 
 private:
     void run(const std::stop_token& stop);
@@ -48,7 +49,7 @@ private:
     bool m_hasHungUp = false;
     bool m_hasRestarted = false;
     std::size_t m_frameSize = 0;
-    std::size_t m_wrongSizeFrames = 0;
+    std::size_t m_droppedFrames = 0;
 
     /// Last, so that it starts after everything that it uses and is joined first.
     std::jthread m_thread;

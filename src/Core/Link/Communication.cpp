@@ -111,12 +111,11 @@ std::chrono::milliseconds eCommunication::poll()
 void eCommunication::processLiveData()
 {
     const std::vector<eLogFrame> frames = m_connection->takeFrames();
-    if (!isConnected()) {
-        m_lastNewFrame.reset();
+    // Without a link the values shown are as old as the last new frame, which keeps its time.
+    if (!isConnected())
         m_lastStamp.reset();
-    } else if (!m_lastNewFrame) {
+    else if (!m_lastNewFrame)
         m_lastNewFrame = monotonicNow();
-    }
     for (const eLogFrame& frame : frames) {
         if (std::exchange(m_lastStamp, frame.stamp()) != frame.stamp())
             m_lastNewFrame = monotonicNow();
@@ -151,7 +150,7 @@ eLinkStatus eCommunication::status() const
             .loggingCondition = g_logRecorder.condition(),
             .alarms = g_logRecorder.alarms(),
             .isStale = isLiveDataStale(),
-            .wrongSizeFrames = session->wrongSizeFrames(),
+            .droppedFrames = session->droppedFrames(),
             .autosavePercent = g_logRecorder.autosavePercent()};
 }
 
@@ -162,7 +161,7 @@ eLinkState eCommunication::state() const
 
 bool eCommunication::isLiveDataStale() const
 {
-    return isConnected() && m_lastNewFrame && monotonicNow() - *m_lastNewFrame > kStaleAfter;
+    return m_lastNewFrame && monotonicNow() - *m_lastNewFrame > kStaleAfter;
 }
 
 bool eCommunication::isConnected() const
@@ -173,6 +172,11 @@ bool eCommunication::isConnected() const
 bool eCommunication::isLoggingOnly() const
 {
     return isConnected() && m_connection->ecu.isLoggingOnly();
+}
+
+void eCommunication::reportRefusedEdit()
+{
+    m_pendingError = getText(eText::EditRefusedLoggingOnly);
 }
 
 const eEcuVersionInfo& eCommunication::versionInfo() const

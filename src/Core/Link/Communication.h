@@ -46,12 +46,16 @@ public:
     eLinkStatus status() const;
     /// `status().state`, without the rest.
     eLinkState state() const;
-    /// Connected, but no new frame has come for a while.
+    /// No new frame has come for a while, whatever the link's state, since the first connection. A link that is down
+    /// or connecting brings none.
     bool isLiveDataStale() const;
     bool isConnected() const override;
     bool isLoggingOnly() const;
     /// Connected, and not only for logging.
     bool isWritable() const { return isConnected() && !isLoggingOnly(); }
+    bool takesEdits() const override { return !isLoggingOnly(); }
+    /// The reason is shown after the step of the link that comes next.
+    void reportRefusedEdit() override;
 
     /// These describe the ECU that answered last.
     const eEcuVersionInfo& versionInfo() const;

@@ -249,8 +249,10 @@ bool eConnectionSequence::tryPassword(const ePasswordBlock& password)
 
 eConnectionSequence::Outcome eConnectionSequence::bringInStep()
 {
-    if (m_ecu.isLoggingOnly())
+    if (m_ecu.isLoggingOnly()) {
+        m_ecu.heldInitMask = 0;
         return Proceed;
+    }
 
     if (const Outcome outcome = giveBackOwedBytes(); outcome != Proceed)
         return outcome;
@@ -285,6 +287,8 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
             adoptEcuData(ecuNames);
         else if (const Outcome outcome = uploadProject(ecuNames); outcome != Proceed)
             return outcome;
+        // The edits that the mask was for are gone, or the whole project went with a mask for everything.
+        m_ecu.heldInitMask = 0;
     }
 
     m_ecu.wasInStep = true;

@@ -24,6 +24,9 @@ struct eEcuRecord {
     /// The stop of each procedure that was started on this ECU and not seen to end. Connecting sends them before
     /// anything else.
     std::vector<eCustomCommand> stopsOwed;
+    /// Init mask bits that this ECU is owed: held back for its pause after an upload, or lost with the link. Only the
+    /// edits that the project still keeps are owed it: connecting drops it when either's data replace the other's.
+    std::uint32_t heldInitMask = 0;
 
     bool isLoggingOnly() const { return version.isLoggingOnly || isLoggingWithoutPassword; }
 };

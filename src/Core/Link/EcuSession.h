@@ -34,7 +34,7 @@ public:
 
     std::vector<eLogFrame> takeFrames() { return m_thread.takeFrames(); }
     void expectFrameSize(std::size_t size) { m_thread.expectFrameSize(size); }
-    std::size_t wrongSizeFrames() const { return m_thread.wrongSizeFrames(); }
+    std::size_t droppedFrames() const { return m_thread.droppedFrames(); }
 
     /// Call regularly; it never waits. Pings a quiet ECU, and loses the session when it stays quiet or has restarted.
     void watch();

@@ -29,8 +29,8 @@ struct eLinkStatus {
     std::vector<int> alarms;
     /// Connected, but no new frame has come for a while: the live values are old.
     bool isStale = false;
-    /// Frames of this connection that were dropped for their size.
-    std::size_t wrongSizeFrames = 0;
+    /// Frames of this connection that were dropped for their size or their kind.
+    std::size_t droppedFrames = 0;
     /// How far the autosave under way has come, in percent; -1 when none runs.
     int autosavePercent = -1;
     /// Connecting asks nothing while another window is open, and goes on once it has closed.

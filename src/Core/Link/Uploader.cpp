@@ -50,33 +50,39 @@ bool eUploader::uploadAll(const eMemoryMap& map)
     return false;
 }
 
+/// Kept with the ECU, as an upload whose receipt was lost has still changed it.
+std::uint32_t& eUploader::heldMask()
+{
+    return m_connection.ecu.heldInitMask;
+}
+
 bool eUploader::writeInitMask(std::uint32_t mask)
 {
     eEcuSession* session = m_connection.session();
     if (session == nullptr) {
         if (m_hasFailed)
-            m_heldMask |= mask;
+            heldMask() |= mask;
         return false;
     }
     if (m_connection.ecu.isLoggingOnly())
         return true;
     if (isDue(mask))
         return sendInitMask(*session, mask);
-    m_heldMask |= mask;
+    heldMask() |= mask;
     return true;
 }
 
 void eUploader::sendDueInitMask()
 {
     eEcuSession* session = m_connection.session();
-    if (session == nullptr || m_heldMask == 0 || !isDue(m_heldMask))
+    if (session == nullptr || heldMask() == 0 || !isDue(heldMask()))
         return;
-    writeInitMask(std::exchange(m_heldMask, 0));
+    writeInitMask(std::exchange(heldMask(), 0));
 }
 
 void eUploader::flushInitMask()
 {
-    if (m_connection.session() != nullptr && m_lastTablesUpload && !isDue(m_heldMask))
+    if (m_connection.session() != nullptr && m_lastTablesUpload && !isDue(heldMask()))
         sleepFor(*m_lastTablesUpload + kCanStreamPause.pause - monotonicNow());
     sendDueInitMask();
 }
@@ -91,14 +97,14 @@ void eUploader::reportFailure()
 void eUploader::reset()
 {
     m_lastTablesUpload.reset();
-    m_heldMask = 0;
+    heldMask() = 0;
     m_hasFailed = false;
 }
 
 bool eUploader::sendInitMask(eEcuSession& session, std::uint32_t mask)
 {
     if (!session.writeCustomCommand(eCustomCommand::initMask(mask))) {
-        m_heldMask |= mask;
+        heldMask() |= mask;
         fail(session);
         return false;
     }

@@ -30,13 +30,12 @@ public:
     void reset();
 
 private:
+    std::uint32_t& heldMask();
     bool sendInitMask(eEcuSession& session, std::uint32_t mask);
     bool isDue(std::uint32_t mask) const;
     void fail(eEcuSession& session);
 
     eConnection& m_connection;
     std::optional<eTimePoint> m_lastTablesUpload;
-    /// Survives a reconnection: an upload whose receipt was lost has still changed the ECU.
-    std::uint32_t m_heldMask = 0;
     bool m_hasFailed = false;
 };

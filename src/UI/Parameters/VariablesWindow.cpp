@@ -4,6 +4,7 @@
 #include "Application/Checks/VariableValues.h"
 #include "Application/Definitions/TreeNode.h"
 #include "Application/Parameters/MemoryMap.h"
+#include "Application/Parameters/ModelEdit.h"
 #include "Common/Text.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
@@ -76,7 +77,8 @@ void eVariablesWindow::createToolbar()
 {
     addServiceTool(eWindowService::ImportPartial);
     addServiceTool(eWindowService::ExportPartial);
-    tools().addTool({"Restore to defaults", "default", [this] { OnRestoreDefaults(); }});
+    tools().addTool(
+        {"Restore to defaults", "default", [this] { OnRestoreDefaults(); }, [] { return !refusesEdits(g_memoryMap); }});
     tools().addSeparator();
     addHelpTool();
 }
@@ -123,8 +125,12 @@ void eVariablesWindow::showRows()
     const std::vector<eBlockRow> rows = blockRows(g_memoryMap, m_block);
     if (!std::ranges::equal(rows, m_rows, {}, &eBlockRow::param, &eBlockRow::param))
         buildRows(rows);
+    const bool isReadOnly = refusesEdits(g_memoryMap);
+    if (isReadOnly)
+        m_grid->discardPendingEdit();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         m_rows[i] = {rows[i], m_rows[i].property};
+        m_rows[i].isEnabled = m_rows[i].isEnabled && !isReadOnly;
         showRow(m_rows[i]);
     }
     m_grid->Refresh();
@@ -156,6 +162,9 @@ void eVariablesWindow::showRow(const eRow& row)
         m_grid->SetPropertyTextColour(property, toWx(kConflictText));
     if (row.conflict && g_darkMode)
         m_grid->SetPropertyBackgroundColour(property, toWx(kDarkConflictBackground));
+    // The grid's own grey for a disabled row is that of any other in the dark theme's tints.
+    if (!row.isEnabled)
+        m_grid->SetPropertyTextColour(property, themeColour(eTone::TextMuted));
     property->SetHelpString(trimmed(row.conflict.value_or(wxString())));
 }
 

@@ -10,6 +10,7 @@
 #include "Core/Link/Communication.h"
 #include "UI/Native/Toolkit.h"
 #include "UI/Widgets/WindowPrompts.h"
+#include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/DesktopsFeature.h"
 #include "UI/Workspace/QyxFrame.h"
 #include "UI/Workspace/StatusBar.h"
@@ -191,5 +192,7 @@ void eLinkDriver::linkStatusChanged()
 {
     g_mainFrame->statusBar().setLinkStatus(g_communication.status());
     g_mainFrame->updateTitle();
+    if (std::exchange(m_takesEdits, g_communication.takesEdits()) != m_takesEdits)
+        g_childrenManager.refreshAllChildren(true);
     g_mainFrame->publish(eAppEvent::LinkStatusChanged);
 }

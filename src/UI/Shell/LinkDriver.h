@@ -34,4 +34,6 @@ private:
     eSubscription m_closingCalledOff;
     unsigned m_definitionBeforePoll = 0;
     bool m_isStopped = false;
+    /// As the windows last showed it: they are read-only while the ECU takes no edits.
+    bool m_takesEdits = true;
 };

@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/TreeNode.h"
 #include "Application/Parameters/MemoryMap.h"
+#include "Application/Parameters/ModelEdit.h"
 #include "Application/Tables/TableAxes.h"
 #include "Application/Tables/TableWindowSizes.h"
 #include "UI/Tables/Table3D.h"
@@ -17,6 +18,7 @@ eChildTable::eChildTable(const eParamBlock& block, double sashGravity, int minim
     eChildTable::setupAxes();
     m_grid = new eTable3D(m_splitter, m_view, this);
     setContent(m_splitter);
+    setTableReadOnly(false);
     subscribeForLife(eWindowChange::Data, [this] { refreshData(); });
 }
 
@@ -32,7 +34,15 @@ void eChildTable::refreshData()
     if (IsShown())
         followModel();
     m_view.updateValueRange();
+    setTableReadOnly(m_isTableReadOnly);
     repaintPanes();
+}
+
+void eChildTable::setTableReadOnly(bool readOnly)
+{
+    m_isTableReadOnly = readOnly;
+    if (const bool shown = readOnly || refusesEdits(g_memoryMap); shown != m_grid->isReadOnly())
+        m_grid->setReadOnly(shown);
 }
 
 void eChildTable::prepareHide()

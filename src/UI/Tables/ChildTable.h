@@ -36,6 +36,8 @@ protected:
     void applySize(const eTableWindowSize& size);
     void addPartialProjectTools();
     void repaintPanes();
+    /// For a table that the definitions keep from the user; any table is read-only while the ECU takes no edits.
+    void setTableReadOnly(bool readOnly);
 
     /// Runs `setupAxes` if the model or the option "Load on Y axis" has changed since.
     void followModel();
@@ -48,4 +50,5 @@ private:
     eTable3DCfg m_view;
     eThinTableSplitter* m_splitter;
     eTable3D* m_grid = nullptr;
+    bool m_isTableReadOnly = false;
 };

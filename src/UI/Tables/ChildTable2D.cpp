@@ -29,12 +29,13 @@ eChildTable2D::eChildTable2D(const eParamBlock& block)
 {
     setIcon("table2d");
     grid().setMargins(kOneRowMargins);
-    grid().setReadOnly(view().table->isReadOnly);
+    setTableReadOnly(view().table->isReadOnly);
     splitter().SplitHorizontally(m_curve, &grid());
     eChildTable2D::setupAxes();
 
     addPartialProjectTools();
-    tools().addTool({"Restore to defaults", "default", [this] { restoreDefaults(); }});
+    tools().addTool(
+        {"Restore to defaults", "default", [this] { restoreDefaults(); }, [] { return !refusesEdits(g_memoryMap); }});
     tools().addSeparator();
     addHelpTool();
     subscribeForLife(eWindowChange::Live, [this] { updateLive(); });

@@ -78,10 +78,8 @@ std::vector<eStatusBar::eField> eStatusBar::leadingFields() const
                                                 : badge(wxGetTranslation("Connected"), eTone::Good));
         fields.push_back({g_deviceManager.getDeviceName(), eTone::Text, "vehicle"});
         fields.push_back({"FW " + firmwareVersionText(m_status.firmwareVersion), eTone::Text, "chip"});
-        if (m_status.wrongSizeFrames > 0)
-            fields.push_back(
-                {wxString::Format(wxGetTranslation("%zu frames of the wrong size dropped"), m_status.wrongSizeFrames),
-                 eTone::Warning});
+        if (m_status.droppedFrames > 0)
+            fields.push_back({formatText(eText::FaultyFramesDropped, m_status.droppedFrames), eTone::Warning});
         break;
     }
     for (const int channel : m_status.alarms)

@@ -114,12 +114,12 @@ TEST(LineFaults, ARestartIsNoticedHoweverTheEcuSignalsIt)
     }
 }
 
-TEST(LineFaults, FramesOfTheWrongSizeAreDroppedAndCountedAndOldValuesAreShownAsOld)
+TEST(LineFaults, FramesOfTheWrongSizeOrKindAreDroppedAndCountedAndOldValuesAreShownAsOld)
 {
     struct eCase {
         const char* fault;
         eRewrite rewrite;
-        bool isWrongSize;
+        bool isDropped;
     };
     const auto resized = [](std::size_t size) {
         return onFrames([size](ePacket frame) {
@@ -130,6 +130,11 @@ TEST(LineFaults, FramesOfTheWrongSizeAreDroppedAndCountedAndOldValuesAreShownAsO
     const eCase cases[] = {
         {"frames of 40 bytes", resized(40), true},
         {"frames of 600 bytes", resized(600), true},
+        {"frames of the kind of mkp", onFrames([](ePacket frame) {
+             frame.kind = eEcuCommand::MakePermanent;
+             return frame;
+         }),
+         true},
         {"a stamp that never changes", onFrames([](ePacket frame) {
              frame.payload.front() = 7;
              return frame;
@@ -144,20 +149,20 @@ TEST(LineFaults, FramesOfTheWrongSizeAreDroppedAndCountedAndOldValuesAreShownAsO
         ecu.port.setRealTime(true);
         ASSERT_TRUE(pollAsTheTimer([] { return g_frameStore.size() > 10; }));
         EXPECT_FALSE(g_communication.status().isStale);
-        EXPECT_EQ(g_communication.status().wrongSizeFrames, 0U);
+        EXPECT_EQ(g_communication.status().droppedFrames, 0U);
 
         const auto fault = steady_clock::now();
         ecu.proxy.setRewrite(given.rewrite);
-        if (given.isWrongSize) {
+        if (given.isDropped) {
             measure(std::string("first dropped frame counted, ") + given.fault, fault,
-                    [] { return g_communication.status().wrongSizeFrames > 0; });
+                    [] { return g_communication.status().droppedFrames > 0; });
         }
         const std::size_t stored = g_frameStore.size();
         measure(std::string("live data shown as old, ") + given.fault, fault,
                 [] { return g_communication.status().isStale; });
         EXPECT_TRUE(g_communication.isConnected()) << "the ECU still answers";
-        if (given.isWrongSize) {
-            EXPECT_EQ(g_frameStore.size(), stored) << "a frame of the wrong size was taken in";
+        if (given.isDropped) {
+            EXPECT_EQ(g_frameStore.size(), stored) << "a dropped frame was taken in";
         }
 
         ecu.proxy.setRewrite(nullptr);

@@ -1,6 +1,7 @@
 // Label: link
 #include "Application/Logging/FrameStore.h"
 #include "Application/Parameters/ModelEdit.h"
+#include "Common/Texts.h"
 #include "Core/Link/EepromContents.h"
 #include "support/ConnectedEcu.h"
 
@@ -15,10 +16,14 @@ void expectLogsButTakesNothing(eEcuBench& ecu)
 {
     EXPECT_TRUE(g_communication.status().isLoggingOnly);
     const eImageCopy before = ecu->memory.copyImages();
+    const eImageCopy project = g_memoryMap.copyImages();
 
+    // An edit would stay in the project only, unknown to the ECU: it is taken back, and the user is told why.
     eModelEdit edit(g_memoryMap, "Rev limit");
     g_memoryMap.setVariableValue(vars::rpmLimit, 6100);
-    EXPECT_TRUE(edit.commit());
+    EXPECT_FALSE(edit.commit());
+    EXPECT_TRUE(g_memoryMap.copyImages() == project);
+    EXPECT_EQ(g_memoryMap.undoList.count(), 0);
     EXPECT_TRUE(g_communication.uploadProject());
     EXPECT_FALSE(g_communication.makeMapsPermanent());
     EXPECT_FALSE(g_communication.restoreDefaultsFlow());
@@ -31,7 +36,7 @@ void expectLogsButTakesNothing(eEcuBench& ecu)
     EXPECT_EQ(g_frameStore.size(), 5U);
     EXPECT_TRUE(ecu->memory.copyImages() == before);
     EXPECT_TRUE(ecu->customCommands.empty());
-    EXPECT_EQ(ecu.prompts.shown(), "");
+    EXPECT_EQ(ecu.prompts.shown(), getText(eText::EditRefusedLoggingOnly) + "\n");
 }
 } // namespace
 

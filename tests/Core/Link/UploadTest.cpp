@@ -152,6 +152,49 @@ TEST(InitMask, FollowsAnUploadThatArrivedButWasNeverConfirmed)
     EXPECT_THAT(ecu->initMasks(), ElementsAre(kInitThrottlePosition));
 }
 
+TEST(InitMask, OfAnEditThatConnectingDropsIsNeverSent)
+{
+    // Taking the ECU's data drops the edit; sending the project sends a mask for everything, once.
+    for (const auto& [choice, expected] : {std::pair{eDataChoice::Ecu, std::vector<std::uint32_t>{}},
+                                           {eDataChoice::Project, std::vector<std::uint32_t>{kInitEverything}}}) {
+        SCOPED_TRACE(static_cast<int>(choice));
+        eEcuBench ecu({}, 100ms);
+        ASSERT_TRUE(ecu.connect());
+        ecu.port.setSilent(true);
+        EXPECT_FALSE(raiseCells());
+        EXPECT_FALSE(g_communication.writeInitMask(kInitThrottlePosition));
+
+        ecu.port.setSilent(false);
+        ecu.host.dataChoices.push_back(choice);
+        ASSERT_TRUE(ecu.connect());
+        ecu.settle();
+        g_communication.poll();
+        EXPECT_EQ(ecu.host.dataQuestions.size(), 1U);
+        EXPECT_EQ(ecu->initMasks(), expected);
+        EXPECT_TRUE(ecu.isInStep());
+    }
+}
+
+TEST(InitMask, HeldForOneEcuIsNotSentToAnother)
+{
+    eEcuBench ecu({}, 100ms);
+    ASSERT_TRUE(ecu.connect());
+    ecu.port.setSilent(true);
+    EXPECT_FALSE(raiseCells());
+    EXPECT_FALSE(g_communication.writeInitMask(kInitThrottlePosition));
+    ecu.port.setSilent(false);
+    {
+        auto other = ecu.port.operator->();
+        other->version.deviceId[0] ^= 0xFF;
+        other->memory.restoreImages(g_memoryMap.copyImages());
+    }
+    ecu.replug();
+    ASSERT_TRUE(ecu.connect());
+    ecu.settle();
+    g_communication.poll();
+    EXPECT_THAT(ecu->initMasks(), testing::IsEmpty());
+}
+
 TEST(MakePermanent, AFailureIsReportedAndLeavesTheMarksOnChangedCells)
 {
     eConnectedEcu ecu;
