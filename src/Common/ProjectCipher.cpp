@@ -1,5 +1,6 @@
 #include "Common/ProjectCipher.h"
 
+#include "Common/Texts.h"
 #include "Platform/Preferences.h"
 
 #include <charconv>
@@ -22,7 +23,7 @@ bool takeKey(std::string_view& digits, eDesKey& key)
 eStatus eProjectCipher::initCipherKeys()
 {
     if (!desSelfTest())
-        return eStatus::failure("The project cipher fails its self-test: no project is read or written.");
+        return eStatus::failure(getText(eText::CipherSelfTestFailed));
     const auto keysOf = [](const wxString& text, eProjectCipherKeys& keys) {
         const std::string digits = text.utf8_string();
         std::string_view rest = digits;
@@ -32,8 +33,7 @@ eStatus eProjectCipher::initCipherKeys()
         return isValid && rest.empty();
     };
     const auto refusal = [](const char* preference) {
-        return eStatus::failure(wxString::Format("The preference \"%s\" in '%s' must consist of 64 hexadecimal digits.",
-                                                 preference, preferencesPath()));
+        return eStatus::failure(formatText(eText::CipherKeysMalformed, preference, preferencesPath()));
     };
     if (!keysOf(readPreference(kKeysPreference).value_or(kDefaultKeys), m_keys))
         return refusal(kKeysPreference);

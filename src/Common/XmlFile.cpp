@@ -1,4 +1,5 @@
 #include "Common/Bytes.h"
+#include "Common/Texts.h"
 #include "Common/Xml.h"
 #include "Platform/Files.h"
 
@@ -186,7 +187,7 @@ eStatus loadXmlFile(wxXmlDocument& document, const wxString& path, int flags)
     if (eStatus status = readFile(path, bytes); !status)
         return status;
     if (const eStatus status = loadXml(document, bytes, flags); !status)
-        return eStatus::failure(wxString::Format("File '%s' could not be read: %s.", path, status.reason()));
+        return eStatus::failure(formatText(eText::FileNotReadBecause, path, status.reason()));
     return {};
 }
 
@@ -205,6 +206,6 @@ eStatus saveXmlFile(const wxXmlDocument& document, const wxString& path, int ind
 {
     const std::vector<std::uint8_t> bytes = xmlToBytes(document, indentStep);
     if (bytes.empty())
-        return eStatus::failure(wxString::Format("File '%s' could not be saved: its content is not valid XML.", path));
+        return eStatus::failure(formatText(eText::FileNotValidXml, path));
     return safeReplace(path, bytes);
 }

@@ -244,6 +244,18 @@ bool syncFolder(const fs::path& path)
 
 } // namespace
 
+std::optional<eFileStamp> fileStamp(const wxString& path)
+{
+    struct stat info {};
+    if (::stat(nativePath(path).c_str(), &info) != 0)
+        return std::nullopt;
+    constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+    return eFileStamp{.device = info.st_dev,
+                      .inode = info.st_ino,
+                      .size = info.st_size,
+                      .modifiedNs = std::int64_t{info.st_mtim.tv_sec} * kNsPerSecond + info.st_mtim.tv_nsec};
+}
+
 std::string nativePath(const wxString& path)
 {
     const wxCharBuffer native = path.fn_str();

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,6 +44,17 @@ eStatus createFolder(const wxString& path);
 
 /// Whether a file can really be created in the folder.
 bool isDirectoryWritable(const wxString& folder);
+
+/// What tells one state of a file from the next: a save puts a new file in the old one's place. Empty when there is
+/// no file to read.
+struct eFileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const eFileStamp&) const = default;
+};
+std::optional<eFileStamp> fileStamp(const wxString& path);
 
 /// The path as system calls take it.
 std::string nativePath(const wxString& path);

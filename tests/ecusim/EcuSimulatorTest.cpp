@@ -3,8 +3,10 @@
 #include "Application/Logging/FrameStore.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Core/Link/EcuSession.h"
+#include "Platform/Files.h"
 #include "ecusim/Console.h"
 #include "ecusim/Plants/Combustion.h"
+#include "ecusim/Registration.h"
 #include "support/ConnectedEcu.h"
 #include "support/TempHome.h"
 
@@ -128,6 +130,19 @@ TEST(EcuSimulator, ObeysItsConsole)
     EXPECT_TRUE(runConsoleCommand(ecu.port, "release CLT"));
     ecu.run(1);
     EXPECT_GT(logged(channels::CLT), 0);
+}
+
+TEST(EcuSimulator, RegistersBelowItsOwnHomeAndSaysWhere)
+{
+    const eTempHome home;
+    for (const bool isFernlow : {false, true}) {
+        wxString registeredIn;
+        ASSERT_TRUE(registerSimulator(eEcuSimulator({.isFernlow = isFernlow}).version, false, &registeredIn));
+        EXPECT_TRUE(registeredIn.StartsWith(home.path() + '/')) << registeredIn;
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(readFile(registeredIn, bytes)) << registeredIn;
+        EXPECT_THAT(std::string(bytes.begin(), bytes.end()), testing::HasSubstr("Simulator"));
+    }
 }
 
 // A killed simulator leaves its link behind, and the next pseudo-terminal made anywhere takes the number it freed: a

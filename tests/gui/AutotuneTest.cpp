@@ -10,6 +10,7 @@
 #include "Application/Tables/Autotune.h"
 #include "Application/Tables/AutotunePass.h"
 #include "Application/Tables/CellLocks.h"
+#include "Common/Texts.h"
 #include "Core/Link/Communication.h"
 #include "UI/Tables/ChildTable3DAutoTune.h"
 #include "UI/Tables/Table3D.h"
@@ -165,6 +166,18 @@ protected:
             worst = std::abs(errors[index]) > std::abs(worst) ? errors[index] : worst;
         }
         std::cout << what << ": " << within << " of " << count << " within 3 %, worst " << 100 * worst << " %\n";
+    }
+
+    /// Pedal steps around idle and just off it, long enough for the session to correct what it reads there.
+    void driveIdleSteps()
+    {
+        for (const float pedal : {0.0F, 8.0F, 14.0F, 20.0F, 0.0F}) {
+            ecu()->driver.pedal = pedal;
+            for (int look = 0; look < 12 * eLogFrame::kPerSecond / kFramesPerLook; ++look) {
+                runFrames(kFramesPerLook);
+                ASSERT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+            }
+        }
     }
 
     /// Dwells on a few cells of the diagonal.
@@ -351,6 +364,137 @@ TEST_F(Autotune, AHeldPointConvergesAndLocksAndAPulledCableEndsTheMode)
     EXPECT_FALSE(table.isRealTimeAutotuneOn());
 }
 
+TEST_F(Autotune, TheVeTableShowsTheSelectionOfTheResultsWhileTheyAreActiveAndThenHasItsOwnAgain)
+{
+    auto& table = openFromTree<eChildTable3D>("Fueling|VE table 1");
+    focus(table.grid());
+    table.grid().moveCursor({3, 3});
+    recordDwells();
+    chooseAutotune();
+    auto& results = window<eChildTable3DAutoTune>();
+    focus(results.grid());
+    press("Ctrl+A");
+    press("S");
+    EXPECT_TRUE(waitUntil([&] { return table.grid().selection() == table.view().allCells(); }));
+    screenshot(frame(), "autotune-mirrored-selection");
+
+    const std::vector<int> applied = rawCells(veTable());
+    // The caption, as a user would bring the table to the front, from under the results.
+    results.Move(results.GetPosition() + wxPoint(0, table.GetSize().y / 2));
+    settle();
+    click(table, wxPoint(40, 12));
+    ASSERT_TRUE(waitUntil([&] { return table.isActive(); }));
+    EXPECT_EQ(table.grid().selection(), eCellRange::of({3, 3}));
+    screenshot(frame(), "autotune-own-selection-again");
+    press("=");
+    const std::vector<int> raised = rawCells(veTable());
+    const auto [x, y] = table.view().toTable(3, 3);
+    for (int index = 0; index < std::ssize(raised); ++index) {
+        if (index == x + y * veTable().width)
+            EXPECT_GT(raised[index], applied[index]);
+        else
+            EXPECT_EQ(raised[index], applied[index]) << index;
+    }
+}
+
+TEST_F(Autotune, AChangeOfTheTableThatARealTimeSessionDidNotMakeEndsItBeforeItWritesAgain)
+{
+    auto& table = openFromTree<eChildTable3D>("Fueling|VE table 1");
+    ecu()->hold(channels::CLT, 90);
+    runFrames(50);
+    struct eWay {
+        const char* what;
+        std::function<void()> change;
+        /// What the change took away comes back.
+        std::function<void()> changeBack;
+    };
+    const std::vector<eWay> ways = {
+        {"an undo", [] { press("Ctrl+Z"); }, [] { press("Ctrl+Y"); }},
+        {"a typed edit", [] { type("50\n"); }, [] { press("Ctrl+Z"); }},
+    };
+    for (const auto& [what, change, changeBack] : ways) {
+        focus(table.grid());
+        press("K");
+        ASSERT_TRUE(table.isRealTimeAutotuneOn()) << what;
+        const std::vector<int> before = rawCells(veTable());
+        driveIdleSteps();
+        ASSERT_TRUE(table.isRealTimeAutotuneOn()) << what;
+        const std::vector<int> tuned = rawCells(veTable());
+        ASSERT_NE(tuned, before) << what;
+
+        change();
+        const std::vector<int> changed = rawCells(veTable());
+        ASSERT_NE(changed, tuned) << what;
+        ASSERT_TRUE(waitUntil([&] { return user.hasMessages(); })) << what;
+        EXPECT_THAT(user.takeMessages(), testing::HasSubstr(getText(eText::RealTimeAutotuneTableChanged).utf8_string()))
+            << what;
+        EXPECT_FALSE(table.isRealTimeAutotuneOn()) << what;
+        // Nothing of the session is written from what it read before.
+        driveIdleSteps();
+        EXPECT_EQ(rawCells(veTable()), changed) << what;
+        changeBack();
+        EXPECT_EQ(rawCells(veTable()), tuned) << what;
+        press("Ctrl+Z");
+        EXPECT_EQ(rawCells(veTable()), before) << what;
+    }
+}
+
+TEST_F(Autotune, CellsThatAHuntingIdleBlendsAlikeAreNeitherProposedNorLocked)
+{
+    // The engine idles hunting between these four cells, which are tuned unevenly: the readings tell how rich the
+    // blend of them runs, but not which of them is off.
+    eModelEdit edit(g_memoryMap, "Uneven idle");
+    for (int y = 1; y <= 2; ++y) {
+        for (int x = 1; x <= 2; ++x)
+            veTable().setCell(x, y, truth[x + y * veTable().width] * ((x + y) % 2 == 0 ? 80 : 92) / 100);
+    }
+    edit.commit();
+    ASSERT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+    const auto expectWithin3Percent = [&](const std::vector<int>& before, const std::vector<bool>& locked,
+                                          const char* what) {
+        const std::vector<int> after = rawCells(veTable());
+        const std::vector<double> error = errors(after);
+        for (std::size_t index = 0; index < after.size(); ++index) {
+            if (after[index] != before[index] || locked[index]) {
+                EXPECT_LE(std::abs(error[index]), 0.03) << what << " " << index << ": " << error[index];
+            }
+        }
+    };
+    ecu()->hold(channels::CLT, 90);
+    ecu()->driver.pedal = 0;
+    const auto idle = [&] {
+        for (int look = 0; look < 60 * eLogFrame::kPerSecond / kFramesPerLook; ++look) {
+            runFrames(kFramesPerLook);
+            ASSERT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+        }
+    };
+
+    idle();
+    const std::vector<int> uneven = rawCells(veTable());
+    chooseAutotune();
+    auto& results = window<eChildTable3DAutoTune>();
+    focus(results.grid());
+    press("Ctrl+A");
+    press("S");
+    expectWithin3Percent(uneven, std::vector<bool>(uneven.size()), "offline");
+
+    const std::vector<int> offline = rawCells(veTable());
+    auto& table = openFromTree<eChildTable3D>("Fueling|VE table 1");
+    focus(table.grid());
+    press("K");
+    idle();
+    ASSERT_TRUE(table.isRealTimeAutotuneOn());
+    press("K");
+    const eCellLocks locks(table.view());
+    std::vector<bool> locked;
+    for (std::size_t index = 0; index < offline.size(); ++index) {
+        const auto x = static_cast<int>(index) % veTable().width;
+        const auto y = static_cast<int>(index) / veTable().width;
+        locked.push_back(locks.isCellLocked(table.view().toTable(x, y)));
+    }
+    expectWithin3Percent(offline, locked, "real time");
+}
+
 /// The value cells that show a number, and what the line below the table says.
 std::pair<int, wxString> shownResults(eChildTable3DAutoTune& window)
 {
@@ -366,9 +510,8 @@ std::pair<int, wxString> shownResults(eChildTable3DAutoTune& window)
     return {static_cast<int>(numbers), summary};
 }
 
-TEST_F(Autotune, AWindowWithoutAResultShowsNoNumberThereAndSaysWhatToDoBeforeTheFirstRun)
+TEST_F(Autotune, AWindowWithoutAResultShowsNoNumberThereAndSaysWhatToDoAndIsNotRestoredEmpty)
 {
-    // As on a desktop restored after a session that had results: the results went with the program.
     // Until a run proposes otherwise the proposal is the table as it is, not a surface of zeros.
     const auto proposesTheTable = [this](eChildTable3DAutoTune& window) {
         const eTable3DCfg& view = window.view();
@@ -397,9 +540,12 @@ TEST_F(Autotune, AWindowWithoutAResultShowsNoNumberThereAndSaysWhatToDoBeforeThe
     EXPECT_EQ(numbers, withResult);
     EXPECT_THAT(summary.utf8_string(), testing::HasSubstr("frames used"));
 
+    // The results went with the program, and the stored desktop does not bring back a window without them.
     restart();
-    EXPECT_EQ(shownResults(window<eChildTable3DAutoTune>()), std::pair(0, autotuneSummary(eAutotune{})));
-    EXPECT_TRUE(proposesTheTable(window<eChildTable3DAutoTune>()));
+    EXPECT_FALSE(showsResults());
+    auto& reopened = openFromTree<eChildTable3DAutoTune>("Log|Autotune");
+    EXPECT_EQ(shownResults(reopened), std::pair(0, autotuneSummary(eAutotune{})));
+    EXPECT_TRUE(proposesTheTable(reopened));
 }
 
 TEST_F(Autotune, CancellingThePassByButtonEscapeOrCloseBoxChangesNoFrameAndShowsNoResults)

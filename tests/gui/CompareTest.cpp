@@ -10,6 +10,7 @@
 #include "UI/Projects/ExportSelectedDataDialog.h"
 #include "UI/Projects/ProjectCompare.h"
 #include "UI/Widgets/ReportList.h"
+#include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
 
 namespace {
@@ -127,7 +128,7 @@ TEST_F(Compare, ATableThatCannotBeReadFromAPartialFileLeavesTheUsersOwn)
             const bool isLeftOut = std::ranges::find(test.leftOut, std::string_view(name)) != test.leftOut.end();
             EXPECT_EQ(bytesOf(g_memoryMap, name), bytesOf(isLeftOut ? own : file, name)) << name;
             if (isLeftOut) {
-                EXPECT_THAT(told, testing::HasSubstr(g_configTree.labelOf(name).utf8_string()));
+                EXPECT_THAT(told, testing::HasSubstr(g_configTree.pathOf(name, &g_memoryMap).utf8_string()));
             }
         }
         EXPECT_TRUE(ecuHoldsProject());
@@ -173,6 +174,112 @@ TEST_F(Compare, TheComparatorFollowsEditsAndTakesValuesOver)
     ASSERT_TRUE(waitUntil([&] { return list.rows().empty(); }));
     restart();
     EXPECT_TRUE(window<eProjectCompare>().title().StartsWith("Project comparator:  Parameters"));
+}
+
+/// A partial file of the user's own project, in which one variable holds `value` as it is written.
+void writeWithValue(const wxString& path, const eMemoryMap& map, const std::set<wxString>& variables, const char* name,
+                    const char* value)
+{
+    wxXmlDocument document = buildPartialProjectXML(map, {variables, {}, {}});
+    for (wxXmlNode* symbol : xmlChildren(findXmlChild(document.GetRoot(), "variables"), "symbol")) {
+        if (getXmlAttribute(symbol, "name") == name)
+            setXmlAttribute(symbol, "value", value);
+    }
+    ASSERT_TRUE(safeReplace(path, xmlToBytes(document)));
+}
+
+/// Each is no number, beyond the limits, or a number that a word would keep only the low bits of: 66236 is 700.
+constexpr const char* kUnusableSizes[] = {"abc", "99999999", "-5", "66236"};
+
+TEST_F(Compare, AValueThatCannotBeUsedFromAPartialFileLeavesTheUsersOwn)
+{
+    startConnected();
+    {
+        eModelEdit edit(g_memoryMap, "Own injectors");
+        g_memoryMap.setVariableValue(vars::injectorsSize, 650);
+        edit.commit();
+    }
+    const std::string where = g_configTree.pathOf("injectorsSize").utf8_string();
+    const wxString path = home.path("injectors.qyxg3part");
+    for (const char* value : kUnusableSizes) {
+        SCOPED_TRACE(value);
+        eMemoryMap file(g_memoryMap);
+        file.setVariableValue(vars::rpmLimit, g_memoryMap.getVariableValue(vars::rpmLimit) + 100);
+        const int limit = file.getVariableValue(vars::rpmLimit);
+
+        // Alone, it leaves nothing to import.
+        writeWithValue(path, file, {"injectorsSize"}, "injectorsSize", value);
+        user.willChoose(path);
+        choose(ImportSelectedData);
+        std::string told = user.takeMessages();
+        EXPECT_THAT(told, testing::HasSubstr("not imported. The project keeps its own:\n" + where + ": \"" + value));
+        EXPECT_EQ(g_memoryMap.getVariableValue(vars::injectorsSize), 650);
+
+        // Beside a sound value, that one comes, and the user's injectors stay.
+        writeWithValue(path, file, {"injectorsSize", "rpmLimit"}, "injectorsSize", value);
+        user.willChoose(path);
+        user.willHandle([](wxDialog& dialog) { clickButton(dialog, "OK"); });
+        choose(ImportSelectedData);
+        told = user.takeMessages();
+        EXPECT_THAT(told, testing::HasSubstr(where + ": \"" + value + "\" in the file"));
+        EXPECT_THAT(told, testing::Not(testing::HasSubstr("used")));
+        EXPECT_EQ(g_memoryMap.getVariableValue(vars::injectorsSize), 650);
+        EXPECT_EQ(g_memoryMap.getVariableValue(vars::rpmLimit), limit);
+        EXPECT_TRUE(ecuHoldsProject());
+    }
+}
+
+TEST_F(Compare, TheComparatorShowsAValueThatCannotBeUsedAsTheFileHasItAndCannotTakeItOver)
+{
+    startConnected();
+    {
+        eModelEdit edit(g_memoryMap, "Own injectors");
+        g_memoryMap.setVariableValue(vars::injectorsSize, 650);
+        edit.commit();
+    }
+    const wxString path = home.path("other.qyxg3");
+    ASSERT_TRUE(writeProjectFile(g_memoryMap, path, eProjectForm::PlainXml));
+    const std::string text = readTestFile(path);
+    const std::string written = R"(name="injectorsSize" value="650")";
+    ASSERT_NE(text.find(written), std::string::npos);
+    std::string damaged = text;
+    damaged.replace(damaged.find(written), written.size(), R"(name="injectorsSize" value="abc")");
+    writeTestFile(path, damaged);
+
+    choose(CompareProject);
+    auto& comparator = window<eProjectCompare>();
+    auto& list = find<eReportList>(comparator);
+    user.willChoose(path);
+    clickTool(comparator, "Open project to compare");
+    const std::string where = g_configTree.pathOf("injectorsSize").utf8_string();
+    EXPECT_THAT(user.takeMessages(), testing::HasSubstr("cannot be taken over. The project keeps its own:\n" + where +
+                                                        ": \"abc\" in the file"));
+    ASSERT_EQ(list.rows().size(), 1U);
+    EXPECT_EQ(list.rows()[0].cells[2], "650");
+    EXPECT_EQ(list.rows()[0].cells[3], "\"abc\"");
+    screenshot(comparator, "comparator-damaged");
+}
+
+TEST_F(Compare, TheComparatorReadsItsFileAgainWhenTheProjectIsSavedIntoIt)
+{
+    startConnected();
+    const wxString path = home.path("compared.qyxg3");
+    ASSERT_TRUE(writeProjectFile(g_memoryMap, path, eProjectForm::Archive));
+    choose(CompareProject);
+    auto& comparator = window<eProjectCompare>();
+    auto& list = find<eReportList>(comparator);
+    user.willChoose(path);
+    clickTool(comparator, "Open project to compare");
+    changeEverything();
+    ASSERT_TRUE(waitUntil([&] { return list.rows().size() == 3; }));
+
+    user.willChoose(path);
+    user.willAnswer(eAnswer::Yes); // to replace it
+    choose(SaveProjectAs);
+    user.takeMessages();
+    ASSERT_TRUE(waitUntil([&] { return list.rows().empty(); }));
+    clickTool(comparator, "View tables");
+    EXPECT_TRUE(list.rows().empty());
 }
 
 } // namespace

@@ -7,8 +7,13 @@
 #include "UI/Widgets/ReportList.h"
 #include "support/TestFiles.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/VariablesFixture.h"
+#include "support/gui/WindowManager.h"
 
+#include <wx/combo.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/vlbox.h>
 
 using testing::HasSubstr;
 
@@ -124,4 +129,105 @@ TEST_F(Pins, OldFirmwareHasNeitherVinNorComment)
     EXPECT_FALSE(canChoose(eCommandId::VehicleVin));
     choose(eCommandId::ProjectComment);
     EXPECT_THAT(user.takeMessages(), HasSubstr("3.040"));
+}
+
+namespace {
+
+class PinChecks : public eVariablesFixture {
+protected:
+    bool isRed(const wxString& label) { return grid().GetPropertyTextColour(&row(label)) == wxColour(255, 32, 32); }
+
+    /// Opens the row's list and takes the entry, by the arrow keys and Enter or by a click and then Enter, as a user
+    /// would.
+    void pickFromList(const wxString& label, const wxString& entry, bool byMouse = false)
+    {
+        const wxPGChoices& choices = row(label).GetChoices();
+        const int from = choices.Index(row(label).GetValue().GetLong());
+        int to = -1;
+        for (unsigned index = 0; index < choices.GetCount(); ++index)
+            if (choices.GetLabel(index) == entry)
+                to = static_cast<int>(index);
+        ASSERT_GE(to, 0) << entry;
+        select(label);
+        press("Return");
+        press("Alt+Down");
+        if (byMouse) {
+            auto* list = dynamic_cast<wxVListBox*>(
+                dynamic_cast<wxComboCtrl&>(*grid().GetEditorControl()).GetPopupControl()->GetControl());
+            ASSERT_TRUE(list);
+            ASSERT_TRUE(waitUntil([&] { return list->IsShownOnScreen(); }));
+            click(*list, list->GetItemRect(static_cast<std::size_t>(to)).GetPosition() + wxPoint(20, 4));
+        } else {
+            for (int step = from; step != to; step += to > from ? 1 : -1)
+                press(to > from ? "Down" : "Up");
+        }
+        press("Return");
+    }
+};
+
+} // namespace
+
+TEST_F(PinChecks, ThrottleAndPedalInputsClashWithATemperatureInputOnTheirPinEitherWayRound)
+{
+    const eWindowManager manager;
+    startConnected();
+    const char* const oil = "Sensor and inputs|Temperature inputs";
+    const struct {
+        const char* first;
+        const char* firstRow;
+        const char* second;
+        const char* secondRow;
+    } cases[] = {
+        {oil, "Engine oil", "Sensor and inputs|TPS", "Check input"},
+        {"Sensor and inputs|TPS", "Check input", oil, "Engine oil"},
+        {oil, "Engine oil", "Sensor and inputs|PPS", "Check input"},
+        {"Sensor and inputs|PPS", "Main input", oil, "Engine oil"},
+    };
+    eVariablesWindow& pedal = open("Sensor and inputs|PPS");
+    select("Pedal position sensor fitted");
+    press("Space");
+    EXPECT_TRUE(waitUntil([&] { return row("Check input").IsEnabled(); }));
+    user.takeMessages();
+    pedal.Close();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.first) + " then " + test.second);
+        eVariablesWindow& first = open(test.first);
+        pickFromList(test.firstRow, "Analog input 1 (B31)");
+        ASSERT_TRUE(waitUntil([&] { return shown(test.firstRow) == "Analog input 1 (B31)"; }));
+        EXPECT_FALSE(isRed(test.firstRow));
+        EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+
+        eVariablesWindow& second = open(test.second);
+        user.willHandle([&](wxDialog& dialog) {
+            EXPECT_THAT(find<wxTextCtrl>(dialog).GetValue().utf8_string(), HasSubstr(test.firstRow));
+            clickButton(dialog, "OK");
+        });
+        pickFromList(test.secondRow, "Analog input 1 (B31)");
+        EXPECT_TRUE(waitUntil([&] { return user.isDone() && isRed(test.secondRow); }));
+        EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+
+        // Both move off the pin again, which ends the clash.
+        choose(eCommandId::Undo);
+        choose(eCommandId::Undo);
+        EXPECT_TRUE(waitUntil([&] { return !isRed(test.secondRow); }));
+        first.Close();
+        second.Close();
+    }
+}
+
+TEST_F(PinChecks, AClashPickedWithTheMouseIsToldWhenTheRowIsLeftWithEnter)
+{
+    const eWindowManager manager;
+    startConnected();
+    open("Outputs|Coolant fan");
+    wxPGProperty* fanOutput = &row("Output");
+    const wxString taken = fanOutput->GetDisplayedString();
+    open("Outputs|Fuel pump");
+    user.willHandle([](wxDialog& dialog) {
+        EXPECT_THAT(find<wxTextCtrl>(dialog).GetValue().utf8_string(), HasSubstr("- Outputs/Coolant fan/Output"));
+        clickButton(dialog, "OK");
+    });
+    pickFromList("Output", taken, true);
+    EXPECT_TRUE(waitUntil([&] { return user.isDone() && isRed("Output"); }));
+    EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
 }

@@ -171,6 +171,12 @@ TEST_F(ProjectTree, SearchFiltersAndClearingRestoresTheExpansion)
     screenshot(frame(), "project-tree-search");
     press("Enter");
     press("Escape");
+    // The best score lies in Sport, and Ignition's label matches are shown as well.
+    type("rev limit");
+    ASSERT_TRUE(waitUntil([] { return tree().outline().searchWords().size() == 2; }));
+    EXPECT_THAT(rows(), testing::IsSupersetOf({"Rev limiters", "Soft rev limiter", "Pit limiter parameters"}));
+    screenshot(frame(), "project-tree-search-everywhere");
+    press("Escape");
     type("displacement\n");
     EXPECT_THAT(rows(), ElementsAre("Fueling", "General"));
     press("Enter");

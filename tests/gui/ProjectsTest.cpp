@@ -1,10 +1,12 @@
 // Label: projects
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Projects/BaseMaps.h"
 #include "Application/Projects/OpenProject.h"
 #include "Application/Projects/ProjectFile.h"
+#include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
 #include "Common/Texts.h"
 #include "support/TestFiles.h"
@@ -34,9 +36,10 @@ protected:
     wxString writeProject(const std::string& version, const std::string& tables = {}) const
     {
         const wxString file = home.path("written.qyxg3");
+        // A trim in the older firmware's form: 110 is 10 % there, and beyond the limits of the newest.
+        const std::string trim = version == "3.073" ? "" : "<symbol name='fuelTrim1' value='110'/>";
         writeTestFile(file, "<project version='" + version + "'><variables><symbol name='rpmLimit' value='6100'/>" +
-                                "<symbol name='fuelTrim1' value='110'/></variables><tables>" + tables +
-                                "</tables></project>");
+                                trim + "</variables><tables>" + tables + "</tables></project>");
         return file;
     }
 
@@ -116,11 +119,31 @@ TEST_F(Projects, ABadFileGetsAMessageAndLeavesProjectTitleAndEcuAlone)
     EXPECT_THAT(open(writeProject("2.174")), HasSubstr("V2 projects"));
     EXPECT_THAT(open(writeProject("3.999")), HasSubstr("definition for the selected FW version is unavailable"));
     EXPECT_THAT(open(writeProject("3.073", "<symbol name='veTable' width='16' height='20' data='1 2'/>"), {No, No}),
-                HasSubstr("default values:\nVE table 1\n\nThe opened project will be written"));
+                HasSubstr("default values:\nFueling/VE table 1\n\n"));
     EXPECT_EQ(limit(), 5000);
     EXPECT_EQ(title(), titleBefore);
     EXPECT_TRUE(ecuHoldsProject());
     EXPECT_TRUE(canChoose(Undo));
+}
+
+TEST_F(Projects, AValueThatCannotBeReadIsNamedWithTheDefaultThatTakesItsPlace)
+{
+    startConnected();
+    const wxString file = home.path("injectors.qyxg3");
+    const std::string where = g_configTree.pathOf("injectorsSize").utf8_string();
+    // No number, beyond the limits, and a number of which a word would keep 700.
+    for (const char* value : {"abc", "99999999", "-5", "66236"}) {
+        SCOPED_TRACE(value);
+        writeTestFile(file, "<project version='3.073'><variables><symbol name='rpmLimit' value='6100'/>"
+                            "<symbol name='injectorsSize' value='" +
+                                std::string(value) + "'/></variables><tables/></project>");
+        EXPECT_THAT(open(file, {Yes}),
+                    HasSubstr("take their defaults. Check them before the project goes to an ECU:\n" + where + ": \"" +
+                              value + "\" in the file, 440 cc/min used"));
+        EXPECT_EQ(g_memoryMap.getVariableValue(vars::injectorsSize), 440);
+        EXPECT_EQ(limit(), 6100);
+        EXPECT_TRUE(ecuHoldsProject());
+    }
 }
 
 TEST_F(Projects, OfflineTheUserChoosesBetweenConvertingAndTheProjectsOwnDefinition)
@@ -165,6 +188,27 @@ TEST_F(Projects, AProjectOfAnotherFirmwareIsConvertedForTheEcu)
     EXPECT_EQ(ecu()->memory.getVariableValue(vars::fuelTrim1), 10);
 }
 
+TEST_F(Projects, WhatAnOlderEcuCannotTakeIsNamedByItsPathInTheTree)
+{
+    start();
+    setLimit(6200);
+    user.willAnswer(Yes); // Convert the project for the ECU,
+    user.willAnswer(Yes); // write it over the ECU's data,
+    user.willAnswer(Ok);  // though some values are not converted.
+    plugIn({.firmwareVersion = 3016});
+    waitForConnection();
+    const std::string asked = user.takeMessages();
+    EXPECT_THAT(asked, HasSubstr("not converted. Check them before starting the engine:\n"));
+    for (const char* name : {"diffCtrlTPSBin", "lambdaTrimKP", "tcMinRPM"}) {
+        EXPECT_THAT(asked, HasSubstr(g_configTree.pathOf(name, &g_memoryMap).utf8_string()));
+        EXPECT_THAT(asked, Not(HasSubstr(name)));
+    }
+    EXPECT_THAT(asked, HasSubstr("Outputs/Differential/Differential lock/Y axis"));
+    // A value that is not converted lies beyond the older limits, which is no damage of the file.
+    EXPECT_THAT(asked, Not(HasSubstr("damaged")));
+    EXPECT_EQ(ecu()->memory.getVariableValue(vars::rpmLimit), 6200);
+}
+
 TEST_F(Projects, AFailedUploadIsReportedAndTheProjectStaysOpen)
 {
     startConnected();
@@ -192,6 +236,20 @@ TEST_F(Projects, UnsavedChangesAreNeverDroppedWithoutAQuestion)
     quit();
     start({path});
     EXPECT_EQ(g_memoryMap.userNames.getUserName(0), "Fan");
+}
+
+TEST_F(Projects, OpeningAndExitingSpeakTheUsersLanguage)
+{
+    constexpr int kGerman = 4;
+    g_appConfig.setOption(eOption::UiLanguage, kGerman);
+    start();
+    const auto german = [](eText id) { return getTextForLanguage(id, kGerman).utf8_string(); };
+    // A previous-generation project is refused with the command that reads it, as the menu names it.
+    const std::string refused = open(writeProject("2.174"));
+    EXPECT_THAT(refused, HasSubstr(german(eText::V2ProjectsUnsupported)));
+    EXPECT_THAT(refused, HasSubstr("Datei > QYX GLORN V2-Projekt importieren."));
+    g_memoryMap.userNames.setUserName(0, "Fan");
+    EXPECT_THAT(answering({Cancel}, Exit), HasSubstr(german(eText::AskSaveProjectChanges)));
 }
 
 TEST_F(Projects, TakingTheEcusDataLetsGoOfTheFile)

@@ -256,7 +256,9 @@ TEST_F(Startup, ANewestVersionWithoutItsLogMapEndsTheProgram)
     EXPECT_FALSE(start());
     setDefinitionFolder({});
     EXPECT_EQ(prompts.exitCode, -1);
-    EXPECT_THAT(user.takeMessages(), HasSubstr(getText(eText::DefaultDefinitionMissing).utf8_string()));
+    const std::string shown = user.takeMessages();
+    EXPECT_THAT(shown, HasSubstr(formatText(eText::DefaultDefinitionMissing, g_appTitle).utf8_string()));
+    EXPECT_THAT(shown, testing::Not(HasSubstr("Windows")));
 }
 
 TEST_F(Startup, AChangedKeyOutlivesARestartUnlessItWasCancelled)

@@ -4,6 +4,10 @@
 #include "support/gui/Layout.h"
 #include "support/gui/PropertyRows.h"
 
+#include <wx/textctrl.h>
+
+#include <array>
+
 using testing::HasSubstr;
 
 namespace {
@@ -93,6 +97,51 @@ TEST_F(WizardsInTheTree, TypedTemperaturePointsAreRemembered)
             EXPECT_EQ(rowText(dialog, "Sensor R 1 [Ohm]"), "5100");
         },
         "Cancel");
+}
+
+TEST_F(WizardsInTheTree, TypedThermistorPointsAreJudgedBeforeTheRangesAndARefusalNamesTheValue)
+{
+    startConnected();
+    const auto typePoints = [](wxDialog& dialog, std::array<const char*, 3> temperatures,
+                               std::array<const char*, 3> resistances) {
+        for (int k = 0; k < 3; ++k) {
+            typeIntoRow(dialog, wxString::Format(L"Temperature point %d [\u00B0C]", k), temperatures[k]);
+            typeIntoRow(dialog, wxString::Format("Sensor R %d [Ohm]", k), resistances[k]);
+        }
+    };
+    // A 3 kOhm part of B 3977, rounded to the ohm: c is a little below zero, and moves no temperature by a tenth.
+    expectOneStep("CLT sensor wizard", [&](wxDialog& dialog) {
+        typePoints(dialog, {"-10", "40", "110"}, {"17685", "1584", "156"});
+    });
+
+    const struct {
+        std::array<const char*, 3> temperatures;
+        std::array<const char*, 3> resistances;
+        const char* told;
+    } refused[] = {
+        {{"-40", "0", "100"}, {"45000", "5000", "200"}, "Sensor R 1 (5000 Ohm at 0 \u00B0C) bends the curve"},
+        {{"-40", "0", "100"},
+         {"45000", "50000", "200"},
+         "Sensor R 1 (50000 Ohm at 0 \u00B0C) must be lower than "
+         "Sensor R 0 (45000 Ohm at -40 \u00B0C)"},
+        {{"20", "0", "20"}, {"2500", "5000", "2400"}, "Temperature points 0 and 2 are both 20"},
+    };
+    for (const auto& [temperatures, resistances, told] : refused) {
+        SCOPED_TRACE(told);
+        user.willHandle([&](wxDialog& dialog) {
+            typePoints(dialog, temperatures, resistances);
+            // No ranges are asked for: the error comes at once, and the wizard stays open.
+            user.willHandle([&](wxDialog& error) {
+                EXPECT_THAT(find<wxTextCtrl>(error).GetValue().utf8_string(), HasSubstr(told));
+                screenshot(error, "not-an-ntc");
+                clickButton(error, "OK");
+            });
+            clickButton(dialog, "OK");
+            clickButton(dialog, "Cancel");
+        });
+        openFromTree("CLT sensor wizard");
+        ASSERT_TRUE(waitUntil([&] { return user.isDone() && !frontModalDialog(); }));
+    }
 }
 
 TEST_F(WizardsInTheTree, Trigger)

@@ -22,7 +22,10 @@ const wxCmdLineEntryDesc kCommandLine[] = {
     {wxCMD_LINE_SWITCH, nullptr, "fernlow", "be the older model", wxCMD_LINE_VAL_NONE, 0},
     {wxCMD_LINE_OPTION, nullptr, "password", "be locked with this password", wxCMD_LINE_VAL_STRING, 0},
     {wxCMD_LINE_SWITCH, nullptr, "logging-only", "refuse everything but logging", wxCMD_LINE_VAL_NONE, 0},
-    {wxCMD_LINE_SWITCH, nullptr, "register", "be known to the client as \"Simulator\"", wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_SWITCH, nullptr, "register",
+     "be known to the client as \"Simulator\": writes the register of devices below this user's home folder "
+     "($HOME), so start the client with the same HOME",
+     wxCMD_LINE_VAL_NONE, 0},
     {wxCMD_LINE_SWITCH, nullptr, "furnish", "with --register: start with the shipped desktops", wxCMD_LINE_VAL_NONE, 0},
     wxCMD_LINE_DESC_END,
 };
@@ -83,8 +86,10 @@ int main(int argc, char** argv)
         // Before the port appears, which is the sign that a client may start.
         if (parser.Found("register")) {
             const eEcuVersionInfo version = eEcuSimulator(optionsOf(parser)).version;
-            if (const eStatus status = registerSimulator(version, parser.Found("furnish")); !status)
+            wxString registeredIn;
+            if (const eStatus status = registerSimulator(version, parser.Found("furnish"), &registeredIn); !status)
                 throw std::runtime_error(status.reason().utf8_string());
+            std::cout << "Registered as \"Simulator\" in " << registeredIn.utf8_string() << std::endl;
         }
         eSimulatorPort port(path, optionsOf(parser));
         port->driver.blipsThrottle = true;

@@ -54,13 +54,15 @@ eStatus furnishDesktops(int firmwareVersion)
 
 } // namespace
 
-eStatus registerSimulator(const eEcuVersionInfo& version, bool furnish)
+eStatus registerSimulator(const eEcuVersionInfo& version, bool furnish, wxString* registeredIn)
 {
     // Each model has a register of its own.
     const bool wasFernlow = std::exchange(g_fernlowModel, version.isFernlow);
     g_deviceManager.loadDocumentsPath();
     g_deviceManager.initialize();
     eStatus status = g_deviceManager.addDevice({version.deviceIdText(), kDeviceName});
+    if (registeredIn)
+        *registeredIn = g_deviceManager.registerPath();
     if (status && furnish)
         status = furnishDesktops(version.firmwareVersion);
     g_fernlowModel = wasFernlow;

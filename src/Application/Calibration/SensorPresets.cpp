@@ -5,6 +5,8 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Common/Bytes.h"
+#include "Common/Numbers.h"
+#include "Common/Texts.h"
 
 #include <algorithm>
 
@@ -39,9 +41,9 @@ struct eSensorEntries {
     std::span<std::uint8_t> state;
 };
 
-eStatus lacking(const wxString& what)
+eStatus lacking(const wxString& reason)
 {
-    return eStatus::failure("The wizard cannot work with this firmware, which lacks " + what + ".");
+    return eStatus::failure(reason);
 }
 
 eStatus findSensorEntries(eMemoryMap& map, const eParamBlock& block, std::span<const eCalibrationTarget> targets,
@@ -52,10 +54,10 @@ eStatus findSensorEntries(eMemoryMap& map, const eParamBlock& block, std::span<c
                                         : map.findTable(block.wndParam1);
     found.axis = found.table ? map.findTable(found.table->xBins) : nullptr;
     if (!found.axis || found.axis->width < found.table->width)
-        return lacking("the calibration table or its axis");
+        return lacking(getText(eText::WizardLacksCalibration));
     eMemoryMapEntry* variable = map.findVariable(block.wndParam2);
     if (!variable || variable->bytes().size() < kStateSize)
-        return lacking("the variable \"" + block.wndParam2 + "\"");
+        return lacking(formatText(eText::WizardLacksVariable, block.wndParam2));
     found.state = variable->bytes();
     return {};
 }
@@ -65,7 +67,7 @@ eStatus applyCurve(eMemoryMap& map, const eParamBlock& block, const eInjectorsCa
 {
     eMemoryMapTblEntry* table = map.findTable(block.wndParam1);
     if (!table || table->width < eInjectorsCal::kColumns)
-        return lacking("a table \"" + block.wndParam1 + "\" of 12 columns");
+        return lacking(formatText(eText::WizardLacksTable, block.wndParam1));
 
     eModelEdit edit(map, undoName);
     for (int y = 0; y < (everyRow ? table->height : 1); ++y) {
@@ -140,10 +142,21 @@ ePressureChoice rememberedPressureChoice(const eMemoryMap& map, const eParamBloc
     return choice;
 }
 
+eStatus ePressureChoice::check() const
+{
+    const auto& [voltage, pressure] = points;
+    if (voltage[0] >= voltage[1])
+        return eStatus::failure(
+            formatText(eText::PressureVoltageMustRise, formatFixed(voltage[1], 2), formatFixed(voltage[0], 2)));
+    if (pressure[0] == pressure[1])
+        return eStatus::failure(formatText(eText::PressureSame, formatFixed(pressure[0], 1)));
+    return {};
+}
+
 eStatus applyPressureSensor(eMemoryMap& map, const eParamBlock& block, const ePressureChoice& choice)
 {
-    if (!choice.isValid())
-        return eStatus::failure("Cannot generate sensor calibration. Please check entered values!");
+    if (const eStatus status = choice.check(); !status)
+        return eStatus::failure(formatText(eText::CannotGenerateCalibration, status.reason()));
     eSensorEntries entries;
     if (eStatus status = findSensorEntries(map, block, kPressureTargets, choice.tableChoice, entries); !status)
         return status;
@@ -197,14 +210,11 @@ eStatus applyTemperatureSensor(eMemoryMap& map, const eParamBlock& block, const 
     eModelEdit edit(map, block.name);
     switch (generateNtcTable(curve, choice.circuit, *entries.table, *entries.axis)) {
     case eNtcOutcome::NotAnNtc:
-        return eStatus::failure("Calculator is for NTC sensors only.\nCannot generate sensor calibration.\n"
-                                "Please check entered values!\n" +
-                                curve.toString());
+        if (const eStatus points = checkNtcPoints(choice.points); !points)
+            return eStatus::failure(formatText(eText::NtcOnlyBecause, points.reason(), curve.toString()));
+        return eStatus::failure(formatText(eText::NtcOnly, curve.toString()));
     case eNtcOutcome::RangesTooNarrow:
-        return eStatus::failure(wxString::Format("The voltage and temperature ranges leave too few points for the %d "
-                                                 "cells of the table.\nCannot generate sensor calibration.\n"
-                                                 "Please widen the ranges!",
-                                                 entries.table->width));
+        return eStatus::failure(formatText(eText::NtcRangesTooNarrow, entries.table->width));
     case eNtcOutcome::Filled:
         break;
     }

@@ -38,8 +38,8 @@ struct ePressureChoice {
     int tableChoice = 0;
     ePressurePoints points;
 
-    /// A rising voltage and two different pressures.
-    bool isValid() const { return points.voltage[0] < points.voltage[1] && points.pressure[0] != points.pressure[1]; }
+    /// A rising voltage and two different pressures; a failure names the value, as the wizard's rows do.
+    eStatus check() const;
 };
 
 ePressureChoice rememberedPressureChoice(const eMemoryMap& map, const eParamBlock& block,

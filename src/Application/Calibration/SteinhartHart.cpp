@@ -2,8 +2,10 @@
 
 #include "Application/Parameters/CurvePoints.h"
 #include "Application/Parameters/MemoryMapTblEntry.h"
+#include "Common/Texts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -14,10 +16,9 @@ constexpr double kLeastResistance = 10;
 /// The ECU's converter has 255 steps over the reference voltage.
 constexpr int kVoltageSteps = 255;
 constexpr float kLeastSpacing = 0.5F;
-/// The coldest end of any table: the log of a megohm, where the cubic term weighs most.
-constexpr double kLargestLog = 13.8155;
-/// A c whose term is this small a part of 1 / T there is the noise of points rounded to whole ohms.
-constexpr double kNegligibleShare = 1e-3;
+/// A negative c that moves no temperature over the points' range by more than this is the noise of resistances
+/// rounded to whole ohms; one that bends the curve the wrong way moves them by degrees.
+constexpr double kNegligibleKelvin = 0.5;
 
 float temperatureAt(const eSteinhartHart& curve, int pullup, float volts)
 {
@@ -45,10 +46,42 @@ std::vector<eCurvePoint> candidatePoints(const eSteinhartHart& curve, const eNtc
 
 bool eSteinhartHart::isNtc() const
 {
-    if (!std::isfinite(a + b + c) || a < 0 || b < 0 || b + c <= 0)
+    if (!std::isfinite(a + b + c) || a < 0 || b < 0 || b + c <= 0 || !(leastResistance > 0))
         return false;
-    const double plainPart = a + b * kLargestLog;
-    return c >= 0 || -c * std::pow(kLargestLog, 3) <= kNegligibleShare * plainPart;
+    if (c >= 0)
+        return true;
+    // The cubic term weighs most at the largest resistance, where it must neither turn the curve back.
+    const double logarithm = std::log(std::max(mostResistance, leastResistance));
+    const double plain = a + b * logarithm;
+    const double bent = plain + c * std::pow(logarithm, 3);
+    return b + 3 * c * logarithm * logarithm > 0 && bent > 0 && std::abs(1 / bent - 1 / plain) < kNegligibleKelvin;
+}
+
+eStatus checkNtcPoints(const eNtcPoints& points)
+{
+    std::array<std::size_t, 3> order{0, 1, 2};
+    std::ranges::sort(order, {}, [&](std::size_t k) { return points.temperature[k]; });
+    const auto describe = [&](std::size_t k) {
+        return formatText(eText::NtcPointDescribed, static_cast<int>(k), points.resistance[k], points.temperature[k]);
+    };
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        const std::size_t colder = order[k - 1];
+        const std::size_t warmer = order[k];
+        if (points.temperature[colder] == points.temperature[warmer])
+            return eStatus::failure(formatText(eText::NtcSameTemperature, static_cast<int>(std::min(colder, warmer)),
+                                               static_cast<int>(std::max(colder, warmer)), points.temperature[warmer]));
+        if (points.resistance[warmer] >= points.resistance[colder])
+            return eStatus::failure(formatText(eText::NtcResistanceMustFall, describe(warmer), describe(colder)));
+    }
+    if (calcSteinhartHart(points).isNtc())
+        return {};
+    // Of three falling points only the middle one can bend the curve: say what the outer two would have there.
+    const auto inverse = [&](std::size_t k) { return 1 / (points.temperature[k] + kZeroCelsius); };
+    const auto logOf = [&](std::size_t k) { return std::log(points.resistance[k]); };
+    const double share = (inverse(order[1]) - inverse(order[0])) / (inverse(order[2]) - inverse(order[0]));
+    const double expected = std::exp(logOf(order[0]) + (logOf(order[2]) - logOf(order[0])) * share);
+    return eStatus::failure(
+        formatText(eText::NtcPointBends, describe(order[1]), static_cast<int>(std::lround(expected))));
 }
 
 double eSteinhartHart::temperatureOf(double resistance) const
@@ -79,6 +112,8 @@ eSteinhartHart calcSteinhartHart(const eNtcPoints& points)
               (cubeDifference(1) - cubeDifference(2) * ratio);
     curve.b = (inverses[0] - inverses[1] - curve.c * cubeDifference(1)) / (logs[0] - logs[1]);
     curve.a = inverses[0] - logs[0] * (curve.b + curve.c * logs[0] * logs[0]);
+    curve.leastResistance = *std::ranges::min_element(points.resistance);
+    curve.mostResistance = *std::ranges::max_element(points.resistance);
     return curve;
 }
 

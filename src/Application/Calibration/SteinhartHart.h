@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Application/Calibration/CalibrationManager.h"
+#include "Platform/Status.h"
 
 class eMemoryMapTblEntry;
 
 /// The curve of a thermistor: 1 / T = a + b ln R + c (ln R)^3.
 struct eSteinhartHart {
-    /// False too for points through which no such curve runs. A c that is rounding noise of points on a plain B curve
-    /// passes, even when it is a little below zero.
+    /// False too for points through which no such curve runs. A c below zero passes while it moves no temperature over
+    /// the points' own resistances by half a degree: that is the noise of resistances rounded to the ohm.
     bool isNtc() const;
     /// In degrees Celsius.
     double temperatureOf(double resistance) const;
@@ -16,9 +17,15 @@ struct eSteinhartHart {
     double a = 0;
     double b = 0;
     double c = 0;
+    /// The resistances of the points that the curve runs through.
+    double leastResistance = 100;
+    double mostResistance = 1e6;
 };
 
 eSteinhartHart calcSteinhartHart(const eNtcPoints& points);
+
+/// Says which of the entered values keeps the points off an NTC's curve, naming the rows as the wizard does.
+eStatus checkNtcPoints(const eNtcPoints& points);
 
 /// The ECU's side of the voltage divider, and the part of the sensor's curve that the table should cover.
 struct eNtcCircuit {

@@ -148,7 +148,8 @@ wxString applyTriggerPreset(eMemoryMap& map, const eParamBlock& block, const wxX
     eMemoryMap scratch(map);
     scratch.resetToDefaults();
     scratch.projectComment = map.projectComment;
-    loadVariablesXML(scratch, preset, false);
+    std::vector<eUnusedValue> unused;
+    loadVariablesXML(scratch, preset, false, &unused);
     loadTablesXML(scratch, preset, false);
     const eTriggerSettings settings(preset);
     groups[eTriggerGroup::Cam2] &= settings.hasCam2;
@@ -156,6 +157,8 @@ wxString applyTriggerPreset(eMemoryMap& map, const eParamBlock& block, const wxX
 
     wxString summary = getText(eText::TriggerCheckAdvance) + getText(eText::TriggerContactSupport);
     summary += scratch.projectComment.empty() ? getText(eText::SummaryHeading) : "\n" + scratch.projectComment + "\n\n";
+    if (!unused.empty())
+        summary += getText(eText::UnusedValuesTakeDefaults) + '\n' + describeUnusedValues(unused, &scratch) + "\n\n";
     summary += getText(eText::ParametersWereSet);
 
     eModelEdit edit(map, "Trigger wizard");

@@ -3,6 +3,7 @@
 #include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
+#include "Common/Texts.h"
 
 namespace {
 
@@ -10,8 +11,11 @@ namespace {
 constexpr const char* kAuxList = "auxOutputs";
 constexpr const char* kIgnitionList = "ignitionOutputs";
 constexpr const char* kInjectorList = "injectorIdx";
-/// Likewise the analog input lists, such as the fuel temperature's, which adds the flex fuel sensor.
+/// Likewise the analog input lists, such as the fuel temperature's, which adds the flex fuel sensor, and the
+/// throttle's and the pedal's, which add their own inputs: a code is the same pin where it has the same name.
 constexpr const char* kAnalogList = "analogInputs";
+constexpr const char* kThrottleInputList = "tpsInputs";
+constexpr const char* kPedalInputList = "ppsInputs";
 constexpr const char* kIdleValveList = "idleValveType";
 constexpr const char* kDbwModeList = "dbwMode";
 /// Cylinders may share a coil output, as with wasted spark.
@@ -30,6 +34,11 @@ bool isHBridgePin(int pin)
     return pin >= kFirstHBridgePin && pin <= kLastHBridgePin;
 }
 
+bool isAnalogList(const wxString& list)
+{
+    return list.StartsWith(kAnalogList) || list == kThrottleInputList || list == kPedalInputList;
+}
+
 bool selectsAuxOutput(const eMemoryMapEntry& variable)
 {
     return variable.paramListName.StartsWith(kAuxList);
@@ -38,8 +47,8 @@ bool selectsAuxOutput(const eMemoryMapEntry& variable)
 bool selectsPin(const eMemoryMapEntry& variable)
 {
     const wxString& list = variable.paramListName;
-    return selectsAuxOutput(variable) || list.StartsWith(kAnalogList) || list == kInjectorList ||
-           list == kIgnitionList || list == kIdleValveList || list == kDbwModeList;
+    return selectsAuxOutput(variable) || isAnalogList(list) || list == kInjectorList || list == kIgnitionList ||
+           list == kIdleValveList || list == kDbwModeList;
 }
 
 /// The variable's value, with coils and injectors brought into the numbering of the aux outputs.
@@ -58,7 +67,7 @@ std::vector<wxString> hBridgeOwners(const eMemoryMap& map, const eMemoryMapEntry
 {
     const int code = variable.getValue();
     std::vector<wxString> owners;
-    if (!isHBridgePin(code) || variable.paramListName.StartsWith(kAnalogList))
+    if (!isHBridgePin(code) || isAnalogList(variable.paramListName))
         return owners;
     const int valve = map.findVariableByParamList(kIdleValveList);
     if (valve >= 0 && isStepperIdleValve(map.variables[valve].getValue()))
@@ -74,8 +83,13 @@ std::vector<const eMemoryMapEntry*> rivalsOf(const eMemoryMap& map, const eMemor
 {
     const wxString& list = variable.paramListName;
     const bool isOutput = selectsAuxOutput(variable) || list == kIgnitionList || list == kInjectorList;
-    const wxString pool = isOutput ? wxString(kAuxList) : list.StartsWith(kAnalogList) ? wxString(kAnalogList) : list;
+    const bool isAnalog = isAnalogList(list);
     const int pin = pinOf(variable);
+    const auto inPool = [&](const eMemoryMapEntry& other) {
+        if (isAnalog)
+            return isAnalogList(other.paramListName) && other.getListLabel(pin) == variable.getListLabel(pin);
+        return other.paramListName.StartsWith(isOutput ? wxString(kAuxList) : list);
+    };
     const bool isStepper = list == kIdleValveList && isStepperIdleValve(pin);
 
     std::vector<const eMemoryMapEntry*> rivals;
@@ -89,7 +103,7 @@ std::vector<const eMemoryMapEntry*> rivalsOf(const eMemoryMap& map, const eMemor
         }
         if (pin <= 0 || pinOf(other) != pin)
             continue;
-        if (other.paramListName.StartsWith(pool)) {
+        if (inPool(other)) {
             if (pin != kSharedCode)
                 rivals.push_back(&other);
             continue;
@@ -124,8 +138,7 @@ std::optional<wxString> checkDuplicateAssignment(const eMemoryMap& map, const eM
     if (users.empty())
         return {};
 
-    wxString message = wxString::Format("The following entries have the same value as %s \n\n",
-                                        g_configTree.getVariablePath(variable.name));
+    wxString message = formatText(eText::SameValueAs, g_configTree.getVariablePath(variable.name));
     for (const wxString& user : users)
         message += wxString::Format("- %s \n", user);
     return message;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace {
 
@@ -102,11 +103,39 @@ private:
         node.helpPath << helpName;
     }
 
+    static std::set<wxString> paramLabels(const eParamBlock& block)
+    {
+        std::set<wxString> labels;
+        for (const eParamBlockParam& param : block.params)
+            labels.insert(normalizeItemName(param.name, true));
+        return labels;
+    }
+
+    /// "Sensor #2" shares the help of "Sensor #1" only while both have the same parameters; else it has its own,
+    /// so that its page describes its rows and no others.
+    static void separateUnlikeSibling(eTreeNode& node, const eTreeGroup& parent)
+    {
+        const eParamBlock* block = node.asBlock();
+        if (node.kind != eNodeKind::ParamBlock || !node.name.Contains('#'))
+            return;
+        for (const auto& sibling : parent.children()) {
+            const eParamBlock* other = sibling->asBlock();
+            if (sibling->kind == eNodeKind::ParamBlock && sibling->helpPath == node.helpPath &&
+                paramLabels(*other) != paramLabels(*block)) {
+                const wxString own =
+                    normalizeItemName(node.name.BeforeLast('#'), true) + '_' + node.name.AfterLast('#');
+                node.helpPath = node.helpPath.Left(node.helpPath.Find('/', true) + 1) + own;
+                return;
+            }
+        }
+    }
+
     void readChildren(const wxXmlNode& element, eTreeGroup& parent)
     {
         for (const wxXmlNode* child : xmlChildren(&element)) {
             if (auto node = readNode(*child, parent)) {
                 setHelpLocation(*node);
+                separateUnlikeSibling(*node, parent);
                 parent.addChild(std::move(node));
             }
         }

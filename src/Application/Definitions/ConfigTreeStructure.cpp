@@ -173,6 +173,25 @@ wxString eConfigTreeStructure::labelOf(const wxString& name) const
     return label.value_or(name);
 }
 
+wxString eConfigTreeStructure::pathOf(const wxString& name, const eMemoryMap* model) const
+{
+    const auto isFound = [](const wxString& path) { return !path.EndsWith(" not found !"); };
+    for (const wxString& path : {getVariablePath(name), getTablePath(name, "/")}) {
+        if (isFound(path))
+            return path;
+    }
+    // An axis has no node of its own: it is found in the window of a table over it.
+    if (!model)
+        return labelOf(name);
+    for (const eMemoryMapTblEntry& table : model->tables) {
+        if (table.bins || (table.xBins != name && table.yBins != name))
+            continue;
+        if (const wxString path = getTablePath(table.name, "/"); isFound(path))
+            return path + (table.xBins == name ? "/X axis" : "/Y axis");
+    }
+    return labelOf(name);
+}
+
 eStatus eConfigTreeStructure::dump(const wxString& path, const eMemoryMap& model) const
 {
     wxString text;

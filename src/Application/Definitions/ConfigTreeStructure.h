@@ -38,6 +38,9 @@ public:
 
     /// What the tree calls a table or variable: the label of its table node or of its first row, else the name.
     wxString labelOf(const wxString& name) const;
+    /// Where the user finds a table or variable: its path as the comparator writes it, that of a table of `model` with
+    /// the axis, else its label.
+    wxString pathOf(const wxString& name, const eMemoryMap* model = nullptr) const;
 
     /// Writes the labels of the blocks directly below the items, and of their value lists, as text.
     eStatus dump(const wxString& path, const eMemoryMap& model) const;

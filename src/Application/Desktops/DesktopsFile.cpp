@@ -3,6 +3,7 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Settings/AppConfig.h"
 #include "Common/Numbers.h"
+#include "Common/Texts.h"
 #include "Common/Xml.h"
 
 #include <algorithm>
@@ -257,7 +258,7 @@ eStatus readDesktops(const wxXmlDocument& document, const eLogMap& logMap, eDesk
     const wxXmlNode* root = document.GetRoot();
     const wxXmlNode* windows = findXmlChild(root, "windows");
     if (!windows)
-        return eStatus::failure("The file holds no desktops.");
+        return eStatus::failure(getText(eText::FileHoldsNoDesktops));
     layout.desktops = readTabs(findXmlChild(root, "tabs"), "Desktop", kDefaultDesktops);
     layout.windows = readWindows(windows, static_cast<int>(layout.desktops.size()));
     layout.designSize = {getXmlAttributeInt(root, "designWidth", 0), getXmlAttributeInt(root, "designHeight", 0)};

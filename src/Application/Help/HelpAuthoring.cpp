@@ -60,8 +60,8 @@ public:
         wxXmlDocument scope;
         if (!wxFileExists(path)) {
             createXmlRoot(scope, "content", {{"version", "4"}});
-        } else if (!loadXmlFile(scope, path)) {
-            m_failures << getText(eText::FilePrefix) << path << getText(eText::FailedToLoadSuffix) << '\n';
+        } else if (const eStatus loaded = loadXmlFile(scope, path); !loaded) {
+            m_failures << loaded.reason() << '\n';
             return;
         }
 

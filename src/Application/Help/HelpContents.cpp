@@ -51,12 +51,12 @@ eHelpContents entriesBelow(const eTreeIndex& index, int parent)
 eStatus readGeneralHelpContents(eHelpContents& contents)
 {
     wxXmlDocument toc;
-    if (!loadXmlFile(toc, translatedOrEnglishPath("\\TOC.xml")))
-        return eStatus::failure("Failed to load TOC XML");
+    if (eStatus loaded = loadXmlFile(toc, translatedOrEnglishPath("\\TOC.xml")); !loaded)
+        return loaded;
     wxXmlDocument generalScope;
     const wxString path = translatedOrEnglishPath(eHelpTopic::inScope(kGeneralScopeName, {}).scopeFile);
-    if (!loadXmlFile(generalScope, path))
-        return eStatus::failure("Failed to load Help XML: " + path);
+    if (eStatus loaded = loadXmlFile(generalScope, path); !loaded)
+        return loaded;
     return readGeneralHelpContents(contents, toc, generalScope);
 }
 

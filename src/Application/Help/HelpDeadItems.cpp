@@ -67,11 +67,14 @@ private:
     std::vector<eConfigTreeStructure> m_others;
 };
 
-void findInScope(const wxString& scopeFile, const eKnownTrees& known, std::vector<eDeadHelpItem>& dead)
+void findInScope(const wxString& scopeFile, const eKnownTrees& known, std::vector<eDeadHelpItem>& dead,
+                 wxString& unreadable)
 {
     wxXmlDocument scope;
-    if (!loadXmlFile(scope, g_helpManager.scopePath(scopeFile)))
+    if (const eStatus loaded = loadXmlFile(scope, g_helpManager.scopePath(scopeFile)); !loaded) {
+        unreadable << (unreadable.empty() ? "" : "\n") << loaded.reason();
         return;
+    }
 
     const auto owner = std::ranges::find_if(
         g_configTree.items, [&](const auto& item) { return item->helpScope.IsSameAs(scopeFile, false); });
@@ -114,7 +117,7 @@ wxString eDeadHelpItem::label() const
     return isWholeFile ? topic.scopeFile.AfterLast('\\').Upper() : scopeLabel + ' ' + topic.item;
 }
 
-std::vector<eDeadHelpItem> findDeadItems()
+std::vector<eDeadHelpItem> findDeadItems(eStatus* unreadable)
 {
     wxArrayString paths;
     if (const wxString folder = g_helpManager.languageFolder(); wxDirExists(folder))
@@ -123,8 +126,11 @@ std::vector<eDeadHelpItem> findDeadItems()
 
     const eKnownTrees known;
     std::vector<eDeadHelpItem> dead;
+    wxString failures;
     for (const wxString& path : paths)
-        findInScope('\\' + path.AfterLast('/'), known, dead);
+        findInScope('\\' + path.AfterLast('/'), known, dead, failures);
+    if (unreadable)
+        *unreadable = failures.empty() ? eStatus() : eStatus::failure(failures);
     return dead;
 }
 

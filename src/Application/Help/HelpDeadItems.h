@@ -21,8 +21,8 @@ struct eDeadHelpItem {
 };
 
 /// Never the special files, the help of what another model or another shipped firmware version shows, or a file
-/// that cannot be read.
-std::vector<eDeadHelpItem> findDeadItems();
+/// that cannot be read, which `unreadable` names with the reason.
+std::vector<eDeadHelpItem> findDeadItems(eStatus* unreadable = nullptr);
 
 /// Stops at the first file that cannot be changed.
 eStatus removeDeadItems(std::span<const eDeadHelpItem> items);

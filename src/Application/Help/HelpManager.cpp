@@ -8,6 +8,7 @@
 #include "Platform/Paths.h"
 
 #include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/log.h>
 
 eHelpManager g_helpManager;
@@ -146,8 +147,13 @@ wxString eHelpManager::getItemMarkup(const eHelpTopic& topic) const
         page = readPage(eHelpTopic::inScope(scope, item));
 
     if (page.text.isEmpty()) {
-        return developerMode ? "No help node found for this item. Use -help command line argument to update help."
-                             : "Work in progress...";
+        // An author must see why the page is empty when its file is there but cannot be read.
+        wxXmlDocument scope;
+        const wxString path = scopePath(topic.scopeFile);
+        if (const eStatus loaded = m_helpAuthoringMode && wxFileExists(path) ? loadXmlFile(scope, path) : eStatus();
+            !loaded)
+            return loaded.reason();
+        return getText(developerMode ? eText::NoHelpNodeUseHelp : eText::WorkInProgress);
     }
     wxString markup = page.text.header + "--\n" + page.text.body;
     if (const wxString footer = page.isTranslated ? translationFooter() : wxString(); !footer.empty())

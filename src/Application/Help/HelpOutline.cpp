@@ -7,17 +7,26 @@
 #include "Application/ProjectTree/TreeIndex.h"
 #include "Common/Xml.h"
 
+#include <wx/filefn.h>
+
 #include <algorithm>
 #include <map>
 
 namespace {
 
-/// A file that cannot be read is a scope without items.
-wxXmlDocument readScope(const wxString& scopeFile)
+/// A file that cannot be read is a scope without items; the author hears why, unless it is just not written yet.
+wxXmlDocument readScope(const wxString& scopeFile, wxString& failures)
 {
     wxXmlDocument scope;
-    static_cast<void>(loadXmlFile(scope, g_helpManager.scopePath(scopeFile)));
+    const wxString path = g_helpManager.scopePath(scopeFile);
+    if (const eStatus loaded = loadXmlFile(scope, path); !loaded && wxFileExists(path))
+        failures << (failures.empty() ? "" : "\n") << loaded.reason();
     return scope;
+}
+
+eStatus failureOf(const wxString& failures)
+{
+    return failures.empty() ? eStatus() : eStatus::failure(failures);
 }
 
 eHelpMark helpState(const wxXmlDocument& scope, const wxString& itemId)
@@ -42,10 +51,12 @@ int eHelpOutline::add(const eHelpTopic& topic, const wxString& label, int parent
     return static_cast<int>(m_entries.size()) - 1;
 }
 
-void eHelpOutline::addConfigTree()
+eStatus eHelpOutline::addConfigTree()
 {
+    wxString failures;
     for (const auto& item : g_configTree.items)
-        addConfigNode(*item, kRoot, readScope(item->helpScope));
+        addConfigNode(*item, kRoot, readScope(item->helpScope, failures));
+    return failureOf(failures);
 }
 
 /// Returns whether the node and all below it are done.
@@ -67,7 +78,7 @@ bool eHelpOutline::addConfigNode(const eTreeNode& node, int parent, const wxXmlD
     return isComplete;
 }
 
-void eHelpOutline::addMiscItems()
+eStatus eHelpOutline::addMiscItems()
 {
     const eHelpTopic group = eHelpTopic::inScope(kMiscScopeName, {});
     const int misc = add(group, "MISC", kRoot);
@@ -77,9 +88,11 @@ void eHelpOutline::addMiscItems()
     std::map<wxString, wxString> labels;
     for (const eTreeHelpRef& help : listTreeHelpItems(g_logMap))
         labels.emplace(help.name, help.label);
-    const wxXmlDocument scope = readScope(group.scopeFile);
+    wxString failures;
+    const wxXmlDocument scope = readScope(group.scopeFile, failures);
     for (const auto& [id, label] : labels)
         add({group.scopeFile, id}, label, id.StartsWith("gauge_") ? gauge : log, helpState(scope, id));
+    return failureOf(failures);
 }
 
 eStatus eHelpOutline::addGeneralHelp()

@@ -27,9 +27,9 @@ public:
         wxString shownLabel() const { return edit ? label + '*' : label; }
     };
 
-    /// Siblings that share an item are listed once.
-    void addConfigTree();
-    void addMiscItems();
+    /// Siblings that share an item are listed once. Each names the files that it could not read, and why.
+    eStatus addConfigTree();
+    eStatus addMiscItems();
     eStatus addGeneralHelp();
 
     /// A parent comes before its children.

@@ -1,6 +1,7 @@
 #include "Application/Logging/LogCsv.h"
 
 #include "Application/Definitions/LogMap.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Platform/Files.h"
 
@@ -131,7 +132,7 @@ eStatus exportLogCsv(const wxString& path, const eFrameStore& store, const eLogM
     const int rowCount = std::clamp(options.rowsPerFrame, 1, 4);
 
     std::vector<eColumn> columns = chooseColumns(map, options);
-    const auto progress = userPrompts().startProgress("Exporting to CSV", path.AfterLast('/'), true);
+    const auto progress = userPrompts().startProgress(getText(eText::ExportingToCsv), path.AfterLast('/'), true);
     bool cancelled = false;
 
     const eStatus status = safeReplace(path, [&](wxOutputStream& file) -> eStatus {

@@ -60,9 +60,7 @@ eStatus adaptFramesToMap(eFrameStore& store, const eLogMap& map)
     if (!store.empty() && store.firmwareVersion != 0 && store.firmwareVersion != map.firmwareVersion) {
         eLogMap written;
         if (!readLogMap(store.firmwareVersion, written)) {
-            return eStatus::failure(
-                wxString::Format("The log was recorded with firmware %s, for which no definition is installed.",
-                                 firmwareVersionText(store.firmwareVersion)));
+            return eStatus::failure(formatText(eText::LogFirmwareUnknown, firmwareVersionText(store.firmwareVersion)));
         }
         const auto pairs = pairChannels(written, map);
         for (std::size_t index = 0; index < store.size(); ++index)
@@ -124,10 +122,9 @@ bool storeLogFile(eLogRead read, bool append, const eLogMap& map, eFrameStore& s
     }
 
     if (log.condition == eLogCondition::Cut) {
-        userPrompts().showMessage(
-            {.text = wxString::Format("The log file ends early. Its first %zu frames were read.", frameCount),
-             .caption = getText(eText::LoadLog),
-             .icon = eMessageIcon::Warning});
+        userPrompts().showMessage({.text = formatText(eText::LogFileEndsEarly, frameCount),
+                                   .caption = getText(eText::LoadLog),
+                                   .icon = eMessageIcon::Warning});
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Logging/PageChannels.h"
 #include "Application/Settings/AppConfig.h"
+#include "Common/Texts.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ eStatus saveAsPreset(const wxString& name, const eLogPage& page, const eLogMap& 
 {
     const std::vector<eUserLogPreset>& presets = g_appConfig.userLogPresets;
     if (std::ranges::find(presets, name, &eUserLogPreset::name) != presets.end())
-        return eStatus::failure("A preset named \"" + name + "\" already exists. Please choose another name.");
+        return eStatus::failure(formatText(eText::PresetNameTaken, name));
 
     eUserLogPreset preset;
     preset.name = name;

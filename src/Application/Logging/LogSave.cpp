@@ -1,6 +1,7 @@
 #include "Application/Logging/LogSave.h"
 
 #include "Application/Logging/LogFile.h"
+#include "Common/Texts.h"
 #include "Platform/Files.h"
 
 #include <wx/stream.h>
@@ -38,7 +39,7 @@ void eLogSave::run(const wxString& path)
             return !m_isCancelled;
         });
         if (!file)
-            return eStatus::failure("Saving the log was cancelled.");
+            return eStatus::failure(getText(eText::LogSaveCancelled));
         stream.Write(file->data(), file->size());
         return eStatus();
     });

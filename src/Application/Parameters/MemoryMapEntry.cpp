@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -291,19 +292,54 @@ void eMemoryMapEntry::setDefaultValue()
         setValue(paramList.items.front().key);
 }
 
-void eMemoryMapEntry::checkValueInRange()
+wxString eMemoryMapEntry::formatValue() const
 {
     if (isString())
-        return;
-    if (!paramList.empty()) {
-        if (!paramList.isKeyAvailable(getValue()))
-            setValue(paramList.items.front().key);
-        return;
-    }
+        return getStringValue();
+    if (type == eEntryType::Bool)
+        return getValue() != 0 ? "Yes" : "No";
+    if (type == eEntryType::ParamList)
+        return getListValueLabel();
+    if (divider > 1)
+        return formatFixed(getDisplayValue(), 3);
+    return std::to_string(getDisplayIntValue());
+}
+
+bool eMemoryMapEntry::acceptsValue(std::int64_t value) const
+{
+    if (isString() || isStruct())
+        return true;
+    if (!paramList.empty())
+        return std::in_range<int>(value) && paramList.isKeyAvailable(static_cast<int>(value));
     // The limits are those of the stored number, as in the editors: whatever they accept must survive a load.
-    const std::int64_t stored = std::int64_t{getValue()} - valueOffset;
-    if (minValue < maxValue && (stored < minValue || stored > maxValue)) {
-        wxLogGeneric(wxLOG_Status, "Variable %s is out of the range. Set default value!", name);
-        setValue(defaultValue);
+    const std::int64_t stored = value - valueOffset;
+    return minValue >= maxValue || (stored >= minValue && stored <= maxValue);
+}
+
+bool eMemoryMapEntry::takeValue(std::int64_t value)
+{
+    if (isString() || isStruct() || !std::in_range<int>(value) || !acceptsValue(value))
+        return false;
+    const int number = static_cast<int>(value);
+    // A word keeps only the low bits of a larger number, which may then pass for a sound value, and a byte or a bit
+    // field its nearest end. A percentage is stored in steps, and reads back rounded.
+    const int before = getValue();
+    setValue(number);
+    if (storageKind == eStorageKind::Percent7 || getValue() == number)
+        return true;
+    setValue(before);
+    return false;
+}
+
+bool eMemoryMapEntry::checkValueInRange()
+{
+    if (acceptsValue(getValue()))
+        return false;
+    if (!paramList.empty()) {
+        setValue(paramList.items.front().key);
+        return true;
     }
+    wxLogGeneric(wxLOG_Status, "Variable %s is out of the range. Set default value!", name);
+    setValue(defaultValue);
+    return true;
 }

@@ -95,10 +95,17 @@ public:
 
     wxString getListLabel(int key) const { return paramList.getLabel(key); }
     wxString getListValueLabel() const { return getListLabel(getValue()); }
+    /// The value as the user reads it, in the user's units but without them: "Yes", a list's label, a number.
+    wxString formatValue() const;
 
     virtual void setDefaultValue();
-    /// Replaces a value that is no available key by the first key, and one beyond the limits by the default.
-    void checkValueInRange();
+    /// Whether a number, before `valueOffset` is taken off, is an available key or lies within the limits.
+    bool acceptsValue(std::int64_t value) const;
+    /// Sets a value that `acceptsValue` and that the storage holds whole; false, with nothing changed, for another.
+    bool takeValue(std::int64_t value);
+    /// Replaces a value that is no available key by the first key, and one beyond the limits by the default. True
+    /// when it did.
+    bool checkValueInRange();
 
     // What reading a value needs comes first, to share a cache line.
     std::span<std::uint8_t> image;

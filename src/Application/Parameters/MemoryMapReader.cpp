@@ -264,7 +264,7 @@ eStatus eMemoryMap::parseXMLFile(const wxString& path, int version)
         return loaded;
     }
     const eStatus parsed = parseMemoryMapNode(*document.GetRoot(), version);
-    return parsed ? parsed : eStatus::failure("The definition " + path + " cannot be used.\n" + parsed.reason());
+    return parsed ? parsed : eStatus::failure(formatText(eText::DefinitionUnusable, path, parsed.reason()));
 }
 
 eStatus eMemoryMap::parseMemoryMapNode(const wxXmlNode& root, int version)

@@ -189,6 +189,6 @@ void eProjectTableReader::thinOutAxis(std::string_view sourceName, std::string_v
 void eProjectTableReader::warnAbout(const wxString& tableName)
 {
     m_keptTables.push_back(tableName);
-    m_warnings.push_back("Cannot load table " + g_configTree.labelOf(tableName) +
+    m_warnings.push_back("Cannot load table " + g_configTree.pathOf(tableName, &m_map) +
                          " because of dimensions mismatch. Default values will be used \n");
 }

@@ -39,6 +39,17 @@ void eUndoList::redo()
     restore(canRedo() ? m_operations[m_position]->images : *m_top);
 }
 
+void eUndoList::takeBack()
+{
+    settleOpenEdits();
+    if (!canUndo() || canRedo())
+        return;
+    const std::unique_ptr<eUndoOperation> step = std::move(m_operations.back());
+    m_operations.pop_back();
+    m_position = count();
+    restore(step->images);
+}
+
 void eUndoList::clear()
 {
     m_operations.clear();

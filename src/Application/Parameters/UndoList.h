@@ -35,6 +35,9 @@ public:
     /// Restore the images, bring the ECU in line with them and have the windows refreshed.
     void undo();
     void redo();
+    /// Undoes the newest step and forgets it, for a step that turned out to be the start of something else. Nothing
+    /// happens while a step can be redone.
+    void takeBack();
     /// Call after the images were replaced: what is there now is also what an open edit would return to.
     void clear();
 

@@ -47,6 +47,14 @@ std::vector<bool> keptEntries(const eTreeIndex& index, const std::vector<int>& s
     return kept;
 }
 
+bool hasEveryWord(const eTreeIndexEntry& entry, const std::vector<wxString>& words)
+{
+    return std::ranges::all_of(words, [&](const wxString& word) {
+        return std::ranges::any_of(entry.pathWords, [&](const wxString& label) { return label.Contains(word); }) ||
+               hasParameterWith(entry.node, word);
+    });
+}
+
 } // namespace
 
 std::vector<wxString> searchWordsOf(const wxString& text)
@@ -85,12 +93,17 @@ eTreeSearchResult searchTree(const eTreeIndex& index, const std::vector<wxString
     if (best == 0)
         return result;
 
+    // Every entry that has all the words can be seen beside the best by score, which need not be the one the user is
+    // after.
+    std::vector<bool> opened(index.size());
     for (int i = 0; i < std::ssize(index); ++i) {
-        if (scores[i] != best)
+        if (scores[i] != best && !hasEveryWord(index[i], words))
             continue;
-        for (int above = index[i].parent; above != kNoEntry; above = index[above].parent)
+        for (int above = index[i].parent; above != kNoEntry && !opened[above]; above = index[above].parent) {
+            opened[above] = true;
             result.opened.push_back(above);
-        if (result.target == kNoEntry || index[i].depth() < index[result.target].depth())
+        }
+        if (scores[i] == best && (result.target == kNoEntry || index[i].depth() < index[result.target].depth()))
             result.target = i;
     }
     if (index[result.target].isTopLevel())

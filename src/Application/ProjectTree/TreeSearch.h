@@ -11,7 +11,7 @@ int scoreEntry(const eTreeIndexEntry& entry, const std::vector<wxString>& words)
 struct eTreeSearchResult {
     /// By entry: it matches, or lies above or below one that does.
     std::vector<bool> kept;
-    /// The branches to open so that the best matches can be seen.
+    /// The branches to open so that the best matches, and all that have every word, can be seen.
     std::vector<int> opened;
     /// The best match that is closest to the root.
     int target = kNoEntry;

@@ -7,6 +7,7 @@
 #include "Common/Xml.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -52,27 +53,27 @@ bool readVariableSymbol(eMemoryMapEntry& variable, const wxXmlNode& symbol)
         return true;
     }
     const std::optional<int> value = parseInt(text);
-    if (value)
-        variable.setValue(*value);
-    return value.has_value();
+    return value && variable.takeValue(*value);
 }
 
-bool loadVariablesXML(eMemoryMap& map, const wxXmlDocument& document, bool recordAndUpload)
+bool loadVariablesXML(eMemoryMap& map, const wxXmlDocument& document, bool recordAndUpload,
+                      std::vector<eUnusedValue>* unused)
 {
     const wxXmlNode* list = findXmlChild(document.GetRoot(), "variables");
     for (const wxXmlNode* symbol : xmlChildren(list, "symbol")) {
         eMemoryMapEntry* variable = map.findVariable(getXmlAttribute(symbol, "name"));
         if (!variable || variable->name == "comment")
             continue;
-        if (!recordAndUpload) {
-            readVariableSymbol(*variable, *symbol);
-            continue;
+        std::optional<eModelEdit> edit;
+        if (recordAndUpload) {
+            edit.emplace(map, "Change value of  " + g_configTree.labelOf(variable->name));
+            edit->recordEvenIfUnchanged();
+            edit->sendWhole(*variable);
         }
-        eModelEdit edit(map, "Change value of  " + g_configTree.labelOf(variable->name));
-        edit.recordEvenIfUnchanged();
-        edit.sendWhole(*variable);
-        readVariableSymbol(*variable, *symbol);
-        edit.commit();
+        if (!readVariableSymbol(*variable, *symbol) && unused)
+            unused->push_back({variable->name, getXmlAttribute(symbol, variable->isStruct() ? "data" : "value")});
+        if (edit)
+            edit->commit();
     }
     return list != nullptr;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Application/Projects/ProjectLoader.h"
+
+#include <vector>
+
 class eMemoryMap;
 class eMemoryMapEntry;
 class wxXmlDocument;
@@ -9,11 +13,14 @@ class wxXmlNode;
 // holds: nothing is reset or converted, and unknown names are skipped. False when the document lacks the element.
 
 /// With `recordAndUpload`, each variable is an undo step of its own (unless an edit is open) and is sent to the ECU.
-bool loadVariablesXML(eMemoryMap& map, const wxXmlDocument& document, bool recordAndUpload);
+/// A value that is no number, or lies beyond the limits, leaves the variable as it was, and joins `unused`.
+bool loadVariablesXML(eMemoryMap& map, const wxXmlDocument& document, bool recordAndUpload,
+                      std::vector<eUnusedValue>* unused = nullptr);
 
 /// A table that is larger than its element repeats the last column and row; an axis goes on in steps of 1.
 /// With `upload` each table is sent whole. To make that undoable, open an `eModelEdit` around the call.
 bool loadTablesXML(eMemoryMap& map, const wxXmlDocument& document, bool upload);
 
-/// Gives the variable the value of its "symbol" element. False, with nothing changed, when that is unreadable.
+/// Gives the variable the value of its "symbol" element. False, with nothing changed, when that is unreadable or
+/// beyond the variable's limits.
 bool readVariableSymbol(eMemoryMapEntry& variable, const wxXmlNode& symbol);

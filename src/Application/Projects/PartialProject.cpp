@@ -118,7 +118,7 @@ wxXmlDocument buildPartialProjectXML(const eMemoryMap& map, const eDataSelection
 eStatus savePartialProject(const eMemoryMap& map, const wxString& path, const eDataSelection& selection)
 {
     const std::vector<std::uint8_t> file = xmlToBytes(buildPartialProjectXML(map, selection));
-    const eStatus status = file.empty() ? eStatus::failure("The data is not valid XML.") : safeReplace(path, file);
+    const eStatus status = file.empty() ? eStatus::failure(getText(eText::DataNotValidXml)) : safeReplace(path, file);
     return status ? status : eStatus::failure(formatText(eText::ExportSelectedFailed, path) + "\n\n" + status.reason());
 }
 
@@ -137,6 +137,8 @@ eStatus eImportSource::load(const wxXmlDocument& document, const eMemoryMap& tar
     const wxXmlNode* root = document.GetRoot();
     if (!findXmlChild(root, "variables") || !findXmlChild(root, "tables"))
         return eStatus::failure(getText(eText::NotAProjectOrPartial));
+    if (isPreviousGeneration(document))
+        return eStatus::failure(formatText(eText::V2PartialRefused, previousGenerationImportCommand()));
     m_model.copyFrom(target);
     const eProjectLoad load = applyProjectXML(m_model, document, eUnusedTables::AreLeftOut);
     if (!load.status)
@@ -147,13 +149,24 @@ eStatus eImportSource::load(const wxXmlDocument& document, const eMemoryMap& tar
         m_usedAxes = findUsedAxes(m_model);
     listContents(*root);
     if (m_contents.empty())
-        return eStatus::failure(getText(eText::ImportLoadFailed) +
-                                "\n\nThe file holds no variable, table or function that the loaded definitions know.");
+        return eStatus::failure(getText(eText::ImportLoadFailed) + "\n\n" + getText(eText::ImportHoldsNothingKnown));
     for (const int function : load.unusedFunctions)
         m_contents.functions.erase(function);
     wxString warning = leaveOut(load.unusedTables);
+    // The model holds defaults in their place, which must never replace the user's own values.
+    std::vector<eUnusedValue> unusedValues;
+    for (const eUnusedValue& value : load.unusedVariables) {
+        if (m_contents.variables.erase(value.name) > 0)
+            unusedValues.push_back(value);
+    }
+    if (!unusedValues.empty())
+        warning += (warning.empty() ? "" : "\n\n") + getText(eText::UnusedValuesNotImported) + '\n' +
+                   describeUnusedValues(unusedValues);
     if (!load.warning.empty())
         warning += (warning.empty() ? "" : "\n\n") + load.warning;
+    // All that it held is left out: there is nothing to choose from.
+    if (m_contents.empty())
+        return eStatus::failure(getText(eText::ImportLoadFailed) + "\n\n" + warning);
     if (!warning.empty())
         userPrompts().showMessage({.text = warning, .caption = getText(eText::Warning), .icon = eMessageIcon::Warning});
     return {};
@@ -172,14 +185,12 @@ wxString eImportSource::leaveOut(const std::vector<wxString>& unusedTables)
         if (m_contents.tables.contains(table.name) &&
             std::ranges::any_of(needed, [&](const wxString& name) { return unused.contains(name); })) {
             m_contents.tables.erase(table.name);
-            leftOut.push_back(g_configTree.labelOf(table.name));
+            leftOut.push_back(g_configTree.pathOf(table.name, &m_model));
         }
     }
     if (leftOut.empty())
         return {};
-    return "These tables of the file have missing or unreadable cells, or a size that does not fit, and are not "
-           "imported. The project keeps its own:\n" +
-           joinStrings(leftOut, ", ");
+    return formatText(eText::ImportTablesLeftOut, joinStrings(leftOut, ", "));
 }
 
 void eImportSource::listContents(const wxXmlNode& root)

@@ -11,6 +11,8 @@
 #include "Application/UserLogic/UserFunctions.h"
 #include "Common/Numbers.h"
 #include "Common/Text.h"
+#include "Common/Texts.h"
+#include "Common/UserPrompts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -33,19 +35,6 @@ bool isCompared(const eMemoryMapEntry& variable)
 bool valuesDiffer(const eMemoryMapEntry& a, const eMemoryMapEntry& b)
 {
     return a.isString() ? a.getStringValue() != b.getStringValue() : a.getValue() != b.getValue();
-}
-
-wxString formatCompareValue(const eMemoryMapEntry& variable)
-{
-    if (variable.isString())
-        return variable.getStringValue();
-    if (variable.type == eEntryType::Bool)
-        return variable.getValue() != 0 ? "Yes" : "No";
-    if (variable.type == eEntryType::ParamList)
-        return variable.getListValueLabel();
-    if (variable.divider > 1)
-        return formatFixed(variable.getDisplayValue(), 3);
-    return std::to_string(variable.getDisplayIntValue());
 }
 
 /// 0 when either model lacks the table.
@@ -94,31 +83,59 @@ std::vector<eDifference> sortedByLabel(std::vector<eDifference> rows)
 eStatus eProjectComparison::open(const wxString& path)
 {
     wxXmlDocument document;
+    // Taken before the read: a save meanwhile is read once more.
+    const std::optional<eFileStamp> stamp = fileStamp(path);
     if (eStatus status = readProjectDocument(path, document); !status)
         return status;
     eMemoryMap loaded(m_project);
-    if (eStatus status = loadProjectXML(loaded, document); !status)
-        return status;
+    const eProjectLoad load = applyProjectXML(loaded, document, eUnusedTables::ValuesAreLeftOut);
+    if (!load.status)
+        return load.status;
     m_file.copyFrom(loaded);
     m_document = document;
     m_path = path;
+    m_stamp = stamp;
+    m_unusedValues = load.unusedVariables;
     m_takenOver.clear();
+
+    std::vector<wxString> paragraphs;
+    if (!load.warning.empty())
+        paragraphs.push_back(load.warning);
+    if (!m_unusedValues.empty())
+        paragraphs.push_back(getText(eText::UnusedValuesNotCompared) + '\n' + describeUnusedValues(m_unusedValues));
+    if (!paragraphs.empty())
+        userPrompts().showMessage({.text = joinStrings(paragraphs, "\n\n"),
+                                   .caption = getText(eText::Warning),
+                                   .icon = eMessageIcon::Warning});
     return {};
+}
+
+void eProjectComparison::followFile()
+{
+    if (m_path.empty() || fileStamp(m_path) == m_stamp)
+        return;
+    // A file that cannot be read now leaves the comparison as it was, and is tried again at the next change.
+    const wxString path = m_path;
+    if (!open(path))
+        m_stamp = fileStamp(path);
 }
 
 /// False while there is nothing to compare with.
 bool eProjectComparison::followDefinition()
 {
+    followFile();
     if (m_path.empty())
         return false;
     if (m_file.definitionId() == m_project.definitionId())
         return true;
     eMemoryMap loaded(m_project);
-    if (!applyProjectXML(loaded, m_document).status) {
+    const eProjectLoad load = applyProjectXML(loaded, m_document, eUnusedTables::ValuesAreLeftOut);
+    if (!load.status) {
         m_path.clear();
         return false;
     }
     m_file.copyFrom(loaded);
+    m_unusedValues = load.unusedVariables;
     return true;
 }
 
@@ -128,11 +145,14 @@ std::vector<eDifference> eProjectComparison::parameterDifferences()
         return {};
     // A taken-over item stays listed while it agrees with the file; once an undo makes it differ again, it is an
     // ordinary difference.
-    return ::parameterDifferences(m_project, m_file, [this](const wxString& name, bool differs) {
-        if (differs)
-            m_takenOver.erase(name);
-        return m_takenOver.contains(name);
-    });
+    return ::parameterDifferences(
+        m_project, m_file,
+        [this](const wxString& name, bool differs) {
+            if (differs)
+                m_takenOver.erase(name);
+            return m_takenOver.contains(name);
+        },
+        m_unusedValues);
 }
 
 std::vector<eDifference> eProjectComparison::tableDifferences()
@@ -141,7 +161,8 @@ std::vector<eDifference> eProjectComparison::tableDifferences()
 }
 
 std::vector<eDifference> parameterDifferences(eMemoryMap& project, eMemoryMap& other,
-                                              const std::function<bool(const wxString&, bool)>& isTakenOver)
+                                              const std::function<bool(const wxString&, bool)>& isTakenOver,
+                                              const std::vector<eUnusedValue>& unusable)
 {
     const auto isKept = [&isTakenOver](const wxString& name, bool differs) {
         return isTakenOver && isTakenOver(name, differs);
@@ -155,14 +176,24 @@ std::vector<eDifference> parameterDifferences(eMemoryMap& project, eMemoryMap& o
         const eMemoryMapEntry* theirs = other.findVariable(current.name);
         if (!theirs || !isCompared(current))
             continue;
-        const bool differs = valuesDiffer(current, *theirs);
-        const bool takenOver = isKept(current.name, differs);
+        // The file's default stands in for what it holds, which must not be taken for it.
+        const auto damaged = std::ranges::find(unusable, current.name, &eUnusedValue::name);
+        const bool differs = damaged != unusable.end() || valuesDiffer(current, *theirs);
+        const bool takenOver = damaged == unusable.end() && isKept(current.name, differs);
         if (!differs && !takenOver)
             continue;
-        if (const wxString path = g_configTree.getVariablePath(current.name); isInTree(path))
+        const wxString path = g_configTree.getVariablePath(current.name);
+        if (!isInTree(path))
+            continue;
+        if (damaged != unusable.end())
+            rows.push_back({.kind = Variable,
+                            .name = current.name,
+                            .cells = {path, current.getUnit(), current.formatValue(), '"' + damaged->text + '"'},
+                            .isUnusable = true});
+        else
             rows.push_back({Variable,
                             current.name,
-                            {path, current.getUnit(), formatCompareValue(current), formatCompareValue(*theirs)},
+                            {path, current.getUnit(), current.formatValue(), theirs->formatValue()},
                             takenOver});
     }
     addFunctionRows(rows, eUserFunctions(project), eUserFunctions(other));
@@ -208,7 +239,8 @@ wxString describeDeviceDifferences(eMemoryMap& project, std::size_t named)
 
 void eProjectComparison::takeOver(const eDifference& difference)
 {
-    if (!followDefinition())
+    if (!followDefinition() ||
+        std::ranges::find(m_unusedValues, difference.name, &eUnusedValue::name) != m_unusedValues.end())
         return;
     if (difference.kind == Variable && m_project.findVariable(difference.name)) {
         eModelEdit edit(m_project, "Value from file: " + difference.label());

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Application/Projects/ProjectLoader.h"
+#include "Platform/Files.h"
 #include "Platform/Status.h"
 
 #include <wx/xml/xml.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -22,17 +25,21 @@ struct eDifference {
 
     /// Taken over from the file in this window; it stays listed, marked, while the file is open.
     bool isTakenOver = false;
+    /// The file's value is damaged or beyond the limits, and shown as the file writes it.
+    bool isUnusable = false;
 
     const wxString& label() const { return cells.front(); }
-    bool canBeTakenOver() const { return kind == Kind::Variable || kind == Kind::CanStream; }
+    bool canBeTakenOver() const { return (kind == Kind::Variable || kind == Kind::CanStream) && !isUnusable; }
     bool operator==(const eDifference&) const = default;
 };
 
 /// What differs between two models of one definition, as the comparator lists it: sorted by label, without what has
 /// no place in the project tree.
 /// `isTakenOver` (name, differs) keeps a row listed that no longer differs.
+/// `unusable` are the variables of `other` whose values could not be read: they are listed as the file has them.
 std::vector<eDifference> parameterDifferences(eMemoryMap& project, eMemoryMap& other,
-                                              const std::function<bool(const wxString&, bool)>& isTakenOver = {});
+                                              const std::function<bool(const wxString&, bool)>& isTakenOver = {},
+                                              const std::vector<eUnusedValue>& unusable = {});
 std::vector<eDifference> tableDifferences(eMemoryMap& project, eMemoryMap& other);
 
 /// How many values of the project differ from what was read from its ECU, naming the first few by their labels in
@@ -45,7 +52,7 @@ public:
     /// `file` is the model that will hold the file's values.
     eProjectComparison(eMemoryMap& project, eMemoryMap& file) : m_project(project), m_file(file) {}
 
-    /// A failure changes nothing.
+    /// A failure changes nothing. Shows what of the file cannot be used.
     eStatus open(const wxString& path);
     /// Empty until a file is open.
     const wxString& filePath() const { return m_path; }
@@ -59,6 +66,8 @@ public:
 
 private:
     bool followDefinition();
+    /// Reads the file again once it has changed, as when the project is saved into it.
+    void followFile();
 
     eMemoryMap& m_project;
     eMemoryMap& m_file;
@@ -67,4 +76,7 @@ private:
     std::set<wxString> m_takenOver;
     /// Kept, to be converted anew for each definition.
     wxXmlDocument m_document;
+    /// Of the file as it was read.
+    std::optional<eFileStamp> m_stamp;
+    std::vector<eUnusedValue> m_unusedValues;
 };

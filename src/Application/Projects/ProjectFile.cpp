@@ -69,7 +69,7 @@ eStatus zipEntries(std::span<const eArchiveEntry> entries, eBuffer& file)
         return zip.PutNextEntry(entry.name) && zip.WriteAll(entry.bytes.data(), entry.bytes.size());
     });
     if (!written || !zip.Close())
-        return eStatus::failure("The archive could not be built.");
+        return eStatus::failure(getText(eText::ArchiveNotBuilt));
     file.resize(stream.GetSize());
     stream.CopyTo(file.data(), file.size());
     return {};
@@ -79,7 +79,7 @@ eStatus zipEntries(std::span<const eArchiveEntry> entries, eBuffer& file)
 eStatus packArchive(const eMemoryMap& map, eBuffer& file)
 {
     if (file.size() > kMaxDocumentSize - kDesBlockSize)
-        return eStatus::failure("The project is larger than a project file can hold.");
+        return eStatus::failure(getText(eText::ProjectTooLarge));
     eProjectCipher cipher;
     if (eStatus status = cipher.initCipherKeys(); !status)
         return status;
@@ -136,14 +136,11 @@ eStatus readArchive(std::span<const std::uint8_t> file, wxXmlDocument& document)
     }
     // A whole entry that reads as nothing was most likely enciphered under other keys.
     if (hasDocument)
-        return eStatus::failure(
-            getText(eText::NotAProject) + "\n\n" +
-            wxString::Format("Its project document cannot be deciphered with the keys of the preference \"%s\"%s: the "
-                             "file may have been saved under other keys.",
-                             eProjectCipher::kKeysPreference,
-                             cipher.hasSecondKeys()
-                                 ? wxString::Format(" or \"%s\"", eProjectCipher::kSecondKeysPreference)
-                                 : wxString()));
+        return eStatus::failure(getText(eText::NotAProject) + "\n\n" +
+                                (cipher.hasSecondKeys()
+                                     ? formatText(eText::ProjectKeysMismatchEither, eProjectCipher::kKeysPreference,
+                                                  eProjectCipher::kSecondKeysPreference)
+                                     : formatText(eText::ProjectKeysMismatch, eProjectCipher::kKeysPreference)));
     return eStatus::failure(getText(eText::NotAProject));
 }
 
@@ -188,7 +185,7 @@ eStatus openProject(eMemoryMap& map, const wxString& path)
 eStatus writeProjectFile(const eMemoryMap& map, const wxString& path, eProjectForm form)
 {
     eBuffer file = xmlToBytes(buildProjectXML(map));
-    eStatus status = file.empty() ? eStatus::failure("The project is not valid XML.") : eStatus();
+    eStatus status = file.empty() ? eStatus::failure(getText(eText::ProjectNotValidXml)) : eStatus();
     if (status && form == eProjectForm::Archive)
         status = packArchive(map, file);
     if (status)

@@ -17,9 +17,12 @@
 #include "Common/Xml.h"
 
 #include <wx/log.h>
+#include <wx/regex.h>
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -99,29 +102,51 @@ public:
         readProjectUserNames(m_map, m_root, m_map.firmwareVersion);
         loadUserFunctions();
         m_conversion.fillNewItems(m_map);
-        for (eMemoryMapEntry& variable : m_map.variables)
-            variable.checkValueInRange();
+        for (eMemoryMapEntry& variable : m_map.variables) {
+            if (variable.checkValueInRange())
+                noteUnusedValue(variable);
+        }
         std::vector<wxString> unused = m_damagedTables;
         std::ranges::copy(m_resampler.keptTables(), std::back_inserter(unused));
-        return {{}, warning(misfits), std::move(unused), m_skippedFunctions.functions};
+        return {{}, warning(misfits), std::move(unused), m_unusedValues, m_skippedFunctions.functions};
     }
 
 private:
     void loadVariable(const wxXmlNode& symbol)
     {
         const wxString name = getXmlAttribute(&symbol, "name");
-        const std::optional<int> number = parseInt(getXmlAttribute(&symbol, "value", "0"));
+        const wxString text = getXmlAttribute(&symbol, "value", "0");
+        const std::optional<int> number = parseInt(text);
         eMemoryMapEntry* variable = m_map.findVariable(name);
         if (!variable) {
             if (name == kLegacyDbwEnable || name == kLegacyDbwBmwItb)
                 (name == kLegacyDbwEnable ? m_map.legacyDbwEnable : m_map.legacyDbwBmwItb) = number.value_or(0) != 0;
-        } else if (number && !variable->isString() && !variable->isStruct()) {
-            variable->setValue(m_conversion.convertVariable(name, *number));
-            noteIfUnconverted(name);
-        } else if (!readVariableSymbol(*variable, symbol)) {
-            wxLogGeneric(wxLOG_Status, "Warning: Cannot parse value for symbol %s", name);
-            variable->setDefaultValue();
+            return;
         }
+        m_texts[variable->name] = variable->isStruct() ? wxString(getXmlAttribute(&symbol, "data")) : text;
+        if (number && !variable->isString() && !variable->isStruct()) {
+            noteIfUnconverted(name);
+            if (!variable->takeValue(m_conversion.convertVariable(name, *number)))
+                takeDefault(*variable);
+        } else if (!readVariableSymbol(*variable, symbol)) {
+            takeDefault(*variable);
+        }
+    }
+
+    void takeDefault(eMemoryMapEntry& variable)
+    {
+        variable.setDefaultValue();
+        noteUnusedValue(variable);
+    }
+
+    /// Only a value of the file counts: one that the file lacks is a default anyway.
+    void noteUnusedValue(const eMemoryMapEntry& variable)
+    {
+        const auto text = m_texts.find(variable.name);
+        if (text == m_texts.end() ||
+            std::ranges::find(m_unusedValues, variable.name, &eUnusedValue::name) != m_unusedValues.end())
+            return;
+        m_unusedValues.push_back({variable.name, text->second});
     }
 
     void loadTable(const wxXmlNode& symbol)
@@ -171,21 +196,28 @@ private:
 
     void noteIfUnconverted(const wxString& name)
     {
-        if (m_conversion.lacksWayDown(name))
-            m_unconverted.push_back(g_configTree.labelOf(name));
+        if (m_conversion.lacksWayDown(name) && m_unconvertedNames.insert(name).second)
+            m_unconverted.push_back(g_configTree.pathOf(name, &m_map));
     }
 
     wxString warning(const std::vector<wxString>& misfits) const
     {
         std::vector<wxString> paragraphs;
-        const bool namesUnused = m_unused == eUnusedTables::TakeDefaults;
+        const bool namesUnused = m_unused != eUnusedTables::AreLeftOut;
         if (namesUnused && !m_damagedTables.empty()) {
             std::vector<wxString> labels;
             for (const wxString& name : m_damagedTables)
-                labels.push_back(g_configTree.labelOf(name));
+                labels.push_back(g_configTree.pathOf(name, &m_map));
             paragraphs.push_back("These tables have missing or unreadable cells, and take their default values:\n" +
                                  joinStrings(labels, ", "));
         }
+        // One that is not converted is named below: it is no damage that its number lies beyond the limits here.
+        std::vector<eUnusedValue> damaged;
+        std::ranges::copy_if(m_unusedValues, std::back_inserter(damaged),
+                             [this](const eUnusedValue& value) { return !m_unconvertedNames.contains(value.name); });
+        if (m_unused == eUnusedTables::TakeDefaults && !damaged.empty())
+            paragraphs.push_back(getText(eText::UnusedValuesTakeDefaults) + '\n' +
+                                 describeUnusedValues(damaged, &m_map));
         if (namesUnused && !misfits.empty())
             paragraphs.push_back(trimmed(joinStrings(misfits, {})));
         if (!m_skippedFunctions.warning.empty())
@@ -204,6 +236,10 @@ private:
     eProjectTableReader m_resampler;
     std::vector<wxString> m_damagedTables;
     std::vector<wxString> m_unconverted;
+    std::set<wxString> m_unconvertedNames;
+    /// The value of each variable that the file holds, as it holds it.
+    std::map<wxString, wxString> m_texts;
+    std::vector<eUnusedValue> m_unusedValues;
     eSkippedFunctions m_skippedFunctions;
 };
 
@@ -219,13 +255,26 @@ bool isPreviousGeneration(const wxXmlDocument& document)
     return projectVersionOf(document) < kFirstV3Version;
 }
 
+wxString previousGenerationImportCommand()
+{
+    // As the menu shows it: without the mnemonic, which some languages give in brackets, and the ellipsis.
+    const auto plain = [](eText id) {
+        static const wxRegEx kMnemonic("\\(&.\\)|&|\\.\\.\\.$");
+        wxString text = getText(id);
+        kMnemonic.ReplaceAll(&text, "");
+        return text;
+    };
+    return plain(eText::MenuFile) + " > " + plain(eText::MenuImportV2Project);
+}
+
 eStatus checkProjectDocument(const wxXmlDocument& document)
 {
     const wxXmlNode* root = document.GetRoot();
     if (!findXmlChild(root, "variables") && !findXmlChild(root, "tables"))
         return eStatus::failure(getText(eText::NotAProject));
     if (isPreviousGeneration(document))
-        return eStatus::failure(getText(eText::V2ProjectsUnsupported));
+        return eStatus::failure(getText(eText::V2ProjectsUnsupported) + ' ' +
+                                formatText(eText::V2ProjectUseImport, previousGenerationImportCommand()));
     return {};
 }
 
@@ -260,4 +309,20 @@ void setProjectTitle(eMemoryMap& map, const wxString& title)
     map.projectFileName = title + "  FV: " + formatFixed(map.projectVersionNumber, 3);
     if (map.isLive())
         workspaceEvents().publish(eWorkspaceEvent::TitleChanged);
+}
+
+wxString describeUnusedValues(const std::vector<eUnusedValue>& values, const eMemoryMap* holding)
+{
+    std::vector<wxString> lines;
+    for (const auto& [name, value] : values) {
+        constexpr std::size_t kShown = 40;
+        const wxString text = value.length() > kShown ? value.Left(kShown) + "..." : value;
+        const eMemoryMapEntry* variable = holding ? holding->findVariable(name) : nullptr;
+        if (variable)
+            lines.push_back(formatText(eText::UnusedValueTaken, g_configTree.pathOf(name, holding), text,
+                                       trimmed(variable->formatValue() + ' ' + variable->getUnit())));
+        else
+            lines.push_back(formatText(eText::UnusedValueKept, g_configTree.pathOf(name), text));
+    }
+    return joinStrings(lines, "\n");
 }

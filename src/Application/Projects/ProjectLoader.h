@@ -10,27 +10,41 @@ class wxXmlDocument;
 #include <set>
 #include <vector>
 
+/// A variable of the file whose value could not be used.
+struct eUnusedValue {
+    wxString name;
+    /// As the file writes it.
+    wxString text;
+    bool operator==(const eUnusedValue&) const = default;
+};
+
 struct eProjectLoad {
     eStatus status;
     /// What the user must know before the project goes to an ECU; empty when everything was loaded.
     wxString warning;
     /// Tables whose elements could not be used, and which hold their defaults.
     std::vector<wxString> unusedTables;
+    /// Variables whose values are no number, or lie beyond their limits, and which hold their defaults.
+    std::vector<eUnusedValue> unusedVariables;
     /// User functions whose elements could not be used, and which are left empty.
     std::set<int> unusedFunctions;
 };
 
-/// What becomes of a table whose element cannot be used.
+/// What becomes of a table or variable whose element cannot be used.
 enum class eUnusedTables {
     /// It takes its default, as in a whole project.
     TakeDefaults,
     /// The caller leaves it out and says so, as an import does: the warning does not name it.
     AreLeftOut,
+    /// Tables take their defaults, and variables are left out for the caller, as the comparator does.
+    ValuesAreLeftOut,
 };
 
 /// The firmware version x 1000 that the document was written for; 0 when that is no number.
 int projectVersionOf(const wxXmlDocument& document);
 bool isPreviousGeneration(const wxXmlDocument& document);
+/// The menu path of the command that brings a previous-generation project over, such as "File > Import ... project".
+wxString previousGenerationImportCommand();
 
 /// Refuses a document that is no project, or one of the previous generation.
 eStatus checkProjectDocument(const wxXmlDocument& document);
@@ -46,3 +60,6 @@ eStatus loadProjectXML(eMemoryMap& map, const wxXmlDocument& document, const wxS
 
 /// Names the project after `title` and the version of the document loaded last.
 void setProjectTitle(eMemoryMap& map, const wxString& title);
+
+/// One line for each value: where the tree has it, what the file holds, and what `holding` took in its place.
+wxString describeUnusedValues(const std::vector<eUnusedValue>& values, const eMemoryMap* holding = nullptr);

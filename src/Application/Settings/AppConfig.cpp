@@ -53,8 +53,8 @@ void eAppConfig::load()
 
     wxString keptAs;
     m_fileUnread = !keepDamagedFile(path, &keptAs);
-    showError("The settings could not be read, so the default settings are used.\n\n" + loaded.reason() +
-              (m_fileUnread ? wxString() : "\n\nThe file was kept as '" + keptAs + "'."));
+    showError(formatText(eText::SettingsNotRead, loaded.reason()) +
+              (m_fileUnread ? wxString() : "\n\n" + formatText(eText::FileKeptAs, keptAs)));
 }
 
 void eAppConfig::save()
@@ -66,7 +66,7 @@ void eAppConfig::save()
         status = saveXmlFile(makeConfigXml(*this, g_keyMap), path);
     }
     if (!status)
-        showError("The settings could not be saved.\n\n" + status.reason());
+        showError(formatText(eText::SettingsNotSaved, status.reason()));
 }
 
 int eAppConfig::getOption(eOption id) const

@@ -53,9 +53,8 @@ wxString toFolderName(const wxString& name, const wxString& identity)
 wxString askDeviceName(const wxString& identity)
 {
     const std::optional<wxString> answer = userPrompts().askText({
-        .prompt = "New device detected. Please enter device name.\n"
-                  "All projects will be save in directory of device name.",
-        .caption = "Enter new device name",
+        .prompt = getText(eText::AskNewDeviceName),
+        .caption = getText(eText::EnterNewDeviceName),
         .initial = identity,
         .hasCancel = false,
     });
@@ -164,9 +163,7 @@ eStatus eDeviceManager::writeRegister()
         wxString keptAs;
         if (eStatus status = keepDamagedFile(path, &keptAs); !status)
             return status;
-        userPrompts().showMessage(
-            {.text = wxString::Format("The list of known devices could not be read. It was kept as '%s'.", keptAs),
-             .icon = eMessageIcon::Warning});
+        userPrompts().showMessage({.text = formatText(eText::DeviceListKept, keptAs), .icon = eMessageIcon::Warning});
     }
     m_registerUnread = false;
 

@@ -49,6 +49,8 @@ public:
     /// The root of the register.
     wxString getDevicesDocumentsPath() const;
     eConfigLocation getConfigLocation() const { return m_configLocation; }
+    /// The register's file, below the root of the register.
+    wxString registerPath() const;
 
     /// Begins and ends with a separator; it is appended to a root.
     static wxString getModelFolder();
@@ -68,7 +70,6 @@ public:
     std::function<void(const wxString& path)> saveDesktops;
 
 private:
-    wxString registerPath() const;
     void registerDevice(const wxString& identity);
     eStatus writeRegister();
 

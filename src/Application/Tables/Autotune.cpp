@@ -6,6 +6,7 @@
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Tables/AutotuneBlend.h"
 #include "Application/Tables/Table3DCfg.h"
+#include "Common/Texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +107,8 @@ std::vector<eAutotuneCell> tuneCells(const std::vector<eAutotuneSample>& samples
         const eCellSums& sum = sums[cell];
         const int count = static_cast<int>(std::min(std::lround(sum.weight), long{kMaxSampleCount}));
         const int currentVe = truncateToInt(static_cast<float>(current[cell] * kVeScale));
-        if (sum.weight <= kMinWeight) {
+        // A cell that its samples always blended with the others alike would be proposed by its neighbours' guess.
+        if (sum.weight <= kMinWeight || fit.distinctness(cell) < kMinDistinctness) {
             cells.push_back({.proposedVe = currentVe, .sampleCount = count});
             continue;
         }
@@ -144,12 +146,12 @@ eStatus eAutotune::run(const eMemoryMap& model, eFrameStore& log, const eLogMap&
 eStatus eAutotune::prepare(const eMemoryMap& model, const eLogMap& logMap, eAutotuneJob& job) const
 {
     if (!model.findVariable(vars::fuelingType))
-        return autotuneLacks("variable", vars::fuelingType);
+        return autotuneLacks(eText::AutotuneLacksVariable, vars::fuelingType);
     const std::string_view tableName = settings.veTableNumber == 2 ? tables::veTable2 : tables::veTable;
     const std::string_view loadBins = autotuneLoadBins(model);
     for (const std::string_view name : {tableName, loadBins, tables::rpmBins}) {
         if (!model.findTable(name))
-            return autotuneLacks("table", name);
+            return autotuneLacks(eText::AutotuneLacksTable, name);
     }
     if (eStatus status = eAutotuneChannels::find(logMap, job.channels); !status)
         return status;
@@ -202,7 +204,7 @@ eStatus eAutotune::applyProposedVe(const eTable3DCfg& view, const eCellRange& se
         return {};
     eMemoryMapTblEntry* table = view.model().findTable(m_tableName);
     if (!table || table->width != m_width || table->height != m_height)
-        return eStatus::failure("The proposal was made for another firmware's VE table. Run autotune again.");
+        return eStatus::failure(getText(eText::AutotuneProposalStale));
 
     eModelEdit edit(view.model(), "Autotune " + g_configTree.labelOf(table->name));
     const float share = static_cast<float>(percent) / 100;

@@ -23,6 +23,11 @@ constexpr float kTravelAndLagSeconds = 0.15F;
 constexpr float kMinRpm = 300;
 
 constexpr double kPriorWeight = 0.5;
+/// Cells from the one judged, either way, whose values `distinctness` leaves open; those beyond are taken as known.
+constexpr int kDistinctnessReach = 2;
+/// What a cell holds to in `distinctness`, as a share of what its readings tell of it alone: variations of the blend
+/// smaller than this, such as those of an idle that hunts a little, tell the cells apart no better than one blend.
+constexpr double kShapePrior = 0.05;
 constexpr int kMaxSweeps = 400;
 constexpr double kSettled = 1e-5;
 
@@ -108,6 +113,60 @@ std::vector<double> eBlendFit::solve(const std::vector<double>& priors, std::vec
             break;
     }
     return values;
+}
+
+double eBlendFit::distinctness(int cell) const
+{
+    const double own = determination(cell);
+    if (own <= 0)
+        return 0;
+    // What is left of the prior's uncertainty, with the surroundings unknown as well, is the prior's weight times the
+    // cell's entry of the inverse of their coupling.
+    const int x = cell % m_width;
+    const int y = cell / m_width;
+    std::vector<int> cells;
+    for (int dy = -kDistinctnessReach; dy <= kDistinctnessReach; ++dy) {
+        for (int dx = -kDistinctnessReach; dx <= kDistinctnessReach; ++dx) {
+            if (x + dx >= 0 && x + dx < m_width && y + dy >= 0 && y + dy < m_height)
+                cells.push_back(cell + dx + dy * m_width);
+        }
+    }
+    const std::size_t size = cells.size();
+    std::vector<double> matrix(size * size);
+    for (std::size_t row = 0; row < size; ++row) {
+        for (std::size_t column = 0; column < size; ++column) {
+            const int dx = cells[column] % m_width - cells[row] % m_width;
+            const int dy = cells[column] / m_width - cells[row] / m_width;
+            if (std::abs(dx) <= 1 && std::abs(dy) <= 1)
+                matrix[row * size + column] = m_coupling[slot(cells[row], cells[column])] / own;
+        }
+        matrix[row * size + row] += kShapePrior;
+    }
+    // Cholesky, then the solution for the cell's unit vector, of which the cell's own entry is wanted.
+    for (std::size_t column = 0; column < size; ++column) {
+        double diagonal = matrix[column * size + column];
+        for (std::size_t k = 0; k < column; ++k)
+            diagonal -= matrix[column * size + k] * matrix[column * size + k];
+        matrix[column * size + column] = std::sqrt(std::max(diagonal, kShapePrior * kShapePrior));
+        for (std::size_t row = column + 1; row < size; ++row) {
+            double sum = matrix[row * size + column];
+            for (std::size_t k = 0; k < column; ++k)
+                sum -= matrix[row * size + k] * matrix[column * size + k];
+            matrix[row * size + column] = sum / matrix[column * size + column];
+        }
+    }
+    const auto ownIndex = static_cast<std::size_t>(std::ranges::find(cells, cell) - cells.begin());
+    // The entry of the inverse is the squared length of the cell's column of the inverse factor.
+    std::vector<double> column(size);
+    double inverse = 0;
+    for (std::size_t row = ownIndex; row < size; ++row) {
+        double sum = row == ownIndex ? 1 : 0;
+        for (std::size_t k = ownIndex; k < row; ++k)
+            sum -= matrix[row * size + k] * column[k];
+        column[row] = sum / matrix[row * size + row];
+        inverse += column[row] * column[row];
+    }
+    return std::clamp(1 - kShapePrior * inverse, 0.0, 1.0);
 }
 
 std::size_t eBlendFit::slot(int cell, int other) const

@@ -46,6 +46,10 @@ public:
                               const std::vector<double>& priorWeights = {}) const;
     /// How much the values tell of the cell alone: its weights squared, summed.
     double determination(int cell) const { return m_coupling[slot(cell, cell)]; }
+    /// How well the values tell the cell from the cells around, however many there are, from 0 to 1: 1 where the ECU
+    /// took it alone, near its share of the blend where that never changed, as at an idle that hunts between four
+    /// cells, and 0 where no value reached it. The values then tell how the blend runs, but not the cell.
+    double distinctness(int cell) const;
 
 private:
     std::size_t slot(int cell, int other) const;
@@ -55,6 +59,10 @@ private:
     std::vector<double> m_coupling;
     std::vector<double> m_right;
 };
+
+/// The `eBlendFit::distinctness` below which a cell's readings cannot be told from its neighbours': it is neither
+/// proposed nor locked.
+inline constexpr double kMinDistinctness = 0.65;
 
 /// Frames from the fuelling of a cycle to the wideband's reading of its exhaust: the cycle itself, the gas's way to the
 /// sensor and the sensor's own lag, as they are on a port-injected engine with the sensor near the manifold.

@@ -4,6 +4,7 @@
 #include "Application/Definitions/Names.h"
 #include "Application/Logging/FrameStore.h"
 #include "Application/Tables/AutotuneBlend.h"
+#include "Common/Texts.h"
 
 #include <algorithm>
 #include <array>
@@ -170,7 +171,7 @@ eStatus eAutotuneChannels::find(const eLogMap& logMap, eAutotuneChannels& channe
     for (const eInput& input : kInputs) {
         const eLogMapEntry* channel = logMap.findEntry(input.name);
         if (!channel)
-            return autotuneLacks("log channel", input.name);
+            return autotuneLacks(eText::AutotuneLacksChannel, input.name);
         channels.inputs.push_back(*channel);
     }
     for (const eInput& input : kWarmUpInputs) {
@@ -262,8 +263,7 @@ bool isSteadyFrame(const eLogFrame& frame, const eLogFrame& previous, int frames
            std::abs(rpmRate) <= kMaxRpmRate && !isWidebandFaulty(now) && !isWarmingUp(now);
 }
 
-eStatus autotuneLacks(const char* kind, std::string_view name)
+eStatus autotuneLacks(eText what, std::string_view name)
 {
-    return eStatus::failure(wxString::Format("Autotune needs the %s \"%s\", which this firmware does not have.", kind,
-                                             wxString::FromUTF8(name.data(), name.size())));
+    return eStatus::failure(formatText(what, wxString::FromUTF8(name.data(), name.size())));
 }

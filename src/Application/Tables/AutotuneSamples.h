@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Definitions/LogMapEntry.h"
+#include "Common/Texts.h"
 #include "Platform/Status.h"
 
 #include <array>
@@ -72,4 +73,4 @@ void writeAutotuneVerdicts(eFrameStore& log, const eLogMapEntry& channel, const 
 bool isSteadyFrame(const eLogFrame& frame, const eLogFrame& previous, int frames = 1);
 
 /// The refusal for a `kind` of thing ("table") that the firmware lacks.
-eStatus autotuneLacks(const char* kind, std::string_view name);
+eStatus autotuneLacks(eText what, std::string_view name);

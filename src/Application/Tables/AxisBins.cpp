@@ -68,7 +68,7 @@ eStatus checkEditable(const eTable3DCfg& view, eAxis axis)
 {
     const eMemoryMapTblEntry* bins = view.bins(axis);
     if (!bins || std::min(bins->width, view.binCount(axis)) < 2)
-        return eStatus::failure("An axis with fewer than two bins cannot be changed.");
+        return eStatus::failure(getText(eText::AxisTooFewBins));
     return {};
 }
 
@@ -83,8 +83,7 @@ eStatus moveBins(eTable3DCfg& view, eMemoryMapTblEntry& bins, const char* undoPr
     shapes.reserve(sharing.size());
     for (const eTable3DCfg& other : sharing) {
         if (std::max(other.columnCount(), other.rowCount()) > eResampleGrid::kMaxBins)
-            return eStatus::failure("The axis cannot be changed: the table " + other.table->name +
-                                    " is too large to follow it.");
+            return eStatus::failure(formatText(eText::AxisTableTooLarge, other.table->name));
         shapes.emplace_back(other, bins);
     }
 

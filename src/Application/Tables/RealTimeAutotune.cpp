@@ -65,12 +65,17 @@ eCellGrade gradeOf(double lambdaRatio)
 
 } // namespace
 
+eRealTimeAutotune::eRealTimeAutotune(eTable3DCfg& view) : m_view(view), m_ownImage(tableImage()) {}
+
 std::optional<eText> eRealTimeAutotune::obstacle(const eLogFrame& frame) const
 {
     if (!ecuLink().isConnected())
         return eText::AutotuneNeedsConnection;
     if (!eCellLocks(m_view).exist())
         return eText::AutotuneNeedsNewerFirmware;
+    // An undo, a redo, an edit, a paste or the ECU's data: the cells that were held, and the readings, are stale.
+    if (tableImage() != m_ownImage)
+        return eText::RealTimeAutotuneTableChanged;
     if (reading(channels::RPM, frame) < kMinRpm)
         return eText::AutotuneRpmTooLow;
     if (reading(channels::CLT, frame) < kMinCoolantTemperature)
@@ -119,6 +124,7 @@ std::optional<eRealTimeAutotune::eStep> eRealTimeAutotune::step(const eLogFrame&
     edit->commit();
     if (changed && !isOwnStep)
         m_undoMark = undo.position();
+    m_ownImage = tableImage();
     return step;
 }
 
@@ -273,10 +279,12 @@ bool eRealTimeAutotune::correct(eCell live, eCellLocks& locks)
         const eCellGrade grade = gradeOf(ratio);
         m_grades[{x, y}] = grade;
         const float ve = m_view.cellValue(cell.column, cell.row);
+        // Of the cells that an idle hunts between, the readings tell the blend, not each one.
+        const bool isDistinct = m_fit->distinctness(static_cast<int>(index)) >= kMinDistinctness;
         if (grade == eCellGrade::OnTarget) {
             // A cell that the ECU took little of may be off by more, hidden by its neighbours; the fit of all the
             // readings must find it right as well.
-            if (evidence.weight >= kMinLockShare * evidence.readings &&
+            if (isDistinct && evidence.weight >= kMinLockShare * evidence.readings &&
                 std::abs(fitted[index] / ve - 1) < kAutotuneTolerance)
                 locks.setCellLocked(cell, true);
             else
@@ -289,7 +297,7 @@ bool eRealTimeAutotune::correct(eCell live, eCellLocks& locks)
         // cell that the engine only passes is left alone rather than half corrected.
         const std::int64_t since = m_changedAt[index] == kNever ? m_firstRead[index] : m_changedAt[index];
         const double gain = 1 - std::pow(1 - power * power, static_cast<double>(now - since) / period);
-        if (gain < kMinProgress || m_fit->determination(static_cast<int>(index)) < kMinDetermination)
+        if (gain < kMinProgress || m_fit->determination(static_cast<int>(index)) < kMinDetermination || !isDistinct)
             continue;
         const auto corrected = static_cast<float>(ve + gain * (fitted[index] - ve));
         m_view.setCellValue(cell.column, cell.row, std::clamp(corrected, kMinVe, kMaxVe));
@@ -328,4 +336,16 @@ void eRealTimeAutotune::fillBlock(const eStep& step, eCellLocks& locks)
 std::size_t eRealTimeAutotune::cellCount() const
 {
     return static_cast<std::size_t>(m_view.table->width * m_view.table->height);
+}
+
+std::vector<std::uint8_t> eRealTimeAutotune::tableImage() const
+{
+    const eMemoryMap& model = m_view.model();
+    std::vector<std::uint8_t> image;
+    for (const eMemoryMapTblEntry* table : std::initializer_list<const eMemoryMapTblEntry*>{
+             m_view.table, model.findTable(autotuneLoadBins(model)), model.findTable(tables::rpmBins)}) {
+        if (table)
+            image.insert(image.end(), table->bytes().begin(), table->bytes().end());
+    }
+    return image;
 }

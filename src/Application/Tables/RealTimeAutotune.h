@@ -28,9 +28,10 @@ public:
     };
 
     /// The view shows a VE table, and outlives the session.
-    explicit eRealTimeAutotune(eTable3DCfg& view) : m_view(view) {}
+    explicit eRealTimeAutotune(eTable3DCfg& view);
 
-    /// What to tell the user when the session cannot go on.
+    /// What to tell the user when the session cannot go on: also when the table or its axes were changed by anything
+    /// but the session, for its readings were fuelled by what was there before.
     std::optional<eText> obstacle(const eLogFrame& frame) const;
     /// Takes in the newest frame, and every so often corrects the cells that the frames so far have measured. Nothing
     /// while the last step is still taking effect, or when the frame gives no operating point or no mixture.
@@ -59,6 +60,7 @@ private:
     bool correct(eCell live, eCellLocks& locks);
     void fillBlock(const eStep& step, eCellLocks& locks);
     std::size_t cellCount() const;
+    std::vector<std::uint8_t> tableImage() const;
 
     eTable3DCfg& m_view;
     static constexpr std::int64_t kNever = INT64_MIN / 2;
@@ -82,4 +84,6 @@ private:
     std::map<std::pair<int, int>, eCellGrade> m_grades;
     /// The undo position just after the session's own step, while that is the newest.
     std::optional<int> m_undoMark;
+    /// The bytes of the table and of its axes as the session last saw or left them.
+    std::vector<std::uint8_t> m_ownImage;
 };

@@ -10,9 +10,12 @@
 #include "Application/Tables/ClipboardGrid.h"
 #include "Application/Tables/EngineTorque.h"
 #include "Application/Tables/Table3DCfg.h"
+#include "Application/WorkspaceEvents.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -84,7 +87,7 @@ void eTableEditor::enterText(const wxString& text)
     if (const eMemoryMapTblEntry& table = *m_view.table;
         entry->mode == eEntryMode::Set && !takesValue(table, entry->number)) {
         const auto [low, high] = std::minmax({table.getDisplayMinValue(), table.getDisplayMaxValue()});
-        showError(wxString::Format("The value must lie between %g and %g. Nothing was changed.", low, high));
+        showError(formatText(eText::ValueOutOfRange, low, high));
         return;
     }
     std::unique_ptr<eResampleGrid> lambdaTargets;
@@ -112,6 +115,28 @@ void eTableEditor::modifySelection(int step)
         });
         applyAutoModifyUp();
     });
+}
+
+void eTableEditor::stepBySign(int step, wxUniChar sign)
+{
+    eUndoList& history = m_view.model().undoList;
+    const int before = history.count();
+    modifySelection(step);
+    m_signStep.reset();
+    // An undo, a redo, another window's change or the ECU's own tuning: the step is no longer the newest thing done.
+    m_signStep.emplace(sign, history.count() > before,
+                       history.subscribe(eUndoChange::History, [this] { m_signStep.reset(); }),
+                       workspaceEvents().subscribeToModel([this](const eModelChange&) { m_signStep.reset(); }));
+}
+
+std::optional<wxUniChar> eTableEditor::takeBackSign()
+{
+    const std::optional<eSignStep> step = std::exchange(m_signStep, std::nullopt);
+    if (!step)
+        return {};
+    if (step->recorded)
+        m_view.model().undoList.takeBack();
+    return step->sign;
 }
 
 void eTableEditor::copyValueToNeighbour(eCell offset, bool extend)

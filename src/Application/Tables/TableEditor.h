@@ -2,10 +2,12 @@
 
 #include "Application/Tables/CellSelection.h"
 #include "Application/Tables/CellSmoothing.h"
+#include "Common/Notifier.h"
 
 #include <wx/string.h>
 
 #include <functional>
+#include <optional>
 
 class eTable3DCfg;
 struct eClipboardGrid;
@@ -23,6 +25,13 @@ public:
     void enterText(const wxString& text);
     /// Adds a number of raw units.
     void modifySelection(int step);
+    /// A step by a key that types a sign ('-' or '+'), which may be the start of a signed entry instead.
+    void stepBySign(int step, wxUniChar sign);
+    /// When the user's last act was a step by a sign: takes the step back, on the ECU too and out of the history, and
+    /// gives the sign, with which a digit typed now begins the entry. None when anything came between.
+    std::optional<wxUniChar> takeBackSign();
+    /// Anything else that the user does makes a step by a sign final.
+    void forgetSign() { m_signStep.reset(); }
     /// Moves the cursor by one cell and takes its value along.
     void copyValueToNeighbour(eCell offset, bool extend);
     void equalizeSelection();
@@ -41,6 +50,16 @@ private:
     void change(const char* undoPrefix, const std::function<void()>& write);
     void applyAutoModifyUp();
 
+    struct eSignStep {
+        wxUniChar sign;
+        /// Whether the step added to the history.
+        bool recorded = false;
+        /// Any change of the history or the model after the step ends it, for taking it back would undo that too.
+        eSubscription historyWatch;
+        eSubscription modelWatch;
+    };
+
     eTable3DCfg& m_view;
     mutable eCellSelection m_selection;
+    std::optional<eSignStep> m_signStep;
 };

@@ -63,7 +63,10 @@ eThrottleAutotune::eThrottleAutotune(eMemoryMap& map, const wxXmlDocument& defin
     m_edit.sendOnlyAddedInitMasks();
     try {
         checkPositionInput();
-        loadVariablesXML(map, definition, false);
+        std::vector<eUnusedValue> unused;
+        loadVariablesXML(map, definition, false, &unused);
+        if (!unused.empty())
+            throw eAbort{getText(eText::WizardValuesUnusable) + '\n' + describeUnusedValues(unused)};
         loadTablesXML(map, definition, false);
     } catch (const eAbort& stop) {
         abort(stop.reason);

@@ -45,17 +45,24 @@ bool holdsWholeTable(const wxXmlNode* root, const wxString& name)
     return found;
 }
 
-/// The previous generation named a channel by its index in a fixed log map.
-void convertV2Channels(eUserCanStream& stream)
+/// The previous generation named a channel by its index in a fixed log map. Returns the names that have no namesake,
+/// whose items are left empty.
+std::vector<wxString> convertV2Channels(eUserCanStream& stream)
 {
+    std::vector<wxString> lost;
     for (int index = 0; index < eUserCanStream::kPoolSize; ++index) {
         eUserCANChannel item = stream.item(index);
         if (item.guid == 0)
             continue;
-        const eLogMapEntry* namesake = g_logMap.findEntry(g_logMapV2.getEntry(item.guid).name);
+        const wxString name = g_logMapV2.getEntry(item.guid).name;
+        const eLogMapEntry* namesake = g_logMap.findEntry(name);
+        const wxString shown = name.empty() ? wxString::Format("#%d", item.guid) : name;
+        if (!namesake && std::ranges::find(lost, shown) == lost.end())
+            lost.push_back(shown);
         item.guid = namesake ? namesake->guid : 0;
         stream.setItem(index, item);
     }
+    return lost;
 }
 
 void addCanxChannel(wxXmlNode* frame, const eUserCANChannel& item)
@@ -90,7 +97,8 @@ eStatus saveCanStream(const eMemoryMap& map, const wxString& path)
     return saveXmlFile(document, path);
 }
 
-eStatus loadCanStream(eMemoryMap& map, const wxXmlDocument& document, bool& wasConverted)
+eStatus loadCanStream(eMemoryMap& map, const wxXmlDocument& document, bool& wasConverted,
+                      std::vector<wxString>* lostChannels)
 {
     const std::optional<double> version = parseTypedNumber(getXmlAttribute(document.GetRoot(), "version", "1.0"));
     if (!version)
@@ -111,8 +119,11 @@ eStatus loadCanStream(eMemoryMap& map, const wxXmlDocument& document, bool& wasC
     if (!stream.isWellFormed())
         return refusal("Its messages overlap, or exceed the limits of 8 messages and 32 items.");
     wasConverted = *version < kFirstVersionWithGuids;
-    if (wasConverted)
-        convertV2Channels(stream);
+    if (wasConverted) {
+        std::vector<wxString> lost = convertV2Channels(stream);
+        if (lostChannels)
+            *lostChannels = std::move(lost);
+    }
     std::ranges::copy(userCanBlock(scratch), userCanBlock(map).begin());
     return {};
 }

@@ -1,6 +1,7 @@
 #include "Core/Exports/ExportRun.h"
 
 #include "Common/Text.h"
+#include "Common/Texts.h"
 #include "Platform/Files.h"
 #include "Platform/Preferences.h"
 #include "Platform/UserFolders.h"
@@ -58,6 +59,5 @@ eStatus eExportRun::status() const
 {
     if (m_failures.empty())
         return {};
-    return eStatus::failure("These files could not be written, nor those that depend on them:\n\n" +
-                            joinStrings(m_failures, "\n"));
+    return eStatus::failure(formatText(eText::ExportFilesNotWritten, joinStrings(m_failures, "\n")));
 }

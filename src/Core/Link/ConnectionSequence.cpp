@@ -92,9 +92,7 @@ eConnectionSequence::Outcome eConnectionSequence::stopWhatWasLeftRunning()
         stop = owed.erase(stop);
     }
     if (!stopped.empty())
-        userPrompts().showMessage({"When the link to the ECU was lost, this may still have been running on it. It has "
-                                   "now been stopped:" +
-                                   stopped});
+        userPrompts().showMessage({formatText(eText::ProceduresStoppedAfterLoss, stopped)});
     return Proceed;
 }
 

@@ -1,6 +1,7 @@
 #include "Core/Link/CustomCommand.h"
 
 #include "Common/Bytes.h"
+#include "Common/Texts.h"
 
 #include <algorithm>
 
@@ -69,10 +70,10 @@ wxString procedureName(eCustomCommand::Id id)
 {
     switch (id) {
     case eCustomCommand::Id::OutputTest:
-        return "Output test";
+        return getText(eText::ProcedureOutputTest);
     case eCustomCommand::Id::DiffOilBleed:
-        return "Differential oil bleed";
+        return getText(eText::ProcedureDiffOilBleed);
     default:
-        return wxString::Format("ECU command %d", static_cast<int>(id));
+        return formatText(eText::ProcedureNumbered, static_cast<int>(id));
     }
 }

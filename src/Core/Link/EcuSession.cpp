@@ -1,6 +1,7 @@
 #include "Core/Link/EcuSession.h"
 
 #include "Common/Bytes.h"
+#include "Common/Texts.h"
 
 #include <wx/log.h>
 
@@ -43,8 +44,7 @@ std::optional<eEcuVersionInfo> eEcuSession::takeGreeting()
     }
     std::optional<eEcuVersionInfo> version = eEcuVersionInfo::decode(reply->payload);
     if (!version)
-        fail(wxString::Format("The ECU's version record has %zu bytes, where %zu were expected.", reply->payload.size(),
-                              eEcuVersionInfo::kRecordSize));
+        fail(formatText(eText::VersionRecordSize, reply->payload.size(), eEcuVersionInfo::kRecordSize));
     return version;
 }
 
@@ -115,8 +115,7 @@ std::optional<eEeprom> eEcuSession::readEeprom()
 {
     const std::optional<eBytes> bytes = read(eEcuCommand::ReadEeprom);
     if (bytes && bytes->size() != kEepromPageCount * kEepromPageSize)
-        fail(wxString::Format("The ECU's EEPROM reply has %zu bytes, where %zu were expected.", bytes->size(),
-                              kEepromPageCount * kEepromPageSize));
+        fail(formatText(eText::EepromReplySize, bytes->size(), kEepromPageCount * kEepromPageSize));
     if (!bytes || bytes->size() != kEepromPageCount * kEepromPageSize)
         return std::nullopt;
 

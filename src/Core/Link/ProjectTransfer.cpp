@@ -5,6 +5,7 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/WorkspaceEvents.h"
 #include "Common/Bytes.h"
+#include "Common/Texts.h"
 #include "Core/Link/EcuRecord.h"
 #include "Core/Link/EcuSession.h"
 #include "Core/Link/EepromContents.h"
@@ -102,15 +103,13 @@ bool writeImages(eEcuSession& session, const eMemoryMap& map)
 eStatus makePermanent(eEcuSession& session, eMemoryMap& map)
 {
     if (!session.execute(eEcuCommand::MakePermanent, packedNow()))
-        return eStatus::failure("The ECU has not confirmed that the maps are permanent. They may be lost when it is "
-                                "switched off: check the cable and try again.");
+        return eStatus::failure(getText(eText::PermanentNotConfirmed));
 
     map.storeFlashCopy();
     // Cells are marked by how they differ from the flash copy.
     workspaceEvents().modelChanged({.variables = false});
     if (!writeUserNames(session, map.userNames, map.firmwareVersion))
-        return eStatus::failure("The maps are permanent, but the channel names could not be written to the ECU. "
-                                "Check the cable and try again.");
+        return eStatus::failure(getText(eText::ChannelNamesNotWritten));
     return {};
 }
 
@@ -119,7 +118,7 @@ eStatus restoreDefaults(eEcuSession& session, eMemoryMap& map, eEcuRecord& ecu)
     if (!session.execute(eEcuCommand::RestoreDefaults)) {
         // It may have been done all the same; connecting again finds out.
         session.abandon();
-        return eStatus::failure("The ECU has not confirmed that its defaults are restored. The project is unchanged.");
+        return eStatus::failure(getText(eText::DefaultsNotConfirmed));
     }
     ecu.version.isPasswordProtected = false;
     ecu.acceptedPassword.reset();
@@ -130,7 +129,7 @@ eStatus restoreDefaults(eEcuSession& session, eMemoryMap& map, eEcuRecord& ecu)
     announceNewProjectData();
     if (!writeImages(session, map)) {
         session.abandon();
-        return eStatus::failure("The ECU was reset, but the default project could not be written to it.");
+        return eStatus::failure(getText(eText::DefaultProjectNotWritten));
     }
     return makePermanent(session, map);
 }

@@ -1,6 +1,7 @@
 #include "Core/Link/Uploader.h"
 
 #include "Application/EcuLink.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Core/Link/Connection.h"
 #include "Core/Link/ProjectTransfer.h"
@@ -90,8 +91,7 @@ void eUploader::flushInitMask()
 void eUploader::reportFailure()
 {
     if (std::exchange(m_hasFailed, false))
-        showError("A change could not be sent to the ECU. It is kept in the project.\n\n"
-                  "The project will be compared with the ECU as soon as the ECU answers again.");
+        showError(getText(eText::ChangeNotSent));
 }
 
 void eUploader::reset()

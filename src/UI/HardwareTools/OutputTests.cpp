@@ -47,7 +47,7 @@ void afterStart(bool wasSent)
     if (wasSent)
         sleepFor(500ms);
     else
-        showError("The command could not be sent to the ECU.");
+        showError(getText(eText::CommandNotSent));
 }
 
 int toTenths(double seconds)
@@ -93,10 +93,9 @@ void eEcuProcedureWindow::afterStop(bool wasSent)
     if (wasSent)
         sleepFor(100ms);
     else if (g_communication.isStopOwed(m_procedure))
-        showError("The stop command could not be sent to the ECU: the link to it is lost. It is sent first thing when "
-                  "the ECU is connected again; until then, switch the ECU off if the output is still running.");
+        showError(getText(eText::StopOwed));
     else
-        showError("The stop command could not be sent to the ECU. If the output is still running, switch the ECU off.");
+        showError(getText(eText::StopNotSent));
 }
 
 eOutputTest::eOutputTest(wxWindow* parent) : eEcuProcedureWindow(parent, "Output test", eCustomCommand::Id::OutputTest)

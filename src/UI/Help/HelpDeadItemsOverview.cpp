@@ -31,7 +31,8 @@ eHelpDeadItemsOverview::eHelpDeadItemsOverview(wxWindow* parent, const std::vect
 {
     for (const eDeadHelpItem& item : dead)
         (item.needsDecision() ? m_listed : m_unedited).push_back(item);
-    m_outline.addConfigTree();
+    // The editor has told of any file that it cannot read.
+    static_cast<void>(m_outline.addConfigTree());
 
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     columns->Add(createDeadColumn(), 1, wxEXPAND);

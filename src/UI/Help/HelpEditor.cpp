@@ -130,11 +130,11 @@ void eHelpEditor::populateTree()
 {
     loadEntry(std::nullopt);
     m_outline = {};
-    m_outline.addConfigTree();
-    m_outline.addMiscItems();
-    const eStatus general = m_outline.addGeneralHelp();
+    wxString failures;
+    for (const eStatus& read : {m_outline.addConfigTree(), m_outline.addMiscItems(), m_outline.addGeneralHelp()})
+        failures << (read || failures.empty() ? "" : "\n") << read.reason();
     m_tree->populate();
-    reportFailure(general);
+    reportFailure(failures.empty() ? eStatus() : eStatus::failure(failures));
 }
 
 void eHelpEditor::select(const eHelpTopic& topic)
@@ -244,7 +244,10 @@ void eHelpEditor::removeDeadItems()
 {
     if (!saveAll())
         return;
-    eHelpDeadItemsOverview overview(this, findDeadItems());
+    eStatus unreadable;
+    std::vector<eDeadHelpItem> dead = findDeadItems(&unreadable);
+    reportFailure(unreadable);
+    eHelpDeadItemsOverview overview(this, dead);
     if (overview.ShowModal() == wxID_OK)
         populateTree();
     else

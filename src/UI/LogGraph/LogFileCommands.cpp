@@ -55,7 +55,7 @@ std::optional<bool> openLogFileAside(const wxString& path, bool append)
         path.Lower().EndsWith(kLoggerFileExtension) ? eLogFileKind::DataLogger : eLogFileKind::Log;
     const std::unique_ptr<eLogLoad> load = g_logRecorder.startLoad(path, kind, append);
     // The program is closing: the read is abandoned, and stops as the load goes.
-    if (!waitShowingProgress(append ? "Append data log" : "Open data log", *load) ||
+    if (!waitShowingProgress(getText(append ? eText::AppendDataLog : eText::OpenDataLog), *load) ||
         (g_mainFrame && g_mainFrame->isEnding()))
         return std::nullopt;
     if (load->isCancelled())
@@ -68,7 +68,7 @@ std::optional<bool> openLogFileAside(const wxString& path, bool append)
     wxON_BLOCK_EXIT_OBJ0(g_logRecorder, eLogRecorder::releaseLiveFrames);
     if (append && !load->linesUpWith(g_frameStore.tailOffset())) {
         load->layOutFor(g_frameStore.tailOffset());
-        if (!waitShowingProgress("Append data log", *load) || (g_mainFrame && g_mainFrame->isEnding()))
+        if (!waitShowingProgress(getText(eText::AppendDataLog), *load) || (g_mainFrame && g_mainFrame->isEnding()))
             return std::nullopt;
         if (load->isCancelled())
             return false;
@@ -87,15 +87,19 @@ bool chooseAndOpenLog(bool append)
 {
     if (!append && !settleUnsavedLog(eLogLoss::Open))
         return false;
-    const std::optional<wxString> path = askFileInWorkingFolder(
-        {eFileRequest::Purpose::Open, append ? "Append data log" : "Open data log", {}, {}, kOpenFilter});
+    const std::optional<wxString> path =
+        askFileInWorkingFolder({eFileRequest::Purpose::Open,
+                                getText(append ? eText::AppendDataLog : eText::OpenDataLog),
+                                {},
+                                {},
+                                kOpenFilter});
     return path && openLogFileAside(*path, append).has_value();
 }
 
 bool saveLogAs()
 {
     const wxString filter = wxString::Format("Data log files (*%s)|*%s", kLogFileExtension, kLogFileExtension);
-    const std::optional<wxString> path = askFileToSave("Save data log", filter);
+    const std::optional<wxString> path = askFileToSave(getText(eText::SaveDataLog), filter);
     return path && saveLogTo(*path);
 }
 
@@ -106,7 +110,7 @@ bool saveLogTo(const wxString& path)
         ++g_shownSaves;
         wxON_BLOCK_EXIT0([] { --g_shownSaves; });
         // The program is closing: the save goes on, and the program waits for it once its windows are gone.
-        if (!waitShowingProgress("Save data log", *save))
+        if (!waitShowingProgress(getText(eText::SaveDataLog), *save))
             return false;
     }
     g_logRecorder.collectSaves();
@@ -122,10 +126,9 @@ bool waitForLogSaves()
     if (g_shownSaves > 0)
         return false;
     constexpr double kPercent = 100;
-    const wxString text = g_mainFrame && g_mainFrame->isRestarting()
-                              ? "The program restarts once the log is saved. Cancel keeps it open."
-                              : "The program ends once the log is saved. Cancel keeps it open.";
-    const auto progress = userPrompts().startProgress("Save data log", text, true);
+    const wxString text = g_mainFrame && g_mainFrame->isRestarting() ? getText(eText::LogSavedThenRestart)
+                                                                     : getText(eText::LogSavedThenExit);
+    const auto progress = userPrompts().startProgress(getText(eText::SaveDataLog), text, true);
     bool waits = true;
     // Cut short, the program closes without the questions of exiting, and waits for the saves once its windows are
     // gone.
@@ -141,7 +144,8 @@ bool settleUnsavedLog(eLogLoss loss)
 {
     if (!g_logRecorder.hasUnsavedLog())
         return true;
-    static constexpr const char* kBefore[] = {"exiting", "clearing it", "opening another log", "restarting"};
+    static constexpr eText kBefore[] = {eText::AskSaveLogBeforeExit, eText::AskSaveLogBeforeClear,
+                                        eText::AskSaveLogBeforeOpen, eText::AskSaveLogBeforeRestart};
     const auto lengthOf = [](std::uint64_t frames) {
         return formatLogTime(static_cast<double>(frames) / eLogFrame::kPerSecond);
     };
@@ -149,8 +153,7 @@ bool settleUnsavedLog(eLogLoss loss)
     const std::optional<eLogRecorder::eSavedPart> saved = g_logRecorder.savedPart();
     const wxString text =
         saved ? formatText(eText::AskSaveLogRecordedSinceSave, saved->path, lengthOf(saved->framesAfter))
-              : wxString::Format("The log (%s long) has not been saved. Do you want to save it before %s?",
-                                 lengthOf(g_frameStore.size()), kBefore[static_cast<int>(loss)]);
+              : formatText(kBefore[static_cast<int>(loss)], lengthOf(g_frameStore.size()));
     const eAnswer answer = userPrompts().showMessage({.text = text,
                                                       .caption = getText(eText::PleaseConfirm),
                                                       .buttons = eButtons::YesNoCancel,
@@ -164,7 +167,7 @@ void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int marke
         markerA == markerB ? g_frameStore.size() : static_cast<std::size_t>(std::abs(markerB - markerA));
     const std::optional<eCsvSettings> settings = showCsvExportOptions(frames);
     const std::optional<wxString> path =
-        settings ? askFileToSave("Export to CSV", "CSV files *.csv|*.csv") : std::nullopt;
+        settings ? askFileToSave(getText(eText::ExportToCsv), "CSV files *.csv|*.csv") : std::nullopt;
     if (!settings || !path)
         return;
 

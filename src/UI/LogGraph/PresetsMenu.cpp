@@ -27,7 +27,9 @@ void appendPresets(wxMenu& menu, const std::vector<ePresetNode>& nodes, eLogPage
 
 void savePreset(const eLogPage& page)
 {
-    const wxString name = userPrompts().askText({"Preset name: ", "Save Preset", {}}).value_or(wxString());
+    const wxString name = userPrompts()
+                              .askText({getText(eText::PresetNamePrompt), getText(eText::SavePresetCaption), {}})
+                              .value_or(wxString());
     if (name.empty())
         return;
     reportFailure(saveAsPreset(name, page, g_logMap));

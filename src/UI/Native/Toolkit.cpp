@@ -141,6 +141,12 @@ bool closeToolkitPopups()
     return closed;
 }
 
+wxUniChar characterOfKey(const wxKeyEvent& keyDown)
+{
+    // The raw code is GDK's key value, in which the modifiers are applied.
+    return static_cast<wxUniChar>(gdk_keyval_to_unicode(keyDown.GetRawKeyCode()));
+}
+
 double textResolution()
 {
     constexpr double kUsualDpi = 96;

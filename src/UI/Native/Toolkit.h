@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class wxKeyEvent;
 class wxWindow;
 
 /// Must run before GTK starts: overlapping document windows need X11 and real scroll bars.
@@ -18,6 +19,10 @@ bool isInputGrabbed();
 /// Closes, as the user would by their close boxes or Escape, what the toolkit runs in a loop of its own: message
 /// boxes, file choosers and menus, which `wxDialog::EndModal` does not reach. True when one was shown.
 bool closeToolkitPopups();
+
+/// The character that a key-down types with its modifiers, such as '+' for Shift+'=' on a US keyboard, where the
+/// event's own key code is that of the key alone. 0 for a key that types none.
+wxUniChar characterOfKey(const wxKeyEvent& keyDown);
 
 /// The resolution for which text is sized.
 double textResolution();

@@ -165,5 +165,5 @@ void eSetPasswordDialog::writeComment() const
     // Without an ECU, a comment that was left alone is no loss.
     const bool matters = g_communication.isWritable() || comment != g_communication.getPasswordComment();
     if (!g_communication.writePswdCommentToECU(comment) && matters)
-        showError("The password comment could not be written to the ECU. Connect the ECU and enter it again.");
+        showError(getText(eText::PasswordCommentNotWritten));
 }

@@ -17,6 +17,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -102,16 +103,32 @@ void eVariablesWindow::prepareShow()
 {
     showRows();
     measureColumns();
-    // The category row and the rows shown; rows that a rule shows later scroll.
+    setBodySize(fittedBodySize(g_childrenManager.client()->GetClientSize().y - decorationSize().y));
+    placeSplitter();
+}
+
+wxSize eVariablesWindow::fittedBodySize(int room) const
+{
     const auto shownRows = std::ranges::count_if(m_rows, &eRow::isShown);
     const int rowsHeight = static_cast<int>(shownRows + 1) * m_grid->GetRowHeight();
     wxSize size(std::max(scaled(kUsualWidth), m_labelWidth + m_valueWidth),
                 rowsHeight + m_grid->GetWindowBorderSize().y);
-    const int room = g_childrenManager.client()->GetClientSize().y - decorationSize().y;
     if (room > 0 && room < size.y)
         size = {size.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_grid), room};
-    setBodySize(size);
-    placeSplitter();
+    return size;
+}
+
+void eVariablesWindow::growToShownRows()
+{
+    const auto shownRows = std::ranges::count_if(m_rows, &eRow::isShown);
+    if (std::exchange(m_shownRowCount, shownRows) >= shownRows || !IsShown() || isMaximized())
+        return;
+    // Down to the desktop's lower edge, where the window stands.
+    const int room = g_childrenManager.client()->GetClientSize().y - GetPosition().y - decorationSize().y;
+    const wxSize fitted = fittedBodySize(room);
+    const wxSize body = bodySize();
+    if (body.y < fitted.y)
+        setBodySize({std::max(body.x, fitted.x), fitted.y});
 }
 
 void eVariablesWindow::prepareHide()
@@ -133,6 +150,7 @@ void eVariablesWindow::showRows()
         m_rows[i].isEnabled = m_rows[i].isEnabled && !isReadOnly;
         showRow(m_rows[i]);
     }
+    growToShownRows();
     m_grid->Refresh();
 }
 

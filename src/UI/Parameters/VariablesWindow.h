@@ -31,6 +31,10 @@ private:
     void createToolbar();
     void refreshIfNeeded();
     void showRows();
+    /// The heading and every shown row, in no more height than `room`; a scroll bar takes the rest.
+    wxSize fittedBodySize(int room) const;
+    /// Rows that a rule has just shown get room, as those shown when the window opened did.
+    void growToShownRows();
     void buildRows(const std::vector<eBlockRow>& rows);
     void showRow(const eRow& row);
     void reportFaultyDefinition() const;
@@ -56,4 +60,5 @@ private:
     std::vector<eRow> m_rows;
     int m_labelWidth = 0;
     int m_valueWidth = 0;
+    std::ptrdiff_t m_shownRowCount = 0;
 };

@@ -37,5 +37,5 @@ void eVehicleVin::OnApprove(wxCommandEvent& event)
     if (g_communication.writeVINToECU(m_vin->GetValue().Upper()))
         event.Skip();
     else
-        showError("The VIN could not be written. The ECU keeps the one that it had.");
+        showError(getText(eText::VinNotWritten));
 }

@@ -53,7 +53,7 @@ void exportSelectedData(const ePreselection& preselection)
                                              .filter = "Partial project files (*" + extension + ")|*" + extension});
     if (!path)
         return;
-    reportOutcome(savePartialProject(g_memoryMap, *path, *selection), "Selected data exported");
+    reportOutcome(savePartialProject(g_memoryMap, *path, *selection), getText(eText::SelectedDataExported));
 }
 
 /// Cancelling is no failure.
@@ -66,10 +66,8 @@ eStatus importFile(const wxString& path, const ePreselection& preselection)
     if (eStatus status = source.load(document, g_memoryMap); !status)
         return status;
 
-    const auto selection = askSelection(
-        eText::ImportSelectedData,
-        "Select the variables, tables and functions to import. Table axis bins are imported automatically.",
-        eSelectionTree(source.model(), &source.contents()), preselection);
+    const auto selection = askSelection(eText::ImportSelectedData, getText(eText::SelectToImport),
+                                        eSelectionTree(source.model(), &source.contents()), preselection);
     if (!selection)
         return {};
     if (eStatus status = source.importInto(g_memoryMap, *selection); !status)
@@ -77,7 +75,7 @@ eStatus importFile(const wxString& path, const ePreselection& preselection)
     workspaceEvents().publish(eWorkspaceEvent::TreeLabelsChanged);
     if (!writeProjectToEcu(true, false))
         return eStatus::failure(getText(eText::ImportUploadFailed));
-    g_mainFrame->statusBar().showNotice("Selected data imported");
+    g_mainFrame->statusBar().showNotice(getText(eText::SelectedDataImported));
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "UI/Projects/ProjectCompare.h"
 
+#include "Application/WorkspaceEvents.h"
 #include "Common/UserPrompts.h"
 #include "UI/Widgets/FileChooser.h"
 #include "UI/Widgets/MenuActions.h"
@@ -58,6 +59,7 @@ eProjectCompare::eProjectCompare(std::shared_ptr<eProjectComparison> comparison)
     m_list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &eProjectCompare::OnListRightClick, this);
     showView(false);
     subscribeForLife(eWindowChange::Data, [this] { refreshData(); });
+    m_saved = workspaceEvents().subscribe(eWorkspaceEvent::TitleChanged, [this] { refreshData(); });
 }
 
 void eProjectCompare::refreshData()

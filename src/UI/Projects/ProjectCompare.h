@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Projects/ProjectComparison.h"
+#include "Common/Notifier.h"
 #include "UI/Workspace/ChildFrame.h"
 
 class eReportList;
@@ -26,4 +27,6 @@ private:
     wxStaticText* m_summary;
     std::vector<eDifference> m_rows;
     bool m_showTables = false;
+    /// A save changes the title, and may have written the compared file.
+    eSubscription m_saved;
 };

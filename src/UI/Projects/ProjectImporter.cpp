@@ -40,8 +40,8 @@ void runImport()
 {
     if (!confirm(eText::AskV2Import, eText::Information))
         return;
-    const auto path =
-        userPrompts().askFile({.title = "Import Project", .folder = ".", .filter = "Project files (*.qyxg)|*.qyxg"});
+    const auto path = userPrompts().askFile(
+        {.title = getText(eText::ImportProjectDialog), .folder = ".", .filter = "Project files (*.qyxg)|*.qyxg"});
     if (!path || !settleUnsavedChanges() ||
         (g_communication.isConnected() && !confirm(eText::AskWriteProjectToEcu, eText::PleaseConfirm)))
         return;
@@ -96,8 +96,9 @@ eProjectImporter::eProjectImporter(wxWindow* parent, eImportLog log)
 
 void eProjectImporter::OnSaveImportLog(wxCommandEvent&)
 {
-    const auto path = userPrompts().askFile(
-        {.purpose = eFileRequest::Purpose::Save, .title = "Save import log file", .filter = "Text file (*.txt)|*.txt"});
+    const auto path = userPrompts().askFile({.purpose = eFileRequest::Purpose::Save,
+                                             .title = getText(eText::SaveImportLog),
+                                             .filter = "Text file (*.txt)|*.txt"});
     if (!path)
         return;
     if (const eStatus status = safeReplace(*path, m_log.plainText().utf8_string()))

@@ -113,8 +113,7 @@ bool confirmOpening(const wxString& warning, int projectVersion, std::optional<i
 /// The answers were about the ECU, or the lack of one, that was there when the questions began.
 eStatus checkSameEcu(std::optional<int> ecu)
 {
-    return ecu == ecuVersion() ? eStatus()
-                               : eStatus::failure("The connection has changed meanwhile. The project was not changed.");
+    return ecu == ecuVersion() ? eStatus() : eStatus::failure(getText(eText::ConnectionChangedProjectKept));
 }
 
 void writeToEcu()

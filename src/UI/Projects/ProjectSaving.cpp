@@ -14,7 +14,7 @@ namespace {
 
 bool saveTo(const wxString& path, eProjectForm form)
 {
-    return reportOutcome(saveProject(g_memoryMap, path, form), "Project saved");
+    return reportOutcome(saveProject(g_memoryMap, path, form), getText(eText::ProjectSavedNotice));
 }
 
 /// The name of the project's file with another ending; empty when it has no file.
@@ -53,11 +53,10 @@ bool settleUnsavedChanges()
 {
     if (!hasUnsavedChanges())
         return true;
-    const eAnswer answer =
-        userPrompts().showMessage({.text = "The project has unsaved changes. Do you want to save them?",
-                                   .caption = getText(eText::PleaseConfirm),
-                                   .buttons = eButtons::YesNoCancel,
-                                   .icon = eMessageIcon::Warning});
+    const eAnswer answer = userPrompts().showMessage({.text = getText(eText::AskSaveProjectChanges),
+                                                      .caption = getText(eText::PleaseConfirm),
+                                                      .buttons = eButtons::YesNoCancel,
+                                                      .icon = eMessageIcon::Warning});
     return answer == eAnswer::Yes ? saveOpenProject() : answer == eAnswer::No;
 }
 

@@ -48,7 +48,7 @@ void eScopeProgressDialog::run()
 {
     // Waiting would blame the wiring, and then fetch an old capture.
     if (!g_communication.sendStartScope() && g_communication.isConnected()) {
-        showError("The ECU did not start the scope capture.");
+        showError(getText(eText::ScopeNotStarted));
         return;
     }
     g_communication.setLogProcessor(this);

@@ -60,7 +60,7 @@ private:
         if (wasReset)
             EndModal(wxID_OK);
         else
-            showError("The ECU did not carry the command out. Its logbook is unchanged.");
+            showError(getText(eText::LogbookCommandNotDone));
     }
 
     int m_rowCount = 0;
@@ -99,7 +99,7 @@ void calibrateWbo()
                                    .buttons = eButtons::OkCancel}) != eAnswer::Ok)
         return;
     if (!g_communication.sendCalibrateWbo()) {
-        showError("The ECU did not carry the calibration out.");
+        showError(getText(eText::CalibrationNotDone));
         return;
     }
     userPrompts().showMessage({.text = getText(eText::WboCalibrated), .caption = getText(eText::WboCalibration)});

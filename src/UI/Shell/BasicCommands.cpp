@@ -20,9 +20,9 @@ namespace {
 void makePermanent()
 {
     const eStatus status = g_communication.makeMapsPermanent();
-    reportOutcome(status, "Maps made permanent");
+    reportOutcome(status, getText(eText::MapsMadePermanent));
     if (const eStatus copied = status ? saveQuickCopy() : eStatus(); !copied)
-        showError("The maps are permanent, but their backup could not be saved.\n\n" + copied.reason());
+        showError(formatText(eText::BackupNotSaved, copied.reason()));
     // The marks of modified cells are gone.
     g_childrenManager.refreshAllChildren(false);
 }
@@ -47,10 +47,11 @@ void restoreDefaults()
         return;
     // An ECU plugged in while the question was open is not the one that the user agreed to wipe.
     if (meansEcu != g_communication.isConnected()) {
-        showError("The connection has changed meanwhile. Nothing was restored.");
+        showError(getText(eText::ConnectionChangedNothingRestored));
         return;
     }
-    reportOutcome(meansEcu ? g_communication.restoreDefaultsFlow() : restoreProjectDefaults(), "Defaults restored");
+    reportOutcome(meansEcu ? g_communication.restoreDefaultsFlow() : restoreProjectDefaults(),
+                  getText(eText::DefaultsRestored));
 }
 
 void showUndoList()

@@ -62,7 +62,7 @@ bool loadNewestDefinitions(std::future<eDefinitionFiles>& files)
 {
     const eStatus status = loadProjectDefinition(files.get());
     if (!status) {
-        showError(getText(eText::DefaultDefinitionMissing) + "\n\n" + status.reason());
+        showError(formatText(eText::DefaultDefinitionMissing, g_appTitle) + "\n\n" + status.reason());
         userPrompts().exitProgram(kExitWithoutDefinitions);
     }
     return static_cast<bool>(status);

@@ -28,6 +28,9 @@ constexpr const char* kAutotuneBlock = "VE table 1";
 /// The window borrows the VE table's block, but is a window of its own.
 bool findAutotuneBlock(eWindowRequest& request)
 {
+    // Results go with the program, and a stored desktop would bring back an empty window at every start.
+    if (g_childrenManager.isLoadingDesktops() && !g_autotune.hasRun())
+        return false;
     const eTreeNode* node = g_configTree.findNode(kAutotuneItem, kAutotuneBlock, false);
     request.block = node ? node->asBlock() : nullptr;
     if (!request.block)
@@ -86,7 +89,8 @@ bool runAutotunePass()
     wxON_BLOCK_EXIT_OBJ0(g_logRecorder, eLogRecorder::releaseAutosaves);
     eAutotunePass pass(std::move(job), g_frameStore);
     {
-        const auto progress = userPrompts().startProgress(getText(eText::Autotune), "Tuning from the log", true);
+        const auto progress =
+            userPrompts().startProgress(getText(eText::Autotune), getText(eText::TuningFromLog), true);
         const bool waited = runEventsWhile([&] {
             // The session's end closes the progress window, also from the events that its update runs.
             if (!progress->update(pass.progress()) || (g_mainFrame && g_mainFrame->isEnding()))

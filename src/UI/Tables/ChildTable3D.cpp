@@ -60,11 +60,8 @@ void explainMissingOpenGLOnce()
     if (std::exchange(explained, true))
         return;
     // Later, for the window may be one of many that a desktop is loading.
-    g_childrenManager.client()->CallAfter([] {
-        userPrompts().showMessage(
-            {.text = "The 3D graph needs OpenGL, which this display does not offer. Tables open without it.",
-             .caption = "3D graph"});
-    });
+    g_childrenManager.client()->CallAfter(
+        [] { userPrompts().showMessage({.text = getText(eText::NoOpenGl), .caption = getText(eText::Graph3D)}); });
 }
 
 } // namespace
@@ -122,8 +119,13 @@ void eChildTable3D::setDesktopState(const eDesktopState& state)
 void eChildTable3D::updateLive()
 {
     followModel();
-    if (mirrorsAutotune())
+    if (mirrorsAutotune()) {
+        if (!m_ownSelection)
+            m_ownSelection = grid().selection();
         grid().setSelection(*g_autotune.autotuneSelection);
+    } else {
+        restoreOwnSelection();
+    }
     grid().followEngine();
     if (m_realTimeAutotune)
         stepRealTimeAutotune();
@@ -160,7 +162,16 @@ void eChildTable3D::prepareHide()
 void eChildTable3D::activationChanged(bool active)
 {
     stopRealTimeAutotune();
+    // Before a key can reach the grid.
+    if (active)
+        restoreOwnSelection();
     eChildTable::activationChanged(active);
+}
+
+void eChildTable3D::restoreOwnSelection()
+{
+    if (m_ownSelection)
+        grid().setSelection(*std::exchange(m_ownSelection, std::nullopt));
 }
 
 void eChildTable3D::toggleRealTimeAutotune()
@@ -199,7 +210,7 @@ void eChildTable3D::stopRealTimeAutotune()
 
 bool eChildTable3D::mirrorsAutotune() const
 {
-    return g_autotune.autotuneSelection && !isAutotuneView() && tableClass() == eTableClass::WithLoad &&
+    return g_autotune.autotuneSelection && !isActive() && !isAutotuneView() && tableClass() == eTableClass::WithLoad &&
            eNameRef(block().variable).view() == tables::veTable;
 }
 

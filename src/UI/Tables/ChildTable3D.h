@@ -50,13 +50,16 @@ private:
     void addViewTools();
     void addEditingTools();
     void arrangePanes(eViewMode mode);
+    /// While the autotune window is active, a VE table's window shows the selection there, and keeps its own.
     bool mirrorsAutotune() const;
+    void restoreOwnSelection();
     void stepRealTimeAutotune();
     void stopRealTimeAutotune();
 
     eGraph3D* m_graph = nullptr;
     eViewMode m_viewMode = eViewMode::GridOnly;
     std::optional<eRealTimeAutotune> m_realTimeAutotune;
+    std::optional<eCellRange> m_ownSelection;
 };
 
 /// Shows or hides the trail of the operating point in every table, and saves the choice.

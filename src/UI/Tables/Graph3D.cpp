@@ -1,6 +1,7 @@
 #include "UI/Tables/Graph3D.h"
 
 #include "UI/Native/OpenGLSupport.h"
+#include "UI/Native/Toolkit.h"
 #include "UI/Tables/GLContext.h"
 #include "UI/Tables/SurfaceScene.h"
 #include "UI/Tables/Table3D.h"
@@ -118,7 +119,7 @@ void eGraph3D::OnKeyDown(wxKeyEvent& event)
     eKeyStroke key = eKeyStroke::of(event);
     if (!m_camera.handleKey(key)) {
         key.keyCode = m_camera.turnedArrow(key.keyCode);
-        event.Skip(!m_grid.handleKey(key));
+        event.Skip(!m_grid.handleKey(key, characterOfKey(event)));
     }
     Refresh(false);
 }

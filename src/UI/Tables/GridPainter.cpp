@@ -222,8 +222,6 @@ void eGridPainter::paintMarks(wxDC& dc, const eCellLook& look, const wxRect& box
 
 void eGridPainter::paintText(wxDC& dc, const eCellLook& look, wxRect box, int lockWidth) const
 {
-    // The value keeps clear of the lock in the corner: it moves left, and shrinks if it must.
-    box.width -= lockWidth;
     const eGridArea area = m_frame->layout.areaOf(look.cell);
     const wxString text = area == eGridArea::Corner ? m_frame->cornerText
                           : look.number             ? look.number->text()
@@ -232,12 +230,28 @@ void eGridPainter::paintText(wxDC& dc, const eCellLook& look, wxRect box, int lo
         return;
     const wxFont& font = area == eGridArea::XHeader ? m_xHeaderFont : look.modified != 0 ? m_boldFont : m_cellFont;
     dc.SetFont(font);
-    wxSize extent = dc.GetTextExtent(text);
-    if (const int room = toWx(m_frame->layout.cellRect(look.cell)).width - kTextMargin - lockWidth;
-        extent.x > room + 1) {
+    wxCoord textWidth = 0;
+    wxCoord textHeight = 0;
+    wxCoord descent = 0;
+    dc.GetTextExtent(text, &textWidth, &textHeight, &descent);
+    wxSize extent(textWidth, textHeight);
+    int room = toWx(m_frame->layout.cellRect(look.cell)).width - kTextMargin;
+    // The value keeps clear of the lock in the corner: where it is too wide to stand beside the lock, it stands on
+    // it, whole, as long as its digits, which have no descent, stay inside the cell; else it moves left and shrinks.
+    const int baseline = box.GetBottom() + 1 - lockWidth;
+    const bool onTheLock =
+        lockWidth > 0 && extent.x > room - lockWidth + 1 && baseline - (textHeight - descent) >= box.y - descent;
+    if (lockWidth > 0 && !onTheLock) {
+        box.width -= lockWidth;
+        room -= lockWidth;
+    }
+    if (extent.x > room + 1) {
         dc.SetFont(sized(font, font.GetFractionalPointSize() * room / extent.x));
         extent = dc.GetTextExtent(text);
     }
     dc.SetTextForeground(toWx(look.text));
-    dc.DrawText(text, wxRect(extent).CentreIn(box).GetPosition());
+    wxPoint position = wxRect(extent).CentreIn(box).GetPosition();
+    if (onTheLock)
+        position.y = baseline - (textHeight - descent);
+    dc.DrawText(text, position);
 }

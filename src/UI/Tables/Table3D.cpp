@@ -64,6 +64,7 @@ eTable3D::eTable3D(wxWindow* parent, eTable3DCfg& view, eTableHost* host)
     Bind(wxEVT_LEFT_DCLICK, &eTable3D::OnLeftDoubleClick, this);
     Bind(wxEVT_MOTION, &eTable3D::OnMotion, this);
     Bind(wxEVT_RIGHT_DOWN, &eTable3D::OnRightDown, this);
+    Bind(wxEVT_KILL_FOCUS, &eTable3D::OnKillFocus, this);
     Bind(wxEVT_LEFT_UP, &eTable3D::OnLeftUp, this);
     m_lateRepaint.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { repaintViews(); });
 }

@@ -64,8 +64,9 @@ public:
     /// At a live tick: repaints what has changed since the last paint, often only where the live marker moved.
     void refreshLive();
 
-    /// Also for the keys of a view beside the grid. False for a key that means nothing here.
-    bool handleKey(eKeyStroke key);
+    /// Also for the keys of a view beside the grid. False for a key that means nothing here. `typed` is the character
+    /// that the key types, if any.
+    bool handleKey(eKeyStroke key, wxUniChar typed = 0);
     bool isEditing() const;
     void cancelEdit();
     void copyCells();
@@ -81,13 +82,17 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
     void dragTo(wxPoint position);
     void endDrag();
 
     bool canChange() const;
+    bool handleStroke(eKeyStroke key);
     /// `hasStepped`: Up or Down has just stepped a one-row table, which leaves out applying all proposed values.
     bool runKeyFunction(eKeyStroke key, bool hasStepped);
     bool startEditByKey(eKeyStroke key);
+    /// A digit typed just after a step by a sign key: the step is taken back and the entry begins with the sign.
+    bool startSignedEntry(eKeyStroke key);
     bool moveByArrow(eKeyStroke key);
     void modifySelection(int step);
     void interpolate(eInterpolation direction);
@@ -116,6 +121,8 @@ private:
     std::unique_ptr<eGridPainter> m_painter;
     eTableTextCtrl* m_entry;
     std::function<eCellGrade(eCell)> m_grades;
+    /// A header clicked with the right button, until the next key or click.
+    std::optional<eCell> m_keyHeader;
     /// The cell under the mouse while its button is down.
     std::optional<eCell> m_draggedCell;
     wxTimer m_lateRepaint;
@@ -127,4 +134,6 @@ private:
     bool m_readOnly = false;
     bool m_cursorFrozen = false;
     bool m_lockCellsEnabled = false;
+    /// The sign that the key being handled types, for the steps that it makes.
+    wxUniChar m_strokeSign;
 };

@@ -1,5 +1,6 @@
 #include "Application/Parameters/MemoryMapTblEntry.h"
 #include "Application/Tables/AxisBins.h"
+#include "UI/Native/Toolkit.h"
 #include "UI/Tables/AxisDialogs.h"
 #include "UI/Tables/GridPainter.h"
 #include "UI/Tables/Table3D.h"
@@ -41,6 +42,30 @@ std::optional<wxString> entryStart(int keyCode)
     return {};
 }
 
+std::optional<char> digitOf(eKeyStroke key)
+{
+    if (key != eKeyStroke{key.keyCode})
+        return {};
+    if (key.keyCode >= '0' && key.keyCode <= '9')
+        return static_cast<char>(key.keyCode);
+    if (key.keyCode >= WXK_NUMPAD0 && key.keyCode <= WXK_NUMPAD9)
+        return static_cast<char>('0' + key.keyCode - WXK_NUMPAD0);
+    return {};
+}
+
+/// Pressed on the way to another key, such as Shift for '+'.
+bool isModifierKey(int keyCode)
+{
+    return keyCode == WXK_SHIFT || keyCode == WXK_CONTROL || keyCode == WXK_ALT || keyCode == WXK_RAW_CONTROL ||
+           keyCode == WXK_WINDOWS_LEFT || keyCode == WXK_WINDOWS_RIGHT;
+}
+
+/// '-' and '+' by a key without Ctrl or Alt, such as Shift+'=' on many keyboards.
+wxUniChar signOf(eKeyStroke key, wxUniChar typed)
+{
+    return !key.ctrl && !key.alt && (typed == '-' || typed == '+') ? typed : wxUniChar();
+}
+
 } // namespace
 
 bool eTable3D::canChange() const
@@ -50,7 +75,7 @@ bool eTable3D::canChange() const
 
 void eTable3D::OnKeyDown(wxKeyEvent& event)
 {
-    event.Skip(!handleKey(eKeyStroke::of(event)));
+    event.Skip(!handleKey(eKeyStroke::of(event), characterOfKey(event)));
 }
 
 // Keys that no function takes come back as the characters they type, whatever the keyboard's layout.
@@ -66,13 +91,31 @@ void eTable3D::OnChar(wxKeyEvent& event)
     event.Skip();
 }
 
-bool eTable3D::handleKey(eKeyStroke key)
+bool eTable3D::handleKey(eKeyStroke key, wxUniChar typed)
 {
     // A read-only grid takes every key, so that none reaches what lies around it as if the grid had passed it on.
     if (m_readOnly)
         return true;
     if (!m_view.table)
         return false;
+    if (isModifierKey(key.keyCode))
+        return false;
+    if (startSignedEntry(key))
+        return true;
+    m_editor.forgetSign();
+    if (const std::optional<eCell> header = std::exchange(m_keyHeader, std::nullopt);
+        header && (key == eKeyStroke{WXK_RETURN} || key == eKeyStroke{WXK_NUMPAD_ENTER}) && IsShown() && canChange()) {
+        startBreakpointEdit(*header);
+        return true;
+    }
+    m_strokeSign = signOf(key, typed);
+    const bool handled = handleStroke(key);
+    m_strokeSign = 0;
+    return handled;
+}
+
+bool eTable3D::handleStroke(eKeyStroke key)
+{
     if (key == eKeyStroke{.keyCode = 'C', .ctrl = true}) {
         copyCells();
         return true;
@@ -144,6 +187,19 @@ bool eTable3D::startEditByKey(eKeyStroke key)
     return true;
 }
 
+bool eTable3D::startSignedEntry(eKeyStroke key)
+{
+    const std::optional<char> digit = digitOf(key);
+    if (!digit || !IsShown() || !canChange())
+        return false;
+    const std::optional<wxUniChar> sign = m_editor.takeBackSign();
+    if (!sign)
+        return false;
+    changed();
+    startEdit(wxString(*sign) + *digit);
+    return true;
+}
+
 bool eTable3D::moveByArrow(eKeyStroke key)
 {
     const std::optional<eCell> offset = arrowOffset(key.keyCode);
@@ -165,7 +221,10 @@ void eTable3D::modifySelection(int step)
 {
     if (!canChange())
         return;
-    m_editor.modifySelection(step);
+    if (m_strokeSign != 0)
+        m_editor.stepBySign(step, m_strokeSign);
+    else
+        m_editor.modifySelection(step);
     changed();
 }
 
@@ -181,9 +240,17 @@ void eTable3D::equalizeSelection()
     changed();
 }
 
+void eTable3D::OnKillFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    m_editor.forgetSign();
+}
+
 void eTable3D::OnLeftDown(wxMouseEvent& event)
 {
     event.Skip();
+    m_editor.forgetSign();
+    m_keyHeader.reset();
     if (m_readOnly || !m_view.table)
         return;
     cancelEdit();
@@ -258,6 +325,8 @@ void eTable3D::endDrag()
 
 void eTable3D::OnRightDown(wxMouseEvent& event)
 {
+    m_editor.forgetSign();
+    m_keyHeader.reset();
     if (m_readOnly || !m_view.table)
         return;
     cancelEdit();
@@ -266,13 +335,15 @@ void eTable3D::OnRightDown(wxMouseEvent& event)
     const eGridLayout grid = layout();
     const eCell cell = grid.cellAtPosition(fromWx(event.GetPosition()));
     wxMenu menu;
-    // The cursor comes to the click, on a header to the nearest cell, and the selection stays.
-    m_editor.selection().placeCursor(cell);
-    changed();
-    if (const eGridArea area = grid.areaOf(cell); area == eGridArea::XHeader || area == eGridArea::YHeader)
+    // The cursor comes to a clicked cell, and the selection stays. A clicked header is what Enter edits next.
+    if (const eGridArea area = grid.areaOf(cell); area == eGridArea::XHeader || area == eGridArea::YHeader) {
+        m_keyHeader = cell;
         fillAxisMenu(menu);
-    else
+    } else {
+        m_editor.selection().placeCursor(cell);
+        changed();
         fillCellMenu(menu);
+    }
     PopupMenu(&menu, event.GetPosition());
 }
 

@@ -6,6 +6,7 @@
 #include "Application/Settings/DeviceManager.h"
 #include "Application/UserLogic/CanDescriptions.h"
 #include "Application/UserLogic/CanStreamFiles.h"
+#include "Common/Text.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Common/Xml.h"
@@ -287,13 +288,13 @@ void eUserCanStreamWindow::removeChannel()
 
 void eUserCanStreamWindow::saveStream()
 {
-    if (const auto path = askFile(eFileRequest::Purpose::Save, "Save user can stream", kStreamFilter))
+    if (const auto path = askFile(eFileRequest::Purpose::Save, getText(eText::SaveUserCanStream), kStreamFilter))
         reportFailure(saveCanStream(g_memoryMap, *path));
 }
 
 void eUserCanStreamWindow::openStream()
 {
-    const auto path = askFile(eFileRequest::Purpose::Open, "Open user can stream", kStreamFilter);
+    const auto path = askFile(eFileRequest::Purpose::Open, getText(eText::OpenUserCanStream), kStreamFilter);
     if (!path)
         return;
     wxXmlDocument document;
@@ -303,20 +304,25 @@ void eUserCanStreamWindow::openStream()
         return;
     }
     bool wasConverted = false;
-    if (const eStatus status = loadCanStream(g_memoryMap, document, wasConverted); !status) {
+    std::vector<wxString> lost;
+    if (const eStatus status = loadCanStream(g_memoryMap, document, wasConverted, &lost); !status) {
         reportFailure(status);
         return;
     }
     uploadStream();
     refreshViews();
-    if (wasConverted)
-        userPrompts().showMessage({.text = getText(eText::FileConvertedFromV2), .caption = getText(eText::Warning)});
+    wxString warning = wasConverted ? getText(eText::FileConvertedFromV2) : wxString();
+    if (!lost.empty())
+        warning += "\n\n" + formatText(eText::CanChannelsLost, joinStrings(lost, ", "));
+    if (!warning.empty())
+        userPrompts().showMessage({.text = trimmed(warning), .caption = getText(eText::Warning)});
 }
 
 void eUserCanStreamWindow::exportMessage()
 {
     const wxString name = wxString::Format("x_%X", currentMessage().identifier);
-    if (const auto path = askFile(eFileRequest::Purpose::Save, "Export as CANX", "CANX files (*.canx)|*.canx", name))
+    if (const auto path =
+            askFile(eFileRequest::Purpose::Save, getText(eText::ExportAsCanx), "CANX files (*.canx)|*.canx", name))
         reportFailure(exportCanx(m_stream, m_currentMessage, *path));
 }
 

@@ -18,12 +18,12 @@ void editUserFunction(const eParamBlock& block)
     if (g_userFunctions.hasBlock() && index >= 0 && index < eUserFunctions::kFunctionCount)
         eUserFunctionsWindow(dialogParent(), index).ShowModal();
     else
-        showError("This firmware has no such user function.");
+        showError(getText(eText::NoSuchUserFunction));
 }
 
 bool confirmEmptyStream()
 {
-    return userPrompts().showMessage({.text = "The CAN stream of this project is damaged. Start with an empty one?",
+    return userPrompts().showMessage({.text = getText(eText::AskEmptyCanStream),
                                       .caption = getText(eText::Warning),
                                       .buttons = eButtons::YesNo,
                                       .icon = eMessageIcon::Warning}) == eAnswer::Yes;

@@ -2,12 +2,14 @@
 
 #include "Common/Numbers.h"
 #include "Common/Text.h"
+#include "Common/Texts.h"
 #include "UI/Widgets/Stepper.h"
 
 #include <wx/propgrid/editors.h>
 #include <wx/textctrl.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -88,6 +90,12 @@ wxString eNumberProperty::ValueToString(wxVariant& value, int) const
 
 bool eNumberProperty::StringToValue(wxVariant& value, const wxString& text, int) const
 {
+    // A text that is no number is refused with its reason; the blank one only gives the old value back.
+    if (!trimmed(text).empty() && !read(text)) {
+        m_refusedText = trimmed(text);
+        value = std::numeric_limits<double>::quiet_NaN();
+        return true;
+    }
     const double number = parse(text);
     if (number == m_value.GetDouble())
         return false;
@@ -100,6 +108,11 @@ bool eNumberProperty::ValidateValue(wxVariant& value, wxPGValidationInfo& valida
     // The limits as shown: a typed limit may differ from the real one below the last decimal. Limits that a definition
     // gives the wrong way round limit nothing.
     const double number = value.GetDouble();
+    if (std::isnan(number)) {
+        validationInfo.SetFailureMessage(
+            formatText(hexadecimal ? eText::NotAHexadecimalNumber : eText::NotANumber, m_refusedText));
+        return false;
+    }
     if (range.minimum > range.maximum)
         return true;
     const double scale = std::pow(10, hexadecimal ? 0 : decimals);
@@ -139,15 +152,19 @@ wxString eNumberProperty::format(double number) const
     return formatFixed(number, decimals);
 }
 
+std::optional<double> eNumberProperty::read(const wxString& text) const
+{
+    if (!hexadecimal)
+        return parseTypedNumber(text);
+    if (wxLongLong_t digits = 0; trimmed(text).ToLongLong(&digits, 16))
+        return static_cast<double>(digits);
+    return {};
+}
+
 double eNumberProperty::parse(const wxString& text) const
 {
     const double current = m_value.GetDouble();
-    std::optional<double> number;
-    if (!hexadecimal)
-        number = parseTypedNumber(text);
-    else if (wxLongLong_t digits = 0; trimmed(text).ToLongLong(&digits, 16))
-        number = static_cast<double>(digits);
-
+    const std::optional<double> number = read(text);
     if (!number || text == format(current))
         return current;
     return decimals == 0 ? std::round(*number) : *number;

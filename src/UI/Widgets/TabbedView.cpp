@@ -79,7 +79,8 @@ void eTabbedView::renameActiveTab()
     const int index = m_model.activeTab();
     if (!m_model.contains(index))
         return;
-    if (const auto name = userPrompts().askText({"Enter new name", "Rename", m_model.tabs()[index].name}))
+    if (const auto name = userPrompts().askText(
+            {getText(eText::EnterNewName), getText(eText::RenameCaption), m_model.tabs()[index].name}))
         m_model.renameTab(index, *name, true);
 }
 

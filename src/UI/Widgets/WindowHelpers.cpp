@@ -44,7 +44,7 @@ eStatus savePng(const wxImage& image, const wxString& path)
         // The handler may set options on the image it writes.
         wxImage copy = image;
         const bool encoded = wxPNGHandler().SaveFile(&copy, stream, false);
-        return encoded ? eStatus() : eStatus::failure("The picture could not be saved as " + path);
+        return encoded ? eStatus() : eStatus::failure(formatText(eText::PictureNotSaved, path));
     });
 }
 
@@ -193,14 +193,14 @@ void exportWindowToPng(wxWindow& window)
 {
     wxImage image = captureWindow(window);
     if (!image.IsOk()) {
-        showError("The window could not be captured.");
+        showError(getText(eText::WindowNotCaptured));
         return;
     }
 
     const wxDateTime now(std::chrono::system_clock::to_time_t(wallClockNow()));
     const std::optional<wxString> path = userPrompts().askFile({
         .purpose = eFileRequest::Purpose::Save,
-        .title = "Export window to PNG",
+        .title = getText(eText::ExportWindowToPng),
         .folder = ".",
         .name = now.Format("%Y%m%d_%H%M"),
         .filter = "PNG files *.png|*.png",

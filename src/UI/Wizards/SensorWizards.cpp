@@ -1,5 +1,6 @@
 #include "UI/Wizards/SensorWizards.h"
 
+#include "Application/Calibration/SteinhartHart.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/Texts.h"
 #include "Common/UserPrompts.h"
@@ -44,7 +45,7 @@ eCurveWizard::eCurveWizard(const eParamBlock& block, const wxString& label, cons
 
 void eCurveWizard::OnOK()
 {
-    finish(m_library.empty() ? eStatus::failure("The library \"sensors.xml\" has nothing to choose from.")
+    finish(m_library.empty() ? eStatus::failure(getText(eText::LibraryEmpty))
                              : m_apply(g_memoryMap, m_block, m_library[m_presetIndex], m_presetIndex));
 }
 
@@ -87,8 +88,6 @@ void ePressureWizard::OnPropertyChanged(const ePropertyItem& item)
 
 void ePressureWizard::OnOK()
 {
-    if (!m_choice.isValid())
-        userPrompts().showMessage({.text = getText(eText::WrongValuesEntered)});
     finish(applyPressureSensor(g_memoryMap, m_block, m_choice));
 }
 
@@ -132,6 +131,11 @@ bool eTemperatureWizard::isPointRow(const ePropertyItem& item) const
 
 void eTemperatureWizard::OnOK()
 {
+    // Before the ranges are asked for: they cannot mend the points.
+    if (const eStatus points = checkNtcPoints(m_choice.points); !points) {
+        finish(eStatus::failure("Calculator is for NTC sensors only.\n" + points.reason()));
+        return;
+    }
     eTemperatureChoice choice = m_choice;
     if (askRanges(this, choice.circuit))
         finish(applyTemperatureSensor(g_memoryMap, m_block, choice));

@@ -4,6 +4,7 @@
 #include "Application/Definitions/TreeNode.h"
 #include "Application/Desktops/DesktopsFile.h"
 #include "Application/Settings/AppConfig.h"
+#include "Common/Texts.h"
 #include "UI/Widgets/TabbedView.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildFrame.h"
@@ -40,7 +41,7 @@ eStatus loadDesktopLayout(eChildrenManager& windows, const wxString& path, eLayo
 eStatus saveDesktopLayout(eChildrenManager& windows, const wxString& path, eLayoutFile kind)
 {
     if (!windows.client() || windows.isLoadingDesktops())
-        return eStatus::failure("The desktops cannot be stored at this moment.");
+        return eStatus::failure(getText(eText::DesktopsNotStoredNow));
     eDesktopsLayout layout = captureLayout(windows);
     if (kind == eLayoutFile::Template) {
         layout.tuneDisplay = tuneDisplayTilesOf(g_appConfig);

@@ -2,6 +2,7 @@
 
 #include "Application/Settings/AppConfig.h"
 #include "Application/Settings/DeviceManager.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Platform/Files.h"
 #include "Platform/Paths.h"
@@ -42,8 +43,8 @@ void setAside(const wxString& path, const eStatus& failure)
 {
     wxString keptAs;
     const eStatus kept = keepDamagedFile(path, &keptAs);
-    showError(wxString::Format("The desktops could not be restored. %s\n\n%s", failure.reason(),
-                               kept ? wxString::Format("The file was kept as \"%s\".", keptAs) : kept.reason()));
+    showError(formatText(eText::DesktopsNotRestored, failure.reason(),
+                         kept ? formatText(eText::FileKeptAsQuoted, keptAs) : kept.reason()));
 }
 
 using enum eLayoutFile;
@@ -66,7 +67,7 @@ void saveTemplate()
     // The shipped folder may not be writable, and an update would replace it.
     const wxString folder = g_deviceManager.getDocumentsPath() + eDeviceManager::getModelFolder();
     if (const auto path = askTemplate(eFileRequest::Purpose::Save, "Save desktops layout", folder))
-        reportOutcome(g_childrenManager.saveDesktops(*path, Template), "Desktops layout saved");
+        reportOutcome(g_childrenManager.saveDesktops(*path, Template), getText(eText::DesktopsLayoutSaved));
 }
 
 void stepDesktop(int step)
@@ -97,7 +98,7 @@ void installDesktopsFeature()
 {
     using enum eCommandId;
     g_commands.install(RestoreDesktops, {restoreDesktops});
-    g_commands.install(StoreDesktops, {[] { reportOutcome(storeDesktops(), "Desktops stored"); }});
+    g_commands.install(StoreDesktops, {[] { reportOutcome(storeDesktops(), getText(eText::DesktopsStored)); }});
     g_commands.install(OpenDesktopsTemplate, {openTemplate});
     g_commands.install(SaveDesktopsTemplate, {saveTemplate});
     g_commands.install(NextDesktop, {[] { stepDesktop(1); }});

@@ -22,7 +22,7 @@ void eFileTypes::open(const wxString& path) const
     if (!wxFileName::FileExists(path))
         showError(formatText(eText::FileNotOpened, path));
     else if (type == m_openers.end())
-        showError("File '" + path + "' is not of a type that this program opens.");
+        showError(formatText(eText::FileTypeUnknown, path));
     else
         type->second(path);
 }

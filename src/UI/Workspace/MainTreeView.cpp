@@ -3,6 +3,7 @@
 #include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/LogMap.h"
 #include "Application/UserLogic/UserFunctions.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Core/Link/Communication.h"
 #include "UI/Workspace/ChildrenManager.h"
@@ -31,7 +32,7 @@ bool checkCanOpen(const eTreeIndexEntry& entry)
         return false;
     }
     if (entry.window && !g_windowRegistry.isAvailable(entry.window->kind)) {
-        g_mainFrame->statusBar().showNotice(entry.label + " is not available at the moment");
+        g_mainFrame->statusBar().showNotice(formatText(eText::NotAvailableNow, entry.label));
         return false;
     }
     return true;

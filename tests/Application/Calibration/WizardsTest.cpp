@@ -115,9 +115,10 @@ TEST_F(Wizards, DatasheetThermistorsOfAPlainBCurveAreAccepted)
         return points;
     };
     const eNtcPoints cases[] = {
-        {{0, 25, 100}, {33621, 10000, 698}},  onBCurve(10000, 3950, {0, 25, 100}), onBCurve(10000, 3435, {-20, 25, 80}),
-        onBCurve(2252, 3892, {0, 25, 100}),   onBCurve(5000, 3977, {-10, 25, 90}), onBCurve(3000, 3950, {-20, 20, 80}),
-        onBCurve(2200, 3500, {-20, 20, 110}),
+        {{0, 25, 100}, {33621, 10000, 698}},  onBCurve(10000, 3950, {0, 25, 100}),
+        onBCurve(10000, 3435, {-20, 25, 80}), onBCurve(2252, 3892, {0, 25, 100}),
+        onBCurve(5000, 3977, {-10, 25, 90}),  onBCurve(3000, 3950, {-20, 20, 80}),
+        onBCurve(2200, 3500, {-20, 20, 110}), {{-10, 40, 110}, {17685, 1584, 156}},
     };
     for (const eNtcPoints& points : cases) {
         const std::string name = ::testing::PrintToString(points.resistance);
@@ -138,6 +139,9 @@ TEST_F(Wizards, EachRefusalSaysWhatIsWrong)
         const char* notMeant;
     } cases[] = {
         {{.points = {{-40, 0, 100}, {45000, 5000, 200}}}, "Calculator is for NTC sensors only.", "widen"},
+        {{.points = {{-40, 0, 100}, {45000, 5000, 200}}},
+         "Sensor R 1 (5000 Ohm at 0 \u00B0C) bends the curve",
+         "check"},
         {{.points = kWorkedPoints, .circuit = {.temperatureMin = 20, .temperatureMax = 24}},
          "ranges leave too few points for the 14 cells",
          "NTC sensors only"},
@@ -150,6 +154,17 @@ TEST_F(Wizards, EachRefusalSaysWhatIsWrong)
         EXPECT_FALSE(status);
         EXPECT_THAT(status.reason().utf8_string(), HasSubstr(message));
         EXPECT_THAT(status.reason().utf8_string(), Not(HasSubstr(notMeant)));
+    }
+    const struct {
+        ePressurePoints points;
+        const char* message;
+    } pressures[] = {
+        {{{4.5F, 0.5F}, {0, 7}}, "Voltage 1 (0.50 V) must be higher than Voltage 0 (4.50 V)"},
+        {{{0.5F, 4.5F}, {7, 7}}, "Pressure 0 and Pressure 1 are both 7.0 bar"},
+    };
+    for (const auto& [points, message] : pressures) {
+        const eStatus status = applyPressureSensor(map, blockFor("oilPressureCal", "cltWizard"), {.points = points});
+        EXPECT_THAT(status.reason().utf8_string(), HasSubstr(message));
     }
 }
 
@@ -231,6 +246,20 @@ TEST_F(Wizards, EveryTriggerPresetPassesTheChecks)
         for (const eMemoryMapEntry& variable : map.variables)
             EXPECT_EQ(checkVariable(map, variable).value_or(""), "") << preset.name;
     }
+}
+
+TEST_F(Wizards, APresetValueThatCannotBeUsedIsNamedInTheSummary)
+{
+    const int fallback = map.findVariable(vars::numTeeth)->defaultValue;
+    map.setVariableValue(vars::numTeeth, fallback / 2);
+    const wxXmlDocument preset =
+        parseTestXml("<p><variables><symbol name='numTeeth' value='abc'/><symbol name='triggerAngle' value='70'/>"
+                     "</variables></p>");
+    const std::string summary = applyTriggerPreset(map, blockFor("", "triggerWizard"), preset, 2, {}).utf8_string();
+    EXPECT_EQ(map.getVariableValue(vars::numTeeth), fallback);
+    EXPECT_EQ(map.getVariableValue(vars::triggerAngle), 70);
+    EXPECT_THAT(summary, HasSubstr("take their defaults"));
+    EXPECT_THAT(summary, HasSubstr(": \"abc\" in the file, " + std::to_string(fallback)));
 }
 
 TEST_F(Wizards, ATickedGroupTakesThePresetOrTheDefaultsAndOthersStay)

@@ -100,6 +100,27 @@ TEST_F(ConfigChecks, AnInputOfAnotherAnalogListClashesBothWays)
     EXPECT_EQ(check({{"fuelTempInput", 7}, {"oilTempInput", 6}}), "");
 }
 
+TEST_F(ConfigChecks, ThrottleAndPedalInputsShareTheAnalogPinsByName)
+{
+    const struct {
+        eSettings settings;
+        bool clashes;
+    } cases[] = {
+        {{{"tpsInputCheck", 7}, {"oilTempInput", 7}}, true},
+        {{{"oilTempInput", 7}, {"tpsInputCheck", 7}}, true},
+        {{{"ppsInputCheck", 13}, {"fuelTempInput", 13}}, true},
+        {{{"ppsInputMain", 4}, {"tpsInputCheck", 4}}, true},
+        {{{"tpsInputMain", 6}, {"oilTempInput", 7}}, false},
+        // The same codes name other things here: the pedal's check on the TPS, and the flex fuel sensor.
+        {{{"ppsInputCheck", 1}, {"fuelTempInput", 1}}, false},
+        {{{"tpsInputCheck", 99}, {"oilTempInput", 99}}, false},
+    };
+    for (const auto& [settings, clashes] : cases) {
+        SCOPED_TRACE(settings[0].first + std::string(" with ") + settings[1].first);
+        EXPECT_EQ(check(settings).empty(), !clashes) << check(settings);
+    }
+}
+
 TEST_F(ConfigChecks, ACheckThatLacksAVariableIsSkipped)
 {
     eMemoryMap map;

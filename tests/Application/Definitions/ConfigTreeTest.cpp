@@ -24,6 +24,11 @@ constexpr const char* kEngineTree = R"(
         <table name="Deep" variable="deep"/>
         <group name="Deeper"><paramblock name="Hidden"><param name="Far" variable="far"/></paramblock></group>
       </group>
+      <group name="Probes">
+        <paramblock name="Probe #1"><param name="Gain" variable="probe1"/></paramblock>
+        <paramblock name="Probe #2"><param name="Gain" variable="probe2"/></paramblock>
+        <paramblock name="Probe #3"><param name="On" variable="probeOn"/><param name="Gain" variable="probe3"/></paramblock>
+      </group>
       <wizard name="Trims"/>
     </group>
     <function name="Output #3"/>
@@ -84,6 +89,9 @@ TEST_F(ConfigTreeTest, EveryNodeGetsItsKindIconAndHelpLocation)
         {"Trims", eNodeKind::Group, "group", "Trims"},
         {"Surface", eNodeKind::Table, "table3d", "Trims/Surface"},
         {"Deep", eNodeKind::Table, "table3d", "Trims/Cyl_1/Deep"},
+        // A numbered sibling shares the help of the first while its parameters are the same.
+        {"Probe #2", eNodeKind::ParamBlock, "listView", "Trims/Probes/Probe_1"},
+        {"Probe #3", eNodeKind::ParamBlock, "listView", "Trims/Probes/Probe_3"},
         {"Output #3", eNodeKind::Function, "function", "Output"},
         {"Knock 2", eNodeKind::LogGroup, "log", "logGroup_Knock1"},
     };

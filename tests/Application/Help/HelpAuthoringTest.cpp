@@ -41,8 +41,8 @@ protected:
     static eHelpOutline outline()
     {
         eHelpOutline all;
-        all.addConfigTree();
-        all.addMiscItems();
+        EXPECT_TRUE(all.addConfigTree());
+        EXPECT_TRUE(all.addMiscItems());
         static_cast<void>(all.addGeneralHelp());
         return all;
     }
@@ -100,8 +100,30 @@ TEST_P(HelpAuthoring, TheShippedHelpIsInStepWithTheDefinitions)
     ASSERT_TRUE(updateHelp());
     for (const auto& [file, bytes] : files())
         EXPECT_TRUE(shipped.contains(file) && shipped.at(file) == bytes) << file;
-    const eHelpTopic oxygen{"\\Sensorandinputs.xml", "Oxygensensors/Oxygensensor_1"};
-    EXPECT_THAT(readHelpDraft(oxygen).rows, testing::Contains(testing::Field(&eHelpParamDescription::name, "Enable")));
+
+    // The second oxygen sensor has other parameters than the first, so each page describes only its own.
+    const auto page = [](const char* name) {
+        const eTreeNode* node = g_configTree.findNode("Sensor and inputs", name, false);
+        return node ? g_helpManager.getItemMarkup({node->helpScope, node->helpPath}).utf8_string() : std::string();
+    };
+    const std::string first = page("Oxygen sensor #1");
+    const std::string second = page("Oxygen sensor #2");
+    EXPECT_THAT(first,
+                testing::AllOf(testing::HasSubstr("|Sensor type|"), testing::Not(testing::HasSubstr("|Enable|"))));
+    EXPECT_THAT(second, testing::AllOf(testing::HasSubstr("|Enable|"), testing::HasSubstr("|AFR at 5 V|"),
+                                       testing::Not(testing::HasSubstr("|Sensor type|"))));
+}
+
+TEST_P(HelpAuthoring, AFileThatCannotBeReadIsNamedWithTheReason)
+{
+    write("Timers.xml", "<content><items>");
+    const std::string expected = "File '" + path("Timers.xml").utf8_string() + "' could not be read: ";
+    EXPECT_THAT(g_helpManager.getItemMarkup(kTimer).utf8_string(), testing::HasSubstr(expected));
+    for (const eStatus& read : {updateHelp(), eHelpOutline().addConfigTree()}) {
+        ASSERT_FALSE(read);
+        EXPECT_THAT(read.reason().utf8_string(), testing::HasSubstr(expected));
+        EXPECT_GT(read.reason().length(), expected.length());
+    }
 }
 
 TEST_P(HelpAuthoring, RowsFollowTheDefinitionAndUpgradeOnce)
@@ -137,6 +159,10 @@ TEST_P(HelpAuthoring, OnlyWhatNoNodeUsesIsDead)
     write("Timers.xml",
           R"(<content><items><item id="Timer1"/><item id="A" edited="1"/><item id="B"/></items></content>)");
     ASSERT_EQ(deadLabels(), "OLD.XML?;Timers A?;Timers B;");
+    eStatus unreadable;
+    findDeadItems(&unreadable);
+    EXPECT_THAT(unreadable.reason().utf8_string(),
+                testing::HasSubstr("File '" + path("Broken.xml").utf8_string() + "' could not be read: "));
     EXPECT_TRUE(removeDeadItems(findDeadItems()));
     EXPECT_EQ(deadLabels(), "");
     EXPECT_TRUE(wxFileExists(path("Broken.xml")));

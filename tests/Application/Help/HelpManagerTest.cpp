@@ -54,8 +54,10 @@ TEST_F(HelpManager, MakesAPageAndFollowsOneInclude)
     EXPECT_EQ(page("help://Inputs/bare"), "bare--\n");
     EXPECT_EQ(page("help://Inputs/one"), "g/tps--\ntext");
     EXPECT_EQ(page("help://Inputs/two"), "one--\nx&&include(help://Inputs/g/tps)");
-    for (const char* link : {"help://Inputs/lost", "help://Inputs/nothing", "help://Damaged/a", "help://None/a"})
+    for (const char* link : {"help://Inputs/lost", "help://Inputs/nothing", "help://None/a"})
         EXPECT_EQ(page(link), "Work in progress...");
+    // The author hears why a page is empty whose file cannot be read.
+    EXPECT_THAT(page("help://Damaged/a").utf8_string(), HasSubstr("/Damaged.xml' could not be read: "));
     g_helpManager.developerMode = true;
     EXPECT_TRUE(page("help://None/a").StartsWith("No help node found"));
     EXPECT_EQ(m_prompts.shown(), "");
@@ -133,7 +135,7 @@ TEST_F(HelpManager, ChecksTheMetaFileOnlyForAuthors)
 TEST_F(HelpManager, ReadsTheTableOfContents)
 {
     eHelpContents contents;
-    EXPECT_EQ(readGeneralHelpContents(contents).reason(), "Failed to load TOC XML");
+    EXPECT_THAT(readGeneralHelpContents(contents).reason().utf8_string(), HasSubstr("/TOC.xml' could not be opened: "));
     writeTestFile(m_home.path("help/ROOT/TOC.xml"), "<t><entry id='a'><entry id='lost'/></entry><other/></t>");
     EXPECT_FALSE(readGeneralHelpContents(contents));
     writeScope("ROOT/GeneralHelp.xml", {{"a", ""}});

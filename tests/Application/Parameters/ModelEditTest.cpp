@@ -240,6 +240,22 @@ TEST_F(ModelEdit, UndoAndRedoWalkTheHistoryAndANewStepCutsItOff)
     EXPECT_EQ(std::tuple(history.count(), history.name(1), history.canRedo()), std::tuple(2, "fan", false));
 }
 
+TEST_F(ModelEdit, ATakenBackStepReachesTheEcuAndCannotBeRedone)
+{
+    change("limit", 1);
+    change("limit", 2);
+    history.takeBack();
+    EXPECT_EQ(limit(), 1);
+    EXPECT_TRUE(link.matches(map));
+    EXPECT_EQ(std::tuple(history.count(), history.position(), history.canRedo()), std::tuple(1, 1, false));
+
+    // With a step to redo, the newest step in effect is not the newest one done.
+    change("limit", 3);
+    history.undo();
+    history.takeBack();
+    EXPECT_EQ(std::tuple(limit(), history.count(), history.position()), std::tuple(1, 2, 1));
+}
+
 TEST_F(ModelEdit, UndoUploadsNeitherAByteMoreNorBytesBeyondTheLayout)
 {
     history.add("Bytes");

@@ -81,13 +81,34 @@ TEST_F(TreeSearch, KeepsMatchesWithTheirAncestorsAndSelectsTheBestNearestTheRoot
     }
 }
 
-TEST_F(TreeSearch, WeakerMatchesStayCollapsed)
+TEST_F(TreeSearch, EveryBranchThatHoldsAnEntryWithAllTheWordsIsExpanded)
 {
+    const struct {
+        const char* text;
+        std::vector<const char*> shown;
+        std::vector<const char*> hidden;
+    } cases[] = {
+        // The best score lies in Sport, by a parameter; Ignition's labels have both words too.
+        {"rev limit",
+         {"ignition|rev limiters", "ignition|rev limiters|soft rev limiter",
+          "sport|pit limiter|pit limiter parameters"},
+         {"boost|target limits"}},
+        {"ignition table 1", {"ignition|ignition table 1"}, {"fueling|ve table 1", "fueling|general"}},
+        {"afterstart", {"engine start|afterstart|ase table 1", "idle"}, {"engine start|cranking"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        tree.search(test.text);
+        for (const char* path : test.shown)
+            EXPECT_GE(tree.rowOf(entryOf(path)), 0) << path;
+        for (const char* path : test.hidden)
+            EXPECT_EQ(tree.rowOf(entryOf(path)), -1) << path;
+    }
+    tree.search("rev limit");
+    EXPECT_TRUE(tree.isExpanded(entryOf("ignition|rev limiters")));
+    EXPECT_EQ(pathOf(tree.selection()), "sport|pit limiter|pit limiter parameters");
     tree.search("afterstart");
-    EXPECT_GE(tree.rowOf(entryOf("engine start|afterstart|ase table 1")), 0);
-    EXPECT_EQ(tree.rowOf(entryOf("engine start|cranking")), -1);
-    EXPECT_GE(tree.rowOf(entryOf("idle")), 0);
-    EXPECT_FALSE(tree.isExpanded(entryOf("idle")));
+    EXPECT_TRUE(tree.isExpanded(entryOf("idle")));
 }
 
 TEST_F(TreeSearch, ClearingBringsBackWhatTheUserHadExpanded)

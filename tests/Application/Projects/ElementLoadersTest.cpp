@@ -14,7 +14,8 @@ protected:
     ElementLoaders()
     {
         defineModel(map, R"(<symbol name="a" storage="ubyte" default="1"/> <symbol name="b" storage="word" default="2"/>
-                            <symbol name="text" storage="string8"/> <symbol name="comment" storage="string8"/>)",
+                            <symbol name="text" storage="string8"/> <symbol name="comment" storage="string8"/>
+                            <symbol name="size" storage="word" min="50" max="5000" default="440"/>)",
                     R"(<symbol name="ve" storage="u12" width="4" height="3" max="4095"/>
                        <symbol name="axis" bins="1" storage="ubyte" width="4" max="255"/>)");
     }
@@ -49,6 +50,32 @@ TEST_F(ElementLoaders, VariablesAreRecordedAndSentOneByOneOnlyWhenAsked)
     EXPECT_THAT(link.variableUploads, ElementsAre(range("text"), range("b"), range("a")));
     ASSERT_EQ(map.undoList.count(), 3);
     EXPECT_EQ(map.undoList.name(0), "Change value of  text");
+}
+
+TEST_F(ElementLoaders, AValueThatIsNoNumberOrBeyondTheLimitsLeavesTheVariableAndIsNamed)
+{
+    // 66236 would be 700 in a word.
+    for (const char* value : {"abc", "99999999", "-5", "66236", "49", "5001"}) {
+        SCOPED_TRACE(value);
+        map.setVariableValue("size", 650);
+        std::vector<eUnusedValue> unused;
+        const wxXmlDocument document = parseTestXml("<x><variables><symbol name='size' value='" + std::string(value) +
+                                                    "'/><symbol name='a' value='9'/></variables></x>");
+        EXPECT_TRUE(loadVariablesXML(map, document, false, &unused));
+        EXPECT_EQ(map.getVariableValue("size"), 650);
+        EXPECT_EQ(map.getVariableValue("a"), 9);
+        EXPECT_THAT(unused, ElementsAre(eUnusedValue{"size", value}));
+    }
+    // A byte without limits holds no more than its storage does.
+    std::vector<eUnusedValue> unused;
+    loadVariablesXML(map, parseTestXml("<x><variables><symbol name='a' value='256'/></variables></x>"), false, &unused);
+    EXPECT_EQ(map.getVariableValue("a"), 9);
+    EXPECT_THAT(unused, ElementsAre(eUnusedValue{"a", "256"}));
+    unused.clear();
+    loadVariablesXML(map, parseTestXml("<x><variables><symbol name='size' value='5000'/></variables></x>"), false,
+                     &unused);
+    EXPECT_EQ(map.getVariableValue("size"), 5000);
+    EXPECT_TRUE(unused.empty());
 }
 
 TEST_F(ElementLoaders, TablesOfAnotherSizeAreContinuedOrCut)

@@ -3,6 +3,7 @@
 #include "Application/Parameters/UserComment.h"
 #include "Application/Projects/ProjectComparison.h"
 #include "Application/Projects/ProjectFile.h"
+#include "Application/Projects/ProjectLoader.h"
 #include "Application/Projects/SelectionTree.h"
 #include "Application/UserLogic/UserFunctions.h"
 #include "Common/Xml.h"
@@ -113,6 +114,23 @@ TEST_P(PartialProject, AFileOfOnlyUnknownNamesIsRefusedWithAReason)
         const eStatus status = source.load(parseTestXml(text), g_memoryMap);
         EXPECT_THAT(status.reason().utf8_string(), testing::HasSubstr("no variable, table or function")) << text;
     }
+    EXPECT_TRUE(g_memoryMap.copyImages() == before);
+}
+
+TEST_P(PartialProject, APreviousGenerationFileIsRefusedWithTheCommandThatReadsIt)
+{
+    const eImageCopy before = g_memoryMap.copyImages();
+    const wxXmlDocument document = parseTestXml("<project version='2.174'><variables><symbol name='numCylinders' "
+                                                "value='4'/></variables><tables/></project>");
+    eImportSource source;
+    const eStatus imported = source.load(document, g_memoryMap);
+    eMemoryMap opened(g_memoryMap);
+    const eStatus loaded = applyProjectXML(opened, document).status;
+    for (const eStatus& status : {imported, loaded}) {
+        ASSERT_FALSE(status);
+        EXPECT_THAT(status.reason().utf8_string(), testing::HasSubstr("File > Import QYX GLORN V2 project"));
+    }
+    EXPECT_THAT(imported.reason().utf8_string(), testing::HasSubstr("piece by piece"));
     EXPECT_TRUE(g_memoryMap.copyImages() == before);
 }
 

@@ -5,6 +5,7 @@
 #include "Application/Projects/ProjectLoader.h"
 #include "Application/Projects/ProjectWriter.h"
 #include "Application/UserLogic/UserFunctions.h"
+#include "Common/Text.h"
 #include "support/RecordingPrompts.h"
 #include "support/RecordingWorkspace.h"
 #include "support/TestModel.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -229,6 +231,25 @@ TEST_F(ProjectLoader, TheOldDefaultsConvertToTheNewOnes)
     useShipped(map, 3016);
     EXPECT_THAT(load(buildProjectXML(defaults)), AllOf(HasSubstr("boostTarget1"), Not(HasSubstr("warmupTbl"))));
     EXPECT_EQ(cells(tables::warmupTbl), rawCells(*old.findTable(tables::warmupTbl)));
+}
+
+TEST_F(ProjectLoader, WhatIsNotConvertedIsNamedByItsPathInTheTree)
+{
+    eMemoryMap newer;
+    useShipped(newer, 3073);
+    ASSERT_TRUE(loadProjectDefinition(3016));
+    const eProjectLoad load = applyProjectXML(g_memoryMap, buildProjectXML(newer));
+    const std::string warning = load.warning.utf8_string();
+    const std::string heading = "not converted. Check them before starting the engine:\n";
+    ASSERT_THAT(warning, HasSubstr(heading));
+    const wxString listed = fromUtf8(warning.substr(warning.find(heading) + heading.size())).BeforeFirst('\n');
+    const std::vector<wxString> items = splitString(listed, ',');
+    // An axis is found in the window of its table; a bare label such as "kP" names many rows.
+    EXPECT_THAT(items, Contains(g_configTree.pathOf(fromUtf8(tables::diffCtrlTPSBin), &g_memoryMap)));
+    EXPECT_THAT(warning, Not(HasSubstr(tables::diffCtrlTPSBin)));
+    for (const wxString& item : items)
+        EXPECT_TRUE(item.Contains('/')) << item;
+    g_configTree.clear();
 }
 
 TEST_F(ProjectLoader, AUserFunctionThatCannotBeUsedIsSkippedAndNamedWhileTheRestLoads)

@@ -497,10 +497,12 @@ TEST_F(RealTimeSession, ACellThatANeighbourHidesIsNeitherLockedNorShownAsOnTarge
 TEST_F(RealTimeSession, ReadingsOfThePointBeforeChangeNothingAtTheNextAndLocksWaitForTheTarget)
 {
     const std::vector<int> before = rawCells(*view.table);
+    // The ECU takes less than half of this cell here, and as much at every frame: the readings tell how the blend
+    // runs, not the cell, which is neither changed nor locked.
     run(400, 3.4F, 5.3F);
-    EXPECT_LT(std::abs(error(g_memoryMap, truthMap, 3, 5)), 0.03);
-    // Green only once locked: the ECU takes less than half of this cell here.
-    EXPECT_EQ(tuner.grade({3, 5}), eCellLocks(view).isCellLocked({3, 5}) ? eCellGrade::OnTarget : eCellGrade::Near);
+    EXPECT_EQ(rawCells(*view.table), before);
+    EXPECT_FALSE(eCellLocks(view).isCellLocked({3, 5}));
+    EXPECT_EQ(tuner.grade({3, 5}), eCellGrade::Far);
 
     // The lean exhaust of the first point is still on its way when the engine reaches the second.
     const std::vector<int> atFirst = rawCells(*view.table);
@@ -522,11 +524,12 @@ TEST_F(RealTimeSession, ReadingsOfThePointBeforeChangeNothingAtTheNextAndLocksWa
 
 TEST_F(RealTimeSession, AnIdlingEngineThatFeedsFourCellsBringsEachOneThatChangesNearTheTruth)
 {
-    // The engine idles between four lean cells, hunting a little; it first came in nearer to one of them.
+    // The engine idles between four lean cells, hunting enough to tell them apart; it first came in nearer to one of
+    // them.
     const eMemoryMap start(g_memoryMap);
     run(150, 3.3F, 5.3F);
     for (int swing = 0; swing < 60; ++swing)
-        run(20, 3.5F + 0.1F * static_cast<float>(swing % 2), 5.5F + 0.15F * static_cast<float>(swing / 2 % 2));
+        run(20, 3.35F + 0.3F * static_cast<float>(swing % 2), 5.3F + 0.4F * static_cast<float>(swing / 2 % 2));
 
     int changed = 0;
     for (int x = 2; x <= 5; ++x) {

@@ -1,4 +1,5 @@
 // Label: grid
+#include "Application/Parameters/ModelEdit.h"
 #include "Application/Settings/AppConfig.h"
 #include "Application/Tables/CellText.h"
 #include "Application/Tables/ClipboardGrid.h"
@@ -146,6 +147,37 @@ TEST_P(TableEditor, RaisesTheCellsBeyondTheSelectionAlongTheSecondAxis)
     EXPECT_THAT(rawCells(*view.table), ElementsAre(100, 100, 100, 100, 100, 100, 100, 100, 140, 100, 100, 100, //
                                                    100, 100, 140, 100, 100, 100, 100, 100, 180, 100, 100, 100));
     EXPECT_THAT(link.tableUploads, ElementsAre(view.table->byteRange()));
+}
+
+TEST_P(TableEditor, AStepByASignIsTakenBackUntilAnythingElseHappens)
+{
+    select({1, 1}, {2, 1});
+    const auto history = map.undoList.count();
+    const std::vector<std::function<void()>> between{
+        [] {},
+        [&] { editor.forgetSign(); },
+        [&] { map.undoList.undo(); },
+        [&] {
+            eModelEdit edit(map, kWithoutUndo);
+            map.findTable("cells")->setCell(5, 3, 7);
+            edit.commit();
+        },
+    };
+    for (std::size_t i = 0; i < between.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<float> before = values(editor.selection().range());
+        editor.stepBySign(-10, '-');
+        between[i]();
+        const std::optional<wxUniChar> sign = editor.takeBackSign();
+        EXPECT_EQ(sign.has_value(), i == 0);
+        if (i == 0) {
+            EXPECT_EQ(*sign, '-');
+            EXPECT_EQ(values(editor.selection().range()), before);
+            EXPECT_EQ(map.undoList.count(), history);
+        }
+        EXPECT_TRUE(link.matches(map));
+        EXPECT_FALSE(editor.takeBackSign());
+    }
 }
 
 TEST_P(TableEditor, CopiesAValueToTheNeighbourButNotOffTheEdge)

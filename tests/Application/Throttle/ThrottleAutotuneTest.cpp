@@ -150,6 +150,21 @@ TEST_F(ThrottleAutotune, APositionSensorOnAnAnalogInputIsReadThereAndMustBeUnfil
     EXPECT_TRUE(isAsBefore() && ecu.isInStep());
 }
 
+TEST_F(ThrottleAutotune, ADefinitionValueThatCannotBeUsedStopsItBeforeAnythingMoves)
+{
+    wxXmlNode* symbol = findXmlChild(findXmlChild(definition.GetRoot(), "variables"), "symbol");
+    ASSERT_NE(symbol, nullptr);
+    const wxString name = getXmlAttribute(symbol, "name");
+    for (const char* value : {"abc", "99999999"}) {
+        setXmlAttribute(symbol, "value", value);
+        start();
+        EXPECT_EQ(run->state(), State::Failed);
+        EXPECT_THAT(run->failure().utf8_string(), HasSubstr("the calibration was stopped"));
+        EXPECT_THAT(run->failure().utf8_string(), HasSubstr(": \"" + std::string(value) + "\" in the file"));
+        EXPECT_TRUE(isAsBefore()) << name;
+    }
+}
+
 TEST_F(ThrottleAutotune, EveryFailureLetsGoOfTheThrottleAndTakesEverythingBack)
 {
     const auto jam = [] { g_throttleBody.isStuck = true; };

@@ -118,6 +118,24 @@ TEST_P(CanStreamFiles, OldFilesNameChannelsByIndex)
     EXPECT_EQ(stream().item(0).guid, g_logMap.findEntry("CLT")->guid);
 }
 
+TEST_P(CanStreamFiles, AnOldChannelThatThisFirmwareLacksIsNamed)
+{
+    int lacking = -1;
+    for (int index = 1; index < g_logMapV2.channelCount() && lacking < 0; ++index) {
+        if (!g_logMap.findEntry(g_logMapV2.getEntry(index).name))
+            lacking = index;
+    }
+    ASSERT_GE(lacking, 0);
+    stream().addMessage({});
+    stream().insertChannel(0, {.guid = lacking});
+    wxXmlDocument document = saved();
+    document.GetRoot()->DeleteAttribute("version");
+    std::vector<wxString> lost;
+    EXPECT_TRUE(loadCanStream(g_memoryMap, document, m_converted, &lost) && m_converted);
+    EXPECT_THAT(lost, testing::ElementsAre(g_logMapV2.getEntry(lacking).name));
+    EXPECT_EQ(stream().item(0).guid, 0);
+}
+
 TEST_P(CanStreamFiles, TheExportUndoesTheScaling)
 {
     stream().addMessage({});

@@ -98,6 +98,47 @@ TEST_F(VariablesWindow, EachKindOfRowReachesTheEcuAndIsUndone)
     EXPECT_EQ(shown("Base ID (hex)"), "B7");
 }
 
+TEST_F(VariablesWindow, ATextThatIsNoNumberIsRefusedWithItsReason)
+{
+    startConnected();
+    const struct {
+        const char* block;
+        const char* row;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {"Outputs|Coolant fan", "Activation temperature", "abc", "\"abc\" is not a number. Nothing was changed."},
+        {"Outputs|Coolant fan", "Time to engage", "1.2.3", "\"1.2.3\" is not a number."},
+        {"CAN bus|Bus parameters", "Base ID (hex)", "xyz", "\"xyz\" is not a hexadecimal number."},
+    };
+    eVariablesWindow& bus = open("CAN bus|Bus parameters");
+    if (!row("Base ID (hex)").IsEnabled()) {
+        select("Send the standard stream");
+        press("Space");
+    }
+    bus.Close();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.typed);
+        eVariablesWindow& window = open(test.block);
+        const wxString before = shown(test.row);
+        const int steps = g_memoryMap.undoList.position();
+        select(test.row);
+        press("Return");
+        press("Ctrl+A");
+        type(wxString(test.typed) + "\n");
+        std::string said;
+        EXPECT_TRUE(waitUntil([&] {
+            said += user.takeMessages();
+            return !said.empty();
+        }));
+        EXPECT_THAT(said, HasSubstr(test.reason));
+        EXPECT_EQ(shown(test.row), before);
+        EXPECT_EQ(g_memoryMap.undoList.position(), steps);
+        EXPECT_TRUE(ecuHoldsProject());
+        window.Close();
+    }
+}
+
 TEST_F(VariablesWindow, ATextRowShowsWhatWasStored)
 {
     startConnected();
@@ -330,5 +371,30 @@ TEST_P(EveryBlock, OpensWithoutAMessageOrAChange)
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryBlock, testing::Values("-glorn", "-fernlow"));
+
+} // namespace
+
+namespace {
+
+TEST_F(VariablesWindow, RowsThatARuleShowsGrowTheWindowAsOpeningDoes)
+{
+    start();
+    eVariablesWindow& window = open("Sensor and inputs|Oxygen sensor #2");
+    ASSERT_FALSE(row("AFR at 5 V").IsEnabled() && !row("AFR at 5 V").HasFlag(wxPG_PROP_HIDDEN));
+    const int opened = window.bodySize().y;
+    const auto showsAll = [&] { return grid().GetVirtualSize().y <= grid().GetClientSize().y; };
+    EXPECT_TRUE(showsAll());
+
+    select("Enable");
+    press("Space");
+    EXPECT_TRUE(waitUntil([&] { return window.bodySize().y > opened && showsAll(); }));
+    screenshot(window, "variables-grown");
+
+    // Hiding them again leaves the size as it is.
+    const int grown = window.bodySize().y;
+    press("Space");
+    settle();
+    EXPECT_EQ(window.bodySize().y, grown);
+}
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <wx/textctrl.h>
 
+#include <array>
 #include <memory>
 #include <random>
 #include <utility>
@@ -213,6 +214,41 @@ TEST_F(Table3D, TheCellMenuCopiesPastesAndLocks)
     EXPECT_TRUE(link.matches(g_memoryMap));
 }
 
+TEST_F(Table3D, ALockedCellDrawsItsValueAsHighAsAnOpenOne)
+{
+    grid->setLockCellsEnabled(true);
+    for (const int column : {4, 5})
+        view.setCellValue(column, 8, 101.5F, true);
+    eCellLocks(view).setSelectionLocked({5, 8, 5, 8}, true);
+    grid->Refresh();
+    settle();
+    const wxImage picture = capture(*grid);
+    // The rows of the cell, left of the lock's corner, in which the value leaves the fill.
+    const auto textHeight = [&](eCell cell) {
+        const wxRect box = toWx(grid->layout().cellRect(cell));
+        const wxPoint corner = box.GetBottomLeft() + wxPoint(2, -2);
+        const auto fill = std::array{picture.GetRed(corner.x, corner.y), picture.GetGreen(corner.x, corner.y),
+                                     picture.GetBlue(corner.x, corner.y)};
+        int top = box.GetBottom();
+        int bottom = box.y;
+        for (int y = box.y + 2; y < box.GetBottom() - 1; ++y) {
+            for (int x = box.x + 2; x < box.GetRight() - scaled(12); ++x) {
+                const int difference = std::abs(picture.GetRed(x, y) - fill[0]) +
+                                       std::abs(picture.GetGreen(x, y) - fill[1]) +
+                                       std::abs(picture.GetBlue(x, y) - fill[2]);
+                if (difference > 150) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        return bottom - top + 1;
+    };
+    screenshot(*grid, "grid-locked-wide-value");
+    EXPECT_GE(textHeight({5, 8}), textHeight({4, 8}) - 1);
+    EXPECT_GT(textHeight({4, 8}), 5);
+}
+
 TEST_F(Table3D, TheAxisMenuOpensTheWizardsAndTheUsageList)
 {
     const auto setMaximum = [](double maximum) {
@@ -290,16 +326,27 @@ TEST_F(Table3D, UpAndDownStepTheValuesOfOneRow)
     EXPECT_EQ(grid->cursor(), (eCell{1, 0}));
 }
 
-TEST_F(Table3D, ARightClickOnAHeaderBringsTheCursorAndKeepsTheSelection)
+TEST_F(Table3D, AfterARightClickEnterEditsTheClickedHeaderOrCellAndTheSelectionStays)
 {
     drag(*grid, at({2, 2}), at({4, 3}));
     const eCellRange selected = grid->selection();
-    const std::pair<eCell, eCell> cases[] = {{{7, -1}, {7, 0}}, {{16, 5}, {15, 5}}, {{9, 9}, {9, 9}}};
+    const std::pair<eCell, eCell> cases[] = {{{7, -1}, {4, 3}}, {{16, 5}, {4, 3}}, {{9, 9}, {9, 9}}};
     for (const auto& [clicked, cursor] : cases) {
+        SCOPED_TRACE(testing::Message() << clicked.column << ", " << clicked.row);
         readPopup([&] { rightClick(*grid, at(clicked)); });
-        EXPECT_EQ(grid->cursor(), cursor) << clicked.column << ", " << clicked.row;
+        EXPECT_EQ(grid->cursor(), cursor);
         EXPECT_EQ(grid->selection(), selected);
+        press("Return");
+        ASSERT_TRUE(grid->isEditing());
+        EXPECT_TRUE(entry().GetRect().Contains(at(clicked)));
+        press("Escape");
     }
+
+    // The header is the target of the next key only.
+    readPopup([&] { rightClick(*grid, at({7, -1})); });
+    press("Right");
+    press("Return");
+    EXPECT_TRUE(entry().GetRect().Contains(at({10, 9})));
 }
 
 TEST_F(Table3D, AFrozenCursorFollowsTheEngineButWaitsForAnEntry)

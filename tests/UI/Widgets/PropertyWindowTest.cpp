@@ -125,22 +125,21 @@ TEST_F(PropertyWindow, ANumberTypedOutsideItsLimitsIsRefusedWithThemAndSteppingS
     window.addItem({"Unrounded", &unrounded, 0, 1, 0.1});
 
     run(window, [&] {
+        const char* const beyond = "The value must lie between 10 and 100. Nothing was changed.\n";
         const struct {
             const char* text;
             int expected;
-            bool isRefused;
-        } typed[] = {{"250", 50, true}, {"99999999999999999999", 50, true},
-                     {"-3", 50, true},  {"abc", 50, false},
-                     {"", 50, false},   {"100", 100, false},
-                     {"10", 10, false}, {"19.6", 20, false}};
-        for (const auto& [text, expected, isRefused] : typed) {
+            std::string said;
+        } typed[] = {{"250", 50, beyond}, {"99999999999999999999", 50, beyond},
+                     {"-3", 50, beyond},  {"abc", 50, "\"abc\" is not a number. Nothing was changed.\n"},
+                     {"", 50, ""},        {"100", 100, ""},
+                     {"10", 10, ""},      {"19.6", 20, ""}};
+        for (const auto& [text, expected, said] : typed) {
             typeInto(&number, wxString(text) + "\n");
             settle();
             EXPECT_EQ(number, expected) << text;
             EXPECT_EQ(editorText(), std::to_string(expected)) << text;
-            EXPECT_EQ(user.takeMessages(),
-                      isRefused ? "The value must lie between 10 and 100. Nothing was changed.\n" : "")
-                << text;
+            EXPECT_EQ(user.takeMessages(), said) << text;
         }
 
         clickValue(&number);

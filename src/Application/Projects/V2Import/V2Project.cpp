@@ -59,12 +59,17 @@ eStatus loadV2Project(eMemoryMap& map, const wxXmlDocument& document, eImportLog
 
     map.resetToDefaults();
     map.projectVersion = version;
+    std::vector<eUnusedValue> unused;
     for (const wxXmlNode* symbol : xmlChildren(variables, "symbol")) {
         const wxString name = getXmlAttribute(symbol, "name");
-        if (eMemoryMapEntry* variable = map.findVariable(name); variable && !readVariableSymbol(*variable, *symbol))
+        if (eMemoryMapEntry* variable = map.findVariable(name); variable && !readVariableSymbol(*variable, *symbol)) {
             variable->setDefaultValue();
+            unused.push_back({variable->name, getXmlAttribute(symbol, variable->isStruct() ? "data" : "value")});
+        }
         warnTriggerTypeChange(map, version, name);
     }
+    if (!unused.empty())
+        log.logWarning(getText(eText::UnusedValuesTakeDefaults) + '\n' + describeUnusedValues(unused, &map) + '\n');
     for (const wxXmlNode* symbol : xmlChildren(tables, "symbol")) {
         if (eMemoryMapTblEntry* table = map.findTable(getXmlAttribute(symbol, "name")))
             readTable(*table, *symbol, log);
@@ -103,7 +108,8 @@ std::set<std::string> convertV2Project(const eMemoryMap& source, eMemoryMap& tar
 
 eStatus importV2Project(const wxString& path, eMemoryMap& map, eImportLog& log)
 {
-    const auto progress = userPrompts().startProgress("Import project", "Please wait", false);
+    const auto progress =
+        userPrompts().startProgress(getText(eText::ImportProjectTitle), getText(eText::PleaseWait), false);
     eMemoryMap source(eModelRole::Comparison);
     if (eStatus status = loadV2Definition(source); !status)
         return status;

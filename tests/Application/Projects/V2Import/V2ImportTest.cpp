@@ -197,6 +197,17 @@ TEST_F(V2Import, ATableOfAnotherSizeIsNamedInTheLog)
     EXPECT_THAT(bins, ElementsAre(-30, 0, 10, 0));
 }
 
+TEST_F(V2Import, AValueThatIsNoNumberIsNamedInTheLog)
+{
+    eImportLog log;
+    ASSERT_TRUE(loadV2Project(v2,
+                              parseTestXml("<p version='2.100'><variables><symbol name='injectorsSize' value='abc'/>"
+                                           "</variables><tables/></p>"),
+                              log));
+    EXPECT_EQ(v2.getVariableValue("injectorsSize"), 440);
+    EXPECT_THAT(log.plainText().utf8_string(), HasSubstr(": \"abc\" in the file, 440"));
+}
+
 TEST_F(V2Import, WhatIsNoV2ProjectChangesNothing)
 {
     const eTempHome home;
