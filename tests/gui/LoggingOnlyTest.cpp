@@ -101,7 +101,8 @@ TEST_F(LoggingOnly, AFailedEditsInitMaskIsNotSentOnceTheEcusDataHaveReplacedIt)
         ecu().setSilent(false);
         return g_communication.isConnected();
     });
-    user.willAnswer(No); // Get the data from the ECU.
+    user.willAnswer(No);  // Get the data from the ECU...
+    user.willAnswer(Yes); // ...over the edit, which only the program held.
     enter("Injectors size", "556");
     ASSERT_TRUE(waitUntil([&] { return user.isDone(); }));
     EXPECT_THAT(user.takeMessages(), HasSubstr("could not be sent"));

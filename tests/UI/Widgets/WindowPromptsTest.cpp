@@ -79,6 +79,9 @@ TEST_F(WindowPrompts, AMessageBoxHasTheButtonsIconAndDefaultThatItAsksFor)
         // Enter must not be what overwrites the ECU's tune.
         {{.text = "Write?", .buttons = eButtons::YesNoCancel, .icon = eMessageIcon::Question, .defaultsToNo = true},
          wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION},
+        // Nor what drops the project's edits.
+        {{.text = "Which?", .buttons = eButtons::YesNoCancel, .defaultsToCancel = true},
+         wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_INFORMATION},
         {{.text = "Plain", .icon = eMessageIcon::None}, wxOK | wxICON_NONE},
     };
     for (const auto& test : cases) {
