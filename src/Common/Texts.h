@@ -10,7 +10,7 @@ enum class eText : unsigned {
 #undef QYX_TEXT
 };
 
-inline constexpr unsigned kTextCount = 782;
+inline constexpr unsigned kTextCount = 840;
 
 /// Language indexes are stored in "config.xml": English, Polish, Spanish, French, German, Italian, Japanese.
 inline constexpr int kLanguageCount = 7;
@@ -38,3 +38,5 @@ enum class eLanguageGroup { Polish, AmericanEnglish, OtherEnglish, Other };
 
 /// The group of the system's language, which is independent of the UI language.
 eLanguageGroup detectDefaultLanguage();
+/// The system's language where it is one of the UI languages, else English.
+int systemUiLanguage();
