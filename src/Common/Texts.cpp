@@ -38,7 +38,7 @@ eText textOf(ePlatformText text)
     case ePlatformText::FileNotOpened:
         return eText::PlatformFileNotOpened;
     case ePlatformText::FileNotRead:
-        return eText::PlatformFileNotRead;
+        return eText::FileNotReadBecause;
     case ePlatformText::FileNotKeptAside:
         return eText::PlatformFileNotKeptAside;
     case ePlatformText::NotARegularFile:

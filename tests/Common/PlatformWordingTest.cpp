@@ -53,7 +53,7 @@ TEST_F(PlatformWording, EnglishMatchesTheTable)
     setUiLanguage(kLanguageEnglish);
     EXPECT_EQ(platformFormat(ePlatformText::PreferencesNotSaved), "The preferences could not be saved.");
     setPlatformWording(nullptr);
-    for (const auto& [text, id] : {std::pair{ePlatformText::FileNotRead, eText::PlatformFileNotRead},
+    for (const auto& [text, id] : {std::pair{ePlatformText::FileNotRead, eText::FileNotReadBecause},
                                    std::pair{ePlatformText::FileTooBig, eText::PlatformFileTooBig},
                                    std::pair{ePlatformText::FolderNotCreated, eText::PlatformFolderNotCreated},
                                    std::pair{ePlatformText::ProgramNotStarted, eText::PlatformProgramNotStarted}})
