@@ -35,6 +35,7 @@ protected:
                 if (asks && remember == getTextForLanguage(eText::AlwaysStartWithModel, language))
                     shown = language;
             }
+            screenshot(dialog, "startup-dialog-language");
             press("Escape");
         });
         EXPECT_FALSE(start({}));
