@@ -208,8 +208,7 @@ private:
             std::vector<wxString> labels;
             for (const wxString& name : m_damagedTables)
                 labels.push_back(g_configTree.pathOf(name, &m_map));
-            paragraphs.push_back("These tables have missing or unreadable cells, and take their default values:\n" +
-                                 joinStrings(labels, ", "));
+            paragraphs.push_back(getText(eText::DamagedTablesTakeDefaults) + '\n' + joinStrings(labels, ", "));
         }
         // One that is not converted is named below: it is no damage that its number lies beyond the limits here.
         std::vector<eUnusedValue> damaged;

@@ -1,5 +1,6 @@
 #include "Application/Projects/V2Import/V2Project.h"
 
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ProjectData.h"
@@ -12,24 +13,31 @@
 #include "Common/Xml.h"
 #include "Platform/Paths.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kV2DefinitionVersion = 2174;
 constexpr int kFirstV3Version = 3000;
 
-void readTable(eMemoryMapTblEntry& table, const wxXmlNode& symbol, eImportLog& log)
+/// False when the element lacks cells or holds one that is no number: the table keeps its defaults, as a damaged table
+/// of a project does, for zeros in their place would be a tune that no one wrote.
+bool readTable(eMemoryMapTblEntry& table, const wxXmlNode& symbol, eImportLog& log)
 {
     const int width = getXmlAttributeInt(&symbol, "width", 8);
     const int height = getXmlAttributeInt(&symbol, "height", 1);
     if (width != table.width || height != table.height) {
         log.logWarning(wxString::Format("Table %s is %d x %d instead of %d x %d. Its default values are used.\n",
                                         table.name, width, height, table.width, table.height));
-        return;
+        return true;
     }
-    std::vector<int> cells = parseHexCells(trimmed(getXmlAttribute(&symbol, "data", "00")));
-    cells.resize(static_cast<std::size_t>(width) * height);
+    const std::optional<std::vector<int>> cells =
+        parseExactHexCells(trimmed(getXmlAttribute(&symbol, "data", "00")), static_cast<std::size_t>(width) * height);
+    if (!cells)
+        return false;
     for (int index = 0; index < width * height; ++index)
-        table.setCell(index % width, index / width, cells[index]);
+        table.setCell(index % width, index / width, (*cells)[index]);
+    return true;
 }
 
 } // namespace
@@ -70,10 +78,14 @@ eStatus loadV2Project(eMemoryMap& map, const wxXmlDocument& document, eImportLog
     }
     if (!unused.empty())
         log.logWarning(getText(eText::UnusedValuesTakeDefaults) + '\n' + describeUnusedValues(unused, &map) + '\n');
+    std::vector<wxString> damaged;
     for (const wxXmlNode* symbol : xmlChildren(tables, "symbol")) {
-        if (eMemoryMapTblEntry* table = map.findTable(getXmlAttribute(symbol, "name")))
-            readTable(*table, *symbol, log);
+        if (eMemoryMapTblEntry* table = map.findTable(getXmlAttribute(symbol, "name"));
+            table && !readTable(*table, *symbol, log))
+            damaged.push_back(g_configTree.pathOf(table->name, &map));
     }
+    if (!damaged.empty())
+        log.logWarning(getText(eText::DamagedTablesTakeDefaults) + '\n' + joinStrings(damaged, ", ") + '\n');
     return {};
 }
 
