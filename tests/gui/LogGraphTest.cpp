@@ -715,6 +715,43 @@ TEST_F(LogGraph, TheSessionEndingDuringALongCsvExportCancelsItAndKeepsTheOldFile
     EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
 }
 
+TEST_F(LogGraph, ACsvExportIsWrittenAndSyncedBesideTheWindowsWhileTheLinkGoesOn)
+{
+    startConnected();
+    openGraph();
+    runFrames(100);
+    const std::thread::id gui = std::this_thread::get_id();
+    std::atomic<bool> isSyncing = false;
+    std::atomic<bool> isReleased = false;
+    setFileFaultHook([&](eFileOperation operation) {
+        if (operation == eFileOperation::Sync && std::this_thread::get_id() != gui) {
+            isSyncing = true;
+            isReleased.wait(false);
+        }
+        return false;
+    });
+    wxON_BLOCK_EXIT1(setFileFaultHook, eFileFaultHook());
+    pollFromEventLoop([&] {
+        if (!isSyncing)
+            return false;
+        runFrames(40);
+        isReleased = true;
+        isReleased.notify_all();
+        return true;
+    });
+    user.willHandle([](wxDialog& dialog) { clickButton(dialog, "OK"); });
+    useFileTool("Export to csv", "live");
+    ASSERT_TRUE(isSyncing) << "the export was synced on the windows' thread";
+    EXPECT_EQ(g_frameStore.size(), 140U);
+    EXPECT_TRUE(waitUntil([] { return view().viewEndFrame() == 139; }));
+
+    // The log as it was when the export began.
+    std::vector<std::uint8_t> csv;
+    ASSERT_TRUE(readFile(pathOf("live.csv"), csv));
+    EXPECT_EQ(std::ranges::count(csv, '\n'), 101);
+    EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
+}
+
 TEST_F(LogGraph, AFileWithFewerBytesThanItsFramesNeedIsRefused)
 {
     showDrive(100);
@@ -928,6 +965,52 @@ TEST_F(LogGraph, MouseAndKeysMoveThroughTheLog)
     EXPECT_EQ(graph().state.currentPage, 11);
     press("0");
     EXPECT_EQ(graph().state.currentPage, 9);
+}
+
+TEST_F(LogGraph, AZoomToTheSelectionOfALiveLogStaysThereUntilTheViewIsBackAtTheNewestFrame)
+{
+    startConnected();
+    openGraph();
+    runFrames(3000);
+    ASSERT_TRUE(g_logRunning);
+    const auto showsSelection = [] {
+        return view().firstFrame() <= view().selectionStart() && view().viewEndFrame() >= view().selectionEnd();
+    };
+    const auto followsLog = [] { return view().viewEndFrame() == static_cast<int>(g_frameStore.size()) - 1; };
+
+    for (const wxString how : {"Z", "Zoom extent"}) {
+        SCOPED_TRACE(how.ToStdString());
+        drag(graph(), {100, 60}, {300, 60});
+        ASSERT_TRUE(view().hasSelection());
+        if (how == "Z")
+            press("Z");
+        else
+            clickTool(logWindow(), how);
+        runFrames(50);
+        EXPECT_TRUE(showsSelection()) << view().firstFrame() << " to " << view().viewEndFrame();
+        EXPECT_FALSE(followsLog());
+
+        // Scrolling within the log keeps the view where it is put; the newest frame lets go of it.
+        press("Left");
+        runFrames(50);
+        EXPECT_FALSE(followsLog());
+        press("End");
+        runFrames(50);
+        EXPECT_TRUE(followsLog());
+    }
+
+    // So do the scroll bar and zooming full out.
+    drag(graph(), {100, 60}, {300, 60});
+    press("Z");
+    auto& bar = window<eTimeScrollBar>();
+    drag(bar, {bar.model().getThumbRect().centre().x, 8}, {bar.GetSize().x - 2, 8});
+    runFrames(50);
+    EXPECT_TRUE(followsLog());
+    drag(graph(), {100, 60}, {300, 60});
+    press("Z");
+    press("Alt+Down");
+    runFrames(50);
+    EXPECT_TRUE(followsLog());
 }
 
 TEST_F(LogGraph, ContextMenuActsOnThePaneUnderTheMouse)

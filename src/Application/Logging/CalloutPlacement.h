@@ -17,9 +17,13 @@ struct eCalloutPlace {
     /// +1 right or -1 left; +1 down or -1 up.
     int across = 1;
     int down = -1;
-    /// Of the level stroke.
+    /// How far the text's middle lies from the knee.
     int length = 0;
     eGraphBox text;
+    /// Where the slanted stroke meets the level one, and the column where that ends, under or over the text's far end.
+    int kneeX = 0;
+    int kneeY = 0;
+    int endX = 0;
 
     bool operator==(const eCalloutPlace&) const = default;
 };
@@ -37,5 +41,6 @@ struct eCalloutRequest {
 };
 
 /// The first of the places that hides least of the text, behind the pane's edges or behind what is `taken` (axis
-/// labels and other callouts); the usual place comes first, longer strokes only where short ones are covered.
+/// labels, captions and other callouts), and of those the one whose strokes cross the fewest of these texts; the usual
+/// place comes first, longer strokes only where short ones are covered or cross a text.
 eCalloutPlace placeCallout(const eCalloutRequest& request, const eGraphBox& pane, const std::vector<eGraphBox>& taken);

@@ -18,10 +18,13 @@ constexpr double kSmallestAdvance = 0.125;
 void eLogView::fit(int storedFrames, int width, bool follow)
 {
     const int growth = storedFrames - m_storedFrames;
+    // A cleared or cropped log no longer holds the frames that the view was held on.
+    m_isHeld = m_isHeld && growth >= 0;
+    follow = follow && !m_isHeld;
     if (!follow || growth < 0 || m_storedFrames == 0 || growth * pixelsPerFrame() >= kSmallestAdvance)
         m_storedFrames = storedFrames;
     m_width = std::max(width, 0);
-    scrollTo(follow ? m_storedFrames : m_viewEndFrame);
+    clampViewEnd(follow ? m_storedFrames : m_viewEndFrame);
 }
 
 int eLogView::zoomIndex() const
@@ -58,6 +61,12 @@ int eLogView::frameCount() const
 
 void eLogView::scrollTo(int viewEndFrame)
 {
+    clampViewEnd(viewEndFrame);
+    m_isHeld = m_isHeld && m_viewEndFrame < m_storedFrames - 1;
+}
+
+void eLogView::clampViewEnd(int viewEndFrame)
+{
     const int last = std::max(m_storedFrames - 1, 0);
     m_viewEndFrame = std::clamp(viewEndFrame, std::min(visibleFrames(), last), last);
 }
@@ -85,6 +94,7 @@ void eLogView::showWholeLog()
 {
     m_showsWholeLog = true;
     scrollTo(m_storedFrames);
+    m_isHeld = false;
 }
 
 void eLogView::zoomToSelection()
@@ -93,7 +103,8 @@ void eLogView::zoomToSelection()
     const double span = selectionEnd() - selectionStart();
     const auto misfit = [&](double level) { return std::abs(span - m_width / level); };
     m_zoomIndex = static_cast<int>(std::ranges::min_element(kZoomLevels, {}, misfit) - kZoomLevels.begin());
-    scrollTo(static_cast<int>(selectionStart() + (span + m_width / pixelsPerFrame()) / 2));
+    clampViewEnd(static_cast<int>(selectionStart() + (span + m_width / pixelsPerFrame()) / 2));
+    m_isHeld = true;
 }
 
 std::optional<double> eLogView::cursor() const

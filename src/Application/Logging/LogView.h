@@ -7,7 +7,8 @@ class eLogView {
 public:
     static constexpr int kZoomLevelCount = 24;
 
-    /// Takes the log's length and the graph's width. With `follow` the newest frame stays at the right edge.
+    /// Takes the log's length and the graph's width. With `follow` the newest frame stays at the right edge, unless
+    /// the view is held.
     void fit(int storedFrames, int width, bool follow);
 
     int storedFrames() const { return m_storedFrames; }
@@ -22,6 +23,7 @@ public:
     int frameCount() const;
     double xOf(double position) const { return (position - firstFrame()) * pixelsPerFrame(); }
 
+    /// Reaching the newest frame lets go of a hold.
     void scrollTo(int viewEndFrame);
     void scrollBy(int frames) { scrollTo(m_viewEndFrame + frames); }
     /// Keeps in place what is under the mouse, else the newest frame if it is shown, else the middle. Nothing zooms out
@@ -31,7 +33,10 @@ public:
     /// the closest zoom keeps that zoom.
     void showWholeLog();
     bool showsWholeLog() const { return m_showsWholeLog; }
+    /// Holds the view on the selection, so that a live log does not take it back to its end.
     void zoomToSelection();
+    /// Stands still while the log grows, until the view is brought back to its newest frame.
+    bool isHeld() const { return m_isHeld; }
 
     /// No value while the mouse is outside the graph.
     std::optional<int> mouseX;
@@ -48,10 +53,12 @@ public:
 
 private:
     int visibleFrames() const;
+    void clampViewEnd(int viewEndFrame);
 
     int m_storedFrames = 0;
     int m_width = 0;
     int m_zoomIndex = 4;
     bool m_showsWholeLog = false;
     int m_viewEndFrame = 0;
+    bool m_isHeld = false;
 };

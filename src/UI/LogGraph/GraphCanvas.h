@@ -2,6 +2,9 @@
 
 #include "UI/Native/PixelSurface.h"
 
+#include <cstdint>
+#include <vector>
+
 struct eGraphPen {
     ePixel colour = 0;
     /// The pen's tip, which reaches right and down from each point.
@@ -9,10 +12,30 @@ struct eGraphPen {
     bool isDotted = false;
 };
 
+/// What a canvas wrote over an area's background, in device pixels, so that the next drawing can take just that away
+/// rather than fill all of the area again.
+struct eDrawnPixels {
+    /// Columns go in blocks of this many, one bit each.
+    static constexpr int kBlock = 32;
+
+    /// By row of the surface, from the area's top, `words` a row: the blocks with a pixel written. Traces cross each
+    /// row in a few places, and between those the background stays.
+    std::vector<std::uint64_t> blocks;
+    int words = 0;
+    /// Dotted columns reach from the area's top to its bottom.
+    std::vector<int> dottedColumns;
+};
+
 /// Lines and shapes written straight into a surface's pixels, within an area. It counts the window's logical pixels.
 class eGraphCanvas {
 public:
-    eGraphCanvas(ePixelSurface& surface, const wxRect& area);
+    /// With `drawn`, whatever the canvas writes is noted in it.
+    eGraphCanvas(ePixelSurface& surface, const wxRect& area, eDrawnPixels* drawn = nullptr);
+
+    /// Forgets what `drawn` noted, to note the writes of a new drawing of the area.
+    void startNoting() const;
+    /// Writes `colour` over what `drawn` notes, within the area: the background as it was before those writes.
+    void erase(const eDrawnPixels& drawn, ePixel colour);
 
     void fill(const wxRect& rect, ePixel colour);
     void drawLine(wxPoint from, wxPoint to, const eGraphPen& pen);
@@ -32,6 +55,10 @@ private:
     void fill(int left, int top, int right, int bottom, ePixel colour);
     /// Nearly all that a graph draws, and so worth a short cut.
     void fillColumn(int x, int top, int bottom, ePixel colour);
+    /// In device pixels; `right` lies just outside.
+    void noteRows(int top, int bottom, int left, int right);
+    /// The first row of the dots of a dotted column, in logical pixels.
+    int firstDotRow() const;
 
     ePixelSurface& m_surface;
     int m_scale;
@@ -39,4 +66,5 @@ private:
     int m_top;
     int m_right;
     int m_bottom;
+    eDrawnPixels* m_drawn;
 };

@@ -17,7 +17,7 @@ constexpr eGraphPalette kLight{
     .weakGrid = 0xD2D2D2,
     .text = kBlack,
     .absentChannel = 0xC0C0C0,
-    .callout = kBlack,
+    .callout = 0x707070,
     .cursor = 0x000080,
     // Each as dark as text must be on either pane.
     .traces = {0xE00000, 0x0000F0, 0x008800, 0x980098, 0x986120, 0x204080, 0x000000, 0x008080, 0xB05800, 0xD000B0,
@@ -33,7 +33,7 @@ constexpr eGraphPalette kDark{
     .weakGrid = 0x404040,
     .text = kWhite,
     .absentChannel = 0x404040,
-    .callout = 0xE0E0E0,
+    .callout = 0x9A9A9A,
     .cursor = 0x4040FF,
     // Each as light as text must be on the pane and on the labels' background.
     .traces = {0xFF4040, 0x8C80FF, 0x20FF20, 0xFF00FF, 0xFF8140, 0x7090D0, 0x2090FF, 0xFFFF00, 0xFF6010, 0xFF50A0,

@@ -17,6 +17,7 @@ struct eGraphPalette {
     ePixel text;
     /// Of a channel that this device model does not have.
     ePixel absentChannel;
+    /// The strokes from a min or max mark to its text.
     ePixel callout;
     ePixel cursor;
     ePixel timeBand = 0xB0B0C0;

@@ -51,7 +51,12 @@ int eGraphPicture::timeBandHeight()
 void eGraphPicture::paint(wxDC& dc, const eGraphScene& scene, double scale, const eLogView& view, bool withLine)
 {
     m_sprites.setScale(scale);
-    if (m_surface.resize({scene.view.width(), scene.height}, scale) || !shows(scene)) {
+    const bool isNew = m_surface.resize({scene.view.width(), scene.height}, scale);
+    if (isNew) {
+        m_underReadouts.clear();
+        m_drawnPanes.clear();
+    }
+    if (isNew || !shows(scene)) {
         // Refining an estimate of the same frames, which the first drawing of them kept quick.
         const bool refines = m_isEstimated && m_scene.storeRevision == scene.storeRevision;
         m_scene = scene;
@@ -81,7 +86,7 @@ wxRect eGraphPicture::areaOf(const ePane& pane) const
 void eGraphPicture::draw(std::size_t summaryFrames)
 {
     m_isEstimated = false;
-    m_underReadouts.clear();
+    clearReadouts();
     if (m_surface.isEmpty())
         return;
     const eGraphPalette& palette = graphPalette();
@@ -90,12 +95,20 @@ void eGraphPicture::draw(std::size_t summaryFrames)
         for (const eTimeGridLine& line : timeGridLines(m_scene.view))
             gridColumns.emplace_back(line.x, line.isStrong ? palette.strongGrid : palette.weakGrid);
     }
+    // A live log moves the whole picture at every tick, but its traces and labels cover little of it: taking away
+    // only what they wrote spares writing all of the panes' pixels again.
+    const bool isPlain = !m_scene.view.hasSelection() && m_scene.hasChannels();
+    const bool erases = isPlain && m_drawnPanes.size() == m_scene.panes.size();
+    m_drawnPanes.resize(m_scene.panes.size());
     // Pane by pane, so that its pixels are still in the cache when its traces and labels go over its background.
     for (std::size_t position = 0; position < m_scene.panes.size(); ++position) {
         const ePane& pane = m_scene.panes[position];
-        drawBackground(pane, position % 2 == 0 ? palette.evenPane : palette.oddPane, gridColumns);
-        drawPane(pane, summaryFrames);
+        eDrawnPane& drawn = m_drawnPanes[position];
+        drawBackground(pane, position % 2 == 0 ? palette.evenPane : palette.oddPane, gridColumns, drawn, erases);
+        drawPane(pane, summaryFrames, drawn.pixels);
     }
+    if (!isPlain)
+        m_drawnPanes.clear();
     if (m_traceCaches.size() > kKeptTraceCaches) {
         std::erase_if(m_traceCaches, [this](const auto& entry) {
             return std::ranges::none_of(m_scene.slots,
@@ -113,12 +126,19 @@ void eGraphPicture::draw(std::size_t summaryFrames)
 }
 
 void eGraphPicture::drawBackground(const ePane& pane, ePixel colour,
-                                   std::span<const std::pair<int, ePixel>> gridColumns)
+                                   std::span<const std::pair<int, ePixel>> gridColumns, eDrawnPane& drawn, bool erases)
 {
     const eGraphPalette& palette = graphPalette();
     const wxRect area = areaOf(pane);
-    eGraphCanvas canvas(m_surface, area);
-    canvas.fill(area, colour);
+    eGraphCanvas plain(m_surface, area);
+    if (erases && drawn.area == area && drawn.colour == colour)
+        plain.erase(drawn.pixels, colour);
+    else
+        plain.fill(area, colour);
+    drawn.area = area;
+    drawn.colour = colour;
+    eGraphCanvas canvas(m_surface, area, &drawn.pixels);
+    canvas.startNoting();
     const auto [left, right] = selectionEdges(m_scene.view);
     canvas.fill({left, area.y, right - left, area.height}, palette.selection);
     canvas.drawDottedColumns(gridColumns);
@@ -128,10 +148,10 @@ void eGraphPicture::drawBackground(const ePane& pane, ePixel colour,
     }
 }
 
-void eGraphPicture::drawPane(const ePane& pane, std::size_t summaryFrames)
+void eGraphPicture::drawPane(const ePane& pane, std::size_t summaryFrames, eDrawnPixels& drawn)
 {
     const int width = m_scene.view.width();
-    eGraphCanvas canvas(m_surface, areaOf(pane));
+    eGraphCanvas canvas(m_surface, areaOf(pane), &drawn);
     std::vector<eSlotPainter> painters;
     painters.reserve(kSlotsPerPane);
     for (const int slot : {pane.firstSlot(), pane.firstSlot() + 1}) {

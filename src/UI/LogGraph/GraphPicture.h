@@ -2,6 +2,7 @@
 
 #include "Application/Logging/ChannelTrace.h"
 #include "Application/Logging/TimeAxis.h"
+#include "UI/LogGraph/GraphCanvas.h"
 #include "UI/LogGraph/GraphScene.h"
 #include "UI/LogGraph/TextSprites.h"
 
@@ -22,9 +23,17 @@ public:
 private:
     /// `summaryFrames` as for `traceChannel`.
     void draw(std::size_t summaryFrames);
-    /// `gridColumns` as for `eGraphCanvas::drawDottedColumns`.
-    void drawBackground(const ePane& pane, ePixel colour, std::span<const std::pair<int, ePixel>> gridColumns);
-    void drawPane(const ePane& pane, std::size_t summaryFrames);
+    /// What a pane of the last drawing wrote over its plain background.
+    struct eDrawnPane {
+        wxRect area;
+        ePixel colour = 0;
+        eDrawnPixels pixels;
+    };
+
+    /// `gridColumns` as for `eGraphCanvas::drawDottedColumns`. With `erases`, only what `drawn` notes is taken away.
+    void drawBackground(const ePane& pane, ePixel colour, std::span<const std::pair<int, ePixel>> gridColumns,
+                        eDrawnPane& drawn, bool erases);
+    void drawPane(const ePane& pane, std::size_t summaryFrames, eDrawnPixels& drawn);
     void drawTimeBand(std::size_t summaryFrames);
     /// Into the picture, so that it goes to the screen in one piece with it.
     void drawReadout(const eLogView& view, const ePane& pane, int slot);
@@ -44,5 +53,7 @@ private:
         std::vector<ePixel> pixels;
     };
     std::vector<eCovered> m_underReadouts;
+    /// By pane, while the last drawing had plain backgrounds: no selection, and channels to show.
+    std::vector<eDrawnPane> m_drawnPanes;
     bool m_isEstimated = false;
 };

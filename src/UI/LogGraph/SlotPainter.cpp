@@ -7,11 +7,14 @@
 #include "UI/LogGraph/TextSprites.h"
 #include "UI/Widgets/Theme.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
-constexpr int kCalloutSlant = 10;
+/// The level stroke of a callout is drawn in dashes of this many pixels in every period.
+constexpr int kCalloutDash = 4;
+constexpr int kCalloutDashPeriod = 7;
 /// A maximum that is nearer than this to the right edge is labelled to its left.
 constexpr int kCalloutRoom = 80;
 /// The share of a pane's height, from its top, in which callouts turn down.
@@ -207,7 +210,8 @@ void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight, std::vector<w
                                               {m_scene.metrics.readoutFont, true, textOnTrace(m_slot), m_colour});
     const wxSize size = text.logicalSize();
     const wxPoint start = positionOf(point);
-    const eGraphPen pen{graphPalette().callout, {2, 2}};
+    // Thin, dimmed and dashed where it runs level, so that no one takes it for a trace.
+    const eGraphPen pen{graphPalette().callout};
     std::vector<eGraphBox> takenBoxes;
     for (const wxRect& box : taken)
         takenBoxes.push_back({box.x, box.y, box.width, box.height});
@@ -215,14 +219,25 @@ void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight, std::vector<w
                                               .y = start.y,
                                               .textWidth = size.x,
                                               .textHeight = size.y,
-                                              .gapBelow = pen.tip.y,
+                                              .gapBelow = pen.tip.y + 1,
                                               .toTheRight = toTheRight,
                                               .turnsDown = start.y - m_pane.top < kCalloutCeiling * m_pane.height},
                                              {0, m_pane.top, m_scene.view.width(), m_pane.height}, takenBoxes);
 
-    const wxPoint knee = start + wxPoint(place.across, place.down) * kCalloutSlant;
-    m_canvas.drawLine(start, knee, pen);
-    m_canvas.drawLine(knee, knee + wxPoint(place.across * place.length, 0), pen);
+    // Where no place is clear, the strokes leave out what would cross a text.
+    const auto crossesText = [&](const wxRect& stroke) {
+        return std::ranges::any_of(taken, [&](const wxRect& box) { return box.Intersects(stroke); });
+    };
+    const wxPoint knee(place.kneeX, place.kneeY);
+    if (!crossesText(wxRect(start, knee)))
+        m_canvas.drawLine(start, knee, pen);
+    const int left = std::min(place.kneeX, place.endX);
+    const int right = std::max(place.kneeX, place.endX) + 1;
+    for (int x = left; x < right; x += kCalloutDashPeriod) {
+        const wxRect dash(x, place.kneeY, std::min(kCalloutDash, right - x), 1);
+        if (!crossesText(dash))
+            m_canvas.fill(dash, pen.colour);
+    }
     m_canvas.drawSprite(text, taken.emplace_back(place.text.x, place.text.y, size.x, size.y).GetTopLeft());
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 bool overlaps(const eGraphBox& a, const eGraphBox& b)
@@ -17,6 +19,14 @@ bool inside(const eGraphBox& box, const eGraphBox& pane)
 }
 
 constexpr eGraphBox kPane{0, 40, 800, 200};
+
+/// The level stroke, and the slanted one as the box around it.
+std::vector<eGraphBox> strokesOf(const eCalloutPlace& place)
+{
+    return {{std::min(place.kneeX, place.endX), place.kneeY, std::abs(place.endX - place.kneeX) + 1, 1},
+            {std::min(place.kneeX, place.kneeX - place.across * 10),
+             std::min(place.kneeY, place.kneeY - place.down * 10), 11, 11}};
+}
 
 eCalloutRequest at(int x, int y, bool turnsDown = false)
 {
@@ -61,6 +71,32 @@ TEST(CalloutPlacement, MarksAtTheLeftEdgeReachPastTheAxisLabels)
         for (const eGraphBox& label : taken)
             EXPECT_FALSE(overlaps(place.text, label)) << y;
         taken.push_back(place.text);
+    }
+}
+
+TEST(CalloutPlacement, StrokesCrossNoTextAndEndAtTheirText)
+{
+    const struct {
+        const char* what;
+        eCalloutRequest request;
+        std::vector<eGraphBox> taken;
+    } cases[] = {
+        // The usual stroke would run along the top of the label below its text.
+        {"a label under the usual text", at(400, 150), {{330, 140, 60, 14}}},
+        // Zoomed out, a maximum lies just under the pane's caption.
+        {"the caption over the point", at(160, 62), {{3, 41, 260, 16}}},
+    };
+    for (const auto& [what, request, taken] : cases) {
+        const eCalloutPlace place = placeCallout(request, kPane, taken);
+        EXPECT_TRUE(inside(place.text, kPane)) << what;
+        for (const eGraphBox& text : taken) {
+            EXPECT_FALSE(overlaps(place.text, text)) << what;
+            for (const eGraphBox& stroke : strokesOf(place))
+                EXPECT_FALSE(overlaps(stroke, text)) << what;
+        }
+        // The level stroke reaches the far end of its text, and no further.
+        EXPECT_EQ(place.endX, place.across > 0 ? place.text.x + place.text.width - 1 : place.text.x) << what;
+        EXPECT_EQ(std::abs(place.kneeX - request.x), 10) << what;
     }
 }
 
