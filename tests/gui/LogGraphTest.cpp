@@ -715,6 +715,43 @@ TEST_F(LogGraph, TheSessionEndingDuringALongCsvExportCancelsItAndKeepsTheOldFile
     EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
 }
 
+TEST_F(LogGraph, ACsvExportIsWrittenAndSyncedBesideTheWindowsWhileTheLinkGoesOn)
+{
+    startConnected();
+    openGraph();
+    runFrames(100);
+    const std::thread::id gui = std::this_thread::get_id();
+    std::atomic<bool> isSyncing = false;
+    std::atomic<bool> isReleased = false;
+    setFileFaultHook([&](eFileOperation operation) {
+        if (operation == eFileOperation::Sync && std::this_thread::get_id() != gui) {
+            isSyncing = true;
+            isReleased.wait(false);
+        }
+        return false;
+    });
+    wxON_BLOCK_EXIT1(setFileFaultHook, eFileFaultHook());
+    pollFromEventLoop([&] {
+        if (!isSyncing)
+            return false;
+        runFrames(40);
+        isReleased = true;
+        isReleased.notify_all();
+        return true;
+    });
+    user.willHandle([](wxDialog& dialog) { clickButton(dialog, "OK"); });
+    useFileTool("Export to csv", "live");
+    ASSERT_TRUE(isSyncing) << "the export was synced on the windows' thread";
+    EXPECT_EQ(g_frameStore.size(), 140U);
+    EXPECT_TRUE(waitUntil([] { return view().viewEndFrame() == 139; }));
+
+    // The log as it was when the export began.
+    std::vector<std::uint8_t> csv;
+    ASSERT_TRUE(readFile(pathOf("live.csv"), csv));
+    EXPECT_EQ(std::ranges::count(csv, '\n'), 101);
+    EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
+}
+
 TEST_F(LogGraph, AFileWithFewerBytesThanItsFramesNeedIsRefused)
 {
     showDrive(100);

@@ -196,9 +196,9 @@ bool eLogRecorder::loadRawLog(const wxString& path, bool append)
     return take(readLogFile(path, eLogFileKind::DataLogger, g_logMap, newestShippedVersion()), path, append);
 }
 
-eStatus eLogRecorder::exportLogCsv(const wxString& path, const eCsvExport& options) const
+std::unique_ptr<eLogCsvExport> eLogRecorder::startCsvExport(const wxString& path, const eCsvExport& options) const
 {
-    return ::exportLogCsv(path, g_frameStore, g_logMap, options);
+    return std::make_unique<eLogCsvExport>(path, g_frameStore.snapshot(), g_logMap, options);
 }
 
 void eLogRecorder::cropLog(std::size_t first, std::size_t count)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Application/Logging/LogCsv.h"
 #include "Application/Logging/LogLoad.h"
 #include "Application/Logging/LogLoading.h"
 #include "Application/Logging/LogSave.h"
@@ -36,7 +37,8 @@ public:
     /// Puts into `g_frameStore` what `load` read, once it is done, as `loadLog` would; a cancelled read changes
     /// nothing.
     bool finishLoad(eLogLoad& load, bool append);
-    eStatus exportLogCsv(const wxString& path, const eCsvExport& options) const;
+    /// Exports the log as it is now, beside the GUI thread.
+    std::unique_ptr<eLogCsvExport> startCsvExport(const wxString& path, const eCsvExport& options) const;
     void cropLog(std::size_t first, std::size_t count);
     void clear();
     /// Clears the log at the next `record` or `finishRecording`.

@@ -113,7 +113,7 @@ void eDeviceManager::initialize()
 
     const wxString path = registerPath();
     wxXmlDocument document;
-    const eStatus status = loadXmlFile(document, path);
+    const eStatus status = loadXmlFile(document, path, wxXMLDOC_NONE, kMaxSettingsXmlSize);
     if (!status)
         wxLogGeneric(wxLOG_Status, "XML file %s not found! eDeviceManager initialization aborted \n", path);
     m_registerUnread = !status && wxFileExists(path);

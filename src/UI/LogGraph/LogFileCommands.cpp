@@ -33,8 +33,8 @@ std::optional<wxString> askFileToSave(const wxString& title, const wxString& fil
     return askFileInWorkingFolder({eFileRequest::Purpose::Save, title, {}, name, filter});
 }
 
-/// Runs the windows while `job`, a load or a save, goes on beside them, showing how far it has come; the user's
-/// Cancel cancels it. False when the program closes meanwhile: the caller must then leave the windows alone.
+/// Runs the windows while `job`, a load, a save or an export, goes on beside them, showing how far it has come; the
+/// user's Cancel cancels it. False when the program closes meanwhile: the caller must then leave the windows alone.
 template <class Job>
 bool waitShowingProgress(const wxString& title, Job& job)
 {
@@ -168,7 +168,17 @@ void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int marke
     eCsvExport options{{}, settings->rowsPerFrame, markerA, markerB};
     if (settings->channelChoice == eCsvSettings::kVisibleChannels)
         options.channels.emplace(visibleChannels.begin(), visibleChannels.end());
-    reportFailure(g_logRecorder.exportLogCsv(*path, options));
+    exportLogCsvTo(*path, options);
+}
+
+bool exportLogCsvTo(const wxString& path, const eCsvExport& options)
+{
+    const std::unique_ptr<eLogCsvExport> job = g_logRecorder.startCsvExport(path, options);
+    // The program is closing: the export is cancelled, and leaves the old file, as the job goes.
+    if (!waitShowingProgress(getText(eText::ExportingToCsv), *job) || (g_mainFrame && g_mainFrame->isEnding()))
+        return false;
+    reportFailure(job->result());
+    return job->result() && !job->isCancelled();
 }
 
 void askToClearLog()
