@@ -4,6 +4,7 @@
 #include "Application/Logging/LogFile.h"
 #include "Application/Logging/LogLoading.h"
 #include "Platform/Files.h"
+#include "support/Memory.h"
 #include "support/Ratio.h"
 #include "support/SampleFrames.h"
 
@@ -12,8 +13,6 @@
 #include <zlib.h>
 
 #include <cstdio>
-
-#include <malloc.h>
 
 namespace {
 
@@ -80,20 +79,14 @@ void deflateFrames(benchmark::State& state)
     }
 }
 
-double heapInUse()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
-
 void logMemory(benchmark::State& state)
 {
     const eSample& log = sample();
     for (auto _ : state) {
-        const double before = heapInUse();
+        const double before = residentBytes();
         eFrameStore store;
         loadLogFile(log.path, eLogFileKind::Log, false, log.map, store);
-        setCost(state, heapInUse() - before);
+        setCost(state, residentBytes() - before);
     }
 }
 

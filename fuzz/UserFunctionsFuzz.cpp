@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         functions.removeOperator(function, 1);
     }
     // Whatever was saved must load again.
-    if (!functions.loadXML(saved.GetRoot()))
+    if (!functions.loadXML(saved.GetRoot()).functions.empty())
         std::abort();
     return 0;
 }

@@ -2,7 +2,9 @@
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Logging/FrameStore.h"
 #include "Application/Logging/LogLoading.h"
+#include "Application/Logging/LogRecorder.h"
 #include "UI/LogGraph/LogFileCommands.h"
+#include "support/Memory.h"
 #include "support/SampleDrive.h"
 #include "support/TempHome.h"
 #include "support/gui/Painting.h"
@@ -70,6 +72,29 @@ void appendTenHours(benchmark::State& state, int liveFrames)
     g_frameStore.clear();
 }
 
+/// What stays resident, beyond a fresh program's, after opening, appending and clearing as a tuner would, ending with
+/// the ten hours held once.
+void heldLogMemory(benchmark::State& state)
+{
+    const eTempHome home;
+    const std::optional<wxString> path = writeTenHours(state);
+    if (!path)
+        return;
+    // As big as a tuner's: the toolkit's picture of it then moves the allocator's threshold for mapping blocks.
+    const eBenchFrame frame({1600, 1000});
+    const double before = residentBytes();
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const char step : std::string_view("oooacoao")) {
+            if (step == 'c')
+                g_logRecorder.clear();
+            else if (!openLogFile(*path, step == 'a'))
+                state.SkipWithError("not read");
+        }
+        setCost(state, residentBytes() - before);
+    }
+    g_frameStore.clear();
+}
+
 const eRatioBenchmark kOpen("open_ten_hour_log_longest_pause", 1, openTenHours, fixedCost(kLongestPause));
 const eRatioBenchmark kAppend(
     "append_ten_hour_log_longest_pause", 1, [](benchmark::State& state) { appendTenHours(state, 0); },
@@ -77,5 +102,7 @@ const eRatioBenchmark kAppend(
 const eRatioBenchmark kAppendLive(
     "append_ten_hour_log_while_recording_longest_pause", 1, [](benchmark::State& state) { appendTenHours(state, 1); },
     fixedCost(kLongestPause));
+const eRatioBenchmark kHeldMemory("log-memory-held", 1.3, heldLogMemory,
+                                  fixedCost(kTenHours* static_cast<double>(sizeof(eLogFrame))));
 
 } // namespace

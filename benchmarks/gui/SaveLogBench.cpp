@@ -1,5 +1,6 @@
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Logging/FrameStore.h"
+#include "Application/Logging/LogCsv.h"
 #include "Application/Logging/LogLoading.h"
 #include "UI/LogGraph/LogFileCommands.h"
 #include "support/SampleDrive.h"
@@ -30,6 +31,21 @@ void saveTenHours(benchmark::State& state)
         setCost(state, *longest);
 }
 
+/// Exports every channel of the whole log, as "Export to csv" does from Return in the file chooser on.
+void exportTenHours(benchmark::State& state)
+{
+    const eTempHome home;
+    if (const eStatus loaded = loadProjectDefinition(newestShippedVersion(), true); !loaded)
+        return state.SkipWithError(loaded.reason().utf8_str());
+    recordSampleDrive(kTenHours);
+    const wxString path = wxGetHomeDir() + "/ten hours.csv";
+    const eBenchFrame frame({400, 300});
+
+    if (const std::optional<double> longest = longestPauseOf(state, [&] { return exportLogCsvTo(path, {}); }))
+        setCost(state, *longest);
+}
+
 const eRatioBenchmark kSave("save_ten_hour_log_longest_pause", 1, saveTenHours, fixedCost(kLongestPause));
+const eRatioBenchmark kExport("export_ten_hour_log_csv_longest_pause", 1, exportTenHours, fixedCost(kLongestPause));
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Files.h"
 #include "Platform/Status.h"
 
 #include <wx/xml/xml.h>
@@ -16,7 +17,12 @@ constexpr int kMaxXmlDepth = 200;
 
 /// The one XML reader; shows and logs nothing. After a success the document has a root; a failure leaves it unchanged.
 eStatus loadXml(wxXmlDocument& document, std::span<const std::uint8_t> bytes, int flags = wxXMLDOC_NONE);
-eStatus loadXmlFile(wxXmlDocument& document, const wxString& path, int flags = wxXMLDOC_NONE);
+eStatus loadXmlFile(wxXmlDocument& document, const wxString& path, int flags = wxXMLDOC_NONE,
+                    std::size_t limit = kDefaultReadLimit);
+
+/// Far more than any settings file, desktop template or CAN stream that the program writes. A bigger one is refused
+/// before it is parsed: the tree of a file of small elements takes some 20 times its size.
+constexpr std::size_t kMaxSettingsXmlSize = std::size_t{4} << 20;
 
 /// The document, which must have a root, as UTF-8. A character that XML forbids becomes "?", or nothing could read it.
 std::vector<std::uint8_t> xmlToBytes(const wxXmlDocument& document, int indentStep = 2);

@@ -3,14 +3,19 @@
 #include "Common/Xml.h"
 #include "Platform/Files.h"
 
-#include <wx/log.h>
+#include <wx/intl.h>
 #include <wx/mstream.h>
+#include <wx/strconv.h>
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <expat.h>
 
 namespace {
 
@@ -84,32 +89,163 @@ eStatus checkNesting(std::string_view text)
     return {};
 }
 
-/// While it lives, takes what the toolkit logs on this thread: the parser has no other way to give its reason.
-class eLogCapture final : public wxLog {
+/// Builds the toolkit's tree as its own reader does, but from one call of the parser for the whole text: the parser
+/// reads a token that a chunk ends in again at every chunk, so a long attribute took a time by the square of its size.
+class eXmlTreeBuilder {
 public:
-    eLogCapture()
-        : m_wasEnabled(EnableLogging(true)),
-          m_previous(wxThread::IsMain() ? SetActiveTarget(this) : SetThreadActiveTarget(this))
+    explicit eXmlTreeBuilder(bool keepsWhitespace)
+        : m_parser(XML_ParserCreate(nullptr)),
+          m_keepsWhitespace(keepsWhitespace),
+          m_document(std::make_unique<wxXmlNode>(wxXML_DOCUMENT_NODE, wxString())),
+          m_node(m_document.get())
     {
+        XML_SetUserData(m_parser, this);
+        XML_SetElementHandler(m_parser, &eXmlTreeBuilder::onStart, &eXmlTreeBuilder::onEnd);
+        XML_SetCharacterDataHandler(m_parser, &eXmlTreeBuilder::onText);
+        XML_SetCdataSectionHandler(m_parser, &eXmlTreeBuilder::onCdataStart, &eXmlTreeBuilder::onCdataEnd);
+        XML_SetCommentHandler(m_parser, &eXmlTreeBuilder::onComment);
+        XML_SetProcessingInstructionHandler(m_parser, &eXmlTreeBuilder::onInstruction);
+        XML_SetUnknownEncodingHandler(m_parser, &eXmlTreeBuilder::onUnknownEncoding, nullptr);
     }
 
-    ~eLogCapture() override
+    ~eXmlTreeBuilder() { XML_ParserFree(m_parser); }
+    eXmlTreeBuilder(const eXmlTreeBuilder&) = delete;
+    eXmlTreeBuilder& operator=(const eXmlTreeBuilder&) = delete;
+
+    /// The document node, or the parser's reason.
+    eStatus parse(std::span<const std::uint8_t> bytes, std::unique_ptr<wxXmlNode>& document)
     {
-        if (wxThread::IsMain())
-            SetActiveTarget(m_previous);
-        else
-            SetThreadActiveTarget(m_previous);
-        EnableLogging(m_wasEnabled);
+        const char* text = reinterpret_cast<const char*>(bytes.data());
+        std::size_t left = bytes.size();
+        do {
+            const int length = static_cast<int>(std::min<std::size_t>(left, INT_MAX));
+            left -= static_cast<std::size_t>(length);
+            if (XML_Parse(m_parser, text, length, left == 0) != XML_STATUS_OK) {
+                const wxString reason = wxString::FromUTF8(XML_ErrorString(XML_GetErrorCode(m_parser)));
+                return eStatus::failure(wxString::Format(wxGetTranslation("XML parsing error: '%s' at line %d"), reason,
+                                                         static_cast<int>(XML_GetCurrentLineNumber(m_parser))));
+            }
+            text += length;
+        } while (left > 0);
+        flushText();
+        document = std::move(m_document);
+        return {};
     }
-
-    wxString lastMessage = "XML parsing error";
-
-protected:
-    void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override { lastMessage = message; }
 
 private:
-    bool m_wasEnabled;
-    wxLog* m_previous;
+    static eXmlTreeBuilder& of(void* data) { return *static_cast<eXmlTreeBuilder*>(data); }
+
+    int line() const { return static_cast<int>(XML_GetCurrentLineNumber(m_parser)); }
+
+    void add(wxXmlNode* node)
+    {
+        flushText();
+        m_node->InsertChildAfter(node, m_lastChild);
+        m_lastChild = node;
+    }
+
+    /// The text of a node grows in one buffer, not by a copy of the whole at each piece that the parser reports.
+    void flushText()
+    {
+        if (m_text)
+            m_text->SetContent(wxString::FromUTF8(m_pendingText));
+        m_text = nullptr;
+        m_pendingText.clear();
+    }
+
+    static void onStart(void* data, const XML_Char* name, const XML_Char** attributes)
+    {
+        eXmlTreeBuilder& builder = of(data);
+        auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::FromUTF8(name), wxString(), builder.line());
+        wxXmlAttribute* last = nullptr;
+        for (const XML_Char** pair = attributes; *pair; pair += 2) {
+            auto* attribute = new wxXmlAttribute(wxString::FromUTF8(pair[0]), wxString::FromUTF8(pair[1]));
+            if (last)
+                last->SetNext(attribute);
+            else
+                element->SetAttributes(attribute);
+            last = attribute;
+        }
+        builder.add(element);
+        builder.m_node = element;
+        builder.m_lastChild = nullptr;
+    }
+
+    static void onEnd(void* data, const XML_Char*)
+    {
+        eXmlTreeBuilder& builder = of(data);
+        builder.flushText();
+        builder.m_lastChild = builder.m_node;
+        builder.m_node = builder.m_node->GetParent();
+    }
+
+    /// As the toolkit's reader: white space that begins a run of text is dropped unless it is kept, piece by piece.
+    static void onText(void* data, const XML_Char* text, int length)
+    {
+        eXmlTreeBuilder& builder = of(data);
+        const std::string_view piece(text, static_cast<std::size_t>(length));
+        if (builder.m_text) {
+            builder.m_pendingText += piece;
+            return;
+        }
+        const bool isWhite = piece.find_first_not_of(" \t\r\n") == std::string_view::npos;
+        if (isWhite && !builder.m_keepsWhitespace)
+            return;
+        auto* node = new wxXmlNode(wxXML_TEXT_NODE, "text", wxString(), builder.line());
+        builder.add(node);
+        builder.m_text = node;
+        builder.m_pendingText = piece;
+    }
+
+    static void onCdataStart(void* data)
+    {
+        eXmlTreeBuilder& builder = of(data);
+        auto* node = new wxXmlNode(wxXML_CDATA_SECTION_NODE, "cdata", wxString(), builder.line());
+        builder.add(node);
+        builder.m_text = node;
+    }
+
+    /// Text after the section is a node of its own.
+    static void onCdataEnd(void* data) { of(data).flushText(); }
+
+    static void onComment(void* data, const XML_Char* text)
+    {
+        eXmlTreeBuilder& builder = of(data);
+        builder.add(new wxXmlNode(wxXML_COMMENT_NODE, "comment", wxString::FromUTF8(text), builder.line()));
+    }
+
+    static void onInstruction(void* data, const XML_Char* target, const XML_Char* text)
+    {
+        eXmlTreeBuilder& builder = of(data);
+        builder.add(new wxXmlNode(wxXML_PI_NODE, wxString::FromUTF8(target), wxString::FromUTF8(text), builder.line()));
+    }
+
+    /// A single-byte encoding that the parser does not know, such as a Windows code page, through the toolkit's tables.
+    static int onUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
+    {
+        wxCSConv conversion(wxString::FromUTF8(name));
+        if (!conversion.IsOk())
+            return XML_STATUS_ERROR;
+        info->map[0] = 0;
+        for (int byte = 1; byte < 256; ++byte) {
+            const char narrow[2] = {static_cast<char>(byte), 0};
+            wchar_t wide[4] = {};
+            info->map[byte] = conversion.ToWChar(wide, 4, narrow, 2) == wxCONV_FAILED ? -1 : static_cast<int>(wide[0]);
+        }
+        info->data = nullptr;
+        info->convert = nullptr;
+        info->release = nullptr;
+        return XML_STATUS_OK;
+    }
+
+    XML_Parser m_parser;
+    bool m_keepsWhitespace;
+    std::unique_ptr<wxXmlNode> m_document;
+    wxXmlNode* m_node;
+    wxXmlNode* m_lastChild = nullptr;
+    /// The text or CDATA node that the parser's next pieces of text belong to, and those pieces.
+    wxXmlNode* m_text = nullptr;
+    std::string m_pendingText;
 };
 
 void replaceForbiddenCharacters(std::vector<std::uint8_t>& utf8)
@@ -134,24 +270,28 @@ bool isAscii(const wxString& text)
 
 /// Whether the parser takes the name in the UTF-8 that the document is written in. It takes some characters as names
 /// in other encodings that it refuses in UTF-8, so such a document could be read but not read back.
-bool isNameInUtf8(const wxString& name, bool isAttribute)
+bool isNameInUtf8(const wxString& name, wxXmlNodeType kind)
 {
-    const std::string utf8 = (isAttribute ? "<a " + name + "=''/>" : "<" + name + "/>").utf8_string();
-    wxMemoryInputStream stream(utf8.data(), utf8.size());
-    return wxXmlDocument().Load(stream, "UTF-8");
+    const wxString text = kind == wxXML_ATTRIBUTE_NODE ? "<a " + name + "=''/>"
+                          : kind == wxXML_PI_NODE      ? "<?" + name + "?><a/>"
+                                                       : "<" + name + "/>";
+    const std::string utf8 = text.utf8_string();
+    std::unique_ptr<wxXmlNode> document;
+    return static_cast<bool>(eXmlTreeBuilder(false).parse(asBytes(utf8), document));
 }
 
-/// The first name of an element or attribute that could not be read back, if any.
-std::optional<wxString> unwritableName(const wxXmlNode* root)
+/// The first name of an element, attribute or processing instruction that could not be read back, if any.
+std::optional<wxString> unwritableName(const wxXmlNode* document)
 {
-    std::vector<const wxXmlNode*> pending{root};
+    std::vector<const wxXmlNode*> pending{document};
     while (!pending.empty()) {
         const wxXmlNode* node = pending.back();
         pending.pop_back();
-        if (node->GetType() == wxXML_ELEMENT_NODE && !isAscii(node->GetName()) && !isNameInUtf8(node->GetName(), false))
+        const bool isNamed = node->GetType() == wxXML_ELEMENT_NODE || node->GetType() == wxXML_PI_NODE;
+        if (isNamed && !isAscii(node->GetName()) && !isNameInUtf8(node->GetName(), node->GetType()))
             return node->GetName();
         for (const wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext()) {
-            if (!isAscii(attribute->GetName()) && !isNameInUtf8(attribute->GetName(), true))
+            if (!isAscii(attribute->GetName()) && !isNameInUtf8(attribute->GetName(), wxXML_ATTRIBUTE_NODE))
                 return attribute->GetName();
         }
         for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
@@ -168,23 +308,26 @@ eStatus loadXml(wxXmlDocument& document, std::span<const std::uint8_t> bytes, in
     if (eStatus status = checkNesting(narrowed.empty() ? asChars(bytes) : narrowed); !status)
         return status;
 
-    eLogCapture log;
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    wxXmlDocument loaded;
-    if (!loaded.Load(stream, "UTF-8", flags) || !loaded.GetRoot())
-        return eStatus::failure(log.lastMessage);
-    if (const std::optional<wxString> name = unwritableName(loaded.GetRoot()))
+    std::unique_ptr<wxXmlNode> loaded;
+    if (eStatus status = eXmlTreeBuilder((flags & wxXMLDOC_KEEP_WHITESPACE_NODES) != 0).parse(bytes, loaded); !status)
+        return status;
+    const wxXmlNode* root = loaded->GetChildren();
+    while (root && root->GetType() != wxXML_ELEMENT_NODE)
+        root = root->GetNext();
+    if (!root)
+        return eStatus::failure("XML parsing error: no element found");
+    if (const std::optional<wxString> name = unwritableName(loaded.get()))
         return eStatus::failure(wxString::Format("The XML name '%s' cannot be written in UTF-8", *name));
 
     // The document stays marked as UTF-8, so that it is saved as that whatever it was read from.
-    document.SetDocumentNode(loaded.DetachDocumentNode());
+    document.SetDocumentNode(loaded.release());
     return {};
 }
 
-eStatus loadXmlFile(wxXmlDocument& document, const wxString& path, int flags)
+eStatus loadXmlFile(wxXmlDocument& document, const wxString& path, int flags, std::size_t limit)
 {
     std::vector<std::uint8_t> bytes;
-    if (eStatus status = readFile(path, bytes); !status)
+    if (eStatus status = readFile(path, bytes, limit); !status)
         return status;
     if (const eStatus status = loadXml(document, bytes, flags); !status)
         return eStatus::failure(formatText(eText::FileNotReadBecause, path, status.reason()));

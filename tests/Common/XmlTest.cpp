@@ -3,6 +3,7 @@
 #include "Common/Xml.h"
 
 #include <wx/log.h>
+#include <wx/mstream.h>
 
 #include <gmock/gmock.h>
 
@@ -122,6 +123,9 @@ TEST(Xml, ADocumentInAnotherEncodingIsSavedAsUtf8)
     } cases[] = {
         {"<?xml version='1.0' encoding='ISO-8859-1'?><a \xB5='1'/>", false},
         {"<?xml version='1.0' encoding='ISO-8859-1'?><a><\xB5/></a>", false},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><a><?\xB5 x?></a>", false},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><?\xB5?><a/>", false},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><?\xE9t\xE9 x?><a/>", true},
         {"<?xml version='1.0' encoding='ISO-8859-1'?><a \xE9t\xE9='1'><\xC9/></a>", true},
         {"<a \xC3\xA9t\xC3\xA9='1'/>", true},
     };
@@ -134,4 +138,62 @@ TEST(Xml, ADocumentInAnotherEncodingIsSavedAsUtf8)
         else
             EXPECT_EQ(document.GetRoot()->GetName(), "kept") << text;
     }
+}
+
+namespace {
+
+/// Every node's kind, name, content, line and attributes, in order.
+std::string outline(const wxXmlNode* node)
+{
+    std::string text =
+        wxString::Format("%d %s [%s] %d", node->GetType(), node->GetName(), node->GetContent(), node->GetLineNumber())
+            .utf8_string();
+    for (const wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext())
+        text += " " + (attribute->GetName() + "=" + attribute->GetValue()).utf8_string();
+    text += " {";
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        text += outline(child);
+    return text + "}";
+}
+
+} // namespace
+
+TEST(Xml, TheTreeIsTheToolkitsWhateverTheText)
+{
+    const std::string lines = repeated("line &amp; more\n", 3000);
+    const std::string documents[] = {
+        "<?xml version='1.0'?>\n<!--before--><?pi data?>\n<r a='1' b=\"2\" c='&lt;&#x41;'>\n  <e/>\n</r>\n<!--after-->",
+        "<r>\n  text\n  <![CDATA[ <raw> ]]>  \n  tail \n<e>  </e> <e>\r\n</e></r>",
+        "<r>\n\n  lead<e/>\n  \n<e>x</e>y&#10;z</r>",
+        "<r><![CDATA[]]><![CDATA[a]]>b<!---->c</r>",
+        "<r>" + lines + "</r>",
+        "<r>\n" + lines + "<e/>" + lines + "</r>",
+        "<?xml version='1.0' encoding='windows-1252'?><r a='\x80\xE9'>\x93q\x94</r>",
+        "<?xml version='1.0' encoding='ISO-8859-1'?><r a='\xB0'/>",
+        "\xEF\xBB\xBF<r \xC3\xA9='\xE6\x97\xA5'/>",
+        asUtf16("<r a='1'>\n<e/>text</r>", false),
+        asUtf16("<r a='1'>\n<e/>text</r>", true),
+    };
+    for (const std::string& text : documents) {
+        for (const int flags : {wxXMLDOC_NONE, wxXMLDOC_KEEP_WHITESPACE_NODES}) {
+            wxXmlDocument toolkits;
+            wxMemoryInputStream stream(text.data(), text.size());
+            ASSERT_TRUE(toolkits.Load(stream, "UTF-8", flags)) << text;
+            wxXmlDocument ours;
+            ASSERT_TRUE(loadXml(ours, asBytes(text), flags)) << text;
+            EXPECT_EQ(outline(ours.GetDocumentNode()), outline(toolkits.GetDocumentNode())) << text << flags;
+        }
+    }
+}
+
+TEST(Xml, ALongTokenIsReadWhole)
+{
+    const std::string value(std::size_t{3} << 20, 'v');
+    const std::string comment = repeated("c\n", 1 << 20);
+    wxXmlDocument document;
+    ASSERT_TRUE(loadXml(document, asBytes("<r a='" + value + "'><!--" + comment + "-->" + value + "</r>")));
+    EXPECT_EQ(getXmlAttribute(document.GetRoot(), "a").length(), value.size());
+    EXPECT_EQ(document.GetRoot()->GetChildren()->GetContent().length(), comment.size());
+    EXPECT_EQ(document.GetRoot()->GetNodeContent().length(), value.size());
+    EXPECT_FALSE(loadXml(document, asBytes("<r a='" + value + "/>")));
 }

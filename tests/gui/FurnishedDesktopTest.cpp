@@ -1,7 +1,10 @@
 // Label: whole
+#include "UI/Displays/GaugeChild.h"
+#include "UI/Displays/QuickTuneDisplay.h"
 #include "UI/Displays/ValueListView.h"
 #include "UI/LogGraph/GraphLog.h"
 #include "UI/LogGraph/GraphLogWindow.h"
+#include "UI/Widgets/Theme.h"
 #include "UI/Widgets/TimeScrollBar.h"
 #include "UI/Workspace/MainTreeView.h"
 #include "ecusim/Registration.h"
@@ -98,6 +101,58 @@ TEST_F(FurnishedDesktop, ShowsEveryValueNameAndTreeLabelWhole)
         for (const int entry : tree.outline().rows())
             EXPECT_FALSE(tree.isLabelCut(entry)) << tree.outline()[entry].label << " at " << size;
         tree.collapseAll();
+    }
+}
+
+TEST_F(FurnishedDesktop, TilingFillsTheDesktopAndGivesEachWindowTheRoomItNeeds)
+{
+    startFurnished();
+    if (!g_appConfig.helpPanelShow)
+        choose(ToggleHelpPanel);
+    for (const auto& [opened, settled] : kScreens) {
+        for (const eCommandId tiling : {TileHorizontally, TileVertically}) {
+            const wxString size = wxString::Format("%dx%d", settled.x, settled.y);
+            const wxString where = size + (tiling == TileVertically ? " side by side" : " stacked");
+            resize(settled);
+            choose(RestoreDesktops);
+            settle();
+            choose(tiling);
+            settle();
+            screenshot(frame(), (tiling == TileVertically ? "tiled-" : "stacked-") + size);
+
+            const wxRect desktop(g_childrenManager.client()->GetClientSize());
+            const std::vector<eChildFrame*> shown = g_childrenManager.shownChildren();
+            ASSERT_EQ(shown.size(), 6U) << where;
+            std::int64_t covered = 0;
+            const eChildFrame* largest = shown.front();
+            for (size_t i = 0; i < shown.size(); ++i) {
+                const wxRect rect = shown[i]->GetRect();
+                EXPECT_TRUE(desktop.Contains(rect)) << shown[i]->title() << " at " << where;
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(rect.Intersects(shown[j]->GetRect()))
+                        << shown[i]->title() << " over " << shown[j]->title() << " at " << where;
+                covered += std::int64_t{rect.width} * rect.height;
+                if (rect.width * rect.height > largest->GetSize().x * largest->GetSize().y)
+                    largest = shown[i];
+                // A round gauge keeps its square body.
+                if (const auto* gauge = dynamic_cast<const eGaugeChild*>(shown[i])) {
+                    EXPECT_EQ(gauge->bodySize().x, gauge->bodySize().y) << gauge->title() << " at " << where;
+                }
+            }
+            const wxSize tune = window<eQuickTuneDisplay>().GetSize();
+            EXPECT_TRUE(tune.x >= scaled(400) && tune.y >= scaled(250)) << tune.x << "x" << tune.y << " at " << where;
+            for (const eValueListView* list : findAll<eValueListView>(frame()))
+                for (size_t row = 0; row < list->rows().size(); ++row)
+                    EXPECT_TRUE(list->showsNameWhole(row)) << list->rows()[row].name << " at " << where;
+            if (tiling != TileVertically)
+                continue;
+            EXPECT_GT(window<eGraphLogWindow>().GetSize().y, desktop.height / 2) << where;
+            // Beside the help panel at 1366 the list's whole width leaves the gauges more height than width.
+            if (settled.x > 1600) {
+                EXPECT_EQ(covered, std::int64_t{desktop.width} * desktop.height) << where;
+                EXPECT_EQ(largest, &window<eGraphLogWindow>()) << largest->title() << " at " << where;
+            }
+        }
     }
 }
 

@@ -359,6 +359,38 @@ TEST_F(LogGraph, ASaveDuringRecordingHoldsTheLogOfItsStartWhileTheWindowsGoOn)
     EXPECT_TRUE(g_logRecorder.hasUnsavedLog());
 }
 
+TEST_F(LogGraph, AfterASaveTheUnsavedLogQuestionTellsWhatWasRecordedSinceAndNoLosesOnlyThat)
+{
+    constexpr int kSaved = 20 * eLogFrame::kPerSecond;
+    constexpr int kSince = 3 * eLogFrame::kPerSecond;
+    startConnected();
+    openGraph();
+    runFrames(kSaved);
+    useFileTool("Save log", "drive");
+    ASSERT_FALSE(g_logRecorder.isSaving());
+    runFrames(kSince);
+    eFrameStore saved;
+    ASSERT_TRUE(loadLogFile(pathOf("drive.qyxglog3"), eLogFileKind::Log, false, g_logMap, saved));
+    ASSERT_EQ(saved.size(), std::size_t{kSaved});
+
+    // Each command that would drop the log asks the same; Cancel keeps it, No drops what was named, the file the rest.
+    ecu().unplug();
+    ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
+    for (const auto& [tool, answer] : {std::pair{"Open log", eAnswer::Cancel}, std::pair{"Clear log", eAnswer::No}}) {
+        SCOPED_TRACE(tool);
+        user.willAnswer(answer);
+        clickTool(logWindow(), tool);
+        const std::string asked = user.takeMessages();
+        EXPECT_THAT(asked, HasSubstr(pathOf("drive.qyxglog3").utf8_string()));
+        EXPECT_THAT(asked, HasSubstr("(00:03 long)"));
+        EXPECT_THAT(asked, Not(HasSubstr("00:23")));
+        EXPECT_EQ(g_frameStore.size(), answer == eAnswer::No ? 0U : std::size_t{kSaved + kSince});
+    }
+    eFrameStore reread;
+    ASSERT_TRUE(loadLogFile(pathOf("drive.qyxglog3"), eLogFileKind::Log, false, g_logMap, reread));
+    EXPECT_TRUE(framesOf(reread) == framesOf(saved));
+}
+
 TEST_F(LogGraph, CancellingASaveKeepsTheOldFile)
 {
     showDrive(3000);
@@ -712,6 +744,43 @@ TEST_F(LogGraph, TheSessionEndingDuringALongCsvExportCancelsItAndKeepsTheOldFile
     ASSERT_TRUE(hasEnded) << "the export ended before its progress showed";
     // Not a comparison that would print hundreds of megabytes.
     EXPECT_TRUE(readTestFile(pathOf("drive.csv")) == "the old export");
+    EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
+}
+
+TEST_F(LogGraph, ACsvExportIsWrittenAndSyncedBesideTheWindowsWhileTheLinkGoesOn)
+{
+    startConnected();
+    openGraph();
+    runFrames(100);
+    const std::thread::id gui = std::this_thread::get_id();
+    std::atomic<bool> isSyncing = false;
+    std::atomic<bool> isReleased = false;
+    setFileFaultHook([&](eFileOperation operation) {
+        if (operation == eFileOperation::Sync && std::this_thread::get_id() != gui) {
+            isSyncing = true;
+            isReleased.wait(false);
+        }
+        return false;
+    });
+    wxON_BLOCK_EXIT1(setFileFaultHook, eFileFaultHook());
+    pollFromEventLoop([&] {
+        if (!isSyncing)
+            return false;
+        runFrames(40);
+        isReleased = true;
+        isReleased.notify_all();
+        return true;
+    });
+    user.willHandle([](wxDialog& dialog) { clickButton(dialog, "OK"); });
+    useFileTool("Export to csv", "live");
+    ASSERT_TRUE(isSyncing) << "the export was synced on the windows' thread";
+    EXPECT_EQ(g_frameStore.size(), 140U);
+    EXPECT_TRUE(waitUntil([] { return view().viewEndFrame() == 139; }));
+
+    // The log as it was when the export began.
+    std::vector<std::uint8_t> csv;
+    ASSERT_TRUE(readFile(pathOf("live.csv"), csv));
+    EXPECT_EQ(std::ranges::count(csv, '\n'), 101);
     EXPECT_THAT(user.takeMessages(), Not(HasSubstr("could not")));
 }
 

@@ -271,7 +271,7 @@ eStatus readDesktops(const wxXmlDocument& document, const eLogMap& logMap, eDesk
 eStatus readDesktopsFile(const wxString& path, const eLogMap& logMap, eDesktopsLayout& layout)
 {
     wxXmlDocument document;
-    if (eStatus status = loadXmlFile(document, path); !status)
+    if (eStatus status = loadXmlFile(document, path, wxXMLDOC_NONE, kMaxSettingsXmlSize); !status)
         return status;
     return readDesktops(document, logMap, layout);
 }

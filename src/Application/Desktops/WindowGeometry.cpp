@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -243,73 +245,348 @@ std::vector<int> rowCounts(int count, int rows)
     return counts;
 }
 
-bool fits(std::span<const eSize> least, const std::vector<int>& counts, eSize extent)
+std::int64_t sum(std::span<const int> lengths)
 {
-    std::int64_t height = 0;
+    return std::accumulate(lengths.begin(), lengths.end(), std::int64_t{0});
+}
+
+/// How far a layout falls short, most important first; the least is the best.
+struct eShortfall {
+    std::int64_t least = 0;  ///< pixels below the least sizes
+    std::int64_t wanted = 0; ///< pixels below the wanted sizes
+    std::int64_t ample = 0;  ///< area missing from the ample sizes
+    std::int64_t gaps = 0;   ///< area left empty beside square windows
+    int grid = 0;            ///< rows away from the squarest grid
+    int uneven = 0;          ///< windows away from even rows
+    int scattered = 0;       ///< windows of other rows between the first and last of a row
+
+    auto operator<=>(const eShortfall&) const = default;
+};
+
+/// The tile width at which a square window fills a tile of this height.
+int widthOfSquare(const eTileNeeds& window, int height)
+{
+    return std::max(window.least.width, height - window.frame.height + window.frame.width);
+}
+
+/// The widths of one row of the given height. Every window has its least width first, then the others their wanted
+/// widths, those that want ample room up to that, the squares up to their shape, and the rest goes to those that want
+/// ample room, else to the others, else to the squares.
+std::vector<int> rowWidths(std::span<const eTileNeeds* const> row, int width, int height)
+{
+    std::vector<int> widths;
+    for (const eTileNeeds* window : row)
+        widths.push_back(window->least.width);
+    std::int64_t left = width - sum(widths);
+    if (left < 0)
+        return shareLength(width, widths);
+    // Raises those that `takes` towards `target`, all the way where the rest allows, else evenly over their widths.
+    const auto raise = [&](const auto& takes, const auto& target) {
+        std::vector<int> current;
+        std::int64_t missing = 0;
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (takes(*row[i])) {
+                current.push_back(widths[i]);
+                missing += std::max(0, target(*row[i]) - widths[i]);
+            }
+        }
+        if (current.empty())
+            return true;
+        const bool whole = missing <= left;
+        std::vector<int> raised = current;
+        if (whole) {
+            for (size_t i = 0, taker = 0; i < row.size(); ++i)
+                if (takes(*row[i])) {
+                    raised[taker] = std::max(current[taker], target(*row[i]));
+                    ++taker;
+                }
+        } else {
+            raised = shareLength(static_cast<int>(sum(current) + left), current);
+        }
+        left -= sum(raised) - sum(current);
+        for (size_t i = 0, taker = 0; i < row.size(); ++i)
+            if (takes(*row[i]))
+                widths[i] = raised[taker++];
+        return whole;
+    };
+    const auto isSquare = [](const eTileNeeds& window) { return window.keepsSquare; };
+    const auto isOther = [](const eTileNeeds& window) { return !window.keepsSquare; };
+    const auto isAmple = [](const eTileNeeds& window) { return !window.keepsSquare && window.ample.width > 0; };
+    const auto wanted = [](const eTileNeeds& window) { return window.wanted.width; };
+    const auto ample = [](const eTileNeeds& window) { return window.ample.width; };
+    const auto square = [height](const eTileNeeds& window) { return widthOfSquare(window, height); };
+    if (!raise(isOther, wanted) || !raise(isAmple, ample) || !raise(isSquare, square))
+        return widths;
+    const auto bigger = [&](const auto&) { return std::numeric_limits<int>::max(); };
+    if (std::ranges::any_of(row, [&](const eTileNeeds* window) { return isAmple(*window); }))
+        raise(isAmple, bigger);
+    else if (std::ranges::any_of(row, [&](const eTileNeeds* window) { return isOther(*window); }))
+        raise(isOther, bigger);
+    else
+        raise(isSquare, bigger);
+    return widths;
+}
+
+/// The tallest a row may be before its squares leave room unused, or no limit. A row that holds a window which
+/// wants ample room may grow, for that room matters more.
+int rowCap(std::span<const eTileNeeds* const> row, int width, int leastHeight)
+{
+    int squares = 0;
+    std::int64_t others = 0;
+    int frame = 0;
+    for (const eTileNeeds* window : row) {
+        if (window->ample.height > 0)
+            return std::numeric_limits<int>::max();
+        if (window->keepsSquare) {
+            ++squares;
+            frame = window->frame.height - window->frame.width;
+        } else {
+            others += window->wanted.width;
+        }
+    }
+    if (squares == 0)
+        return std::numeric_limits<int>::max();
+    return std::max(leastHeight, static_cast<int>((width - others) / squares + frame));
+}
+
+/// Row heights: each row has its least height first, then its wanted height as far as the rest allows, and what is
+/// left is shared evenly, no row above its cap unless all are at theirs: then the last takes the rest.
+std::vector<int> rowHeights(int total, std::span<const int> least, std::span<const int> wanted,
+                            std::span<const int> caps)
+{
+    std::vector<int> heights(least.begin(), least.end());
+    std::int64_t left = total - sum(heights);
+    if (left < 0)
+        return shareLength(total, least);
+    // Raises the rows that `takes` towards `target`, evenly over their heights where the rest is too short.
+    const auto raise = [&](const auto& takes, const auto& target) {
+        std::vector<size_t> takers;
+        std::vector<int> current;
+        std::int64_t missing = 0;
+        for (size_t i = 0; i < heights.size(); ++i) {
+            if (takes(i)) {
+                takers.push_back(i);
+                current.push_back(heights[i]);
+                missing += std::max(0, target(i) - heights[i]);
+            }
+        }
+        if (takers.empty())
+            return;
+        std::vector<int> raised = shareLength(static_cast<int>(sum(current) + std::min(left, missing)), current);
+        for (size_t taker = 0; taker < takers.size(); ++taker) {
+            const size_t i = takers[taker];
+            raised[taker] = std::min(raised[taker], std::max(heights[i], target(i)));
+        }
+        left -= sum(raised) - sum(current);
+        for (size_t taker = 0; taker < takers.size(); ++taker)
+            heights[takers[taker]] = raised[taker];
+    };
+    const auto cap = [&](size_t i) { return std::max(least[i], caps[i]); };
+    raise([&](size_t i) { return heights[i] < std::min(wanted[i], cap(i)); },
+          [&](size_t i) { return std::min(wanted[i], cap(i)); });
+    for (std::int64_t before = -1; left > 0 && left != before;) {
+        before = left;
+        raise([&](size_t i) { return heights[i] < cap(i); },
+              [&](size_t i) { return static_cast<int>(std::min<std::int64_t>(cap(i), heights[i] + left)); });
+    }
+    heights.back() += static_cast<int>(left);
+    return heights;
+}
+
+/// Lays the windows out in rows of `counts` and says how far that falls short.
+eShortfall layRows(std::span<const eTileNeeds* const> order, const std::vector<int>& counts, eSize extent,
+                   std::vector<eRect>& tiles)
+{
+    std::vector<int> least;
+    std::vector<int> wanted;
+    std::vector<int> caps;
     size_t first = 0;
     for (const int columns : counts) {
-        std::int64_t width = 0;
-        int tallest = 0;
-        for (size_t i = first; i < first + columns; ++i) {
-            width += least[i].width;
-            tallest = std::max(tallest, least[i].height);
+        const auto row = order.subspan(first, columns);
+        int rowLeast = 0;
+        int rowWanted = 0;
+        for (const eTileNeeds* window : row) {
+            rowLeast = std::max(rowLeast, window->least.height);
+            rowWanted = std::max({rowWanted, window->wanted.height, window->ample.height});
         }
-        if (width > extent.width)
-            return false;
-        height += tallest;
+        least.push_back(rowLeast);
+        wanted.push_back(rowWanted);
+        caps.push_back(rowCap(row, extent.width, rowLeast));
         first += columns;
     }
-    return height <= extent.height;
+    const std::vector<int> heights = rowHeights(extent.height, least, wanted, caps);
+
+    eShortfall shortfall;
+    tiles.clear();
+    first = 0;
+    int top = 0;
+    for (size_t row = 0; row < counts.size(); ++row) {
+        const auto windows = order.subspan(first, counts[row]);
+        const std::vector<int> widths = rowWidths(windows, extent.width, heights[row]);
+        int left = 0;
+        for (size_t i = 0; i < windows.size(); ++i) {
+            const eTileNeeds& window = *windows[i];
+            const eSize tile{widths[i], heights[row]};
+            tiles.push_back({left, top, tile.width, tile.height});
+            left += tile.width;
+            const auto below = [&](eSize size) {
+                return std::max(0, size.width - tile.width) + std::max(0, size.height - tile.height);
+            };
+            shortfall.least += below(window.least);
+            shortfall.wanted += below(window.wanted);
+            const auto area = [](int width, int height) { return std::int64_t{width} * height; };
+            if (window.keepsSquare) {
+                const int side =
+                    std::max(0, std::min(tile.width - window.frame.width, tile.height - window.frame.height));
+                shortfall.gaps +=
+                    area(tile.width, tile.height) - area(side + window.frame.width, side + window.frame.height);
+            }
+            shortfall.ample +=
+                area(window.ample.width, window.ample.height) -
+                area(std::min(tile.width, window.ample.width), std::min(tile.height, window.ample.height));
+        }
+        shortfall.gaps += std::int64_t{std::max(0, extent.width - left)} * heights[row];
+        top += heights[row];
+        first += counts[row];
+    }
+    return shortfall;
+}
+
+using eRows = std::vector<std::vector<size_t>>;
+
+/// Calls `visit` with groupings of the windows into rows, each row's windows in order and the rows by their first
+/// window: every grouping of a few windows; of more, rows cut from the windows in order, and from them with the
+/// square ones together first or last, so that a row of squares can fill its width.
+void forEachGrouping(std::span<const eTileNeeds> windows, const std::function<void(const eRows&)>& visit)
+{
+    constexpr size_t kMostGrouped = 8;
+    constexpr int kMostCut = 10;
+    const size_t count = windows.size();
+    eRows rows;
+    if (count <= kMostGrouped) {
+        // Each window's row, no more than one past the highest row before it.
+        std::vector<size_t> row(count, 0);
+        std::vector<size_t> highest(count, 0);
+        for (;;) {
+            rows.assign(highest.back() + 1, {});
+            for (size_t i = 0; i < count; ++i)
+                rows[row[i]].push_back(i);
+            visit(rows);
+            size_t i = count - 1;
+            while (i > 0 && row[i] == highest[i - 1] + 1)
+                --i;
+            if (i == 0)
+                return;
+            ++row[i];
+            highest[i] = std::max(highest[i - 1], row[i]);
+            for (size_t j = i + 1; j < count; ++j) {
+                row[j] = 0;
+                highest[j] = highest[j - 1];
+            }
+        }
+    }
+
+    std::vector<std::vector<size_t>> orders(1);
+    for (size_t i = 0; i < count; ++i)
+        orders[0].push_back(i);
+    for (const bool squaresFirst : {true, false}) {
+        std::vector<size_t> order = orders[0];
+        std::ranges::stable_partition(order, [&](size_t i) { return windows[i].keepsSquare == squaresFirst; });
+        if (std::ranges::find(orders, order) == orders.end())
+            orders.push_back(std::move(order));
+    }
+    const auto cut = [&](const std::vector<int>& counts) {
+        for (const std::vector<size_t>& order : orders) {
+            rows.clear();
+            auto next = order.begin();
+            for (const int columns : counts) {
+                rows.emplace_back(next, next + columns);
+                std::ranges::sort(rows.back());
+                next += columns;
+            }
+            std::ranges::sort(rows, {}, [](const std::vector<size_t>& windowsOfRow) { return windowsOfRow.front(); });
+            visit(rows);
+        }
+    };
+    const auto windowCount = static_cast<int>(count);
+    if (windowCount > kMostCut) {
+        for (int rowCount = 1; rowCount <= windowCount; ++rowCount)
+            cut(rowCounts(windowCount, rowCount));
+        return;
+    }
+    for (unsigned cuts = 0; cuts < 1U << (windowCount - 1); ++cuts) {
+        std::vector<int> counts{1};
+        for (int i = 1; i < windowCount; ++i) {
+            if (((cuts >> (i - 1)) & 1U) != 0)
+                counts.push_back(1);
+            else
+                ++counts.back();
+        }
+        cut(counts);
+    }
 }
 
 } // namespace
 
 std::vector<eRect> tileArea(eSize area, std::span<const eSize> least, eTiling tiling)
 {
-    const auto count = static_cast<int>(least.size());
+    std::vector<eTileNeeds> windows;
+    for (const eSize size : least)
+        windows.push_back({.least = size});
+    return tileArea(area, windows, tiling);
+}
+
+std::vector<eRect> tileArea(eSize area, std::span<const eTileNeeds> windows, eTiling tiling)
+{
+    const auto count = static_cast<int>(windows.size());
     if (count == 0)
         return {};
     // Laid out as rows of windows side by side; stacked windows are the same turned by a right angle.
     const bool stacked = tiling == eTiling::Stacked;
     const auto turn = [stacked](eSize size) { return stacked ? eSize{size.height, size.width} : size; };
     const eSize extent = turn(area);
-    std::vector<eSize> needs;
-    std::ranges::transform(least, std::back_inserter(needs), turn);
+    std::vector<eTileNeeds> needs;
+    for (const eTileNeeds& window : windows) {
+        const eSize least = turn(window.least);
+        const eSize wanted = turn(window.wanted);
+        needs.push_back({least,
+                         {std::max(least.width, wanted.width), std::max(least.height, wanted.height)},
+                         turn(window.ample),
+                         turn(window.frame),
+                         window.keepsSquare});
+    }
 
-    // The squarest grid, else the nearest one in which every window gets its least size.
+    // The layout that falls least short; among equals the squarest grid of even rows, in the windows' order.
     const int squarest = static_cast<int>(std::sqrt(count));
-    int rows = squarest;
-    for (int step = 1; !fits(needs, rowCounts(count, rows), extent) && step < 2 * count; ++step) {
-        const int candidate = squarest + (step % 2 == 1 ? (step + 1) / 2 : -step / 2);
-        if (candidate >= 1 && candidate <= count && fits(needs, rowCounts(count, candidate), extent))
-            rows = candidate;
-    }
-    const std::vector<int> counts = rowCounts(count, rows);
-
-    std::vector<int> rowLeast;
-    size_t first = 0;
-    for (const int columns : counts) {
-        const auto row = std::span(needs).subspan(first, columns);
-        rowLeast.push_back(std::ranges::max(row, {}, &eSize::height).height);
-        first += columns;
-    }
-    const std::vector<int> heights = shareLength(extent.height, rowLeast);
-
-    std::vector<eRect> tiles;
-    first = 0;
-    int top = 0;
-    for (size_t row = 0; row < counts.size(); ++row) {
-        std::vector<int> leastWidths;
-        for (size_t i = first; i < first + counts[row]; ++i)
-            leastWidths.push_back(needs[i].width);
-        int left = 0;
-        for (const int width : shareLength(extent.width, leastWidths)) {
-            tiles.push_back(stacked ? eRect{top, left, heights[row], width} : eRect{left, top, width, heights[row]});
-            left += width;
+    std::optional<eShortfall> best;
+    std::vector<eRect> tiles(windows.size());
+    std::vector<eRect> candidate;
+    std::vector<const eTileNeeds*> order;
+    std::vector<int> counts;
+    forEachGrouping(needs, [&](const eRows& rows) {
+        order.clear();
+        counts.clear();
+        const std::vector<int> even = rowCounts(count, static_cast<int>(rows.size()));
+        eShortfall rank;
+        for (size_t row = 0; row < rows.size(); ++row) {
+            for (const size_t i : rows[row])
+                order.push_back(&needs[i]);
+            counts.push_back(static_cast<int>(rows[row].size()));
+            rank.uneven += std::abs(counts.back() - even[row]);
+            rank.scattered += static_cast<int>(rows[row].back() - rows[row].front() + 1 - rows[row].size());
         }
-        top += heights[row];
-        first += counts[row];
-    }
+        eShortfall shortfall = layRows(order, counts, extent, candidate);
+        shortfall.grid = std::abs(static_cast<int>(rows.size()) - squarest);
+        shortfall.uneven = rank.uneven;
+        shortfall.scattered = rank.scattered;
+        if (best && !(shortfall < *best))
+            return;
+        best = shortfall;
+        for (size_t i = 0; i < order.size(); ++i) {
+            const eRect& tile = candidate[i];
+            tiles[order[i] - needs.data()] = stacked ? eRect{tile.y, tile.x, tile.height, tile.width} : tile;
+        }
+    });
     return tiles;
 }
 

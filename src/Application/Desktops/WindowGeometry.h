@@ -28,9 +28,22 @@ bool isDesktopSize(eSize size);
 
 enum class eTiling { SideBySide, Stacked };
 
-/// A rectangle for each window, in order, that together fill the area without overlapping, in the rows of the squarest
-/// grid (one row for up to three windows). Each is at least the window's `least` size: where the squarest grid cannot
-/// give that, the nearest one that can is taken; where none can, the windows share the room in proportion to it.
+/// What tiling knows of a window; sizes are those of the whole window.
+struct eTileNeeds {
+    eSize least;  ///< less cuts off what the window is for
+    eSize wanted; ///< less cuts some of what it shows, such as a column
+    eSize ample;  ///< the room in which it shows well what it is for; more is welcome still
+    eSize frame;  ///< what lies around the body, for a window that keeps its body square
+    bool keepsSquare = false;
+};
+
+/// A rectangle for each window, in order, that together fill the area without overlapping, in rows. Each is at least
+/// the window's least size where some layout gives that, and then its wanted size where one gives that; among those,
+/// the layout that leaves least room empty beside square windows and least short of the ample sizes is taken, and of
+/// equals the squarest grid of even rows (one row for up to three windows). Where no layout gives every least size,
+/// the one that falls least short: tiles never overlap, so some are below their least.
+std::vector<eRect> tileArea(eSize area, std::span<const eTileNeeds> windows, eTiling tiling);
+/// Windows that need no more than their least size.
 std::vector<eRect> tileArea(eSize area, std::span<const eSize> least, eTiling tiling);
 
 enum class eDirection { Right, Down, Left, Up };

@@ -137,7 +137,7 @@ wxString logChannelsConfigPath()
 void loadLogChannelsConfig()
 {
     wxXmlDocument document;
-    if (!loadXmlFile(document, logChannelsConfigPath()))
+    if (!loadXmlFile(document, logChannelsConfigPath(), wxXMLDOC_NONE, kMaxSettingsXmlSize))
         return;
     readChannelSettings(document.GetRoot(), g_logMap);
     traceAlarms();

@@ -1,5 +1,7 @@
 #include "Application/Logging/FrameStore.h"
 
+#include "Platform/PageAllocator.h"
+
 #include <atomic>
 #include <utility>
 
@@ -16,6 +18,13 @@ bool overlap(eByteRange a, eByteRange b)
 }
 
 } // namespace
+
+std::shared_ptr<eFrameStore::eBlock> eFrameStore::newBlock(const eBlock* copied)
+{
+    // A store is often filled on a reader's thread and let go on the GUI thread; the heap would keep its blocks.
+    const ePageAllocator<eBlock> pages;
+    return copied ? std::allocate_shared<eBlock>(pages, *copied) : std::allocate_shared<eBlock>(pages);
+}
 
 std::uint64_t eFrameStore::newLineage()
 {
@@ -40,7 +49,7 @@ eLogFrame& eFrameStore::slot(std::size_t index)
 {
     std::shared_ptr<eBlock>& block = m_blocks[(m_skipped + index) / kBlockFrames];
     if (block.use_count() > 1)
-        block = std::make_shared<eBlock>(*block);
+        block = newBlock(block.get());
 #if !defined(__SANITIZE_THREAD__) // which sees no fences, and refuses to build one
     else
         // A snapshot read on another thread may have just let go of the block: its reads come before this write.
@@ -105,7 +114,7 @@ void eFrameStore::leaveRoom(std::size_t lead)
     clear();
     m_skipped = lead % kBlockFrames;
     if (m_skipped > 0)
-        m_blocks.push_back(std::make_shared<eBlock>());
+        m_blocks.push_back(newBlock());
 }
 
 void eFrameStore::replaceWith(eFrameStore&& other)
@@ -176,6 +185,6 @@ void eFrameStore::clear()
 std::span<eLogFrame> eFrameStore::spareRoom()
 {
     if (m_skipped + m_size == m_blocks.size() * kBlockFrames)
-        m_blocks.push_back(std::make_shared<eBlock>());
+        m_blocks.push_back(newBlock());
     return {&slot(m_size), leftInBlock(m_size)};
 }

@@ -104,6 +104,8 @@ private:
     /// Copies the frame's block first while a snapshot shares it.
     eLogFrame& slot(std::size_t index);
 
+    /// Empty, or a copy of `copied`.
+    static std::shared_ptr<eBlock> newBlock(const eBlock* copied = nullptr);
     static std::uint64_t newLineage();
 
     /// For a change of any byte of any stored frame.

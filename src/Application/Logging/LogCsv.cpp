@@ -1,8 +1,5 @@
 #include "Application/Logging/LogCsv.h"
 
-#include "Application/Definitions/LogMap.h"
-#include "Common/Texts.h"
-#include "Common/UserPrompts.h"
 #include "Platform/Files.h"
 
 #include <wx/stream.h>
@@ -123,7 +120,8 @@ char* writeFrame(char* out, std::span<eColumn> columns, const eLogFrame& frame, 
 
 } // namespace
 
-eStatus exportLogCsv(const wxString& path, const eFrameStore& store, const eLogMap& map, const eCsvExport& options)
+eStatus exportLogCsv(const wxString& path, const eFrameStore& store, const eLogMap& map, const eCsvExport& options,
+                     const std::function<bool(double)>& goOn)
 {
     const auto limited = [&](int marker) { return std::min<std::size_t>(std::max(marker, 0), store.size()); };
     const bool whole = options.markerA == options.markerB;
@@ -132,7 +130,6 @@ eStatus exportLogCsv(const wxString& path, const eFrameStore& store, const eLogM
     const int rowCount = std::clamp(options.rowsPerFrame, 1, 4);
 
     std::vector<eColumn> columns = chooseColumns(map, options);
-    const auto progress = userPrompts().startProgress(getText(eText::ExportingToCsv), path.AfterLast('/'), true);
     bool cancelled = false;
 
     const eStatus status = safeReplace(path, [&](wxOutputStream& file) -> eStatus {
@@ -148,11 +145,45 @@ eStatus exportLogCsv(const wxString& path, const eFrameStore& store, const eLogM
             for (const std::size_t stop = std::min(index + kFramesPerWrite, end); index < stop; ++index)
                 out = writeFrame(out, columns, store[index], index, rowCount);
             file.Write(buffer.data(), out - buffer.data());
-            cancelled = !progress->update(static_cast<double>(index - first) / static_cast<double>(end - first));
+            cancelled = goOn && !goOn(static_cast<double>(index - first) / static_cast<double>(end - first));
             if (cancelled)
                 return eStatus::failure({});
         }
         return {};
     });
     return cancelled ? eStatus{} : status;
+}
+
+eLogCsvExport::eLogCsvExport(const wxString& path, eFrameStore snapshot, const eLogMap& map, const eCsvExport& options)
+    : m_path(path), m_frames(std::move(snapshot)), m_map(map)
+{
+    // Its own copy: a wxString caches its conversions, so two threads must not read one.
+    m_thread = std::thread([this, copy = wxString(path.wc_str()), options] { run(copy, options); });
+}
+
+eLogCsvExport::~eLogCsvExport()
+{
+    cancel();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+const eStatus& eLogCsvExport::result()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    return m_result;
+}
+
+void eLogCsvExport::run(const wxString& path, const eCsvExport& options)
+{
+    eStatus status = exportLogCsv(path, m_frames, m_map, options, [this](double share) {
+        m_progress = share;
+        return !m_isCancelled;
+    });
+    // Here, not on the GUI thread, which may hold the only other owner of hours of frames.
+    m_frames = eFrameStore();
+    m_result = std::move(status);
+    m_progress = 1;
+    m_isDone = true;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Application/Logging/LogCsv.h"
 #include "Application/Logging/LogLoad.h"
 #include "Application/Logging/LogLoading.h"
 #include "Application/Logging/LogSave.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 struct eCsvExport;
 
@@ -36,7 +39,8 @@ public:
     /// Puts into `g_frameStore` what `load` read, once it is done, as `loadLog` would; a cancelled read changes
     /// nothing.
     bool finishLoad(eLogLoad& load, bool append);
-    eStatus exportLogCsv(const wxString& path, const eCsvExport& options) const;
+    /// Exports the log as it is now, beside the GUI thread.
+    std::unique_ptr<eLogCsvExport> startCsvExport(const wxString& path, const eCsvExport& options) const;
     void cropLog(std::size_t first, std::size_t count);
     void clear();
     /// Clears the log at the next `record` or `finishRecording`.
@@ -56,6 +60,13 @@ public:
     int autosavePercent() const;
     /// Recorded frames that no file holds and that no autosave would keep: clearing or replacing the log loses them.
     bool hasUnsavedLog() const;
+    /// The last file that the user saved this log to, and how many frames have been recorded after the save began.
+    struct eSavedPart {
+        wxString path;
+        std::uint64_t framesAfter = 0;
+    };
+    /// Nothing when no file holds any of the log's recorded frames.
+    std::optional<eSavedPart> savedPart() const;
 
     /// While held, the autosave of a recording that ends waits, and starts once the last hold is let go: for a pass
     /// that will rewrite the whole log, so that the save holds what it wrote and shares no frames with it meanwhile.
@@ -104,6 +115,8 @@ private:
     std::vector<int> m_alarms;
     std::vector<eRunningSave> m_saves;
     std::uint64_t m_keptFrames = 0;
+    /// The file of the last save of this log, and `m_keptFrames` when it began.
+    std::optional<std::pair<wxString, std::uint64_t>> m_lastSave;
     /// Counts the times that the log was cleared or replaced.
     std::uint64_t m_logChanges = 0;
 };

@@ -45,7 +45,7 @@ void eAppConfig::load()
         return;
 
     wxXmlDocument document;
-    const eStatus loaded = loadXmlFile(document, path);
+    const eStatus loaded = loadXmlFile(document, path, wxXMLDOC_NONE, kMaxSettingsXmlSize);
     if (loaded) {
         readConfigXml(*document.GetRoot(), *this, g_keyMap);
         return;

@@ -113,7 +113,7 @@ void eDeviceManager::initialize()
 
     const wxString path = registerPath();
     wxXmlDocument document;
-    const eStatus status = loadXmlFile(document, path);
+    const eStatus status = loadXmlFile(document, path, wxXMLDOC_NONE, kMaxSettingsXmlSize);
     if (!status)
         wxLogGeneric(wxLOG_Status, "XML file %s not found! eDeviceManager initialization aborted \n", path);
     m_registerUnread = !status && wxFileExists(path);
@@ -127,6 +127,11 @@ void eDeviceManager::checkDevice(const wxString& identity)
         m_currentDevice = known - m_deviceList.begin();
     else
         registerDevice(identity);
+}
+
+bool eDeviceManager::isKnown(const wxString& identity) const
+{
+    return std::ranges::find(m_deviceList, identity, &eDeviceRecord::deviceID) != m_deviceList.end();
 }
 
 eStatus eDeviceManager::addDevice(const eDeviceRecord& device)

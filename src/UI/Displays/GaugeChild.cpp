@@ -97,6 +97,11 @@ wxSize eGaugeChild::constrainBodySize(wxSize proposed, wxSize start, eFramePart 
     return dialSize(draggedDialSide(fromWx(proposed), fromWx(start), edge));
 }
 
+bool eGaugeChild::keepsSquareBody() const
+{
+    return m_gauge->gaugeType() == eGaugeType::Round;
+}
+
 void eGaugeChild::showContextMenu()
 {
     wxMenu menu;

@@ -19,6 +19,7 @@ public:
     /// Takes the type and the size that the options give to a new gauge.
     void prepareShow() override;
     wxSize constrainBodySize(wxSize proposed, wxSize start, eFramePart edge) const override;
+    bool keepsSquareBody() const override;
 
 private:
     /// As `setGaugeType`, but a round gauge becomes square within the window's size.

@@ -23,6 +23,8 @@ constexpr int kFreeWidth = 30;
 constexpr int kReadoutWidth = 140;
 constexpr int kReadoutGap = 4;
 constexpr int kScrollPageFrames = 32;
+// Room for some seconds of four traces of two channels each, with their labels.
+constexpr eSize kAmpleBody{640, 360};
 constexpr const char* kPauseTool = "Pause/Start log";
 
 bool hasLogData()
@@ -66,6 +68,11 @@ eGraphLogWindow::eGraphLogWindow(wxString baseTitle)
     body()->Layout();
     showLogEnd();
     subscribeForLife(eWindowChange::Live, [this] { updateLive(); });
+}
+
+wxSize eGraphLogWindow::ampleBodySize() const
+{
+    return scaled(toWx(kAmpleBody));
 }
 
 void eGraphLogWindow::createToolbar()

@@ -22,6 +22,7 @@ public:
     eDesktopState getDesktopState() const override;
     void setDesktopState(const eDesktopState& state) override;
     bool wantsFastUpdate() const override { return true; }
+    wxSize ampleBodySize() const override;
     void prepareHide() override;
     void activationChanged(bool active) override;
 

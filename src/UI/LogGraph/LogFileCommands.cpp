@@ -33,8 +33,8 @@ std::optional<wxString> askFileToSave(const wxString& title, const wxString& fil
     return askFileInWorkingFolder({eFileRequest::Purpose::Save, title, {}, name, filter});
 }
 
-/// Runs the windows while `job`, a load or a save, goes on beside them, showing how far it has come; the user's
-/// Cancel cancels it. False when the program closes meanwhile: the caller must then leave the windows alone.
+/// Runs the windows while `job`, a load, a save or an export, goes on beside them, showing how far it has come; the
+/// user's Cancel cancels it. False when the program closes meanwhile: the caller must then leave the windows alone.
 template <class Job>
 bool waitShowingProgress(const wxString& title, Job& job)
 {
@@ -146,8 +146,14 @@ bool settleUnsavedLog(eLogLoss loss)
         return true;
     static constexpr eText kBefore[] = {eText::AskSaveLogBeforeExit, eText::AskSaveLogBeforeClear,
                                         eText::AskSaveLogBeforeOpen, eText::AskSaveLogBeforeRestart};
-    const double seconds = static_cast<double>(g_frameStore.size()) / eLogFrame::kPerSecond;
-    const wxString text = formatText(kBefore[static_cast<int>(loss)], formatLogTime(seconds));
+    const auto lengthOf = [](std::uint64_t frames) {
+        return formatLogTime(static_cast<double>(frames) / eLogFrame::kPerSecond);
+    };
+    // A file holds what was recorded up to its save: the question tells what No would lose, and no more.
+    const std::optional<eLogRecorder::eSavedPart> saved = g_logRecorder.savedPart();
+    const wxString text =
+        saved ? formatText(eText::AskSaveLogRecordedSinceSave, saved->path, lengthOf(saved->framesAfter))
+              : formatText(kBefore[static_cast<int>(loss)], lengthOf(g_frameStore.size()));
     const eAnswer answer = userPrompts().showMessage({.text = text,
                                                       .caption = getText(eText::PleaseConfirm),
                                                       .buttons = eButtons::YesNoCancel,
@@ -168,7 +174,17 @@ void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int marke
     eCsvExport options{{}, settings->rowsPerFrame, markerA, markerB};
     if (settings->channelChoice == eCsvSettings::kVisibleChannels)
         options.channels.emplace(visibleChannels.begin(), visibleChannels.end());
-    reportFailure(g_logRecorder.exportLogCsv(*path, options));
+    exportLogCsvTo(*path, options);
+}
+
+bool exportLogCsvTo(const wxString& path, const eCsvExport& options)
+{
+    const std::unique_ptr<eLogCsvExport> job = g_logRecorder.startCsvExport(path, options);
+    // The program is closing: the export is cancelled, and leaves the old file, as the job goes.
+    if (!waitShowingProgress(getText(eText::ExportingToCsv), *job) || (g_mainFrame && g_mainFrame->isEnding()))
+        return false;
+    reportFailure(job->result());
+    return job->result() && !job->isCancelled();
 }
 
 void askToClearLog()

@@ -2,6 +2,8 @@
 
 #include "Application/Logging/PageChannels.h"
 
+struct eCsvExport;
+
 /// Reads a log or a data logger's file, by its extension, beside the GUI thread, showing how far it has come, while
 /// the windows and the link go on. False when it was refused, which the user has been told, when the user cancelled
 /// it, which leaves the log as it was, or when the program closes meanwhile.
@@ -23,5 +25,8 @@ enum class eLogLoss { Exit, Clear, Open, Restart };
 bool settleUnsavedLog(eLogLoss loss);
 /// Asks for the options and a file. Equal markers stand for the whole log.
 void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int markerB);
+/// Exports beside the GUI thread, showing how far it has come, while the windows and the link go on. True once the
+/// file is written; a failure has been shown, and Cancel, or the program closing, leaves the old file.
+bool exportLogCsvTo(const wxString& path, const eCsvExport& options);
 /// Asks first, and offers to save a log that has not been saved.
 void askToClearLog();

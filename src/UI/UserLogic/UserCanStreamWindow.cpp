@@ -298,7 +298,7 @@ void eUserCanStreamWindow::openStream()
     if (!path)
         return;
     wxXmlDocument document;
-    if (const eStatus loaded = loadXmlFile(document, *path); !loaded) {
+    if (const eStatus loaded = loadXmlFile(document, *path, wxXMLDOC_NONE, kMaxSettingsXmlSize); !loaded) {
         userPrompts().showMessage(
             {.text = getText(eText::CanStreamLoadFailed) + "\n" + loaded.reason(), .caption = getText(eText::Warning)});
         return;

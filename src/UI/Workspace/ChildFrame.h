@@ -118,6 +118,10 @@ public:
     void setShowsOldValues(bool old);
     /// Narrower than this, the window cuts what it shows: a fitted layout gives it this much where a neighbour can.
     virtual int wholeWidth() const { return 0; }
+    /// The body size in which the window shows well what it is for: tiling gives it this much before more to others.
+    virtual wxSize ampleBodySize() const { return {}; }
+    /// A window whose body keeps a square shape, so that tiling gives it a square tile.
+    virtual bool keepsSquareBody() const { return false; }
     /// Before the window is placed on a desktop by an opener: the moment to choose its size.
     virtual void prepareShow() {}
     /// Before the window closes or its desktop is left: the moment to finish a drag or an edit.

@@ -10,10 +10,22 @@ void eWindowTiler::tile(eTiling tiling) const
 {
     std::vector<eChildFrame*> windows = m_windows.shownChildren();
     std::ranges::reverse(windows);
-    std::vector<eSize> least;
-    for (const eChildFrame* child : windows)
-        least.push_back(fromWx(child->minBodySize() + child->decorationSize()));
-    const std::vector<eRect> tiles = tileArea(fromWx(m_windows.client()->GetClientSize()), least, tiling);
+    std::vector<eTileNeeds> needs;
+    for (const eChildFrame* child : windows) {
+        const wxSize frame = child->decorationSize();
+        const wxSize least = child->minBodySize();
+        // A body that keeps its square shape may need more than its least size, as a round gauge its least dial.
+        const wxSize body =
+            child->keepsSquareBody() ? child->constrainBodySize(least, least, eFramePart::Right) : least;
+        const eSize whole = fromWx(body + frame);
+        const wxSize ample = child->ampleBodySize();
+        needs.push_back({.least = whole,
+                         .wanted = {std::max(whole.width, child->wholeWidth()), whole.height},
+                         .ample = ample == wxSize() ? eSize{} : fromWx(ample + frame),
+                         .frame = fromWx(frame),
+                         .keepsSquare = child->keepsSquareBody()});
+    }
+    const std::vector<eRect> tiles = tileArea(fromWx(m_windows.client()->GetClientSize()), needs, tiling);
     for (size_t i = 0; i < windows.size(); ++i) {
         eChildFrame& child = *windows[i];
         const wxSize tile = toWx(tiles[i].size()) - child.decorationSize();

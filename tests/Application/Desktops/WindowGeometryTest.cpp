@@ -125,9 +125,65 @@ TEST(WindowGeometry, TilesHonourTheLeastSizes)
     EXPECT_EQ(regridded.front(), (eRect{0, 0, 450, 200}));
     EXPECT_EQ(regridded.back(), (eRect{450, 400, 450, 200}));
 
-    // No grid gives these their least size: each gets a share in proportion to it.
+    // No grid gives these their least size: the one that falls least short, each row shared in proportion to it.
     EXPECT_EQ(tileArea({300, 100}, std::vector<eSize>{{200, 50}, {400, 50}}, eTiling::SideBySide),
-              (eRects{{0, 0, 100, 100}, {100, 0, 200, 100}}));
+              (eRects{{0, 0, 300, 50}, {0, 50, 300, 50}}));
+}
+
+TEST(WindowGeometry, TilesGiveSquaresTheirShapeWholeWidthsAndTheGraphItsRoom)
+{
+    // The shipped desktop, in reverse stacking order: a value list that cuts its names below 340, the log graph,
+    // the tune display and three round gauges.
+    const eSize frame{10, 27};
+    const eTileNeeds list{.least = {175, 327}, .wanted = {340, 327}};
+    const eTileNeeds graph{.least = {90, 300}, .ample = {650, 415}};
+    const eTileNeeds tune{.least = {400, 250}};
+    const eTileNeeds gauge{.least = {138, 155}, .frame = frame, .keepsSquare = true};
+    const std::vector<eTileNeeds> desktop{list, graph, tune, gauge, gauge, gauge};
+    const auto area = [](const eRect& tile) { return std::int64_t{tile.width} * tile.height; };
+
+    for (const eSize room : {eSize{1234, 935}, eSize{680, 623}, eSize{917, 860}}) {
+        const eRects tiles = tileArea(room, desktop, eTiling::SideBySide);
+        const auto where = testing::Message() << room.width << "x" << room.height;
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            EXPECT_GE(tiles[i].width, std::max(desktop[i].least.width, desktop[i].wanted.width)) << where << " " << i;
+            EXPECT_GE(tiles[i].height, desktop[i].least.height) << where << " " << i;
+        }
+        // The graph's row is the tallest.
+        for (size_t i = 0; i < tiles.size(); ++i)
+            EXPECT_LE(tiles[i].height, tiles[1].height) << where << " " << i;
+    }
+
+    // Where the room allows, each gauge's tile is square inside its frame, no room is left empty, and the graph has
+    // its ample size.
+    const eRects wide = tileArea({1234, 935}, desktop, eTiling::SideBySide);
+    std::int64_t covered = 0;
+    for (size_t i = 0; i < wide.size(); ++i) {
+        covered += area(wide[i]);
+        if (desktop[i].keepsSquare) {
+            EXPECT_EQ(wide[i].width - frame.width, wide[i].height - frame.height) << i;
+        }
+    }
+    EXPECT_EQ(covered, 1234 * 935);
+    EXPECT_TRUE(wide[1].width >= 650 && wide[1].height >= 415) << wide[1].width << "x" << wide[1].height;
+    EXPECT_EQ(wide[0].width, 340);
+    EXPECT_EQ(wide[1].width, 1234 - 340);
+
+    // Where the list's whole width cannot share a row with the tune display, rows are packed other than in order.
+    const eRects narrow = tileArea({680, 623}, desktop, eTiling::SideBySide);
+    EXPECT_NE(narrow[0].y, narrow[2].y);
+
+    // Stacked, the same holds turned by a right angle.
+    std::vector<eTileNeeds> turned;
+    for (const eTileNeeds& window : desktop)
+        turned.push_back({{window.least.height, window.least.width},
+                          {window.wanted.height, window.wanted.width},
+                          {window.ample.height, window.ample.width},
+                          {window.frame.height, window.frame.width},
+                          window.keepsSquare});
+    const eRects stacked = tileArea({935, 1234}, turned, eTiling::Stacked);
+    for (size_t i = 0; i < wide.size(); ++i)
+        EXPECT_EQ(stacked[i], (eRect{wide[i].y, wide[i].x, wide[i].height, wide[i].width})) << i;
 }
 
 TEST(FrameLayout, HitTest)

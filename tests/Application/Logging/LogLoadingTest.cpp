@@ -140,7 +140,6 @@ TEST_F(LogFiles, CsvHoldsTheChosenChannelsFramesAndRate)
 TEST_F(LogFiles, ACancelledExportWritesNoFile)
 {
     store = numberedFrames(1000);
-    prompts.cancelAt = 0.5;
-    EXPECT_TRUE(exportLogCsv(path, store, map, {}));
+    EXPECT_TRUE(exportLogCsv(path, store, map, {}, [](double share) { return share < 0.5; }));
     EXPECT_FALSE(wxFileExists(path));
 }

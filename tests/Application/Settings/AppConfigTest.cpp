@@ -166,6 +166,20 @@ TEST_F(AppConfig, ADamagedFileIsReportedAndKept)
     EXPECT_THAT(readTestFile(path()), HasSubstr("</Configuration>"));
 }
 
+TEST_F(AppConfig, ALongAttributeIsReadAndAFileFarBiggerThanAnySettingsIsRefusedAndKept)
+{
+    const auto withValue = [](std::size_t size) {
+        return "<Configuration><config panelSize='300' note='" + std::string(size, 'n') + "'/></Configuration>";
+    };
+    loadText(withValue(kMaxSettingsXmlSize));
+    EXPECT_EQ(config.panelSize, 180);
+    EXPECT_THAT(prompts.shown(), HasSubstr("too big"));
+    EXPECT_THAT(prompts.shown(), HasSubstr("config.xml.damaged"));
+
+    loadText(withValue(kMaxSettingsXmlSize / 2));
+    EXPECT_EQ(config.panelSize, 300);
+}
+
 TEST_F(AppConfig, ADamagedFileThatCouldNotBeMovedIsNotOverwritten)
 {
     writeTestFile(path(), "<broken");
