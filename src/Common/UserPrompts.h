@@ -19,6 +19,8 @@ struct eMessage {
     eMessageIcon icon = eMessageIcon::Information;
     /// Makes No, or Cancel, the button that Enter presses.
     bool defaultsToNo = false;
+    /// Makes Cancel the button that Enter presses, where there is one, also beside No.
+    bool defaultsToCancel = false;
     /// Empty for the usual ones.
     wxString okLabel;
     wxString yesLabel;

@@ -509,6 +509,7 @@ TEST_F(Displays, LiveValuesAreMarkedOldWhileTheLinkIsDownAndWhileItConnects)
         wasMarkedWhileConnecting = g_communication.state() == eLinkState::Connecting && markedOld();
         return wasMarkedWhileConnecting;
     });
+    user.willAnswer(eAnswer::Yes); // The ECU's data go over the edit.
     ecu().plugIn();
     waitForConnection();
     EXPECT_TRUE(wasMarkedWhileConnecting);

@@ -12,7 +12,9 @@
 #include "UI/Displays/QuickTuneDisplay.h"
 #include "UI/Widgets/Theme.h"
 #include "support/gui/AppFixture.h"
+#include "support/gui/Input.h"
 #include "support/gui/Screen.h"
+#include "support/gui/WindowManager.h"
 
 #include <iostream>
 
@@ -45,10 +47,11 @@ protected:
         memory->memory.storeFlashCopy();
     }
 
+    /// Waits for the link to notice, also when it had turned the ECU down.
     void replug()
     {
         ecu().unplug();
-        ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
+        ASSERT_TRUE(waitUntil([] { return g_communication.status().state == eLinkState::Searching; }));
         ecu().plugIn();
     }
 
@@ -66,6 +69,16 @@ protected:
                     return true;
             }
         return false;
+    }
+
+    static bool isDeclined() { return g_communication.status().state == eLinkState::Declined; }
+
+    /// The edit is in the project alone, as it was made.
+    static void expectEditKept()
+    {
+        EXPECT_EQ(revLimit(), kEditedRevLimit);
+        EXPECT_TRUE(hasUnsavedChanges());
+        EXPECT_GT(g_memoryMap.undoList.count(), 0);
     }
 
     static void report(const std::string& what, steady_clock::time_point since)
@@ -93,7 +106,8 @@ TEST_F(Link, AtStartTheEcusTuneIsTakenAndWritingOverItIsConfirmed)
     ecu()->powerCycle();
     user.willAnswer(Yes); // Use the program's data...
     user.willAnswer(No);  // ...but not over the ECU's after all.
-    user.willAnswer(No);  // Take the ECU's.
+    user.willAnswer(No);  // Take the ECU's...
+    user.willAnswer(Yes); // ...over the edit, which only the program holds.
     replug();
     waitForConnection();
     const std::string asked = user.takeMessages();
@@ -132,8 +146,9 @@ TEST_F(Link, TheLinkGoesOnBehindTheMessageOfAFailedUpload)
         }
         return g_communication.isConnected() && g_frameStore.size() > framesBefore + 5;
     });
-    // The edit stays in the program, so reconnecting asks; the ECU's data are taken.
+    // The edit stays in the program, so reconnecting asks; the ECU's data are taken over it.
     user.willAnswer(No);
+    user.willAnswer(Yes);
     EXPECT_FALSE(setRevLimit(kEditedRevLimit));
     ASSERT_TRUE(waitUntil([&] { return user.isDone(); }));
     ASSERT_TRUE(lineBack.has_value());
@@ -172,5 +187,93 @@ TEST_F(Link, StalledLiveDataIsMarkedOldInTheStatusAndTheLiveWindows)
     EXPECT_TRUE(waitUntil([&] { return !captionShowsWarning(values); }));
     EXPECT_TRUE(waitUntil([] { return statusText().Contains("Live data") && !statusText().Contains("No new"); }))
         << statusText();
+    ecu().setRealTime(false);
+}
+
+TEST_F(Link, EnterOnTheDataQuestionLosesNothingAndTakingTheEcusDataOverEditsAsksOnceMore)
+{
+    const eWindowManager windowManager;
+    struct eCase {
+        const char* name;
+        eSimulatorOptions ecu;
+        eText question;
+    };
+    for (const eCase& each : {eCase{"same firmware", {}, eText::DeviceDataDiffers},
+                              eCase{"older firmware", {.firmwareVersion = 3016}, eText::AskResolveVersionMismatch}}) {
+        SCOPED_TRACE(each.name);
+        startConnected();
+        ASSERT_TRUE(setRevLimit(kEditedRevLimit));
+        ecu().unplug();
+        ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
+
+        // Return, on the box as the toolkit shows it, presses the button that changes nothing.
+        user.willLeaveShown([] { press("Enter"); });
+        plugIn(each.ecu);
+        ASSERT_TRUE(waitUntil([] { return isDeclined(); }));
+        std::string asked = user.takeMessages();
+        EXPECT_THAT(asked, HasSubstr(getText(each.question).BeforeFirst('%').utf8_string()));
+        EXPECT_THAT(asked, HasSubstr(getText(eText::DataChoiceCancelKeepsBoth).utf8_string()));
+        // One question, answered by the one key.
+        EXPECT_THAT(asked, Not(HasSubstr(getText(eText::AskDropUnsavedForEcuData).utf8_string())));
+        expectEditKept();
+        EXPECT_TRUE(statusText().Contains("Plug the ECU in again")) << statusText();
+
+        // The ECU's data would throw away an edit that only the project holds: that is asked once more.
+        user.willAnswer(No); // Take the ECU's data...
+        user.willAnswer(No); // ...but not over the edit after all.
+        user.willAnswer(Cancel);
+        replug();
+        ASSERT_TRUE(waitUntil([] { return isDeclined(); }));
+        asked = user.takeMessages();
+        EXPECT_THAT(asked, HasSubstr(getText(eText::AskDropUnsavedForEcuData).utf8_string()));
+        expectEditKept();
+
+        user.willAnswer(No);
+        user.willAnswer(Yes);
+        replug();
+        waitForConnection();
+        EXPECT_NE(revLimit(), kEditedRevLimit);
+        EXPECT_TRUE(ecuHoldsProject());
+        user.takeMessages();
+        ecu().unplug();
+        quit();
+    }
+}
+
+TEST_F(Link, AQuestionOfConnectingWaitsForTheMessageOnTheScreen)
+{
+    const eWindowManager windowManager;
+    startConnected();
+    ecu().setRealTime(true);
+    ASSERT_TRUE(waitUntil([] { return g_frameStore.size() > 5; }));
+
+    ecu().setSilent(true);
+    user.willLeaveShown([&] {
+        // The line comes back while the failed-upload message is read: the link gets as far as the question, and
+        // the question waits for the message, saying so.
+        ecu().setSilent(false);
+        EXPECT_TRUE(waitUntil([] { return g_communication.status().waitsForWindow; }));
+        EXPECT_TRUE(waitUntil([] { return statusText().Contains(getText(eText::WaitingForOpenWindow)); }))
+            << statusText();
+        EXPECT_FALSE(g_communication.isConnected());
+        screenshot(frame(), "question-waits-for-message");
+        // Only now, after what was shown, is the question expected.
+        user.willAnswer(No);
+        user.willAnswer(Yes);
+        press("Enter");
+    });
+    EXPECT_FALSE(setRevLimit(kEditedRevLimit));
+    ASSERT_TRUE(waitUntil([&] { return user.isDone(); }));
+    waitForConnection();
+    const std::string shown = user.takeMessages();
+    const std::size_t message = shown.find("could not be sent");
+    const std::size_t question = shown.find(getText(eText::DeviceDataDiffers).utf8_string());
+    ASSERT_NE(message, std::string::npos);
+    ASSERT_NE(question, std::string::npos);
+    EXPECT_LT(message, question);
+    EXPECT_NE(revLimit(), kEditedRevLimit);
+    EXPECT_TRUE(ecuHoldsProject());
+    const std::size_t frames = g_frameStore.size();
+    EXPECT_TRUE(waitUntil([&] { return g_frameStore.size() > frames + 5; }));
     ecu().setRealTime(false);
 }

@@ -359,6 +359,38 @@ TEST_F(LogGraph, ASaveDuringRecordingHoldsTheLogOfItsStartWhileTheWindowsGoOn)
     EXPECT_TRUE(g_logRecorder.hasUnsavedLog());
 }
 
+TEST_F(LogGraph, AfterASaveTheUnsavedLogQuestionTellsWhatWasRecordedSinceAndNoLosesOnlyThat)
+{
+    constexpr int kSaved = 20 * eLogFrame::kPerSecond;
+    constexpr int kSince = 3 * eLogFrame::kPerSecond;
+    startConnected();
+    openGraph();
+    runFrames(kSaved);
+    useFileTool("Save log", "drive");
+    ASSERT_FALSE(g_logRecorder.isSaving());
+    runFrames(kSince);
+    eFrameStore saved;
+    ASSERT_TRUE(loadLogFile(pathOf("drive.qyxglog3"), eLogFileKind::Log, false, g_logMap, saved));
+    ASSERT_EQ(saved.size(), std::size_t{kSaved});
+
+    // Each command that would drop the log asks the same; Cancel keeps it, No drops what was named, the file the rest.
+    ecu().unplug();
+    ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
+    for (const auto& [tool, answer] : {std::pair{"Open log", eAnswer::Cancel}, std::pair{"Clear log", eAnswer::No}}) {
+        SCOPED_TRACE(tool);
+        user.willAnswer(answer);
+        clickTool(logWindow(), tool);
+        const std::string asked = user.takeMessages();
+        EXPECT_THAT(asked, HasSubstr(pathOf("drive.qyxglog3").utf8_string()));
+        EXPECT_THAT(asked, HasSubstr("(00:03 long)"));
+        EXPECT_THAT(asked, Not(HasSubstr("00:23")));
+        EXPECT_EQ(g_frameStore.size(), answer == eAnswer::No ? 0U : std::size_t{kSaved + kSince});
+    }
+    eFrameStore reread;
+    ASSERT_TRUE(loadLogFile(pathOf("drive.qyxglog3"), eLogFileKind::Log, false, g_logMap, reread));
+    EXPECT_TRUE(framesOf(reread) == framesOf(saved));
+}
+
 TEST_F(LogGraph, CancellingASaveKeepsTheOldFile)
 {
     showDrive(3000);

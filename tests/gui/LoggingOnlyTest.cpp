@@ -38,7 +38,7 @@ TEST_F(LoggingOnly, WindowsLeftOpenBecomeReadOnlyAndAnEditIsRefusedWithTheReason
     // The windows are on this ECU's desktop from a day when it took edits.
     startConnected();
     auto& ve = openFromTree<eChildTable3D>("Fueling|VE table 1");
-    open("Fueling|General");
+    eVariablesWindow& general = open("Fueling|General");
     ASSERT_EQ(injectorsSize(), kInjectorsSize);
     ecu().unplug();
     ASSERT_TRUE(waitUntil([] { return !g_communication.isConnected(); }));
@@ -51,6 +51,14 @@ TEST_F(LoggingOnly, WindowsLeftOpenBecomeReadOnlyAndAnEditIsRefusedWithTheReason
     EXPECT_TRUE(waitUntil([&] { return !row("Injectors size").IsEnabled(); }));
     EXPECT_EQ(row("Injectors size").GetCell(1).GetFgCol(), themeColour(eTone::TextMuted));
     EXPECT_TRUE(ve.grid().isReadOnly());
+    // An import of a partial project is an edit too; export is not.
+    for (eChildFrame* window : {static_cast<eChildFrame*>(&general), static_cast<eChildFrame*>(&ve)}) {
+        window->tools().updateTools();
+        EXPECT_FALSE(window->tools().runTool("Import partial project"));
+        const eTool* exportTool = window->tools().findTool("Export partial project");
+        ASSERT_NE(exportTool, nullptr);
+        EXPECT_TRUE(!exportTool->isEnabled || exportTool->isEnabled());
+    }
     screenshot(frame(), "logging-only-read-only");
     enter("Injectors size", "556");
     settle();
@@ -93,7 +101,8 @@ TEST_F(LoggingOnly, AFailedEditsInitMaskIsNotSentOnceTheEcusDataHaveReplacedIt)
         ecu().setSilent(false);
         return g_communication.isConnected();
     });
-    user.willAnswer(No); // Get the data from the ECU.
+    user.willAnswer(No);  // Get the data from the ECU...
+    user.willAnswer(Yes); // ...over the edit, which only the program held.
     enter("Injectors size", "556");
     ASSERT_TRUE(waitUntil([&] { return user.isDone(); }));
     EXPECT_THAT(user.takeMessages(), HasSubstr("could not be sent"));

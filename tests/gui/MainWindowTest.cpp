@@ -157,8 +157,8 @@ TEST_F(MainWindow, TheUserChoosesBetweenDifferingData)
         ASSERT_TRUE(waitUntil([] { return g_communication.status().state == eLinkState::Searching; }));
         setCell(777);
         user.willAnswer(answer);
-        if (answer == eAnswer::Yes)
-            user.willAnswer(eAnswer::Yes); // Writing over the ECU's data is confirmed.
+        // Writing over the ECU's data is confirmed, and so is taking them over the edit that only the program holds.
+        user.willAnswer(eAnswer::Yes);
         ecu().plugIn();
         waitForConnection();
         EXPECT_EQ(cell(), expected);

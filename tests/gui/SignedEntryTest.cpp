@@ -58,6 +58,32 @@ TEST_F(SignedEntry, ASignAndDigitsReachTheEcuAsTheEntryShowsThem)
     }
 }
 
+TEST_F(SignedEntry, AnOperationBegunByASignAfterAnUndoActsOnTheValueShown)
+{
+    startConnected();
+    eChildTable3D& window = openWithCursorAt("Fueling|VE table 1", 33.5F);
+    {
+        const eCell cell = window.grid().cursor();
+        eModelEdit edit(g_memoryMap, "Test");
+        window.view().setCellValue(cell.column, cell.row, 50, true);
+        edit.commit();
+    }
+    choose(eCommandId::Undo);
+    ASSERT_FLOAT_EQ(cursorValue(window), 33.5F);
+    ASSERT_TRUE(canChoose(eCommandId::Redo));
+    focus(window.grid());
+
+    // The step by '+' replaces the step that could be redone; it is still taken back once the digit comes.
+    type("+3");
+    ASSERT_TRUE(window.grid().isEditing());
+    press("Return");
+    EXPECT_FLOAT_EQ(cursorValue(window), 36.5F);
+    EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+    choose(eCommandId::Undo);
+    EXPECT_FLOAT_EQ(cursorValue(window), 33.5F);
+    EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+}
+
 TEST_F(SignedEntry, ASignAloneStepsAndADigitAfterAnotherKeyStartsAPlainEntry)
 {
     startConnected();

@@ -167,8 +167,10 @@ bool eLogRecorder::take(eLogRead read, const wxString& path, bool append)
     if (!storeLogFile(std::move(read), append, g_logMap, g_frameStore))
         return false;
     m_isClearRequested = false;
-    if (!append)
+    if (!append) {
         m_hasUnsavedLog = false;
+        m_lastSave.reset();
+    }
     ++m_logChanges;
     m_isFromFile = true;
     setFileName(path);
@@ -181,6 +183,7 @@ void eLogRecorder::clear()
     autosave();
     g_frameStore.clear();
     m_hasUnsavedLog = false;
+    m_lastSave.reset();
     ++m_logChanges;
     m_isFromFile = false;
     setFileName({});
@@ -253,8 +256,10 @@ void eLogRecorder::end(eRunningSave& running)
     // Frames that came meanwhile are in no file.
     if (running.keptFrames == m_keptFrames)
         m_hasUnsavedLog = false;
-    if (!running.isAutosave)
+    if (!running.isAutosave) {
+        m_lastSave.emplace(running.save->path(), running.keptFrames);
         setFileName(running.save->path());
+    }
 }
 
 int eLogRecorder::autosavePercent() const
@@ -286,6 +291,13 @@ wxString eLogRecorder::unusedAutosavePath() const
 bool eLogRecorder::hasUnsavedLog() const
 {
     return m_hasUnsavedLog && !g_frameStore.empty() && !g_appConfig.isEnabled(eOption::AutosaveLog);
+}
+
+std::optional<eLogRecorder::eSavedPart> eLogRecorder::savedPart() const
+{
+    if (!m_lastSave)
+        return std::nullopt;
+    return eSavedPart{m_lastSave->first, m_keptFrames - m_lastSave->second};
 }
 
 void eLogRecorder::autosave()

@@ -6,6 +6,8 @@
 #include "Application/Logging/LogSave.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 struct eCsvExport;
 
@@ -58,6 +60,13 @@ public:
     int autosavePercent() const;
     /// Recorded frames that no file holds and that no autosave would keep: clearing or replacing the log loses them.
     bool hasUnsavedLog() const;
+    /// The last file that the user saved this log to, and how many frames have been recorded after the save began.
+    struct eSavedPart {
+        wxString path;
+        std::uint64_t framesAfter = 0;
+    };
+    /// Nothing when no file holds any of the log's recorded frames.
+    std::optional<eSavedPart> savedPart() const;
 
     /// While held, the autosave of a recording that ends waits, and starts once the last hold is let go: for a pass
     /// that will rewrite the whole log, so that the save holds what it wrote and shares no frames with it meanwhile.
@@ -106,6 +115,8 @@ private:
     std::vector<int> m_alarms;
     std::vector<eRunningSave> m_saves;
     std::uint64_t m_keptFrames = 0;
+    /// The file of the last save of this log, and `m_keptFrames` when it began.
+    std::optional<std::pair<wxString, std::uint64_t>> m_lastSave;
     /// Counts the times that the log was cleared or replaced.
     std::uint64_t m_logChanges = 0;
 };

@@ -213,10 +213,8 @@ private:
         std::vector<wxString> paragraphs;
         const bool namesUnused = m_unused != eUnusedTables::AreLeftOut;
         if (namesUnused && !m_damagedTables.empty()) {
-            std::vector<wxString> labels;
-            for (const wxString& name : m_damagedTables)
-                labels.push_back(g_configTree.pathOf(name, &m_map));
-            paragraphs.push_back(getText(eText::DamagedTablesTakeDefaults) + '\n' + joinStrings(labels, ", "));
+            paragraphs.push_back(getText(eText::DamagedTablesTakeDefaults) + '\n' +
+                                 describeDamagedTables(m_damagedTables, &m_map));
         }
         // One that is not converted is named below.
         const std::vector<eUnusedValue> damaged = damagedValues();
@@ -330,4 +328,12 @@ wxString describeUnusedValues(const std::vector<eUnusedValue>& values, const eMe
             lines.push_back(formatText(eText::UnusedValueKept, g_configTree.pathOf(name), text));
     }
     return joinStrings(lines, "\n");
+}
+
+wxString describeDamagedTables(const std::vector<wxString>& names, const eMemoryMap* holding)
+{
+    std::vector<wxString> paths;
+    for (const wxString& name : names)
+        paths.push_back(g_configTree.pathOf(name, holding));
+    return joinStrings(paths, ", ");
 }

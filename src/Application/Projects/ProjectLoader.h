@@ -66,3 +66,6 @@ void setProjectTitle(eMemoryMap& map, const wxString& title);
 
 /// One line for each value: where the tree has it, what the file holds, and what `holding` took in its place.
 wxString describeUnusedValues(const std::vector<eUnusedValue>& values, const eMemoryMap* holding = nullptr);
+
+/// Where the tree has each table, an axis by the window of a table of `holding` over it.
+wxString describeDamagedTables(const std::vector<wxString>& names, const eMemoryMap* holding = nullptr);

@@ -129,6 +129,11 @@ void eDeviceManager::checkDevice(const wxString& identity)
         registerDevice(identity);
 }
 
+bool eDeviceManager::isKnown(const wxString& identity) const
+{
+    return std::ranges::find(m_deviceList, identity, &eDeviceRecord::deviceID) != m_deviceList.end();
+}
+
 eStatus eDeviceManager::addDevice(const eDeviceRecord& device)
 {
     if (std::ranges::find(m_deviceList, device.deviceID, &eDeviceRecord::deviceID) != m_deviceList.end())

@@ -37,6 +37,8 @@ public:
     bool isInitialized() const { return m_initialized; }
     /// Makes the connected ECU the current device. A new one is named by the user and registered.
     void checkDevice(const wxString& identity);
+    /// `checkDevice` would ask for no name.
+    bool isKnown(const wxString& identity) const;
     /// Registers a device without asking, unless it is known. It does not become the current one.
     eStatus addDevice(const eDeviceRecord& device);
 

@@ -120,11 +120,12 @@ void eTableEditor::modifySelection(int step)
 void eTableEditor::stepBySign(int step, wxUniChar sign)
 {
     eUndoList& history = m_view.model().undoList;
-    const int before = history.count();
+    // The position, not the count: after an undo the step's record replaces the steps that could be redone.
+    const int before = history.position();
     modifySelection(step);
     m_signStep.reset();
     // An undo, a redo, another window's change or the ECU's own tuning: the step is no longer the newest thing done.
-    m_signStep.emplace(sign, history.count() > before,
+    m_signStep.emplace(sign, history.position() > before,
                        history.subscribe(eUndoChange::History, [this] { m_signStep.reset(); }),
                        workspaceEvents().subscribeToModel([this](const eModelChange&) { m_signStep.reset(); }));
 }

@@ -140,6 +140,7 @@ eLinkStatus eCommunication::status() const
     if (!isConnected()) {
         return {.state = m_connection->state(),
                 .autosavePercent = g_logRecorder.autosavePercent(),
+                .waitsForWindow = m_connection->isWaiting(),
                 .reason = m_connection->failure()};
     }
     const eEcuSession* session = m_connection->session();

@@ -21,6 +21,8 @@ void eConnection::reset(const wxString& portName, std::chrono::milliseconds repl
         connected->request(eEcuCommand::StopLiveData, {}, 1);
     m_session.reset();
     m_state = eLinkState::Searching;
+    m_isWaiting = false;
+    m_choice.reset();
     m_ports = ePortFinder(portName);
     m_replyTimeout = replyTimeout;
     forgetFailures();
@@ -38,7 +40,7 @@ std::chrono::milliseconds eConnection::step(eConnectionHost& host)
 {
     if (m_state == eLinkState::Searching)
         search(host);
-    else if (m_state == eLinkState::Connecting)
+    else if (m_state == eLinkState::Connecting && !(m_isWaiting && host.isBusy()))
         connect(host);
     else if (m_session)
         m_session->watch();
@@ -100,7 +102,14 @@ void eConnection::search(const eConnectionHost& host)
 
 void eConnection::connect(eConnectionHost& host)
 {
-    switch (eConnectionSequence(host, *m_session, ecu, m_usbSerial).run()) {
+    const eConnectionSequence::Outcome outcome =
+        eConnectionSequence(host, *m_session, ecu, m_usbSerial, m_choice).run();
+    m_isWaiting = outcome == eConnectionSequence::Outcome::Waiting;
+    if (!m_isWaiting)
+        m_choice.reset();
+    switch (outcome) {
+    case eConnectionSequence::Outcome::Waiting:
+        break;
     case eConnectionSequence::Outcome::Proceed:
         m_state = eLinkState::Connected;
         forgetFailures();
@@ -137,6 +146,8 @@ void eConnection::dropSession()
     }
     m_session.reset();
     m_state = eLinkState::Searching;
+    m_isWaiting = false;
+    m_choice.reset();
 }
 
 void eConnection::forgetFailures()
@@ -149,7 +160,7 @@ void eConnection::forgetFailures()
 std::chrono::milliseconds eConnection::nextStep() const
 {
     if (m_state == eLinkState::Connecting)
-        return kAtOnce;
+        return m_isWaiting ? kLivePeriod : kAtOnce;
     if (const auto now = std::chrono::steady_clock::now(); !m_session && now < m_calmUntil)
         return std::chrono::ceil<std::chrono::milliseconds>(m_calmUntil - now);
     return m_session && m_state != eLinkState::Declined ? kLivePeriod : kSearchPeriod;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "Core/Link/ConnectionHost.h"
 #include "Core/Link/EcuRecord.h"
 #include "Core/Link/EcuSession.h"
 #include "Core/Link/LinkStatus.h"
 #include "Core/Link/PortFinder.h"
-
-class eConnectionHost;
 
 /// The connection's state machine: finds an ECU, connects to it, notices its loss and starts over.
 class eConnection {
@@ -26,6 +25,8 @@ public:
     /// Why the ECU that answers cannot be connected, once it has failed the same way a few times running; empty
     /// otherwise. The tries then go on at a calm pace.
     wxString failure() const;
+    /// An ECU has answered, and a question of connecting waits for the open window to close.
+    bool isWaiting() const { return state() == eLinkState::Connecting && m_isWaiting; }
 
     eEcuRecord ecu;
 
@@ -43,6 +44,9 @@ private:
     std::unique_ptr<eEcuSession> m_session;
     wxString m_usbSerial;
     eLinkState m_state = eLinkState::Searching;
+    bool m_isWaiting = false;
+    /// What the user chose to keep along with the firmware version, until the connection is settled.
+    std::optional<eDataChoice> m_choice;
     int m_failedTries = 0;
     wxString m_lastFailure;
     /// No port is opened before then.

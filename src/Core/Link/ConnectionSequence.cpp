@@ -39,8 +39,7 @@ wxString noDefinitionsText(int version)
 {
     if (version > newestShippedVersion())
         return formatText(eText::NewerClientRequired, version / 1000, version % 1000);
-    return wxString::Format("The connected ECU has firmware %s, for which this program has no definitions.",
-                            firmwareVersionText(version));
+    return formatText(eText::NoDefinitionsForFirmware, firmwareVersionText(version));
 }
 
 bool holdsNothingOfTheUsers(const eMemoryMap& map)
@@ -57,8 +56,8 @@ ePasswordBlock passwordBlockOf(const wxString& text)
 } // namespace
 
 eConnectionSequence::eConnectionSequence(eConnectionHost& host, eEcuSession& session, eEcuRecord& ecu,
-                                         wxString usbSerial)
-    : m_host(host), m_session(session), m_ecu(ecu), m_usbSerial(std::move(usbSerial))
+                                         wxString usbSerial, std::optional<eDataChoice>& choice)
+    : m_host(host), m_session(session), m_ecu(ecu), m_usbSerial(std::move(usbSerial)), m_choice(choice)
 {
 }
 
@@ -100,6 +99,8 @@ eConnectionSequence::Outcome eConnectionSequence::checkModel()
 {
     if (m_ecu.version.isFernlow == g_fernlowModel)
         return Proceed;
+    if (m_host.isBusy())
+        return Waiting;
     if (userAgrees(m_ecu.version.isFernlow ? eText::ConnectedEcuIsFernlow : eText::ConnectedEcuIsGlorn))
         m_host.restartForOtherModel();
     return Declined;
@@ -122,6 +123,8 @@ eConnectionSequence::Outcome eConnectionSequence::loadDefinitions()
 eConnectionSequence::Outcome eConnectionSequence::switchFirmware()
 {
     const int version = m_ecu.version.firmwareVersion;
+    if (!holdsNothingOfTheUsers(g_memoryMap) && m_host.isBusy())
+        return Waiting;
     m_choice = holdsNothingOfTheUsers(g_memoryMap) ? eDataChoice::Ecu
                                                    : m_host.chooseData(g_memoryMap.firmwareVersion, version);
     if (m_choice == eDataChoice::Neither)
@@ -141,7 +144,11 @@ eConnectionSequence::Outcome eConnectionSequence::identifyDevice()
 
     eSerialNumber serial;
     serial.setText(m_usbSerial, true);
-    g_deviceManager.checkDevice(serial.isValid ? serial.displayText : deviceId);
+    const wxString identity = serial.isValid ? serial.displayText : deviceId;
+    // A new ECU is named by the user, which is a question too.
+    if (!g_deviceManager.isKnown(identity) && m_host.isBusy())
+        return Waiting;
+    g_deviceManager.checkDevice(identity);
     const wxString folder = g_deviceManager.getDeviceFolder();
     if (wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         wxFileName::SetCwd(folder);
@@ -155,6 +162,8 @@ eConnectionSequence::Outcome eConnectionSequence::repairFlash()
 {
     if (!m_ecu.version.isFlashCorrupted || m_ecu.version.isLoggingOnly)
         return Proceed;
+    if (m_host.isBusy())
+        return Waiting;
     if (!userAgrees(eText::FlashDataCorrupted))
         return Declined;
     if (!m_session.execute(eEcuCommand::RestoreDefaults))
@@ -182,6 +191,8 @@ eConnectionSequence::Outcome eConnectionSequence::unlock()
         return Proceed;
     if (m_ecu.acceptedPassword && tryPassword(*m_ecu.acceptedPassword))
         return Proceed;
+    if (m_host.isBusy())
+        return Waiting;
     return runLockedDeviceFlow();
 }
 
@@ -260,6 +271,9 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
         mergeUserNames(map.userNames, ecuNames,
                        m_ecu.wasInStep ? eNamesToKeep::Pending : eNamesToKeep::PendingAndNotBlank);
     } else {
+        // One question at a time: a click meant for the window on the screen must not answer this one.
+        if (!m_choice && !isUntouched && m_host.isBusy())
+            return Waiting;
         // A program that holds nothing of the user's has only its defaults to lose.
         const eDataChoice choice = m_choice      ? *m_choice
                                    : isUntouched ? eDataChoice::Ecu

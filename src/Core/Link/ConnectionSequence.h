@@ -15,10 +15,14 @@ public:
         Interrupted,
         /// Starting over would only ask the user the same again.
         Declined,
+        /// A question is due while another window is open: the sequence starts over once that has closed.
+        Waiting,
     };
 
-    /// `ecu` holds the version record that has just been read.
-    eConnectionSequence(eConnectionHost& host, eEcuSession& session, eEcuRecord& ecu, wxString usbSerial);
+    /// `ecu` holds the version record that has just been read. `choice` holds the data that the user chose to keep
+    /// along with the firmware version, over the runs of one connection.
+    eConnectionSequence(eConnectionHost& host, eEcuSession& session, eEcuRecord& ecu, wxString usbSerial,
+                        std::optional<eDataChoice>& choice);
 
     /// `Proceed` means connected.
     Outcome run();
@@ -47,5 +51,5 @@ private:
     wxString m_usbSerial;
     eEeprom m_eeprom{};
     /// Set when the data to keep were settled along with the firmware version.
-    std::optional<eDataChoice> m_choice;
+    std::optional<eDataChoice>& m_choice;
 };

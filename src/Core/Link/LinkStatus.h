@@ -33,6 +33,8 @@ struct eLinkStatus {
     std::size_t droppedFrames = 0;
     /// How far the autosave under way has come, in percent; -1 when none runs.
     int autosavePercent = -1;
+    /// Connecting asks nothing while another window is open, and goes on once it has closed.
+    bool waitsForWindow = false;
     /// Why an ECU that answers is not connected; empty when there is none or it is still being tried.
     wxString reason;
 

@@ -146,8 +146,14 @@ bool settleUnsavedLog(eLogLoss loss)
         return true;
     static constexpr eText kBefore[] = {eText::AskSaveLogBeforeExit, eText::AskSaveLogBeforeClear,
                                         eText::AskSaveLogBeforeOpen, eText::AskSaveLogBeforeRestart};
-    const double seconds = static_cast<double>(g_frameStore.size()) / eLogFrame::kPerSecond;
-    const wxString text = formatText(kBefore[static_cast<int>(loss)], formatLogTime(seconds));
+    const auto lengthOf = [](std::uint64_t frames) {
+        return formatLogTime(static_cast<double>(frames) / eLogFrame::kPerSecond);
+    };
+    // A file holds what was recorded up to its save: the question tells what No would lose, and no more.
+    const std::optional<eLogRecorder::eSavedPart> saved = g_logRecorder.savedPart();
+    const wxString text =
+        saved ? formatText(eText::AskSaveLogRecordedSinceSave, saved->path, lengthOf(saved->framesAfter))
+              : formatText(kBefore[static_cast<int>(loss)], lengthOf(g_frameStore.size()));
     const eAnswer answer = userPrompts().showMessage({.text = text,
                                                       .caption = getText(eText::PleaseConfirm),
                                                       .buttons = eButtons::YesNoCancel,

@@ -2,6 +2,7 @@
 
 #include "Application/Logging/LogRecorder.h"
 #include "Application/Parameters/MemoryMap.h"
+#include "Application/Projects/OpenProject.h"
 #include "Application/Projects/ProjectComparison.h"
 #include "Common/AppIdentity.h"
 #include "Common/Texts.h"
@@ -126,26 +127,34 @@ eDataChoice eLinkDriver::chooseData(int projectVersion, int ecuVersion)
     if (const wxString differences = converts ? wxString() : describeDeviceDifferences(g_memoryMap);
         !differences.empty())
         question << "\n\n" << differences;
+    question << "\n\n" << getText(eText::DataChoiceCancelKeepsBoth);
+    const auto confirms = [](eText text) {
+        return userPrompts().showMessage({.text = getText(text),
+                                          .caption = getText(eText::PleaseConfirm),
+                                          .buttons = eButtons::YesNo,
+                                          .icon = eMessageIcon::Warning,
+                                          .defaultsToNo = true}) == eAnswer::Yes;
+    };
     for (;;) {
-        // Enter must never be what overwrites the tune of a running engine.
+        // Enter must lose nothing: not the tune of a running engine, nor edits that only the project holds.
         const eAnswer answer = userPrompts().showMessage({
             .text = question,
             .buttons = eButtons::YesNoCancel,
             .icon = eMessageIcon::Question,
-            .defaultsToNo = true,
+            .defaultsToCancel = true,
             .yesLabel = getText(converts ? eText::ConvertAndUpload : eText::UseClientData),
             .noLabel = getText(converts ? eText::LoadMapFromEcu : eText::GetDataFromDevice),
         });
-        if (answer == eAnswer::No)
-            return eDataChoice::Ecu;
+        if (answer == eAnswer::No) {
+            // A saved project is still in its file; the edits since are nowhere else.
+            if (!hasUnsavedChanges() || confirms(eText::AskDropUnsavedForEcuData))
+                return eDataChoice::Ecu;
+            continue;
+        }
         if (answer != eAnswer::Yes)
             return eDataChoice::Neither;
         // As when a project is opened: the ECU's tune is lost for good once written over.
-        if (userPrompts().showMessage({.text = getText(eText::AskWriteProjectToEcu),
-                                       .caption = getText(eText::PleaseConfirm),
-                                       .buttons = eButtons::YesNo,
-                                       .icon = eMessageIcon::Warning,
-                                       .defaultsToNo = true}) == eAnswer::Yes)
+        if (confirms(eText::AskWriteProjectToEcu))
             return eDataChoice::Project;
     }
 }

@@ -22,6 +22,8 @@ long styleOf(const eMessage& message)
     constexpr long kButtons[] = {wxOK, wxOK | wxCANCEL, wxYES_NO, wxYES_NO | wxCANCEL};
     constexpr long kIcons[] = {wxICON_NONE, wxICON_INFORMATION, wxICON_QUESTION, wxICON_WARNING, wxICON_ERROR};
     const long style = kButtons[static_cast<int>(message.buttons)] | kIcons[static_cast<int>(message.icon)];
+    if (message.defaultsToCancel && (style & wxCANCEL) != 0)
+        return style | wxCANCEL_DEFAULT;
     if (!message.defaultsToNo || message.buttons == eButtons::Ok)
         return style;
     return style | (message.buttons == eButtons::OkCancel ? wxCANCEL_DEFAULT : wxNO_DEFAULT);
@@ -29,7 +31,8 @@ long styleOf(const eMessage& message)
 
 wxString captionOrTitle(const wxString& caption)
 {
-    return caption.empty() ? g_appTitle : caption;
+    // The toolkit leaves its own default caption off the title bar, which would then be empty.
+    return caption.empty() || caption == wxMessageBoxCaptionStr ? g_appTitle : caption;
 }
 
 wxString labelOr(const wxString& label, eText usual)

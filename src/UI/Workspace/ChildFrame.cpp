@@ -1,5 +1,7 @@
 #include "UI/Workspace/ChildFrame.h"
 
+#include "Application/Parameters/MemoryMap.h"
+#include "Application/Parameters/ModelEdit.h"
 #include "UI/Native/StackedWindow.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Widgets/WindowHelpers.h"
@@ -140,9 +142,14 @@ eToolStrip& eChildFrame::tools()
 
 void eChildFrame::addServiceTool(eWindowService service)
 {
+    // An import is an edit: it waits, like the rows, for an ECU that takes edits.
+    std::function<bool()> isEnabled;
+    if (service == eWindowService::ImportPartial)
+        isEnabled = [] { return !refusesEdits(g_memoryMap); };
     for (const eServiceTool& tool : kServiceTools)
         if (tool.service == service && g_windowRegistry.hasService(service))
-            tools().addTool({tool.label, tool.icon, [this, service] { g_windowRegistry.runService(service, *this); }});
+            tools().addTool(
+                {tool.label, tool.icon, [this, service] { g_windowRegistry.runService(service, *this); }, isEnabled});
 }
 
 void eChildFrame::addHelpTool(const wxString& item)

@@ -66,6 +66,8 @@ std::vector<eStatusBar::eField> eStatusBar::leadingFields() const
         break;
     case eLinkState::Connecting:
         fields.push_back(badge(wxGetTranslation("Connecting..."), eTone::Warning));
+        if (m_status.waitsForWindow)
+            fields.push_back({getText(eText::WaitingForOpenWindow)});
         break;
     case eLinkState::Declined:
         fields.push_back(badge(wxGetTranslation("Disconnected"), eTone::Warning));

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -345,4 +347,58 @@ TEST(Connection, APortThatCannotBeOpenedIsReportedOnce)
         g_communication.poll();
     ASSERT_EQ(ecu.prompts.messages.size(), 1U);
     EXPECT_THAT(ecu.prompts.shown(), HasSubstr("in use by another program"));
+}
+
+TEST(Connection, EachQuestionOfConnectingWaitsWhileAnotherWindowIsOpen)
+{
+    struct eCase {
+        const char* name;
+        eSimulatorOptions options;
+        /// Gets the ECU and the project ready to ask their question once the link is back.
+        void (*prepare)(eEcuBench&);
+        /// How many questions of each kind it asks: messages, names, data, locked device.
+        std::array<std::size_t, 4> asked;
+    };
+    const eCase cases[] = {
+        {"a new device", {}, [](eEcuBench& ecu) { ecu->version.deviceId[0] ^= 1; }, {0, 1, 0, 0}},
+        {"other model", {}, [](eEcuBench& ecu) { ecu->version.isFernlow = true; }, {1, 0, 0, 0}},
+        {"corrupted flash", {}, [](eEcuBench& ecu) { ecu->version.isFlashCorrupted = true; }, {1, 0, 0, 0}},
+        {"locked", {.password = "hunter2"}, [](eEcuBench&) {}, {0, 0, 0, 1}},
+        {"differing data", {}, [](eEcuBench&) { setRevLimit(6100); }, {0, 0, 1, 0}},
+    };
+    for (const eCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        eEcuBench ecu(each.options);
+        ecu.prompts.texts = {"Track car"};
+        // A locked one is logged from without its password, which it asks for again at the next connection.
+        ecu.host.lockedChoices = {eLockedChoice::Logging};
+        ASSERT_TRUE(ecu.connect());
+        ecu.host.lockedDevices.clear();
+        ecu.port.unplug();
+        ASSERT_TRUE(pollUntil([] { return g_communication.status().state == eLinkState::Searching; }));
+        ecu.prompts.messages.clear();
+        ecu.prompts.textRequests.clear();
+        each.prepare(ecu);
+
+        // The ECU answers while a window is open: the link gets as far as the question and waits, asking nothing.
+        ecu.host.busy = true;
+        ecu.port.plugIn();
+        ASSERT_TRUE(pollUntil([] { return g_communication.status().waitsForWindow; }));
+        for (int step = 0; step < 5; ++step)
+            g_communication.poll();
+        EXPECT_TRUE(g_communication.status().waitsForWindow);
+        EXPECT_EQ(g_communication.status().state, eLinkState::Connecting);
+        EXPECT_THAT(ecu.prompts.messages, IsEmpty());
+        EXPECT_THAT(ecu.prompts.textRequests, IsEmpty());
+        EXPECT_THAT(ecu.host.dataQuestions, IsEmpty());
+        EXPECT_THAT(ecu.host.lockedDevices, IsEmpty());
+
+        // Once it has closed, the question comes, once.
+        ecu.host.busy = false;
+        ecu.connect();
+        EXPECT_FALSE(g_communication.status().waitsForWindow);
+        const std::array asked{ecu.prompts.messages.size(), ecu.prompts.textRequests.size(),
+                               ecu.host.dataQuestions.size(), ecu.host.lockedDevices.size()};
+        EXPECT_EQ(asked, each.asked);
+    }
 }

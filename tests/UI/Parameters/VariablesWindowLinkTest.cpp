@@ -30,7 +30,8 @@ TEST_F(VariablesWindowLink, TakingTheEcusDataWritesNothingBack)
         g_memoryMap.setVariableValue(vars::rpmLimit, 6200);
         edit.commit();
     }
-    user.willAnswer(eAnswer::No); // Get data from the ECU.
+    user.willAnswer(eAnswer::No);  // Get data from the ECU...
+    user.willAnswer(eAnswer::Yes); // ...over the edit.
     ecu().plugIn();
     waitForConnection();
     ASSERT_TRUE(waitUntil([] { return g_memoryMap.findTable(tables::fprDelta)->getRawCell(15, 0) == 999; }));

@@ -79,6 +79,9 @@ TEST_F(WindowPrompts, AMessageBoxHasTheButtonsIconAndDefaultThatItAsksFor)
         // Enter must not be what overwrites the ECU's tune.
         {{.text = "Write?", .buttons = eButtons::YesNoCancel, .icon = eMessageIcon::Question, .defaultsToNo = true},
          wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION},
+        // Nor what drops the project's edits.
+        {{.text = "Which?", .buttons = eButtons::YesNoCancel, .defaultsToCancel = true},
+         wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_INFORMATION},
         {{.text = "Plain", .icon = eMessageIcon::None}, wxOK | wxICON_NONE},
     };
     for (const auto& test : cases) {
@@ -119,6 +122,16 @@ TEST_F(WindowPrompts, AMessageBoxSpeaksTheUserInterfacesLanguageUnlessItNamesIts
     EXPECT_EQ(reader.seen[1].cancel, german(eText::Cancel));
 
     EXPECT_EQ(reader.seen[2].ok, "Quit");
+}
+
+TEST_F(WindowPrompts, AMessageCaptionedLikeTheToolkitsDefaultIsTitledWithTheProgram)
+{
+    // The toolkit leaves its default caption off the title bar, which would then be empty in English.
+    eMessageBoxReader reader(wxID_OK);
+    userPrompts().showMessage({.text = "!", .caption = getText(eText::Message)});
+    ASSERT_EQ(reader.seen.size(), 1u);
+    EXPECT_EQ(getText(eText::Message), wxMessageBoxCaptionStr);
+    EXPECT_EQ(reader.seen[0].title, g_appTitle);
 }
 
 TEST_F(WindowPrompts, ALongTaskShowsItsProgressAndCanBeCancelled)

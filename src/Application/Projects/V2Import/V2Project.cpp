@@ -1,6 +1,5 @@
 #include "Application/Projects/V2Import/V2Project.h"
 
-#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ProjectData.h"
@@ -13,15 +12,12 @@
 #include "Common/Xml.h"
 #include "Platform/Paths.h"
 
-#include <optional>
-
 namespace {
 
 constexpr int kV2DefinitionVersion = 2174;
 constexpr int kFirstV3Version = 3000;
 
-/// False when the element lacks cells or holds one that is no number: the table keeps its defaults, as a damaged table
-/// of a project does, for zeros in their place would be a tune that no one wrote.
+/// False when a cell is missing or no number; the table keeps its default then.
 bool readTable(eMemoryMapTblEntry& table, const wxXmlNode& symbol, eImportLog& log)
 {
     const int width = getXmlAttributeInt(&symbol, "width", 8);
@@ -80,12 +76,12 @@ eStatus loadV2Project(eMemoryMap& map, const wxXmlDocument& document, eImportLog
         log.logWarning(getText(eText::UnusedValuesTakeDefaults) + '\n' + describeUnusedValues(unused, &map) + '\n');
     std::vector<wxString> damaged;
     for (const wxXmlNode* symbol : xmlChildren(tables, "symbol")) {
-        if (eMemoryMapTblEntry* table = map.findTable(getXmlAttribute(symbol, "name"));
-            table && !readTable(*table, *symbol, log))
-            damaged.push_back(g_configTree.pathOf(table->name, &map));
+        eMemoryMapTblEntry* table = map.findTable(getXmlAttribute(symbol, "name"));
+        if (table && !readTable(*table, *symbol, log))
+            damaged.push_back(table->name);
     }
     if (!damaged.empty())
-        log.logWarning(getText(eText::DamagedTablesTakeDefaults) + '\n' + joinStrings(damaged, ", ") + '\n');
+        log.logWarning(getText(eText::DamagedTablesTakeDefaults) + '\n' + describeDamagedTables(damaged, &map) + '\n');
     return {};
 }
 

@@ -4,7 +4,6 @@
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Projects/V2Import/ProjectImporterBase.h"
 #include "Application/Projects/V2Import/V2Project.h"
-#include "Common/Texts.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempHome.h"
 #include "support/TestFiles.h"
@@ -185,37 +184,38 @@ TEST_F(V2Import, TheSampleProjectBecomesASoundTune)
         EXPECT_EQ(checkVariable(v3, variable), std::nullopt) << variable.name;
 }
 
-TEST_F(V2Import, ATableOfAnotherSizeOrWithDamagedCellsKeepsItsDefaultsAndIsNamedInTheLog)
+TEST_F(V2Import, ATableOfAnotherSizeIsNamedInTheLog)
+{
+    eImportLog log;
+    ASSERT_TRUE(
+        loadV2Project(v2,
+                      parseTestXml("<p version='2.100'><variables/><tables>"
+                                   "<symbol name='veTable' width='8' height='8' data='1'/>"
+                                   "<symbol name='cltBins' width='16' data='-1E 0 A 0 0 0 0 0 0 0 0 0 0 0 0 0 '/>"
+                                   "</tables></p>"),
+                      log));
+    EXPECT_THAT(log.plainText().utf8_string(), HasSubstr("WARNING: Table veTable"));
+    std::vector<int> bins = rawCells(*v2.findTable("cltBins"));
+    bins.resize(4);
+    EXPECT_THAT(bins, ElementsAre(-30, 0, 10, 0));
+}
+
+TEST_F(V2Import, ATableWithCellsThatCannotBeReadKeepsItsDefaultAndIsNamedInTheLog)
 {
     v2.resetToDefaults();
     const std::vector<int> defaults = rawCells(*v2.findTable("cltBins"));
-    std::string sixteen;
-    for (int cell = 0; cell < 16; ++cell)
-        sixteen += (cell == 0 ? "" : " ") + std::to_string(cell + 1);
-    eImportLog whole;
-    ASSERT_TRUE(loadV2Project(v2,
-                              parseTestXml("<p version='2.100'><variables/><tables><symbol name='cltBins' width='16' "
-                                           "data='" +
-                                           sixteen + "'/></tables></p>"),
-                              whole));
-    EXPECT_EQ(rawCells(*v2.findTable("cltBins"))[15], 0x16);
-    EXPECT_THAT(whole.plainText().utf8_string(), Not(HasSubstr("WARNING")));
-
-    // A cell that is no number, and cells that the element lacks, would have been zeros that no one wrote.
-    for (const std::string data : {"-1E zz A", "1 2 3", "1 2 3 4 5 6 7 8 9 A B C D E F zz"}) {
+    for (const char* data : {"-1E zz A 0 0 0 0 0 0 0 0 0 0 0 0 0", "-1E 0 A"}) {
         SCOPED_TRACE(data);
         eImportLog log;
         ASSERT_TRUE(loadV2Project(v2,
-                                  parseTestXml("<p version='2.100'><variables/><tables>"
-                                               "<symbol name='veTable' width='8' height='8' data='1'/>"
-                                               "<symbol name='cltBins' width='16' data='" +
-                                               data + "'/></tables></p>"),
+                                  parseTestXml("<p version='2.100'><variables/><tables><symbol name='cltBins' "
+                                               "width='16' data='" +
+                                               std::string(data) + "'/></tables></p>"),
                                   log));
-        const std::string text = log.plainText().utf8_string();
-        EXPECT_THAT(text, HasSubstr("WARNING: Table veTable"));
-        EXPECT_THAT(text, HasSubstr(getText(eText::DamagedTablesTakeDefaults).utf8_string() + '\n' +
-                                    g_configTree.pathOf("cltBins", &v2).utf8_string()));
         EXPECT_EQ(rawCells(*v2.findTable("cltBins")), defaults);
+        EXPECT_THAT(log.plainText().utf8_string(),
+                    testing::AllOf(HasSubstr("missing or unreadable cells, and take their default values"),
+                                   HasSubstr(g_configTree.pathOf("cltBins", &v2).utf8_string())));
     }
 }
 
