@@ -38,8 +38,7 @@ TEST_F(PlatformWording, FileFailuresSpeakTheUsersLanguage)
 
         const eStatus notRegular = readFile(folder, bytes);
         ASSERT_FALSE(notRegular);
-        EXPECT_NE(notRegular.reason().Find(getTextForLanguage(eText::PlatformNotARegularFile, language)),
-                  wxNOT_FOUND)
+        EXPECT_NE(notRegular.reason().Find(getTextForLanguage(eText::PlatformNotARegularFile, language)), wxNOT_FOUND)
             << notRegular.reason();
     }
     setUiLanguage(kLanguageEnglish);
