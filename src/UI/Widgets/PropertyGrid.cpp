@@ -4,6 +4,8 @@
 #include "Common/UserPrompts.h"
 #include "UI/Widgets/Theme.h"
 
+#include <wx/app.h>
+#include <wx/combo.h>
 #include <wx/propgrid/props.h>
 
 #include <algorithm>
@@ -33,6 +35,18 @@ ePropertyGrid::ePropertyGrid(wxWindow* parent, long style)
     SetVerticalSpacing(2);
     SetValidationFailureBehavior(0);
     applyColours();
+    // Every key, click and change of focus ends with an idle event.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        runIfEditorLeft();
+    });
+    Bind(wxEVT_CHAR_HOOK, &ePropertyGrid::OnCharHook, this);
+}
+
+ePropertyGrid::~ePropertyGrid()
+{
+    for (eWaiting& waiting : m_waiting)
+        wxTheApp->CallAfter(std::move(waiting.action));
 }
 
 /// A refused value gives way to the old one. The row's reason, if it gives one, is shown in the program's own box, once
@@ -42,12 +56,8 @@ bool ePropertyGrid::DoOnValidationFailure(wxPGProperty*, wxVariant&)
     const wxString reason = GetValidationInfo().GetFailureMessage();
     discardPendingEdit();
     // Enter has the grid check the value more than once.
-    if (!reason.empty() && !std::exchange(m_isReasonDue, true)) {
-        CallAfter([this, reason] {
-            m_isReasonDue = false;
-            showError(reason);
-        });
-    }
+    if (!reason.empty() && !std::exchange(m_isReasonDue, true))
+        afterEditorLeft([reason] { showError(reason); });
     return true;
 }
 
@@ -107,6 +117,54 @@ void ePropertyGrid::discardPendingEdit()
 {
     RefreshEditor();
     EditorsValueWasNotModified();
+}
+
+void ePropertyGrid::afterEditorLeft(std::function<void()> action)
+{
+    m_waiting.push_back({GetSelection(), std::move(action)});
+    CallAfter(&ePropertyGrid::runIfEditorLeft);
+}
+
+/// The row's list counts as its editor, and so does a child of the editor that has the keyboard.
+bool ePropertyGrid::isEditing(const wxPGProperty* row) const
+{
+    wxWindow* editor = GetEditorControl();
+    if (row == nullptr || row != GetSelection() || editor == nullptr)
+        return false;
+    if (const auto* list = dynamic_cast<const wxComboCtrl*>(editor); list && list->IsPopupShown())
+        return true;
+    for (const wxWindow* focus = FindFocus(); focus != nullptr; focus = focus->GetParent())
+        if (focus == editor)
+            return true;
+    return false;
+}
+
+/// A pick from a row's list leaves the editor open, and with it the keyboard; the user's Enter after it leaves the cell.
+void ePropertyGrid::OnCharHook(wxKeyEvent& event)
+{
+    event.Skip();
+    const int key = event.HasAnyModifiers() ? WXK_NONE : event.GetKeyCode();
+    const auto* list = dynamic_cast<const wxComboCtrl*>(GetEditorControl());
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && list && !list->IsPopupShown() &&
+        isEditing(GetSelection()))
+        CallAfter([this] { UnfocusEditor(); });
+}
+
+void ePropertyGrid::runIfEditorLeft()
+{
+    if (m_waiting.empty() || std::ranges::any_of(m_waiting, [this](const eWaiting& each) { return isEditing(each.row); }))
+        return;
+    m_isReasonDue = false;
+    // Each from the event loop: one may show a modal message, behind which this grid can go.
+    for (eWaiting& waiting : std::exchange(m_waiting, {}))
+        wxTheApp->CallAfter(std::move(waiting.action));
+}
+
+void ePropertyGrid::runWhatWaitsForTheEditor()
+{
+    m_isReasonDue = false;
+    for (const eWaiting& waiting : std::exchange(m_waiting, {}))
+        waiting.action();
 }
 
 int ePropertyGrid::widestLabel() const
