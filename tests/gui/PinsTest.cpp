@@ -140,8 +140,8 @@ class PinChecks : public eVariablesFixture {
 protected:
     bool isRed(const wxString& label) { return grid().GetPropertyTextColour(&row(label)) == wxColour(255, 32, 32); }
 
-    /// Opens the row's list and takes the entry, by the arrow keys and Enter or by a click, as a user would; the cell is
-    /// still open then.
+    /// Opens the row's list and takes the entry, by the arrow keys and Enter or by a click, as a user would; the cell
+    /// is still open then.
     void pickFromList(const wxString& label, const wxString& entry, bool byMouse = false)
     {
         const wxPGChoices& choices = row(label).GetChoices();

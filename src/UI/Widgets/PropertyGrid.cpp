@@ -139,20 +139,21 @@ bool ePropertyGrid::isEditing(const wxPGProperty* row) const
     return false;
 }
 
-/// A pick from a row's list leaves the editor open, and with it the keyboard; the user's Enter after it leaves the cell.
+/// A pick from a row's list leaves the editor open, and with it the keyboard; the user's Enter after it leaves the
+/// cell.
 void ePropertyGrid::OnCharHook(wxKeyEvent& event)
 {
     event.Skip();
     const int key = event.HasAnyModifiers() ? WXK_NONE : event.GetKeyCode();
     const auto* list = dynamic_cast<const wxComboCtrl*>(GetEditorControl());
-    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && list && !list->IsPopupShown() &&
-        isEditing(GetSelection()))
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && list && !list->IsPopupShown() && isEditing(GetSelection()))
         CallAfter([this] { UnfocusEditor(); });
 }
 
 void ePropertyGrid::runIfEditorLeft()
 {
-    if (m_waiting.empty() || std::ranges::any_of(m_waiting, [this](const eWaiting& each) { return isEditing(each.row); }))
+    if (m_waiting.empty() ||
+        std::ranges::any_of(m_waiting, [this](const eWaiting& each) { return isEditing(each.row); }))
         return;
     m_isReasonDue = false;
     // Each from the event loop: one may show a modal message, behind which this grid can go.
