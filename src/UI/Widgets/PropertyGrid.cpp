@@ -41,6 +41,10 @@ ePropertyGrid::ePropertyGrid(wxWindow* parent, long style)
         runIfEditorLeft();
     });
     Bind(wxEVT_CHAR_HOOK, &ePropertyGrid::OnCharHook, this);
+    Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& event) {
+        event.Skip();
+        m_leftByEnter = nullptr;
+    });
 }
 
 ePropertyGrid::~ePropertyGrid()
@@ -133,21 +137,25 @@ bool ePropertyGrid::isEditing(const wxPGProperty* row) const
         return false;
     if (const auto* list = dynamic_cast<const wxComboCtrl*>(editor); list && list->IsPopupShown())
         return true;
+    if (row == m_leftByEnter)
+        return false;
     for (const wxWindow* focus = FindFocus(); focus != nullptr; focus = focus->GetParent())
         if (focus == editor)
             return true;
     return false;
 }
 
-/// A pick from a row's list leaves the editor open, and with it the keyboard; the user's Enter after it leaves the
-/// cell.
+/// The grid keeps the keyboard in the editor after Enter, which to the user has left the cell all the same.
 void ePropertyGrid::OnCharHook(wxKeyEvent& event)
 {
     event.Skip();
     const int key = event.HasAnyModifiers() ? WXK_NONE : event.GetKeyCode();
     const auto* list = dynamic_cast<const wxComboCtrl*>(GetEditorControl());
-    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && list && !list->IsPopupShown() && isEditing(GetSelection()))
-        CallAfter([this] { UnfocusEditor(); });
+    const bool isEnter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+    if (isEnter && !(list && list->IsPopupShown()) && isEditing(GetSelection()))
+        m_leftByEnter = GetSelection();
+    else if (!isEnter)
+        m_leftByEnter = nullptr;
 }
 
 void ePropertyGrid::runIfEditorLeft()

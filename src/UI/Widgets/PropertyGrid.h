@@ -59,6 +59,8 @@ private:
     unsigned m_rowsAdded = 0;
     bool m_isReasonDue = false;
     std::vector<eWaiting> m_waiting;
+    /// The row whose editor Enter has left, though the editor keeps the keyboard.
+    const wxPGProperty* m_leftByEnter = nullptr;
 };
 
 /// A drop-down row whose value is that of the chosen entry. It shows nothing for a value that no entry has.
