@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/combo.h>
 #include <wx/propgrid/props.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 #include <utility>
@@ -129,7 +130,8 @@ void ePropertyGrid::afterEditorLeft(std::function<void()> action)
     CallAfter(&ePropertyGrid::runIfEditorLeft);
 }
 
-/// The row's list counts as its editor, and so does a child of the editor that has the keyboard.
+/// The row's list counts as its editor, and so does a child of the editor that has the keyboard. Once the list closes
+/// the toolkit may name a window of another top-level window as focused for a while, though ours is still active.
 bool ePropertyGrid::isEditing(const wxPGProperty* row) const
 {
     wxWindow* editor = GetEditorControl();
@@ -139,7 +141,13 @@ bool ePropertyGrid::isEditing(const wxPGProperty* row) const
         return true;
     if (row == m_leftByEnter)
         return false;
-    for (const wxWindow* focus = FindFocus(); focus != nullptr; focus = focus->GetParent())
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(editor));
+    if (top == nullptr || !top->IsActive())
+        return false;
+    const wxWindow* focus = FindFocus();
+    if (focus == nullptr || wxGetTopLevelParent(const_cast<wxWindow*>(focus)) != top)
+        return true;
+    for (; focus != nullptr; focus = focus->GetParent())
         if (focus == editor)
             return true;
     return false;
