@@ -150,7 +150,8 @@ wxString applyTriggerPreset(eMemoryMap& map, const eParamBlock& block, const wxX
     scratch.projectComment = map.projectComment;
     std::vector<eUnusedValue> unused;
     loadVariablesXML(scratch, preset, false, &unused);
-    loadTablesXML(scratch, preset, false);
+    std::vector<wxString> damaged;
+    loadTablesXML(scratch, preset, false, &damaged);
     const eTriggerSettings settings(preset);
     groups[eTriggerGroup::Cam2] &= settings.hasCam2;
     groups[eTriggerGroup::VvtiOffsets] &= settings.hasVvti;
@@ -159,6 +160,8 @@ wxString applyTriggerPreset(eMemoryMap& map, const eParamBlock& block, const wxX
     summary += scratch.projectComment.empty() ? getText(eText::SummaryHeading) : "\n" + scratch.projectComment + "\n\n";
     if (!unused.empty())
         summary += getText(eText::UnusedValuesTakeDefaults) + '\n' + describeUnusedValues(unused, &scratch) + "\n\n";
+    if (!damaged.empty())
+        summary += getText(eText::DamagedTablesTakeDefaults) + '\n' + describeDamagedTables(damaged, &scratch) + "\n\n";
     summary += getText(eText::ParametersWereSet);
 
     eModelEdit edit(map, "Trigger wizard");

@@ -68,5 +68,6 @@ eCalloutPlace placeCallout(const eCalloutRequest& request, const eGraphBox& pane
                 return best;
         }
     }
+    best.hasStrokes = bestCost.second == 0;
     return best;
 }

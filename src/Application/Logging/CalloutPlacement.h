@@ -24,6 +24,9 @@ struct eCalloutPlace {
     int kneeX = 0;
     int kneeY = 0;
     int endX = 0;
+    /// False where each place's strokes cross a text: the text then stands alone by its point, since strokes cut short
+    /// there would lead from nowhere and read as a level of the trace.
+    bool hasStrokes = true;
 
     bool operator==(const eCalloutPlace&) const = default;
 };

@@ -70,10 +70,13 @@ void fillFromGrid(eMemoryMapTblEntry& table, const eResampleGrid& grid, const eM
 
 bool eProjectTableReader::readProjectTable(const wxXmlNode& element)
 {
-    return readProjectTable(currentTableName(getXmlAttribute(&element, "name", "undefined param")),
-                            parseInt(getXmlAttribute(&element, "width", "1")).value_or(0),
-                            parseInt(getXmlAttribute(&element, "height", "1")).value_or(0),
-                            parseHexCells(getXmlAttribute(&element, "data", "00")));
+    const int width = parseInt(getXmlAttribute(&element, "width", "1")).value_or(0);
+    const int height = parseInt(getXmlAttribute(&element, "height", "1")).value_or(0);
+    // A cell that is no number leaves none, which the limits refuse, rather than a 0 in its place.
+    const std::int64_t count = std::max<std::int64_t>(0, std::int64_t{width} * height);
+    return readProjectTable(
+        currentTableName(getXmlAttribute(&element, "name", "undefined param")), width, height,
+        parseExactHexCells(getXmlAttribute(&element, "data", "00"), count).value_or(std::vector<int>{}));
 }
 
 bool eProjectTableReader::readProjectTable(const wxString& name, int width, int height, std::vector<int> cells)

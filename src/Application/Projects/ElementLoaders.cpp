@@ -4,6 +4,7 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Common/Numbers.h"
+#include "Common/Text.h"
 #include "Common/Xml.h"
 
 #include <algorithm>
@@ -20,25 +21,29 @@ bool readStructureBytes(eMemoryMapEntry& variable, const wxString& data)
     return values.has_value();
 }
 
-void readTableSymbol(eMemoryMapTblEntry& table, const wxXmlNode& symbol)
+/// False, with the table as it was, when a cell that the element holds is missing or no number.
+bool readTableSymbol(eMemoryMapTblEntry& table, const wxXmlNode& symbol)
 {
     const int width = parseInt(getXmlAttribute(&symbol, "width", "8")).value_or(0);
     const int height = parseInt(getXmlAttribute(&symbol, "height", "1")).value_or(0);
     if (width < 1 || height < 1)
-        return;
-    const std::vector<int> cells = parseHexCells(getXmlAttribute(&symbol, "data", "00"));
+        return false;
+    const std::optional<std::vector<int>> cells =
+        parseExactHexCells(trimmed(getXmlAttribute(&symbol, "data", "00")), std::int64_t{width} * height);
+    if (!cells)
+        return false;
 
     const auto valueAt = [&](int x, int y) {
         if (y >= height)
             return table.getRawCell(x, height - 1);
         if (x >= width)
             return table.getRawCell(x - 1, y) + (table.bins ? 1 : 0);
-        const std::int64_t index = std::int64_t{y} * width + x;
-        return index < std::ssize(cells) ? cells[index] : 0;
+        return (*cells)[(std::int64_t{y} * width) + x];
     };
     for (int y = 0; y < table.height; ++y)
         for (int x = 0; x < table.width; ++x)
             table.setCell(x, y, valueAt(x, y));
+    return true;
 }
 
 } // namespace
@@ -78,7 +83,7 @@ bool loadVariablesXML(eMemoryMap& map, const wxXmlDocument& document, bool recor
     return list != nullptr;
 }
 
-bool loadTablesXML(eMemoryMap& map, const wxXmlDocument& document, bool upload)
+bool loadTablesXML(eMemoryMap& map, const wxXmlDocument& document, bool upload, std::vector<wxString>* damaged)
 {
     std::optional<eModelEdit> edit;
     if (upload)
@@ -90,7 +95,8 @@ bool loadTablesXML(eMemoryMap& map, const wxXmlDocument& document, bool upload)
         eMemoryMapTblEntry* table = map.findTable(name);
         if (!table || table->name != name)
             continue;
-        readTableSymbol(*table, *symbol);
+        if (!readTableSymbol(*table, *symbol) && damaged && std::ranges::find(*damaged, name) == damaged->end())
+            damaged->push_back(name);
         if (edit)
             edit->sendWhole(*table);
     }

@@ -19,7 +19,9 @@ bool loadVariablesXML(eMemoryMap& map, const wxXmlDocument& document, bool recor
 
 /// A table that is larger than its element repeats the last column and row; an axis goes on in steps of 1.
 /// With `upload` each table is sent whole. To make that undoable, open an `eModelEdit` around the call.
-bool loadTablesXML(eMemoryMap& map, const wxXmlDocument& document, bool upload);
+/// A table with a cell that is missing or no number is left as it was, and its name joins `damaged`.
+bool loadTablesXML(eMemoryMap& map, const wxXmlDocument& document, bool upload,
+                   std::vector<wxString>* damaged = nullptr);
 
 /// Gives the variable the value of its "symbol" element. False, with nothing changed, when that is unreadable or
 /// beyond the variable's limits.

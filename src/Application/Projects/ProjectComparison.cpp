@@ -96,13 +96,15 @@ eStatus eProjectComparison::open(const wxString& path)
     m_path = path;
     m_stamp = stamp;
     m_unusedValues = load.unusedVariables;
+    m_unusedTables = load.unusedTables;
     m_takenOver.clear();
 
     std::vector<wxString> paragraphs;
     if (!load.warning.empty())
         paragraphs.push_back(load.warning);
-    if (!m_unusedValues.empty())
-        paragraphs.push_back(getText(eText::UnusedValuesNotCompared) + '\n' + describeUnusedValues(m_unusedValues));
+    if (!load.damagedVariables.empty())
+        paragraphs.push_back(getText(eText::UnusedValuesNotCompared) + '\n' +
+                             describeUnusedValues(load.damagedVariables));
     if (!paragraphs.empty())
         userPrompts().showMessage({.text = joinStrings(paragraphs, "\n\n"),
                                    .caption = getText(eText::Warning),
@@ -136,6 +138,7 @@ bool eProjectComparison::followDefinition()
     }
     m_file.copyFrom(loaded);
     m_unusedValues = load.unusedVariables;
+    m_unusedTables = load.unusedTables;
     return true;
 }
 
@@ -145,7 +148,7 @@ std::vector<eDifference> eProjectComparison::parameterDifferences()
         return {};
     // A taken-over item stays listed while it agrees with the file; once an undo makes it differ again, it is an
     // ordinary difference.
-    return ::parameterDifferences(
+    std::vector<eDifference> rows = ::parameterDifferences(
         m_project, m_file,
         [this](const wxString& name, bool differs) {
             if (differs)
@@ -153,6 +156,12 @@ std::vector<eDifference> eProjectComparison::parameterDifferences()
             return m_takenOver.contains(name);
         },
         m_unusedValues);
+    // A stream that could not be read holds the default in its place, which must never replace the user's own.
+    for (eDifference& row : rows) {
+        if (row.kind == CanStream && std::ranges::find(m_unusedTables, row.name) != m_unusedTables.end())
+            row.isUnusable = true;
+    }
+    return rows;
 }
 
 std::vector<eDifference> eProjectComparison::tableDifferences()
@@ -240,7 +249,8 @@ wxString describeDeviceDifferences(eMemoryMap& project, std::size_t named)
 void eProjectComparison::takeOver(const eDifference& difference)
 {
     if (!followDefinition() ||
-        std::ranges::find(m_unusedValues, difference.name, &eUnusedValue::name) != m_unusedValues.end())
+        std::ranges::find(m_unusedValues, difference.name, &eUnusedValue::name) != m_unusedValues.end() ||
+        std::ranges::find(m_unusedTables, difference.name) != m_unusedTables.end())
         return;
     if (difference.kind == Variable && m_project.findVariable(difference.name)) {
         eModelEdit edit(m_project, "Value from file: " + difference.label());

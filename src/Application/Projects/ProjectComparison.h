@@ -25,7 +25,8 @@ struct eDifference {
 
     /// Taken over from the file in this window; it stays listed, marked, while the file is open.
     bool isTakenOver = false;
-    /// The file's value is damaged or beyond the limits, and shown as the file writes it.
+    /// The file's value is damaged or beyond the limits, and shown as the file writes it; or its CAN stream cannot be
+    /// read.
     bool isUnusable = false;
 
     const wxString& label() const { return cells.front(); }
@@ -79,4 +80,6 @@ private:
     /// Of the file as it was read.
     std::optional<eFileStamp> m_stamp;
     std::vector<eUnusedValue> m_unusedValues;
+    /// Of the file, which hold their defaults.
+    std::vector<wxString> m_unusedTables;
 };

@@ -28,6 +28,9 @@ struct eProjectLoad {
     std::vector<eUnusedValue> unusedVariables;
     /// User functions whose elements could not be used, and which are left empty.
     std::set<int> unusedFunctions;
+    /// Of `unusedVariables`, those to name as damaged. One that is not converted for this firmware is named as such:
+    /// that its number lies beyond the limits here is no damage of the file.
+    std::vector<eUnusedValue> damagedVariables;
 };
 
 /// What becomes of a table or variable whose element cannot be used.
@@ -63,3 +66,6 @@ void setProjectTitle(eMemoryMap& map, const wxString& title);
 
 /// One line for each value: where the tree has it, what the file holds, and what `holding` took in its place.
 wxString describeUnusedValues(const std::vector<eUnusedValue>& values, const eMemoryMap* holding = nullptr);
+
+/// Where the tree has each table, an axis by the window of a table of `holding` over it.
+wxString describeDamagedTables(const std::vector<wxString>& names, const eMemoryMap* holding = nullptr);

@@ -67,7 +67,10 @@ eThrottleAutotune::eThrottleAutotune(eMemoryMap& map, const wxXmlDocument& defin
         loadVariablesXML(map, definition, false, &unused);
         if (!unused.empty())
             throw eAbort{getText(eText::WizardValuesUnusable) + '\n' + describeUnusedValues(unused)};
-        loadTablesXML(map, definition, false);
+        std::vector<wxString> damaged;
+        loadTablesXML(map, definition, false, &damaged);
+        if (!damaged.empty())
+            throw eAbort{getText(eText::WizardTablesUnusable) + '\n' + describeDamagedTables(damaged, &map)};
     } catch (const eAbort& stop) {
         abort(stop.reason);
     }

@@ -39,8 +39,7 @@ wxString noDefinitionsText(int version)
 {
     if (version > newestShippedVersion())
         return formatText(eText::NewerClientRequired, version / 1000, version % 1000);
-    return wxString::Format("The connected ECU has firmware %s, for which this program has no definitions.",
-                            firmwareVersionText(version));
+    return formatText(eText::NoDefinitionsForFirmware, firmwareVersionText(version));
 }
 
 bool holdsNothingOfTheUsers(const eMemoryMap& map)

@@ -38,8 +38,9 @@ std::optional<eEcuVersionInfo> eEcuSession::takeGreeting()
     m_thread.takeFrames();
     m_thread.forgetRestart();
     if (reply->result != eEcuResult::Done) {
-        fail(reply->result == eEcuResult::Restarted ? wxString("The ECU answers every command with \"restarted\".")
-                                                    : wxString("The ECU does not give its version."));
+        fail(reply->result == eEcuResult::Restarted
+                 ? formatText(eText::EcuAnsweredRestarted, std::string(commandInfo(eEcuCommand::ReadVersion).text))
+                 : wxString("The ECU does not give its version."));
         return std::nullopt;
     }
     std::optional<eEcuVersionInfo> version = eEcuVersionInfo::decode(reply->payload);
@@ -58,7 +59,7 @@ ePacket eEcuSession::request(eEcuCommand command, std::span<const std::uint8_t> 
         }
         std::optional<ePacket> reply = attempt(info, block);
         if (reply && reply->result == eEcuResult::Restarted) {
-            fail(wxString::Format("The ECU answered \"restarted\" to \"%s\".", std::string(info.text)));
+            fail(formatText(eText::EcuAnsweredRestarted, std::string(info.text)));
             return std::move(*reply);
         }
         if (reply && reply->result != eEcuResult::Damaged)
@@ -66,7 +67,7 @@ ePacket eEcuSession::request(eEcuCommand command, std::span<const std::uint8_t> 
         m_isLost = m_thread.hasHungUp();
     }
     if (!m_isLost && attempts == 0)
-        m_failure = wxString::Format("The ECU did not answer \"%s\".", std::string(info.text));
+        m_failure = formatText(eText::EcuDidNotAnswer, std::string(info.text));
     wxLogGeneric(wxLOG_Status, "Send command failed ! (%s)", std::string(info.text));
     return {command, eEcuResult::Damaged, {}};
 }

@@ -224,19 +224,13 @@ void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight, std::vector<w
                                               .turnsDown = start.y - m_pane.top < kCalloutCeiling * m_pane.height},
                                              {0, m_pane.top, m_scene.view.width(), m_pane.height}, takenBoxes);
 
-    // Where no place is clear, the strokes leave out what would cross a text.
-    const auto crossesText = [&](const wxRect& stroke) {
-        return std::ranges::any_of(taken, [&](const wxRect& box) { return box.Intersects(stroke); });
-    };
-    const wxPoint knee(place.kneeX, place.kneeY);
-    if (!crossesText(wxRect(start, knee)))
+    if (place.hasStrokes) {
+        const wxPoint knee(place.kneeX, place.kneeY);
         m_canvas.drawLine(start, knee, pen);
-    const int left = std::min(place.kneeX, place.endX);
-    const int right = std::max(place.kneeX, place.endX) + 1;
-    for (int x = left; x < right; x += kCalloutDashPeriod) {
-        const wxRect dash(x, place.kneeY, std::min(kCalloutDash, right - x), 1);
-        if (!crossesText(dash))
-            m_canvas.fill(dash, pen.colour);
+        const int left = std::min(place.kneeX, place.endX);
+        const int right = std::max(place.kneeX, place.endX) + 1;
+        for (int x = left; x < right; x += kCalloutDashPeriod)
+            m_canvas.fill({x, place.kneeY, std::min(kCalloutDash, right - x), 1}, pen.colour);
     }
     m_canvas.drawSprite(text, taken.emplace_back(place.text.x, place.text.y, size.x, size.y).GetTopLeft());
 }

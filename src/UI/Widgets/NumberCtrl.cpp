@@ -1,6 +1,7 @@
 #include "UI/Widgets/NumberCtrl.h"
 
 #include "Common/Numbers.h"
+#include "Common/Texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,8 +49,7 @@ std::optional<int> wxNumberCtrl::rangedValue() const
 
 wxString wxNumberCtrl::rangeMessage() const
 {
-    return wxString::Format("The value must be a whole number from %d to %d. Nothing was changed.", m_minValue,
-                            m_maxValue);
+    return formatText(eText::WholeNumberOutOfRange, m_minValue, m_maxValue);
 }
 
 void wxNumberCtrl::OnChar(wxKeyEvent& event)

@@ -118,8 +118,8 @@ bool eNumberProperty::ValidateValue(wxVariant& value, wxPGValidationInfo& valida
     const double scale = std::pow(10, hexadecimal ? 0 : decimals);
     const auto shown = [scale](double limit) { return std::round(limit * scale) / scale; };
     if (std::isnan(number) || shown(number) < shown(range.minimum) || shown(number) > shown(range.maximum)) {
-        validationInfo.SetFailureMessage(wxString::Format("The value must lie between %s and %s. Nothing was changed.",
-                                                          format(range.minimum), format(range.maximum)));
+        validationInfo.SetFailureMessage(
+            formatText(eText::ValueBetweenOutOfRange, format(range.minimum), format(range.maximum)));
         return false;
     }
     value = range.clamp(number);

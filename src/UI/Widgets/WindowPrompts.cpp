@@ -31,7 +31,8 @@ long styleOf(const eMessage& message)
 
 wxString captionOrTitle(const wxString& caption)
 {
-    return caption.empty() ? g_appTitle : caption;
+    // The toolkit leaves its own default caption off the title bar, which would then be empty.
+    return caption.empty() || caption == wxMessageBoxCaptionStr ? g_appTitle : caption;
 }
 
 wxString labelOr(const wxString& label, eText usual)

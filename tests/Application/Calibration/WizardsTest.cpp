@@ -2,6 +2,7 @@
 #include "Application/Calibration/SensorPresets.h"
 #include "Application/Calibration/TriggerPresets.h"
 #include "Application/Checks/ConfigChecks.h"
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Definitions/TreeNode.h"
@@ -260,6 +261,29 @@ TEST_F(Wizards, APresetValueThatCannotBeUsedIsNamedInTheSummary)
     EXPECT_EQ(map.getVariableValue(vars::triggerAngle), 70);
     EXPECT_THAT(summary, HasSubstr("take their defaults"));
     EXPECT_THAT(summary, HasSubstr(": \"abc\" in the file, " + std::to_string(fallback)));
+}
+
+TEST_F(Wizards, APresetTableWithCellsThatCannotBeReadTakesItsDefaultAndIsNamedInTheSummary)
+{
+    eMemoryMap defaults(map);
+    defaults.resetToDefaults();
+    const std::vector<int> fallback = rawCells(*defaults.findTable("dwellTime"));
+    for (const char* data : {"1 2 3 4 5 zz 7 8 9 A B C", "1 2 3", ""}) {
+        SCOPED_TRACE(data);
+        eMemoryMapTblEntry& dwell = *map.findTable("dwellTime");
+        for (int x = 0; x < dwell.width; ++x)
+            dwell.setCell(x, 0, fallback[x] + 1);
+        const wxXmlDocument preset = parseTestXml(
+            "<p><variables><symbol name='triggerAngle' value='70'/></variables><tables><symbol name='dwellTime' "
+            "width='12' data='" +
+            std::string(data) + "'/></tables></p>");
+        const std::string summary = applyTriggerPreset(map, blockFor("", "triggerWizard"), preset, 2, {}).utf8_string();
+        EXPECT_EQ(rawCells(dwell), fallback);
+        EXPECT_EQ(map.getVariableValue(vars::triggerAngle), 70);
+        EXPECT_THAT(summary, testing::AllOf(HasSubstr("missing or unreadable cells, and take their default values:\n" +
+                                                      g_configTree.pathOf("dwellTime", &map).utf8_string()),
+                                            Not(HasSubstr("damaged or beyond their limits"))));
+    }
 }
 
 TEST_F(Wizards, ATickedGroupTakesThePresetOrTheDefaultsAndOthersStay)

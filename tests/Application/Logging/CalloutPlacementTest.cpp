@@ -97,7 +97,25 @@ TEST(CalloutPlacement, StrokesCrossNoTextAndEndAtTheirText)
         // The level stroke reaches the far end of its text, and no further.
         EXPECT_EQ(place.endX, place.across > 0 ? place.text.x + place.text.width - 1 : place.text.x) << what;
         EXPECT_EQ(std::abs(place.kneeX - request.x), 10) << what;
+        EXPECT_TRUE(place.hasStrokes) << what;
     }
+}
+
+TEST(CalloutPlacement, AMarkInsideAnAxisLabelHasItsTextAlone)
+{
+    // A flat trace at the level of the first slot's labels: the mark at the left edge lies in one of them, so every
+    // slanted stroke crosses it, and a level stroke without one would read as a level of the trace.
+    std::vector<eGraphBox> taken;
+    for (int y = 40; y < 240; y += 40)
+        taken.push_back({3, y, 60, 16});
+    for (const int y : {88, 128}) {
+        const eCalloutPlace place = placeCallout(at(0, y), kPane, taken);
+        EXPECT_FALSE(place.hasStrokes) << y;
+        EXPECT_TRUE(inside(place.text, kPane)) << y;
+        for (const eGraphBox& label : taken)
+            EXPECT_FALSE(overlaps(place.text, label)) << y;
+    }
+    EXPECT_TRUE(placeCallout(at(300, 128), kPane, taken).hasStrokes);
 }
 
 TEST(CalloutPlacement, TheMaxAvoidsTheMinInTheSameColumn)

@@ -111,10 +111,11 @@ TEST_F(ProjectTableReader, ATableThatCannotBeUsedKeepsItsValuesAndIsWarnedAbout)
     EXPECT_FALSE(read("t", -1, -1, {1}));
     EXPECT_FALSE(read("x", 33, 1, counting(33)));
     EXPECT_FALSE(read("absent", 1, 1, {1}));
+    EXPECT_FALSE(reader.readProjectTable(*parseTestXml("<symbol name='x' width='2' data='1 zz'/>").GetRoot()));
     EXPECT_TRUE(read("noAxis", 3, 1, {1, 2, 3}));
 
     const std::vector<wxString> warnings = reader.finish();
-    ASSERT_EQ(warnings.size(), 7U);
+    ASSERT_EQ(warnings.size(), 8U);
     EXPECT_EQ(warnings.back(),
               "Cannot load table noAxis because of dimensions mismatch. Default values will be used \n");
     EXPECT_EQ(map.copyImages(), before);

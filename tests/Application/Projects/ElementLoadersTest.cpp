@@ -82,12 +82,33 @@ TEST_F(ElementLoaders, TablesOfAnotherSizeAreContinuedOrCut)
 {
     EXPECT_THAT(loaded("axis", "width='2' data='5 A'"), ElementsAre(5, 10, 11, 12));
     EXPECT_THAT(loaded("ve", "width='2' height='2' data='1 2 3 4'"), ElementsAre(1, 2, 2, 2, 3, 4, 4, 4, 3, 4, 4, 4));
-    EXPECT_THAT(loaded("ve", "width='5' height='3' data='1 2 3 4 F 5 Z 7 8 F 9'"),
-                ElementsAre(1, 2, 3, 4, 5, 0, 7, 8, 9, 0, 0, 0));
+    EXPECT_THAT(loaded("ve", "width='5' height='3' data=' 1 2 3 4 F 5 6 7 8 F 9 A B C F '"),
+                ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
     EXPECT_TRUE(link.sawNothing());
 
     loaded("ve", "width='1' data='FFF'", true);
     EXPECT_THAT(link.tableUploads, ElementsAre(eByteRange{0, 18}));
+}
+
+TEST_F(ElementLoaders, ATableWithACellThatIsMissingOrNoNumberIsLeftAsItWasAndNamed)
+{
+    for (const char* attributes :
+         {"width='4' height='3' data='1 2 3 4 5 Z 7 8 9 A B C'", "width='5' height='3' data='1 2 3 4 F 5 6 7 8 F 9'",
+          "width='4' height='3' data=''", "width='0' data='1'", "width='x' height='3' data='1 2 3'"}) {
+        SCOPED_TRACE(attributes);
+        eMemoryMapTblEntry& ve = *map.findTable("ve");
+        for (int cell = 0; cell < 12; ++cell)
+            ve.setCell(cell % 4, cell / 4, 100 + cell);
+        const std::vector<int> own = rawCells(ve);
+        std::vector<wxString> damaged;
+        EXPECT_TRUE(loadTablesXML(map,
+                                  parseTestXml("<x><tables><symbol name='ve' " + std::string(attributes) +
+                                               "/><symbol name='axis' width='4' data='1 2 3 4'/></tables></x>"),
+                                  false, &damaged));
+        EXPECT_EQ(rawCells(ve), own);
+        EXPECT_THAT(rawCells(*map.findTable("axis")), ElementsAre(1, 2, 3, 4));
+        EXPECT_THAT(damaged, ElementsAre("ve"));
+    }
 }
 
 } // namespace

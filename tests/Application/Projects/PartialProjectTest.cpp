@@ -6,7 +6,9 @@
 #include "Application/Projects/ProjectLoader.h"
 #include "Application/Projects/SelectionTree.h"
 #include "Application/UserLogic/UserFunctions.h"
+#include "Common/Text.h"
 #include "Common/Xml.h"
+#include "Platform/Files.h"
 #include "support/ShippedDefinitions.h"
 #include "support/TempHome.h"
 #include "support/TestFiles.h"
@@ -204,6 +206,34 @@ TEST_P(PartialProject, TheComparisonListsOneRowForEachChange)
     ASSERT_TRUE(loadProjectDefinition(version() == 3016 ? 3073 : 3016, true));
     g_memoryMap.setVariableValue(vars::rpmLimit, 5000);
     EXPECT_THAT(comparison.parameterDifferences(), Contains(testing::Field(&eDifference::name, "rpmLimit")));
+}
+
+TEST_P(PartialProject, TheComparisonCannotTakeOverACanStreamThatCannotBeRead)
+{
+    const wxString path = m_home.path("a.qyxg3");
+    ASSERT_TRUE(writeProjectFile(g_memoryMap, path, eProjectForm::PlainXml));
+    wxXmlDocument document = parseTestXml(readTestFile(path));
+    const wxString stream = fromUtf8(tables::userCANStream);
+    for (wxXmlNode* symbol : xmlChildren(findXmlChild(document.GetRoot(), "tables"), "symbol")) {
+        if (getXmlAttribute(symbol, "name") == stream)
+            setXmlAttribute(symbol, "data", "0 zz");
+    }
+    ASSERT_TRUE(safeReplace(path, xmlToBytes(document)));
+    nudge(tables::userCANStream);
+    const eImageCopy own = g_memoryMap.copyImages();
+
+    eMemoryMap file(eModelRole::Comparison);
+    eProjectComparison comparison(g_memoryMap, file);
+    ASSERT_TRUE(comparison.open(path));
+    EXPECT_THAT(m_prompts.shown(), testing::HasSubstr("missing or unreadable cells, and take their default values:\n" +
+                                                      g_configTree.pathOf(stream, &g_memoryMap).utf8_string()));
+    const std::vector<eDifference> rows = comparison.parameterDifferences();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].kind, eDifference::Kind::CanStream);
+    EXPECT_FALSE(rows[0].canBeTakenOver());
+    comparison.takeOver(rows[0]);
+    EXPECT_TRUE(g_memoryMap.copyImages() == own);
+    EXPECT_EQ(g_memoryMap.undoList.count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, PartialProject, eShippedDefinitionsTest::everyOne(), eShippedDefinitionsTest::nameOf);

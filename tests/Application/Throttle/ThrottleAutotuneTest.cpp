@@ -1,4 +1,5 @@
 // Label: throttle
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Throttle/ThrottleAutotune.h"
 #include "Common/AppIdentity.h"
 #include "Common/Xml.h"
@@ -162,6 +163,24 @@ TEST_F(ThrottleAutotune, ADefinitionValueThatCannotBeUsedStopsItBeforeAnythingMo
         EXPECT_THAT(run->failure().utf8_string(), HasSubstr("the calibration was stopped"));
         EXPECT_THAT(run->failure().utf8_string(), HasSubstr(": \"" + std::string(value) + "\" in the file"));
         EXPECT_TRUE(isAsBefore()) << name;
+    }
+}
+
+TEST_F(ThrottleAutotune, ADefinitionTableWithCellsThatCannotBeReadStopsItBeforeAnythingMoves)
+{
+    wxXmlNode* symbol = findXmlChild(findXmlChild(definition.GetRoot(), "tables"), "symbol");
+    ASSERT_NE(symbol, nullptr);
+    const wxString name = getXmlAttribute(symbol, "name");
+    for (const char* data : {"0 0 zz 0 0", "0 0"}) {
+        SCOPED_TRACE(data);
+        setXmlAttribute(symbol, "data", data);
+        start();
+        EXPECT_EQ(run->state(), State::Failed);
+        EXPECT_THAT(run->failure().utf8_string(),
+                    testing::AllOf(HasSubstr("missing or unreadable cells, and the calibration was stopped"),
+                                   HasSubstr(g_configTree.pathOf(name, &g_memoryMap).utf8_string())));
+        EXPECT_TRUE(isAsBefore()) << name;
+        EXPECT_TRUE(ecu.isInStep());
     }
 }
 

@@ -1,5 +1,6 @@
 // Label: link
 #include "Application/Logging/FrameStore.h"
+#include "Common/Texts.h"
 #include "support/ConnectedEcu.h"
 #include "support/FakeClock.h"
 #include "support/LineProxy.h"
@@ -15,6 +16,9 @@ using testing::HasSubstr;
 namespace {
 using eRewrite = eLineProxy::eRewrite;
 constexpr int kFlashRevLimit = 5000;
+// Indexes of the language table.
+constexpr int kGerman = 4;
+constexpr int kJapanese = 6;
 
 /// The link talks to the simulator through a proxy, with the time-outs of a real unit.
 class eProxiedEcu : public eEcuBench {
@@ -210,6 +214,43 @@ TEST(LineFaults, AnEcuThatFailsTheSameWayIsTriedCalmlyWithTheReasonShown)
         // The line is mended: the next try, at its pace, connects.
         EXPECT_TRUE(ecu.connect());
         EXPECT_EQ(g_communication.status().reason, "");
+    }
+}
+
+TEST(LineFaults, TheReasonOfAFailingEcuIsInTheUsersLanguage)
+{
+    struct eCase {
+        const char* fault;
+        eRewrite rewrite;
+        eText reason;
+    };
+    const eCase cases[] = {
+        {"\"restarted\" to everything", onReplies([](ePacket& reply) {
+             reply = {reply.kind, eEcuResult::Restarted, {}};
+         }),
+         eText::EcuAnsweredRestarted},
+        {"no reply to an EEPROM read",
+         [](const ePacket& packet) {
+             return packet.kind == eEcuCommand::ReadEeprom && packet.result != eEcuResult::LiveFrame
+                        ? std::vector<ePacket>{}
+                        : std::vector{packet};
+         },
+         eText::EcuDidNotAnswer},
+    };
+    for (const int language : {kGerman, kJapanese}) {
+        const int wasLanguage = getUiLanguage();
+        setUiLanguage(language);
+        for (const eCase& given : cases) {
+            SCOPED_TRACE(std::string(given.fault) + " in language " + std::to_string(language));
+            eProxiedEcu ecu;
+            ecu.proxy.setRewrite(given.rewrite);
+            ASSERT_TRUE(pollAsTheTimer([] { return !g_communication.status().reason.empty(); }));
+            const wxString translated = getTextForLanguage(given.reason, language);
+            ASSERT_NE(translated, getTextForLanguage(given.reason, kLanguageEnglish));
+            EXPECT_THAT(g_communication.status().reason.utf8_string(),
+                        HasSubstr(translated.BeforeFirst('%').utf8_string()));
+        }
+        setUiLanguage(wasLanguage);
     }
 }
 

@@ -1,4 +1,5 @@
 // Label: tree
+#include "Common/Texts.h"
 #include "UI/Widgets/NumberCtrl.h"
 #include "support/gui/WindowFixture.h"
 
@@ -66,6 +67,11 @@ TEST_F(NumberCtrl, RefusesANumberOutsideItsRangeAndNeverBendsIt)
     EXPECT_EQ(field->GetValue(), "10005000");
     EXPECT_EQ(field->rangedValue(), std::nullopt);
     EXPECT_THAT(field->rangeMessage().utf8_string(), testing::HasSubstr("from 1000 to 15000"));
+    constexpr int kGerman = 4;
+    const int wasLanguage = getUiLanguage();
+    setUiLanguage(kGerman);
+    EXPECT_EQ(field->rangeMessage(), formatText(eText::WholeNumberOutOfRange, 1000, 15000)) << "in the user's language";
+    setUiLanguage(wasLanguage);
     for (const char* text : {"", "999", "15001", "12.5", "5000x"}) {
         field->ChangeValue(text);
         EXPECT_EQ(field->rangedValue(), std::nullopt) << text;

@@ -3,6 +3,7 @@
 #include "Application/Definitions/Names.h"
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Settings/AppConfig.h"
+#include "Common/Texts.h"
 #include "UI/Widgets/PropertyWindow.h"
 #include "support/gui/WindowFixture.h"
 
@@ -156,6 +157,25 @@ TEST_F(PropertyWindow, ANumberTypedOutsideItsLimitsIsRefusedWithThemAndSteppingS
         clickButton(window, "OK");
     });
     EXPECT_EQ(unrounded, 0.125);
+}
+
+TEST_F(PropertyWindow, ANumberOutsideItsLimitsIsRefusedInTheUsersLanguage)
+{
+    constexpr int kJapanese = 6;
+    const int wasLanguage = getUiLanguage();
+    setUiLanguage(kJapanese);
+    int number = 50;
+    ePropertyWindow window(&host(), "Limits");
+    window.addItem({"Number", &number, 10, 100, 5});
+
+    run(window, [&] {
+        typeInto(&number, "250\n");
+        settle();
+        EXPECT_EQ(number, 50);
+        EXPECT_EQ(user.takeMessages(), (formatText(eText::ValueBetweenOutOfRange, "10", "100") + '\n').utf8_string());
+        clickButton(window, "OK");
+    });
+    setUiLanguage(wasLanguage);
 }
 
 TEST_F(PropertyWindow, AnEditCanBeRefusedAndIsReportedOnceStored)

@@ -124,6 +124,16 @@ TEST_F(WindowPrompts, AMessageBoxSpeaksTheUserInterfacesLanguageUnlessItNamesIts
     EXPECT_EQ(reader.seen[2].ok, "Quit");
 }
 
+TEST_F(WindowPrompts, AMessageCaptionedLikeTheToolkitsDefaultIsTitledWithTheProgram)
+{
+    // The toolkit leaves its default caption off the title bar, which would then be empty in English.
+    eMessageBoxReader reader(wxID_OK);
+    userPrompts().showMessage({.text = "!", .caption = getText(eText::Message)});
+    ASSERT_EQ(reader.seen.size(), 1u);
+    EXPECT_EQ(getText(eText::Message), wxMessageBoxCaptionStr);
+    EXPECT_EQ(reader.seen[0].title, g_appTitle);
+}
+
 TEST_F(WindowPrompts, ALongTaskShowsItsProgressAndCanBeCancelled)
 {
     const std::unique_ptr<eProgress> progress = userPrompts().startProgress("Export", "Please wait", true);

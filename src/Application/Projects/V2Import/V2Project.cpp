@@ -17,19 +17,23 @@ namespace {
 constexpr int kV2DefinitionVersion = 2174;
 constexpr int kFirstV3Version = 3000;
 
-void readTable(eMemoryMapTblEntry& table, const wxXmlNode& symbol, eImportLog& log)
+/// False when a cell is missing or no number; the table keeps its default then.
+bool readTable(eMemoryMapTblEntry& table, const wxXmlNode& symbol, eImportLog& log)
 {
     const int width = getXmlAttributeInt(&symbol, "width", 8);
     const int height = getXmlAttributeInt(&symbol, "height", 1);
     if (width != table.width || height != table.height) {
         log.logWarning(wxString::Format("Table %s is %d x %d instead of %d x %d. Its default values are used.\n",
                                         table.name, width, height, table.width, table.height));
-        return;
+        return true;
     }
-    std::vector<int> cells = parseHexCells(trimmed(getXmlAttribute(&symbol, "data", "00")));
-    cells.resize(static_cast<std::size_t>(width) * height);
+    const std::optional<std::vector<int>> cells =
+        parseExactHexCells(trimmed(getXmlAttribute(&symbol, "data", "00")), static_cast<std::size_t>(width) * height);
+    if (!cells)
+        return false;
     for (int index = 0; index < width * height; ++index)
-        table.setCell(index % width, index / width, cells[index]);
+        table.setCell(index % width, index / width, (*cells)[index]);
+    return true;
 }
 
 } // namespace
@@ -70,10 +74,14 @@ eStatus loadV2Project(eMemoryMap& map, const wxXmlDocument& document, eImportLog
     }
     if (!unused.empty())
         log.logWarning(getText(eText::UnusedValuesTakeDefaults) + '\n' + describeUnusedValues(unused, &map) + '\n');
+    std::vector<wxString> damaged;
     for (const wxXmlNode* symbol : xmlChildren(tables, "symbol")) {
-        if (eMemoryMapTblEntry* table = map.findTable(getXmlAttribute(symbol, "name")))
-            readTable(*table, *symbol, log);
+        eMemoryMapTblEntry* table = map.findTable(getXmlAttribute(symbol, "name"));
+        if (table && !readTable(*table, *symbol, log))
+            damaged.push_back(table->name);
     }
+    if (!damaged.empty())
+        log.logWarning(getText(eText::DamagedTablesTakeDefaults) + '\n' + describeDamagedTables(damaged, &map) + '\n');
     return {};
 }
 

@@ -1,5 +1,6 @@
 // Label: import
 #include "Application/Checks/ConfigChecks.h"
+#include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Projects/V2Import/ProjectImporterBase.h"
 #include "Application/Projects/V2Import/V2Project.h"
@@ -186,15 +187,36 @@ TEST_F(V2Import, TheSampleProjectBecomesASoundTune)
 TEST_F(V2Import, ATableOfAnotherSizeIsNamedInTheLog)
 {
     eImportLog log;
-    ASSERT_TRUE(loadV2Project(v2,
-                              parseTestXml("<p version='2.100'><variables/><tables>"
-                                           "<symbol name='veTable' width='8' height='8' data='1'/>"
-                                           "<symbol name='cltBins' width='16' data='-1E zz A'/></tables></p>"),
-                              log));
+    ASSERT_TRUE(
+        loadV2Project(v2,
+                      parseTestXml("<p version='2.100'><variables/><tables>"
+                                   "<symbol name='veTable' width='8' height='8' data='1'/>"
+                                   "<symbol name='cltBins' width='16' data='-1E 0 A 0 0 0 0 0 0 0 0 0 0 0 0 0 '/>"
+                                   "</tables></p>"),
+                      log));
     EXPECT_THAT(log.plainText().utf8_string(), HasSubstr("WARNING: Table veTable"));
     std::vector<int> bins = rawCells(*v2.findTable("cltBins"));
     bins.resize(4);
     EXPECT_THAT(bins, ElementsAre(-30, 0, 10, 0));
+}
+
+TEST_F(V2Import, ATableWithCellsThatCannotBeReadKeepsItsDefaultAndIsNamedInTheLog)
+{
+    v2.resetToDefaults();
+    const std::vector<int> defaults = rawCells(*v2.findTable("cltBins"));
+    for (const char* data : {"-1E zz A 0 0 0 0 0 0 0 0 0 0 0 0 0", "-1E 0 A"}) {
+        SCOPED_TRACE(data);
+        eImportLog log;
+        ASSERT_TRUE(loadV2Project(v2,
+                                  parseTestXml("<p version='2.100'><variables/><tables><symbol name='cltBins' "
+                                               "width='16' data='" +
+                                               std::string(data) + "'/></tables></p>"),
+                                  log));
+        EXPECT_EQ(rawCells(*v2.findTable("cltBins")), defaults);
+        EXPECT_THAT(log.plainText().utf8_string(),
+                    testing::AllOf(HasSubstr("missing or unreadable cells, and take their default values"),
+                                   HasSubstr(g_configTree.pathOf("cltBins", &v2).utf8_string())));
+    }
 }
 
 TEST_F(V2Import, AValueThatIsNoNumberIsNamedInTheLog)
