@@ -75,11 +75,13 @@ public:
         return paint + 1 < count() ? (*m_before)[paint + 1] : m_graph.isEstimated();
     }
 
-    /// Updates the graph and waits for the paint that it asks for; whether that was an estimate, nothing if none came.
+    /// Updates the graph and waits for it to paint; whether that was an estimate, nothing if no paint came.
     std::optional<bool> update() const
     {
         const std::size_t before = count();
         m_graph.update();
+        // Whatever paints the graph paints what it shows now: this one comes even when the picture needs no change.
+        m_graph.Refresh(false);
         if (!waitUntil([&] { return count() > before; }))
             return std::nullopt;
         return wasEstimated(before);
@@ -95,8 +97,7 @@ public:
     [[nodiscard]] bool updateUntilExact() const
     {
         const std::size_t before = count();
-        m_graph.update();
-        return waitUntilExactAfter(before);
+        return update().has_value() && waitUntilExactAfter(before);
     }
 
 private:
@@ -1347,9 +1348,8 @@ TEST_F(LogGraph, ALiveGraphPaintedTickByTickEqualsAFreshPaintOfEachStep)
     rpm.setValueIn(g_frameStore.modify(g_frameStore.size() - 300).payload, 7500, 1);
     const ePaintLog paints(graph());
     for (int step = 0; step < 3; ++step) {
-        const std::size_t before = paints.count();
         runFrames(1 + step);
-        ASSERT_TRUE(paints.waitUntilExactAfter(before)) << step;
+        ASSERT_TRUE(paints.updateUntilExact()) << step;
         expectAsFresh("rewritten, tick " + std::to_string(step));
     }
     screenshot(logWindow(), "log-graph-live-rewritten");
