@@ -8,8 +8,7 @@ constexpr double kReadingShare = 0.05;
 constexpr double kDecodingShare = 0.9;
 } // namespace
 
-eLogLoad::eLogLoad(const wxString& path, eLogFileKind kind, const eLogMap& map, std::size_t lead)
-    : eFileJobOf(path)
+eLogLoad::eLogLoad(const wxString& path, eLogFileKind kind, const eLogMap& map, std::size_t lead) : eFileJobOf(path)
 {
     startWith([this, kind, map, newest = newestShippedVersion(), lead](const wxString& path) {
         const eLogDecoding decoding{
