@@ -476,20 +476,32 @@ TEST_F(LogGraph, CancellingAnOpenOrAnAppendLeavesTheLogItsNameAndItsUnsavedState
             eHeldFiles held;
             wxString title;
             wxString text;
-            bool hasCancelled = false;
+            int tries = 0;
+            std::chrono::steady_clock::time_point lastTry;
             pollFromEventLoop([&, &cancel = cancel] {
                 wxGenericProgressDialog* progress = shownProgress();
                 if (progress == nullptr)
                     return false;
-                if (!hasCancelled) {
+                if (tries == 0) {
                     title = progress->GetTitle();
                     text = progress->GetMessage();
+                }
+                // A busy window manager can lose a click or a key on a window that has just come up; the user tries
+                // again.
+                constexpr int kTries = 5;
+                if (!progress->WasCancelled() && tries < kTries &&
+                    (tries == 0 || std::chrono::steady_clock::now() - lastTry > std::chrono::seconds(2))) {
                     cancel(*progress);
-                    hasCancelled = true;
+                    lastTry = std::chrono::steady_clock::now();
+                    ++tries;
                 }
                 // The read goes on until the progress window has taken the user's word.
-                if (!progress->WasCancelled() && !testing::Test::HasFatalFailure())
+                const bool isOver =
+                    progress->WasCancelled() || testing::Test::HasFatalFailure() ||
+                    (tries == kTries && std::chrono::steady_clock::now() - lastTry > std::chrono::seconds(2));
+                if (!isOver)
                     return false;
+                EXPECT_TRUE(progress->WasCancelled()) << "the progress window never took the user's word";
                 held.release();
                 return true;
             });
