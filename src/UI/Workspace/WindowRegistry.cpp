@@ -4,6 +4,7 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Desktops/WindowNames.h"
 #include "Application/Parameters/MemoryMap.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "UI/Workspace/ChildrenManager.h"
 
@@ -30,7 +31,7 @@ eChildFrame* showAgain(eChildFrame& window, bool toggle)
 void explainWindowRefusal(const wxString& text)
 {
     if (!g_childrenManager.isLoadingDesktops())
-        userPrompts().showErrorWindow(text, "Error!");
+        userPrompts().showErrorWindow(text, getText(eText::ErrorExclaimed));
 }
 
 bool checkTableExists(const eParamBlock& block)
