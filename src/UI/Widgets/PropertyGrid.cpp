@@ -51,7 +51,7 @@ ePropertyGrid::ePropertyGrid(wxWindow* parent, long style)
     // key that is to leave the cell would then go there, and what waits for the cell to be left would wait on.
     Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent& event) {
         event.Skip();
-        if (wxWindow* editor = GetEditorControl(); editor && IsShownOnScreen())
+        if (wxWindow* editor = GetEditorControl(); editor && IsShownOnScreen() && !hasKeyboardWithin(*this))
             takeKeyboard(*editor);
     });
 }
