@@ -2,6 +2,7 @@
 
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
+#include "Common/Texts.h"
 #include "UI/Plots/DynoWindow.h"
 #include "UI/Plots/ScatterPlotWindow.h"
 #include "UI/Workspace/WindowRegistry.h"
@@ -15,8 +16,7 @@ void installPlotsFeature()
                                          [](eWindowRequest&) {
                                              if (g_memoryMap.findVariable(vars::dynoShowMixture))
                                                  return true;
-                                             explainWindowRefusal(
-                                                 "To use dyno tool your ECU should have firmware 3.055 or higher!");
+                                             explainWindowRefusal(getText(eText::DynoNeedsFirmware));
                                              return false;
                                          }});
 }

@@ -1,0 +1,95 @@
+// Label: settings
+#include "Application/Definitions/DefinitionFixture.h"
+#include "Application/Help/HelpContents.h"
+#include "Common/Texts.h"
+
+#include <functional>
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+constexpr int kGerman = 4;
+constexpr int kJapanese = 6;
+
+class MessageLanguage : public eDefinitionFixture {
+protected:
+    ~MessageLanguage() override { setUiLanguage(kLanguageEnglish); }
+
+    eStatus readMemoryMap(const std::string& section)
+    {
+        return g_memoryMap.parseMemoryMapNode(parse("<memorymap>" + section + "</memorymap>"), 3073);
+    }
+
+    eStatus readLogMap(const std::vector<std::string>& symbols) { return g_logMap.read(parse(frameData(symbols))); }
+};
+
+// What refuses a damaged definition or file reaches the user as it is, so it is worded in the UI language.
+TEST_F(MessageLanguage, RefusalsOfDamagedFilesSpeakTheUsersLanguage)
+{
+    const struct {
+        const char* what;
+        std::function<eStatus()> refuse;
+        const char* english;
+        const char* german;
+        const char* japanese;
+    } cases[] = {
+        {"unknown storage",
+         [this] { return readMemoryMap("<variables><symbol name='v' storage='ubyte:9'/></variables>"); },
+         "\"v\" has an unknown storage \"ubyte:9\".", "\"v\" hat eine unbekannte Speicherart \"ubyte:9\".",
+         "\"v\"の格納形式\"ubyte:9\"が不明です。"},
+        {"divider",
+         [this] {
+             return readMemoryMap("<variables><symbol name='v' storage='word' divider='0'/></variables>");
+         },
+         "\"v\" has a divider of 0.", "\"v\" hat den Teiler 0.", "\"v\"の除数が0です。"},
+        {"odd 12-bit width",
+         [this] { return readMemoryMap("<tables><symbol name='t' storage='u12' width='3'/></tables>"); },
+         "width must be even", "Breite gerade sein", "幅は偶数"},
+        {"size", [this] { return readMemoryMap("<tablesSize value='-1'/>"); },
+         "\"tablesSize\" is -1, but must lie between 0 and", "\"tablesSize\" ist -1, muss aber zwischen 0 und",
+         "\"tablesSize\"は-1ですが、0から"},
+        {"log channel divider", [this] { return readLogMap({"", "name='rpm' divider='0'"}); },
+         "Log channel rpm has a divider of 0.", "Der Logkanal rpm hat den Teiler 0.", "ログチャンネルrpmの除数が0です。"},
+        {"log channel samples", [this] { return readLogMap({"", "name='rpm' logFreqMult='0'"}); },
+         "Log channel rpm has an invalid number of samples.", "Abtastwerten", "サンプル数が無効"},
+        {"log frame", [this] { return readLogMap({"", "storage='word' logFreqMult='258'"}); },
+         "The log channels take 517 bytes, but a frame holds 516.",
+         "Die Logkanäle belegen 517 Bytes, ein Frame fasst aber nur 516.", "517バイト"},
+        {"log map", [this] { return readLogMap({""}); }, "fewer than two channels",
+         "weniger als zwei Kanäle", "2つ未満"},
+        {"help contents",
+         [] {
+             wxXmlDocument toc;
+             wxXmlDocument scope;
+             scope.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "nothing"));
+             eHelpContents contents;
+             return readGeneralHelpContents(contents, toc, scope);
+         },
+         "Invalid XML structure in TOC or Help file.", "Ungültige XML-Struktur im Inhaltsverzeichnis",
+         "目次またはヘルプファイル"},
+    };
+    for (const auto& [what, refuse, english, german, japanese] : cases) {
+        for (const auto& [language, expected] :
+             {std::pair{kLanguageEnglish, english}, std::pair{kGerman, german}, std::pair{kJapanese, japanese}}) {
+            setUiLanguage(language);
+            const eStatus status = refuse();
+            ASSERT_FALSE(status) << what;
+            EXPECT_THAT(status.reason().utf8_string(), HasSubstr(expected)) << what << " in " << language;
+            if (language != kLanguageEnglish) {
+                EXPECT_THAT(status.reason().utf8_string(), Not(HasSubstr(english))) << what << " in " << language;
+            }
+        }
+    }
+}
+
+// An unknown type ends the program, which says why first.
+TEST_F(MessageLanguage, AnUnknownTypeIsNamedInTheUsersLanguageBeforeTheProgramEnds)
+{
+    setUiLanguage(kGerman);
+    EXPECT_THROW(readMemoryMap("<variables><symbol name='v' type='odd'/></variables>"), eProgramExit);
+    EXPECT_EQ(m_prompts.shown(), "Unbekannter Eintragstyp in der Speicherbelegung: odd für den Eintrag v\n");
+}
+
+} // namespace
