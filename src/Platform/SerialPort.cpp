@@ -1,4 +1,5 @@
 #include "Platform/SerialPort.h"
+
 #include "Platform/Wording.h"
 
 #include <array>

@@ -40,9 +40,7 @@ TEST_F(MessageLanguage, RefusalsOfDamagedFilesSpeakTheUsersLanguage)
          "\"v\" has an unknown storage \"ubyte:9\".", "\"v\" hat eine unbekannte Speicherart \"ubyte:9\".",
          "\"v\"の格納形式\"ubyte:9\"が不明です。"},
         {"divider",
-         [this] {
-             return readMemoryMap("<variables><symbol name='v' storage='word' divider='0'/></variables>");
-         },
+         [this] { return readMemoryMap("<variables><symbol name='v' storage='word' divider='0'/></variables>"); },
          "\"v\" has a divider of 0.", "\"v\" hat den Teiler 0.", "\"v\"の除数が0です。"},
         {"odd 12-bit width",
          [this] { return readMemoryMap("<tables><symbol name='t' storage='u12' width='3'/></tables>"); },
@@ -50,15 +48,25 @@ TEST_F(MessageLanguage, RefusalsOfDamagedFilesSpeakTheUsersLanguage)
         {"size", [this] { return readMemoryMap("<tablesSize value='-1'/>"); },
          "\"tablesSize\" is -1, but must lie between 0 and", "\"tablesSize\" ist -1, muss aber zwischen 0 und",
          "\"tablesSize\"は-1ですが、0から"},
-        {"log channel divider", [this] { return readLogMap({"", "name='rpm' divider='0'"}); },
-         "Log channel rpm has a divider of 0.", "Der Logkanal rpm hat den Teiler 0.", "ログチャンネルrpmの除数が0です。"},
-        {"log channel samples", [this] { return readLogMap({"", "name='rpm' logFreqMult='0'"}); },
+        {"log channel divider",
+         [this] {
+             return readLogMap({"", "name='rpm' divider='0'"});
+         },
+         "Log channel rpm has a divider of 0.", "Der Logkanal rpm hat den Teiler 0.",
+         "ログチャンネルrpmの除数が0です。"},
+        {"log channel samples",
+         [this] {
+             return readLogMap({"", "name='rpm' logFreqMult='0'"});
+         },
          "Log channel rpm has an invalid number of samples.", "Abtastwerten", "サンプル数が無効"},
-        {"log frame", [this] { return readLogMap({"", "storage='word' logFreqMult='258'"}); },
+        {"log frame",
+         [this] {
+             return readLogMap({"", "storage='word' logFreqMult='258'"});
+         },
          "The log channels take 517 bytes, but a frame holds 516.",
          "Die Logkanäle belegen 517 Bytes, ein Frame fasst aber nur 516.", "517バイト"},
-        {"log map", [this] { return readLogMap({""}); }, "fewer than two channels",
-         "weniger als zwei Kanäle", "2つ未満"},
+        {"log map", [this] { return readLogMap({""}); }, "fewer than two channels", "weniger als zwei Kanäle",
+         "2つ未満"},
         {"help contents",
          [] {
              wxXmlDocument toc;

@@ -87,7 +87,8 @@ TEST_F(PlatformWording, PortFailuresSpeakTheUsersLanguage)
     EXPECT_NE(forbidden.Find("\nsudo usermod -aG "), wxNOT_FOUND) << forbidden;
     EXPECT_TRUE(forbidden.EndsWith(" $USER")) << forbidden;
     setUiLanguage(kLanguageEnglish);
-    EXPECT_EQ(describePortError("/dev/ttyQ9", ePortError::Busy), "The ECU's port /dev/ttyQ9 is in use by another program.");
+    EXPECT_EQ(describePortError("/dev/ttyQ9", ePortError::Busy),
+              "The ECU's port /dev/ttyQ9 is in use by another program.");
 }
 
 TEST_F(PlatformWording, XmlErrorsSpeakTheUsersLanguage)
@@ -104,7 +105,6 @@ TEST_F(PlatformWording, XmlErrorsSpeakTheUsersLanguage)
     const eStatus japanese = loadXml(document, bytes);
     ASSERT_FALSE(japanese);
     EXPECT_TRUE(japanese.reason().StartsWith(wxString::FromUTF8("XML解析エラー: '"))) << japanese.reason();
-
 
     // The checks made before the parser runs are worded too.
     std::string deep;

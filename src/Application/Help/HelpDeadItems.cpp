@@ -99,7 +99,9 @@ eStatus removeDeadItem(const eDeadHelpItem& dead)
     const wxString path = g_helpManager.scopePath(dead.topic.scopeFile);
     if (dead.isWholeFile) {
         const wxLogNull quiet;
-        return !wxFileExists(path) || wxRemoveFile(path) ? eStatus() : eStatus::failure(formatText(eText::HelpFileNotDeleted, path));
+        return !wxFileExists(path) || wxRemoveFile(path)
+                   ? eStatus()
+                   : eStatus::failure(formatText(eText::HelpFileNotDeleted, path));
     }
     wxXmlDocument scope;
     if (eStatus loaded = loadXmlFile(scope, path); !loaded)

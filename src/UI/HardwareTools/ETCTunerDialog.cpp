@@ -104,8 +104,9 @@ void eETCTunerDialog::OnExit()
     if (isRunning()) {
         m_run->abort({});
         if (handOverWhatIsOwed())
-            userPrompts().showMessage(
-                {.text = getText(eText::ThrottleMayStillBeDriven), .caption = getText(eText::Warning), .icon = eMessageIcon::Warning});
+            userPrompts().showMessage({.text = getText(eText::ThrottleMayStillBeDriven),
+                                       .caption = getText(eText::Warning),
+                                       .icon = eMessageIcon::Warning});
     }
     leave();
 }

@@ -89,8 +89,7 @@ void eManagePresetsDialog::OnRename()
     if (selection == wxNOT_FOUND)
         return;
     wxString& name = presets()[static_cast<std::size_t>(selection)].name;
-    const std::optional<wxString> answer =
-        userPrompts().askText({getText(eText::AskPresetName), GetTitle(), name});
+    const std::optional<wxString> answer = userPrompts().askText({getText(eText::AskPresetName), GetTitle(), name});
     if (!answer || answer->empty())
         return;
     name = *answer;

@@ -10,13 +10,12 @@
 void installPlotsFeature()
 {
     g_windowRegistry.registerWindow(eWindowKind::Scatter, [](const eWindowRequest&) { return new eScatterPlotWindow; });
-    g_windowRegistry.registerWindow(eWindowKind::Dyno,
-                                    {.opener = [](const eWindowRequest&) { return new eDynoWindow; },
-                                     .prepare =
-                                         [](eWindowRequest&) {
-                                             if (g_memoryMap.findVariable(vars::dynoShowMixture))
-                                                 return true;
-                                             explainWindowRefusal(getText(eText::DynoNeedsFirmware));
-                                             return false;
-                                         }});
+    g_windowRegistry.registerWindow(eWindowKind::Dyno, {.opener = [](const eWindowRequest&) { return new eDynoWindow; },
+                                                        .prepare =
+                                                            [](eWindowRequest&) {
+                                                                if (g_memoryMap.findVariable(vars::dynoShowMixture))
+                                                                    return true;
+                                                                explainWindowRefusal(getText(eText::DynoNeedsFirmware));
+                                                                return false;
+                                                            }});
 }
