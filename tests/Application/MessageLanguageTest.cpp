@@ -1,7 +1,11 @@
 // Label: settings
+#include "Application/Calibration/SteinhartHart.h"
+#include "Application/Checks/ConfigChecks.h"
 #include "Application/Definitions/DefinitionFixture.h"
+#include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Help/HelpContents.h"
 #include "Common/Texts.h"
+#include "support/TempHome.h"
 
 #include <functional>
 
@@ -90,6 +94,29 @@ TEST_F(MessageLanguage, RefusalsOfDamagedFilesSpeakTheUsersLanguage)
             }
         }
     }
+}
+
+// The warnings about a set-up that cannot run come while the user types the value that makes it so.
+TEST_F(MessageLanguage, SetUpWarningsSpeakTheUsersLanguage)
+{
+    const eTempHome home;
+    ASSERT_TRUE(loadProjectDefinition(newestShippedVersion(), true));
+    g_memoryMap.setDefaults(true);
+    ASSERT_TRUE(g_memoryMap.setVariableValue("numCylinders", 4));
+    ASSERT_TRUE(g_memoryMap.setVariableValue("triggerAngle", 700));
+    const eMemoryMapEntry& angle = *g_memoryMap.findVariable("triggerAngle");
+    setUiLanguage(kGerman);
+    EXPECT_EQ(checkVariable(g_memoryMap, angle).value_or("").utf8_string(),
+              "Der Triggerwinkel ist zu groß. Bei 4 Zylindern beträgt der größte gültige Wert 180 Grad!\n\n");
+    setUiLanguage(kJapanese);
+    EXPECT_EQ(checkVariable(g_memoryMap, angle).value_or("").utf8_string(),
+              "トリガー角が大きすぎます。4気筒での有効な最大値は180度です。\n\n");
+
+    // The curve that a refused NTC calculation reports is worded too; its numbers stay as they are.
+    const eSteinhartHart curve{.a = 1e-3, .b = 2e-4, .c = 3e-7};
+    setUiLanguage(kGerman);
+    EXPECT_EQ(curve.toString().utf8_string(),
+              "Berechnete Steinhart-Hart-Koeffizienten:\n\ta=1.00e-03,\n\tb=2.00e-04,\n\tc=3.00e-07");
 }
 
 // An unknown type ends the program, which says why first.
