@@ -4,8 +4,10 @@
 #include "Application/Definitions/DefinitionFixture.h"
 #include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Help/HelpContents.h"
+#include "Application/UserLogic/UserFunctions.h"
 #include "Common/Texts.h"
 #include "support/TempHome.h"
+#include "support/TestModel.h"
 
 #include <functional>
 
@@ -71,6 +73,21 @@ TEST_F(MessageLanguage, RefusalsOfDamagedFilesSpeakTheUsersLanguage)
          "Die Logkanäle belegen 517 Bytes, ein Frame fasst aber nur 516.", "517バイト"},
         {"log map", [this] { return readLogMap({""}); }, "fewer than two channels", "weniger als zwei Kanäle",
          "2つ未満"},
+        {"user functions",
+         [] {
+             eMemoryMap map;
+             defineModel(map, "", "<symbol name='userFunctions' storage='ubyte' width='380'/>");
+             eUserFunctions functions{map};
+             const wxXmlDocument document =
+                 parseTestXml("<p><userFunctions><function id='2' name='Fan' opStartIdx='31' numOps='2'/>"
+                              "<operator id='32'/></userFunctions></p>");
+             return eStatus::failure(functions.loadXML(document.GetRoot()).warning);
+         },
+         "left empty:\nThe operator element with the id 32 belongs to no operator\nUser function 3 (\"Fan\") claims",
+         "bleiben leer:\nDas Element operator mit der ID 32 gehört zu keinem Operator\nDie Benutzerfunktion 3 "
+         "(\"Fan\") "
+         "beansprucht Operatoren hinter dem Ende des Vorrats",
+         "ID 32 の operator 要素"},
         {"help contents",
          [] {
              wxXmlDocument toc;

@@ -133,8 +133,7 @@ std::optional<int> askVersionOfNewProject()
     wxArrayString labels;
     for (const int version : versions)
         labels.Add("FW " + firmwareVersionText(version));
-    wxSingleChoiceDialog dialog(
-        dialogParent(), "The firmware version of the ECU that the project is for:", getText(eText::NewProject), labels);
+    wxSingleChoiceDialog dialog(dialogParent(), getText(eText::AskProjectFirmware), getText(eText::NewProject), labels);
     // The list reckons with lower rows than GTK draws, and would scroll to show a third version.
     for (wxWindow* child : dialog.GetChildren()) {
         if (auto* list = dynamic_cast<wxListBox*>(child)) {
