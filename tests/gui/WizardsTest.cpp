@@ -165,8 +165,8 @@ TEST_F(WizardsInTheTree, AThermistorRefusalSpeaksTheUsersLanguageThroughout)
             const wxString reason = wxString::Format(german(eText::NtcResistanceMustFall),
                                                      wxString::Format(german(eText::NtcPointDescribed), 1, 1584, 40),
                                                      wxString::Format(german(eText::NtcPointDescribed), 0, 156, -10));
-            EXPECT_EQ(told, wxString::Format(german(eText::NtcOnlyReason), reason));
-            EXPECT_EQ(error.GetTitle(), german(eText::ErrorExclaimed));
+            EXPECT_EQ(told, wxString::Format(german(eText::NtcOnlyPoints), reason));
+            EXPECT_EQ(error.GetTitle(), german(eText::Error));
             EXPECT_NE(error.GetTitle(), "Error!");
             clickButton(error, "OK");
         });

@@ -14,5 +14,5 @@ void ePresetWizard::finish(const eStatus& status)
     if (status)
         ePropertyWindow::OnOK();
     else
-        userPrompts().showErrorWindow(status.reason(), getText(eText::ErrorExclaimed));
+        userPrompts().showErrorWindow(status.reason(), getText(eText::Error));
 }

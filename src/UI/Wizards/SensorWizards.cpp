@@ -133,7 +133,7 @@ void eTemperatureWizard::OnOK()
 {
     // Before the ranges are asked for: they cannot mend the points.
     if (const eStatus points = checkNtcPoints(m_choice.points); !points) {
-        finish(eStatus::failure(formatText(eText::NtcOnlyReason, points.reason())));
+        finish(eStatus::failure(formatText(eText::NtcOnlyPoints, points.reason())));
         return;
     }
     eTemperatureChoice choice = m_choice;
