@@ -1,8 +1,11 @@
+#include "support/gui/BenchScreen.h"
 #include "support/gui/ConnectedProgram.h"
 
 namespace {
 
 using namespace benchProgram;
+
+const eOnScreen kScreen(kTunersScreen);
 
 /// As a tuner has it in a sweep: the VE table, 16 x 20, with its surface and live marker, over the gauges.
 const eRatioBenchmark kTableSweep(
