@@ -1,6 +1,7 @@
 // Label: compare
 #include "Application/Definitions/ConfigTreeStructure.h"
 #include "Application/Definitions/Names.h"
+#include "Application/Definitions/ProjectDefinition.h"
 #include "Application/Parameters/ModelEdit.h"
 #include "Application/Projects/PartialProject.h"
 #include "Application/Projects/ProjectFile.h"
@@ -280,6 +281,40 @@ TEST_F(Compare, TheComparatorReadsItsFileAgainWhenTheProjectIsSavedIntoIt)
     ASSERT_TRUE(waitUntil([&] { return list.rows().empty(); }));
     clickTool(comparator, "View tables");
     EXPECT_TRUE(list.rows().empty());
+}
+
+TEST_F(Compare, AValueOfANewerFileThatIsNotConvertedIsNamedAsSuchNotAsDamaged)
+{
+    start();
+    plugIn({.firmwareVersion = 3016});
+    waitForConnection();
+    user.takeMessages();
+    // A newer fuel trim of 0 lies beyond the older limits; the injector size is damaged in any firmware.
+    eMemoryMap newer;
+    ASSERT_TRUE(newer.parseXMLFile(projectDefinitionPath(3073), 3073));
+    newer.resetToDefaults();
+    newer.setVariableValue("fuelTrim1", 0);
+    const wxString path = home.path("newer.qyxg3");
+    ASSERT_TRUE(writeProjectFile(newer, path, eProjectForm::PlainXml));
+    std::string text = readTestFile(path);
+    const std::string size = R"(name="injectorsSize" value=")";
+    const std::size_t at = text.find(size) + size.size();
+    text.replace(at, text.find('"', at) - at, "abc");
+    writeTestFile(path, text);
+
+    const int ownTrim = g_memoryMap.getVariableValue("fuelTrim1");
+    choose(CompareProject);
+    auto& comparator = window<eProjectCompare>();
+    user.willChoose(path);
+    clickTool(comparator, "Open project to compare");
+    const std::string told = user.takeMessages();
+    const std::string trim = g_configTree.pathOf("fuelTrim1").utf8_string();
+    const std::size_t damaged = told.find("cannot be taken over");
+    ASSERT_NE(damaged, std::string::npos);
+    EXPECT_THAT(told.substr(damaged), testing::HasSubstr(g_configTree.pathOf("injectorsSize").utf8_string()));
+    EXPECT_THAT(told.substr(damaged), testing::Not(testing::HasSubstr(trim + ":")));
+    EXPECT_THAT(told.substr(told.find("not converted")), testing::HasSubstr(trim));
+    EXPECT_EQ(g_memoryMap.getVariableValue("fuelTrim1"), ownTrim);
 }
 
 } // namespace

@@ -12,11 +12,16 @@
 #include "UI/Displays/QuickTuneDisplay.h"
 #include "UI/LogGraph/GraphLog.h"
 #include "UI/Widgets/LogChannelWindow.h"
+#include "UI/Widgets/PropertyGrid.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildrenManager.h"
 #include "UI/Workspace/WindowRegistry.h"
 #include "support/gui/AppFixture.h"
 #include "support/gui/Screen.h"
+#include "support/gui/WindowManager.h"
+
+#include <wx/combo.h>
+#include <wx/vlbox.h>
 
 namespace {
 
@@ -313,6 +318,42 @@ TEST_F(Displays, AGaugesMenuAndEdgesShapeIt)
     g_childrenManager.removeFromActiveDesktop(restored);
     EXPECT_EQ(&openGauge(channels::RPM, eGaugeType::Value), &restored);
     EXPECT_EQ(restored.GetSize(), wxSize(193, 120));
+}
+
+TEST_F(Displays, AChannelsUnappliedChangesAreAskedAboutOnlyOnceItsListIsLeft)
+{
+    // Whether the cell is left is told by the focus, which the dialog gets as from a window manager.
+    const eWindowManager manager;
+    start();
+    eGaugeChild& child = openGauge(channels::RPM);
+    bool isLeaving = false;
+    user.willHandle([&](wxDialog& dialog) {
+        auto& window = dynamic_cast<eLogChannelWindow&>(dialog);
+        ePropertyGrid& grid = window.grid();
+        const auto value = [&](const wxString& label) {
+            return wxPoint(grid.GetSplitterPosition() + 50,
+                           grid.GetPropertyByLabel(label)->GetY() + grid.GetRowHeight() / 2);
+        };
+        click(grid, value("Redline"));
+        type("1234\t");
+        click(grid, value("Log channel"));
+        auto& list = dynamic_cast<wxComboCtrl&>(*grid.GetEditorControl());
+        if (!list.IsPopupShown())
+            press("Alt+Down");
+        auto* entries = dynamic_cast<wxVListBox*>(list.GetPopupControl()->GetControl());
+        ASSERT_TRUE(entries);
+        ASSERT_TRUE(waitUntil([&] { return entries->IsShownOnScreen(); }));
+        // Taken from the list, which leaves the cell open; the question must wait for the user to leave it.
+        user.willReadUntil(eAnswer::No, [&] { return isLeaving; });
+        click(*entries, entries->GetItemRect(entries->GetSelection() + 1).GetPosition() + wxPoint(20, 4));
+        isLeaving = true;
+        press("Return");
+        EXPECT_TRUE(waitUntil([&] { return user.isDone(); }));
+        EXPECT_NE(window.channel(), indexOf(channels::RPM));
+        clickButton(dialog, "Continue");
+    });
+    pickFromContextMenu(child.gauge(), {20, 20}, "Channel properties");
+    EXPECT_TRUE(user.isDone());
 }
 
 TEST_F(Displays, AValueListsColumnsAreWidenedByTheirDividersAndKept)

@@ -240,6 +240,33 @@ TEST_F(Link, EnterOnTheDataQuestionLosesNothingAndTakingTheEcusDataOverEditsAsks
     }
 }
 
+TEST_F(Link, TheStatusBarStopsSayingThatConnectingWaitsOnceTheQuestionThatWaitedIsShown)
+{
+    const eWindowManager windowManager;
+    startConnected();
+    ecu().setRealTime(true);
+    ASSERT_TRUE(waitUntil([] { return g_frameStore.size() > 5; }));
+
+    ecu().setSilent(true);
+    user.willLeaveShown([&] {
+        ecu().setSilent(false);
+        EXPECT_TRUE(waitUntil([] { return g_communication.status().waitsForWindow; }));
+        user.willLeaveShown([] {
+            // The question is the open window now: the link waits for its answer, not for another window.
+            EXPECT_FALSE(g_communication.status().waitsForWindow);
+            EXPECT_FALSE(statusText().Contains(getText(eText::WaitingForOpenWindow))) << statusText();
+            press("Escape");
+        });
+        press("Enter");
+    });
+    EXPECT_FALSE(setRevLimit(kEditedRevLimit));
+    ASSERT_TRUE(waitUntil([&] { return user.isDone(); }));
+    ASSERT_TRUE(waitUntil([] { return isDeclined(); }));
+    expectEditKept();
+    user.takeMessages();
+    ecu().setRealTime(false);
+}
+
 TEST_F(Link, AQuestionOfConnectingWaitsForTheMessageOnTheScreen)
 {
     const eWindowManager windowManager;

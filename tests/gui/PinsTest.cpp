@@ -11,9 +11,12 @@
 #include "support/gui/WindowManager.h"
 
 #include <wx/combo.h>
+#include <wx/eventfilter.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/vlbox.h>
+
+#include <functional>
 
 using testing::HasSubstr;
 
@@ -137,8 +140,8 @@ class PinChecks : public eVariablesFixture {
 protected:
     bool isRed(const wxString& label) { return grid().GetPropertyTextColour(&row(label)) == wxColour(255, 32, 32); }
 
-    /// Opens the row's list and takes the entry, by the arrow keys and Enter or by a click and then Enter, as a user
-    /// would.
+    /// Opens the row's list and takes the entry, by the arrow keys and Enter or by a click, as a user would; the cell
+    /// is still open then.
     void pickFromList(const wxString& label, const wxString& entry, bool byMouse = false)
     {
         const wxPGChoices& choices = row(label).GetChoices();
@@ -160,8 +163,8 @@ protected:
         } else {
             for (int step = from; step != to; step += to > from ? 1 : -1)
                 press(to > from ? "Down" : "Up");
+            press("Return");
         }
-        press("Return");
     }
 };
 
@@ -193,6 +196,7 @@ TEST_F(PinChecks, ThrottleAndPedalInputsClashWithATemperatureInputOnTheirPinEith
         SCOPED_TRACE(std::string(test.first) + " then " + test.second);
         eVariablesWindow& first = open(test.first);
         pickFromList(test.firstRow, "Analog input 1 (B31)");
+        press("Return");
         ASSERT_TRUE(waitUntil([&] { return shown(test.firstRow) == "Analog input 1 (B31)"; }));
         EXPECT_FALSE(isRed(test.firstRow));
         EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
@@ -203,6 +207,7 @@ TEST_F(PinChecks, ThrottleAndPedalInputsClashWithATemperatureInputOnTheirPinEith
             clickButton(dialog, "OK");
         });
         pickFromList(test.secondRow, "Analog input 1 (B31)");
+        press("Return");
         EXPECT_TRUE(waitUntil([&] { return user.isDone() && isRed(test.secondRow); }));
         EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
 
@@ -215,19 +220,74 @@ TEST_F(PinChecks, ThrottleAndPedalInputsClashWithATemperatureInputOnTheirPinEith
     }
 }
 
-TEST_F(PinChecks, AClashPickedWithTheMouseIsToldWhenTheRowIsLeftWithEnter)
+namespace {
+
+/// Counts the keys that go down and come up anywhere in the program.
+class eKeyCount : public wxEventFilter {
+public:
+    eKeyCount() { wxEvtHandler::AddFilter(this); }
+    ~eKeyCount() override { wxEvtHandler::RemoveFilter(this); }
+    eKeyCount(const eKeyCount&) = delete;
+    eKeyCount& operator=(const eKeyCount&) = delete;
+    eKeyCount(eKeyCount&&) = delete;
+    eKeyCount& operator=(eKeyCount&&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_KEY_DOWN)
+            ++downs;
+        else if (event.GetEventType() == wxEVT_KEY_UP)
+            ++ups;
+        return Event_Skip;
+    }
+
+    int downs = 0;
+    int ups = 0;
+};
+
+} // namespace
+
+TEST_F(PinChecks, AClashIsToldOnceTheCellIsLeftAndTheKeyThatLeftItDoesNotAnswer)
 {
     const eWindowManager manager;
     startConnected();
-    open("Outputs|Coolant fan");
-    wxPGProperty* fanOutput = &row("Output");
-    const wxString taken = fanOutput->GetDisplayedString();
+    eVariablesWindow& fan = open("Outputs|Coolant fan");
+    const wxString taken = row("Output").GetDisplayedString();
     open("Outputs|Fuel pump");
-    user.willHandle([](wxDialog& dialog) {
-        EXPECT_THAT(find<wxTextCtrl>(dialog).GetValue().utf8_string(), HasSubstr("- Outputs/Coolant fan/Output"));
-        clickButton(dialog, "OK");
-    });
-    pickFromList("Output", taken, true);
-    EXPECT_TRUE(waitUntil([&] { return user.isDone() && isRed("Output"); }));
-    EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+    const struct {
+        const char* name;
+        bool byMouse;
+        std::function<void()> leave;
+    } cases[] = {
+        {"keys, then Enter", false, [] { press("Return"); }},
+        {"mouse, then Enter", true, [] { press("Return"); }},
+        {"mouse, then Tab", true, [] { press("Tab"); }},
+        {"keys, then a click on the heading", false, [&] { click(grid(), wxPoint(20, grid().GetRowHeight() / 2)); }},
+        {"mouse, then the focus to another window", true, [&] { focus(fan.grid()); }},
+    };
+    const eKeyCount keys;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        bool isLeaving = false;
+        bool wasRead = false;
+        user.willHandle([&](wxDialog& dialog) {
+            EXPECT_TRUE(isLeaving) << "the message came while the cell was open";
+            // Whatever key left the cell has come up again, and the message is still there to be read.
+            EXPECT_TRUE(waitUntil([&] { return keys.ups >= keys.downs; }));
+            EXPECT_TRUE(dialog.IsModal());
+            EXPECT_THAT(find<wxTextCtrl>(dialog).GetValue().utf8_string(), HasSubstr("- Outputs/Coolant fan/Output"));
+            wasRead = true;
+            clickButton(dialog, "OK");
+        });
+        pickFromList("Output", taken, test.byMouse);
+        EXPECT_TRUE(waitUntil([&] { return isRed("Output"); }));
+        isLeaving = true;
+        test.leave();
+        EXPECT_TRUE(waitUntil([&] { return user.isDone() && !frontModalDialog(); }));
+        EXPECT_TRUE(wasRead) << "the key that left the cell answered the message";
+        EXPECT_TRUE(waitUntil([&] { return ecuHoldsProject(); }));
+
+        choose(eCommandId::Undo);
+        EXPECT_TRUE(waitUntil([&] { return !isRed("Output"); }));
+    }
 }

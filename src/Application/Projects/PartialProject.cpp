@@ -156,7 +156,8 @@ eStatus eImportSource::load(const wxXmlDocument& document, const eMemoryMap& tar
     // The model holds defaults in their place, which must never replace the user's own values.
     std::vector<eUnusedValue> unusedValues;
     for (const eUnusedValue& value : load.unusedVariables) {
-        if (m_contents.variables.erase(value.name) > 0)
+        if (m_contents.variables.erase(value.name) > 0 &&
+            std::ranges::find(load.damagedVariables, value) != load.damagedVariables.end())
             unusedValues.push_back(value);
     }
     if (!unusedValues.empty())

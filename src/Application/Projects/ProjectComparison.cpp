@@ -102,8 +102,9 @@ eStatus eProjectComparison::open(const wxString& path)
     std::vector<wxString> paragraphs;
     if (!load.warning.empty())
         paragraphs.push_back(load.warning);
-    if (!m_unusedValues.empty())
-        paragraphs.push_back(getText(eText::UnusedValuesNotCompared) + '\n' + describeUnusedValues(m_unusedValues));
+    if (!load.damagedVariables.empty())
+        paragraphs.push_back(getText(eText::UnusedValuesNotCompared) + '\n' +
+                             describeUnusedValues(load.damagedVariables));
     if (!paragraphs.empty())
         userPrompts().showMessage({.text = joinStrings(paragraphs, "\n\n"),
                                    .caption = getText(eText::Warning),

@@ -108,7 +108,7 @@ public:
         }
         std::vector<wxString> unused = m_damagedTables;
         std::ranges::copy(m_resampler.keptTables(), std::back_inserter(unused));
-        return {{}, warning(misfits), std::move(unused), m_unusedValues, m_skippedFunctions.functions};
+        return {{}, warning(misfits), std::move(unused), m_unusedValues, m_skippedFunctions.functions, damagedValues()};
     }
 
 private:
@@ -200,6 +200,14 @@ private:
             m_unconverted.push_back(g_configTree.pathOf(name, &m_map));
     }
 
+    std::vector<eUnusedValue> damagedValues() const
+    {
+        std::vector<eUnusedValue> damaged;
+        std::ranges::copy_if(m_unusedValues, std::back_inserter(damaged),
+                             [this](const eUnusedValue& value) { return !m_unconvertedNames.contains(value.name); });
+        return damaged;
+    }
+
     wxString warning(const std::vector<wxString>& misfits) const
     {
         std::vector<wxString> paragraphs;
@@ -208,10 +216,8 @@ private:
             paragraphs.push_back(getText(eText::DamagedTablesTakeDefaults) + '\n' +
                                  describeDamagedTables(m_damagedTables, &m_map));
         }
-        // One that is not converted is named below: it is no damage that its number lies beyond the limits here.
-        std::vector<eUnusedValue> damaged;
-        std::ranges::copy_if(m_unusedValues, std::back_inserter(damaged),
-                             [this](const eUnusedValue& value) { return !m_unconvertedNames.contains(value.name); });
+        // One that is not converted is named below.
+        const std::vector<eUnusedValue> damaged = damagedValues();
         if (m_unused == eUnusedTables::TakeDefaults && !damaged.empty())
             paragraphs.push_back(getText(eText::UnusedValuesTakeDefaults) + '\n' +
                                  describeUnusedValues(damaged, &m_map));

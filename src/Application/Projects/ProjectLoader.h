@@ -28,6 +28,9 @@ struct eProjectLoad {
     std::vector<eUnusedValue> unusedVariables;
     /// User functions whose elements could not be used, and which are left empty.
     std::set<int> unusedFunctions;
+    /// Of `unusedVariables`, those to name as damaged. One that is not converted for this firmware is named as such:
+    /// that its number lies beyond the limits here is no damage of the file.
+    std::vector<eUnusedValue> damagedVariables;
 };
 
 /// What becomes of a table or variable whose element cannot be used.

@@ -4,6 +4,8 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Core/Link/ConnectionSequence.h"
 
+#include <utility>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -102,6 +104,10 @@ void eConnection::search(const eConnectionHost& host)
 
 void eConnection::connect(eConnectionHost& host)
 {
+    // The window that was waited for has closed: what opens now is the question itself, which the status bar must
+    // not call another window to wait for.
+    if (std::exchange(m_isWaiting, false))
+        host.linkStatusChanged();
     const eConnectionSequence::Outcome outcome =
         eConnectionSequence(host, *m_session, ecu, m_usbSerial, m_choice).run();
     m_isWaiting = outcome == eConnectionSequence::Outcome::Waiting;

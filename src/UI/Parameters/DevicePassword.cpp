@@ -63,6 +63,14 @@ eDevicePassword::eDevicePassword(wxWindow* parent, const eLockedDevice& device)
         }
     }
 
+    // No button is Cancel, so the dialog would take no Escape; it closes as the close box does, choosing nothing.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            Close();
+        else
+            event.Skip();
+    });
+
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(information, wxSizerFlags().Border(wxALL, scaled(kMargin)));
     column->Add(new wxStaticLine(this), wxSizerFlags().Expand());

@@ -50,8 +50,9 @@ void eVariablesWindow::OnUpdateValue(wxPropertyGridEvent& event)
 
     // The grid is still at work on its editor.
     CallAfter(&eVariablesWindow::showRows);
-    // Not queued on the window: closing it commits an edit too.
-    wxTheApp->CallAfter([outcome] { outcome.tellUser(); });
+    // Not on the window, which closing commits an edit too; and not while the cell is open, whose Enter would close the
+    // message unread.
+    m_grid->afterEditorLeft([outcome] { outcome.tellUser(); });
 }
 
 /// A click on a row can leave the keyboard with the project tree from which the window has just been opened.

@@ -5,6 +5,7 @@
 #include "Common/UserPrompts.h"
 
 #include <wx/app.h>
+#include <wx/weakref.h>
 
 namespace {
 
@@ -52,8 +53,12 @@ eLogChannelWindow::eLogChannelWindow(wxWindow* parent, const wxString& title, in
 
 void eLogChannelWindow::OnPropertyChanged(const ePropertyItem& item)
 {
+    // The question waits for the cell to be left, or the Enter that leaves it would answer it unread.
     if (item.variable() == &m_chosenChannel)
-        switchChannel();
+        grid().afterEditorLeft([window = wxWeakRef<eLogChannelWindow>(this)] {
+            if (window)
+                window->switchChannel();
+        });
 }
 
 void eLogChannelWindow::OnOK()

@@ -4,7 +4,10 @@
 #include "Common/UserPrompts.h"
 #include "UI/Widgets/Theme.h"
 
+#include <wx/app.h>
+#include <wx/combo.h>
 #include <wx/propgrid/props.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 #include <utility>
@@ -33,6 +36,22 @@ ePropertyGrid::ePropertyGrid(wxWindow* parent, long style)
     SetVerticalSpacing(2);
     SetValidationFailureBehavior(0);
     applyColours();
+    // Every key, click and change of focus ends with an idle event.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        runIfEditorLeft();
+    });
+    Bind(wxEVT_CHAR_HOOK, &ePropertyGrid::OnCharHook, this);
+    Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& event) {
+        event.Skip();
+        m_leftByEnter = nullptr;
+    });
+}
+
+ePropertyGrid::~ePropertyGrid()
+{
+    for (eWaiting& waiting : m_waiting)
+        wxTheApp->CallAfter(std::move(waiting.action));
 }
 
 /// A refused value gives way to the old one. The row's reason, if it gives one, is shown in the program's own box, once
@@ -42,12 +61,8 @@ bool ePropertyGrid::DoOnValidationFailure(wxPGProperty*, wxVariant&)
     const wxString reason = GetValidationInfo().GetFailureMessage();
     discardPendingEdit();
     // Enter has the grid check the value more than once.
-    if (!reason.empty() && !std::exchange(m_isReasonDue, true)) {
-        CallAfter([this, reason] {
-            m_isReasonDue = false;
-            showError(reason);
-        });
-    }
+    if (!reason.empty() && !std::exchange(m_isReasonDue, true))
+        afterEditorLeft([reason] { showError(reason); });
     return true;
 }
 
@@ -107,6 +122,66 @@ void ePropertyGrid::discardPendingEdit()
 {
     RefreshEditor();
     EditorsValueWasNotModified();
+}
+
+void ePropertyGrid::afterEditorLeft(std::function<void()> action)
+{
+    m_waiting.push_back({GetSelection(), std::move(action)});
+    CallAfter(&ePropertyGrid::runIfEditorLeft);
+}
+
+/// The row's list counts as its editor, and so does a child of the editor that has the keyboard. Once the list closes
+/// the toolkit may name a window of another top-level window as focused for a while, though ours is still active.
+bool ePropertyGrid::isEditing(const wxPGProperty* row) const
+{
+    wxWindow* editor = GetEditorControl();
+    if (row == nullptr || row != GetSelection() || editor == nullptr)
+        return false;
+    if (const auto* list = dynamic_cast<const wxComboCtrl*>(editor); list && list->IsPopupShown())
+        return true;
+    if (row == m_leftByEnter)
+        return false;
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(editor));
+    if (top == nullptr || !top->IsActive())
+        return false;
+    const wxWindow* focus = FindFocus();
+    if (focus == nullptr || wxGetTopLevelParent(const_cast<wxWindow*>(focus)) != top)
+        return true;
+    for (; focus != nullptr; focus = focus->GetParent())
+        if (focus == editor)
+            return true;
+    return false;
+}
+
+/// The grid keeps the keyboard in the editor after Enter, which to the user has left the cell all the same.
+void ePropertyGrid::OnCharHook(wxKeyEvent& event)
+{
+    event.Skip();
+    const int key = event.HasAnyModifiers() ? WXK_NONE : event.GetKeyCode();
+    const auto* list = dynamic_cast<const wxComboCtrl*>(GetEditorControl());
+    const bool isEnter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+    if (isEnter && !(list && list->IsPopupShown()) && isEditing(GetSelection()))
+        m_leftByEnter = GetSelection();
+    else if (!isEnter)
+        m_leftByEnter = nullptr;
+}
+
+void ePropertyGrid::runIfEditorLeft()
+{
+    if (m_waiting.empty() ||
+        std::ranges::any_of(m_waiting, [this](const eWaiting& each) { return isEditing(each.row); }))
+        return;
+    m_isReasonDue = false;
+    // Each from the event loop: one may show a modal message, behind which this grid can go.
+    for (eWaiting& waiting : std::exchange(m_waiting, {}))
+        wxTheApp->CallAfter(std::move(waiting.action));
+}
+
+void ePropertyGrid::runWhatWaitsForTheEditor()
+{
+    m_isReasonDue = false;
+    for (const eWaiting& waiting : std::exchange(m_waiting, {}))
+        waiting.action();
 }
 
 int ePropertyGrid::widestLabel() const

@@ -4,7 +4,9 @@
 
 #include <wx/propgrid/propgrid.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 /// The property grid in the program's look, for dialogs and document windows alike.
 class ePropertyGrid : public wxPropertyGrid {
@@ -14,6 +16,11 @@ public:
 
     /// `style` is added to the grid's own, which has no margin and a fixed splitter.
     explicit ePropertyGrid(wxWindow* parent, long style = wxBORDER_THEME);
+    ~ePropertyGrid() override;
+    ePropertyGrid(const ePropertyGrid&) = delete;
+    ePropertyGrid& operator=(const ePropertyGrid&) = delete;
+    ePropertyGrid(ePropertyGrid&&) = delete;
+    ePropertyGrid& operator=(ePropertyGrid&&) = delete;
 
     /// Appends the row under a name of its own, so that labels may repeat: find rows by pointer or client data.
     wxPGProperty* addRow(std::unique_ptr<wxPGProperty> row);
@@ -27,17 +34,33 @@ public:
     bool hasPendingEdit() const { return GetEditorControl() && IsEditorsValueModified(); }
     /// Forgets what has been typed into the open editor.
     void discardPendingEdit();
+    /// Runs `action` from the event loop once the keyboard has left the selected row's editor, at once if it is not
+    /// there: a message shown while the editor is open would be answered by the key that leaves the cell.
+    void afterEditorLeft(std::function<void()> action);
+    /// Runs now what waits for the editor to be left, as when the dialog is accepted.
+    void runWhatWaitsForTheEditor();
 
     /// The column widths at which no label or value is cut off.
     int widestLabel() const;
     int widestValue() const;
 
 private:
+    struct eWaiting {
+        const wxPGProperty* row;
+        std::function<void()> action;
+    };
+
     bool DoOnValidationFailure(wxPGProperty* row, wxVariant& refused) override;
     void applyColours();
+    void OnCharHook(wxKeyEvent& event);
+    bool isEditing(const wxPGProperty* row) const;
+    void runIfEditorLeft();
 
     unsigned m_rowsAdded = 0;
     bool m_isReasonDue = false;
+    std::vector<eWaiting> m_waiting;
+    /// The row whose editor Enter has left, though the editor keeps the keyboard.
+    const wxPGProperty* m_leftByEnter = nullptr;
 };
 
 /// A drop-down row whose value is that of the chosen entry. It shows nothing for a value that no entry has.

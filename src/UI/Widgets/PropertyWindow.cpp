@@ -258,6 +258,7 @@ void ePropertyWindow::commitAndAccept()
 {
     m_refused = false;
     m_grid->CommitChangesFromEditor();
+    m_grid->runWhatWaitsForTheEditor();
     runRequestedPicker();
     if (!m_refused)
         OnOK();

@@ -252,6 +252,25 @@ TEST_F(ProjectLoader, WhatIsNotConvertedIsNamedByItsPathInTheTree)
     g_configTree.clear();
 }
 
+TEST_F(ProjectLoader, AValueThatIsNotConvertedIsLeftOutOfAnImportButNamedOnlyAsNotConverted)
+{
+    useShipped(map, 3016);
+    // The newer fuel trim of 0 lies beyond the older limits; the injector size is damaged in any firmware.
+    const wxXmlDocument newer = project(3073, variable("fuelTrim1", "0") + variable("injectorsSize", "abc"));
+    for (const eUnusedTables unused :
+         {eUnusedTables::TakeDefaults, eUnusedTables::ValuesAreLeftOut, eUnusedTables::AreLeftOut}) {
+        SCOPED_TRACE(static_cast<int>(unused));
+        const eProjectLoad load = applyProjectXML(map, newer, unused);
+        ASSERT_TRUE(load.status);
+        EXPECT_THAT(load.unusedVariables,
+                    ElementsAre(eUnusedValue{"fuelTrim1", "0"}, eUnusedValue{"injectorsSize", "abc"}));
+        EXPECT_THAT(load.damagedVariables, ElementsAre(eUnusedValue{"injectorsSize", "abc"}));
+        const std::string warning = load.warning.utf8_string();
+        EXPECT_THAT(warning.substr(warning.find("not converted")),
+                    HasSubstr(g_configTree.pathOf("fuelTrim1", &map).utf8_string()));
+    }
+}
+
 TEST_F(ProjectLoader, AUserFunctionThatCannotBeUsedIsSkippedAndNamedWhileTheRestLoads)
 {
     useShipped(map, 3073);

@@ -146,6 +146,16 @@ TEST_F(Passwords, ALockedEcuCanBeLogged)
     EXPECT_FALSE(canChoose(eCommandId::MakePermanent));
 }
 
+TEST_F(Passwords, EscapeOnTheLockedQuestionLeavesTheEcuAloneAndSaysHowToGoOn)
+{
+    user.willHandle([](wxDialog&) { press("Escape"); });
+    startLocked();
+    ASSERT_TRUE(userIsDone());
+    EXPECT_TRUE(waitUntil([] { return g_communication.status().state == eLinkState::Declined; }));
+    EXPECT_TRUE(statusText().Contains("Plug the ECU in again")) << statusText();
+    EXPECT_FALSE(prompts.exitCode.has_value());
+}
+
 TEST_F(Passwords, QuitEndsTheProgram)
 {
     willPress("Quit");

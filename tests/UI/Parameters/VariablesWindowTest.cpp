@@ -202,7 +202,11 @@ TEST_F(VariablesWindow, AConflictIsExplainedAndKeptAndColoursBothRows)
     open("Outputs|Fuel pump");
     expectErrorWindow("- Outputs/Coolant fan/Output");
     pick("Output", "Down");
-    ASSERT_TRUE(waitUntil([&] { return user.isDone() && isRed("Output"); }));
+    // The row's list is still open, and the message waits until the cell is left.
+    ASSERT_TRUE(waitUntil([&] { return isRed("Output"); }));
+    EXPECT_FALSE(user.isDone());
+    press("Return");
+    ASSERT_TRUE(waitUntil([&] { return user.isDone(); }));
     EXPECT_EQ(inEcu("fuelPumpOutput"), 2);
     EXPECT_EQ(fan.grid().GetPropertyTextColour(fanOutput), wxColour(255, 32, 32));
     select("Priming time");
