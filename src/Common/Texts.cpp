@@ -1,10 +1,12 @@
 #include "Common/Texts.h"
 
 #include "Common/MenuCatalog.h"
+#include "Platform/Wording.h"
 
 #include <wx/intl.h>
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -25,6 +27,40 @@ constexpr std::array<eTextRow, kTextCount> kTexts = [] {
 constexpr eTextRow kLanguageNames = {"English", "Polski", "Español", "Français", "Deutsch", "Italiano", "日本語"};
 
 int g_uiLanguage = kLanguageEnglish;
+
+eText textOf(ePlatformText text)
+{
+    switch (text) {
+    case ePlatformText::FileNotSaved:
+        return eText::PlatformFileNotSaved;
+    case ePlatformText::FileNotCreated:
+        return eText::PlatformFileNotCreated;
+    case ePlatformText::FileNotOpened:
+        return eText::PlatformFileNotOpened;
+    case ePlatformText::FileNotRead:
+        return eText::FileNotReadBecause;
+    case ePlatformText::FileNotKeptAside:
+        return eText::PlatformFileNotKeptAside;
+    case ePlatformText::NotARegularFile:
+        return eText::PlatformNotARegularFile;
+    case ePlatformText::FileEndedEarly:
+        return eText::PlatformFileEndedEarly;
+    case ePlatformText::FileTooBig:
+        return eText::PlatformFileTooBig;
+    case ePlatformText::FolderNotCreated:
+        return eText::PlatformFolderNotCreated;
+    case ePlatformText::ProgramNotStarted:
+        return eText::PlatformProgramNotStarted;
+    case ePlatformText::PreferencesNotSaved:
+        return eText::PlatformPreferencesNotSaved;
+    }
+    return eText::PlatformPreferencesNotSaved;
+}
+
+wxString platformText(ePlatformText text)
+{
+    return getText(textOf(text));
+}
 
 int knownLanguage(int language)
 {
@@ -63,6 +99,23 @@ void setUiLanguage(int language)
 {
     g_uiLanguage = knownLanguage(language);
     installMenuCatalog(g_uiLanguage);
+    setPlatformWording(&platformText);
+}
+
+int systemUiLanguage()
+{
+    static constexpr std::array<const char*, kLanguageCount> kCodes = {"en", "pl", "es", "fr", "de", "it", "ja"};
+    wxString code = wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage()).BeforeFirst('_');
+    // A locale that is named but not installed is unknown to the toolkit; its name still tells the language.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); code.empty() && value && *value)
+            code = wxString(value).BeforeFirst('_').BeforeFirst('.');
+    }
+    for (int language = 0; language < kLanguageCount; ++language) {
+        if (code == kCodes[language])
+            return language;
+    }
+    return kLanguageEnglish;
 }
 
 eLanguageGroup detectDefaultLanguage()

@@ -38,3 +38,5 @@ enum class eLanguageGroup { Polish, AmericanEnglish, OtherEnglish, Other };
 
 /// The group of the system's language, which is independent of the UI language.
 eLanguageGroup detectDefaultLanguage();
+/// The system's language where it is one of the UI languages, else English.
+int systemUiLanguage();

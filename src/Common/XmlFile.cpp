@@ -122,8 +122,8 @@ public:
             left -= static_cast<std::size_t>(length);
             if (XML_Parse(m_parser, text, length, left == 0) != XML_STATUS_OK) {
                 const wxString reason = wxString::FromUTF8(XML_ErrorString(XML_GetErrorCode(m_parser)));
-                return eStatus::failure(wxString::Format(wxGetTranslation("XML parsing error: '%s' at line %d"), reason,
-                                                         static_cast<int>(XML_GetCurrentLineNumber(m_parser))));
+                return eStatus::failure(
+                    formatText(eText::XmlParsingErrorAt, reason, static_cast<int>(XML_GetCurrentLineNumber(m_parser))));
             }
             text += length;
         } while (left > 0);
@@ -315,7 +315,7 @@ eStatus loadXml(wxXmlDocument& document, std::span<const std::uint8_t> bytes, in
     while (root && root->GetType() != wxXML_ELEMENT_NODE)
         root = root->GetNext();
     if (!root)
-        return eStatus::failure("XML parsing error: no element found");
+        return eStatus::failure(getText(eText::XmlNoElement));
     if (const std::optional<wxString> name = unwritableName(loaded.get()))
         return eStatus::failure(wxString::Format("The XML name '%s' cannot be written in UTF-8", *name));
 

@@ -2,6 +2,7 @@
 
 #include "Platform/FileDescriptor.h"
 #include "Platform/FileFaults.h"
+#include "Platform/Wording.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -29,14 +30,14 @@ constexpr mode_t kPermissionBits = 0777;
 constexpr int kMaxLinkHops = 40;
 constexpr std::size_t kWriteBufferSize = std::size_t{256} << 10;
 
-eStatus fileFailure(const wxString& path, const char* verb, const wxString& reason)
+eStatus fileFailure(const wxString& path, ePlatformText what, const wxString& reason)
 {
-    return eStatus::failure(wxString::Format("File '%s' could not be %s: %s.", path, verb, reason));
+    return eStatus::failure(formatPlatformText(what, path, reason));
 }
 
-eStatus fileFailure(const wxString& path, const char* verb, int error = errno)
+eStatus fileFailure(const wxString& path, ePlatformText what, int error = errno)
 {
-    return fileFailure(path, verb, wxSysErrorMsgStr(error));
+    return fileFailure(path, what, wxSysErrorMsgStr(error));
 }
 
 /// The file operations of a save, each of which a test can make fail. One that answers false leaves its reason in
@@ -271,16 +272,16 @@ eStatus safeReplace(const wxString& path, const std::function<eStatus(wxOutputSt
     struct stat old = {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT)
-        return fileFailure(path, "saved");
+        return fileFailure(path, ePlatformText::FileNotSaved);
     if (exists && !S_ISREG(old.st_mode))
-        return fileFailure(path, "saved", "it is not a regular file");
+        return fileFailure(path, ePlatformText::FileNotSaved, platformFormat(ePlatformText::NotARegularFile));
     if (exists && ::access(target.c_str(), W_OK) != 0)
-        return fileFailure(path, "saved");
+        return fileFailure(path, ePlatformText::FileNotSaved);
 
     removeStaleTemporaries(folder);
     eTemporaryFile temporary;
     if (!temporary.create(folder, exists ? old.st_mode & kPermissionBits : kNewFileMode))
-        return fileFailure(path, "created");
+        return fileFailure(path, ePlatformText::FileNotCreated);
     if (exists) {
         // Best effort: memory cards have neither groups nor permissions.
         std::ignore = ::fchown(temporary.file().get(), static_cast<uid_t>(-1), old.st_gid);
@@ -290,11 +291,11 @@ eStatus safeReplace(const wxString& path, const std::function<eStatus(wxOutputSt
     eDescriptorStream stream(temporary.file());
     eStatus written = write(stream);
     if (const int error = stream.flush(); error != 0)
-        return fileFailure(path, "saved", error);
+        return fileFailure(path, ePlatformText::FileNotSaved, error);
     if (!written)
         return written;
     if (!temporary.commit(target) || !syncFolder(folder))
-        return fileFailure(path, "saved");
+        return fileFailure(path, ePlatformText::FileNotSaved);
     return {};
 }
 
@@ -317,19 +318,21 @@ eStatus readFile(const wxString& path, std::vector<std::uint8_t>& bytes, std::si
     struct stat info = {};
     // Without O_NONBLOCK, opening a pipe would hang before it could be refused.
     if (!file.open(nativePath(path), O_RDONLY | O_NONBLOCK) || ::fstat(file.get(), &info) != 0)
-        return fileFailure(path, "opened");
+        return fileFailure(path, ePlatformText::FileNotOpened);
     if (!S_ISREG(info.st_mode))
-        return fileFailure(path, "opened", "it is not a regular file");
+        return fileFailure(path, ePlatformText::FileNotOpened, platformFormat(ePlatformText::NotARegularFile));
 
     const auto size = static_cast<std::size_t>(info.st_size);
     if (size > limit)
-        return fileFailure(path, "read", wxString::Format("it is too big (size: %zu, max: %zu)", size, limit));
+        return fileFailure(path, ePlatformText::FileNotRead,
+                           formatPlatformText(ePlatformText::FileTooBig, wxString::Format("%zu", size),
+                                              wxString::Format("%zu", limit)));
 
     std::vector<std::uint8_t> content(size);
     if (!file.read(content))
-        return fileFailure(path, "read");
+        return fileFailure(path, ePlatformText::FileNotRead);
     if (content.size() < size)
-        return fileFailure(path, "read", "it ended early");
+        return fileFailure(path, ePlatformText::FileNotRead, platformFormat(ePlatformText::FileEndedEarly));
     bytes = std::move(content);
     return {};
 }
@@ -338,9 +341,9 @@ eStatus appendToFile(const wxString& path, std::string_view bytes)
 {
     eDescriptor file;
     if (!file.open(nativePath(path), O_WRONLY | O_CREAT | O_APPEND))
-        return fileFailure(path, "opened");
+        return fileFailure(path, ePlatformText::FileNotOpened);
     if (!file.write(bytes) || !file.close())
-        return fileFailure(path, "saved");
+        return fileFailure(path, ePlatformText::FileNotSaved);
     return {};
 }
 
@@ -352,7 +355,7 @@ eStatus keepDamagedFile(const wxString& path, wxString* keptAs)
         aside = wxString::Format("%s.damaged-%d", path, number);
 
     if (injectFileFault(eFileOperation::Rename) || ::rename(nativePath(path).c_str(), nativePath(aside).c_str()) != 0)
-        return fileFailure(path, "kept aside");
+        return fileFailure(path, ePlatformText::FileNotKeptAside);
     if (keptAs)
         *keptAs = aside;
     return {};
@@ -368,7 +371,7 @@ eStatus createFolder(const wxString& path)
 
     if (error)
         return eStatus::failure(
-            wxString::Format("Folder '%s' could not be created: %s.", path, wxSysErrorMsgStr(error.value())));
+            formatPlatformText(ePlatformText::FolderNotCreated, path, wxSysErrorMsgStr(error.value())));
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Files.h"
 #include "Platform/UserFolders.h"
+#include "Platform/Wording.h"
 
 #include <wx/fileconf.h>
 #include <wx/filefn.h>
@@ -83,7 +84,8 @@ eStatus writePreferences(std::initializer_list<ePreference> values)
 
     return safeReplace(path, [&](wxOutputStream& stream) {
         const wxLogNull reportedByTheResult;
-        return config->Save(stream, wxConvUTF8) ? eStatus() : eStatus::failure("The preferences could not be saved.");
+        return config->Save(stream, wxConvUTF8) ? eStatus()
+                                                : eStatus::failure(platformFormat(ePlatformText::PreferencesNotSaved));
     });
 }
 

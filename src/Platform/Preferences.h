@@ -11,6 +11,8 @@
 /// The few values that are needed before "config.xml" can be found.
 namespace preferences {
 constexpr const char* kStartupDeviceType = "startupDeviceType";
+/// The language is kept with each model's settings; this one is for what is shown before a model is chosen.
+constexpr const char* kLastUiLanguage = "LastUiLanguage";
 constexpr const char* kDocumentsPath = "DocumentsPath";
 constexpr const char* kConfigLocation = "KeepConfigInDefalutDocumentDirectory";
 constexpr const char* kHelpAuthoringFolder = "HelpAuthoringFolder";

@@ -2,6 +2,7 @@
 
 #include "Platform/Files.h"
 #include "Platform/Paths.h"
+#include "Platform/Wording.h"
 
 #include <wx/log.h>
 
@@ -34,7 +35,7 @@ eStatus startProcess(const wxString& program, const std::vector<wxString>& argum
     posix_spawn_file_actions_destroy(&actions);
 
     if (error != 0)
-        return eStatus::failure(wxString::Format("'%s' could not be started: %s.", program, wxSysErrorMsgStr(error)));
+        return eStatus::failure(formatPlatformText(ePlatformText::ProgramNotStarted, program, wxSysErrorMsgStr(error)));
     return {};
 }
 

@@ -71,8 +71,8 @@ eStatus eDefinitionReader::read(const wxXmlNode& root, int version)
         return m_status;
     assignOffsets(m_definition);
     if (m_definition.variablesUsedSize > m_definition.variableSize) {
-        refuse(wxString::Format("The variables need %d bytes, but the firmware has %d.", m_definition.variablesUsedSize,
-                                m_definition.variableSize));
+        refuse(
+            formatText(eText::DefinitionVariablesTooLarge, m_definition.variablesUsedSize, m_definition.variableSize));
     }
     return m_status;
 }
@@ -95,7 +95,7 @@ void eDefinitionReader::readStructure(const wxXmlNode* element)
     for (const wxXmlNode* child : xmlChildren(element)) {
         structure.size += structure.members.emplace_back(readEntry(child)).byteRange().size;
         if (structure.size > kVariablesImageSize)
-            return refuse("The structure \"" + structure.name + "\" is larger than the ECU's memory.");
+            return refuse(formatText(eText::DefinitionStructureTooLarge, structure.name));
     }
     m_definition.structures.push_back(std::move(structure));
 }
@@ -222,7 +222,7 @@ eMemoryMapTblEntry eDefinitionReader::readTable(const wxXmlNode* element)
         table.defaultHex = getXmlAttribute(element, "default", "0");
 
     if (table.width < 1 || table.height < 1 || std::int64_t{table.width} * table.height > kTablesImageSize)
-        refuse(wxString::Format("The table \"%s\" cannot have %d x %d cells.", table.name, table.width, table.height));
+        refuse(formatText(eText::DefinitionTableSize, table.name, table.width, table.height));
     else if (table.storageKind == eStorageKind::U12 && table.width % 2 != 0)
         refuse("The table \"" + table.name + "\" has 12-bit cells, so its width must be even.");
     return table;
@@ -241,8 +241,7 @@ void eDefinitionReader::checkSizes()
     for (const eMemoryMapTblEntry& table : m_definition.tables) {
         used += table.getSizeBytes();
         if (used > std::min(m_definition.tablesSize, kTablesImageSize)) {
-            return refuse(wxString::Format("The table \"%s\" ends at byte %d, but the firmware has %d.", table.name,
-                                           used, m_definition.tablesSize));
+            return refuse(formatText(eText::DefinitionTableEnds, table.name, used, m_definition.tablesSize));
         }
     }
 }

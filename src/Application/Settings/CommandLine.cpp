@@ -1,5 +1,6 @@
 #include "Application/Settings/CommandLine.h"
 
+#include "Common/Texts.h"
 #include "Platform/Preferences.h"
 
 namespace {
@@ -73,6 +74,19 @@ std::optional<eDeviceModel> preferredStartupModel()
     if (stored != eDeviceModel::Glorn && stored != eDeviceModel::Fernlow)
         return {};
     return stored;
+}
+
+int startupLanguage()
+{
+    const std::optional<int> last = readIntPreference(preferences::kLastUiLanguage);
+    return last && *last >= 0 && *last < kLanguageCount ? *last : systemUiLanguage();
+}
+
+void rememberUiLanguage(int language)
+{
+    // Only a change is written, so that an unwritable preferences file costs nothing at each start.
+    if (readIntPreference(preferences::kLastUiLanguage) != language)
+        static_cast<void>(writePreference(preferences::kLastUiLanguage, language));
 }
 
 wxString modelName(eDeviceModel model)

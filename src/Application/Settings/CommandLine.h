@@ -30,5 +30,10 @@ std::vector<wxString> unreadableArguments(int count, const char* const* argument
 /// The model with which the user has chosen always to start.
 std::optional<eDeviceModel> preferredStartupModel();
 
+/// The language for the model chooser: the one last used with any model, else the system's where it has one.
+int startupLanguage();
+/// Called with the language each start settles on.
+void rememberUiLanguage(int language);
+
 /// "QYX GLORN" or "QYX FERNLOW".
 wxString modelName(eDeviceModel model);

@@ -3,6 +3,7 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Tables/Table3DCfg.h"
+#include "Common/Texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,7 @@ wxString cellReadout(const eTable3DCfg& view, eCell cell)
 {
     // As in the grid: a cell without a result has no value to tell.
     return view.isDimmed(cell.column, cell.row)
-               ? wxString("No result")
+               ? getText(eText::NoResult)
                : "Value: " + view.formatCellValue(view.cellValue(cell.column, cell.row, true));
 }
 

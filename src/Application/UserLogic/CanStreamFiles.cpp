@@ -105,19 +105,19 @@ eStatus loadCanStream(eMemoryMap& map, const wxXmlDocument& document, bool& wasC
         return eStatus::failure(getText(eText::UnknownFileVersion));
     // A later layout of the block would reach the ECU as if it were this one.
     if (*version >= kFirstVersionAfterOurs)
-        return eStatus::failure(getText(eText::UnknownFileVersion) +
-                                wxString::Format("The file has version %s; this program reads up to version %s.",
-                                                 getXmlAttribute(document.GetRoot(), "version"), kWrittenVersion));
+        return eStatus::failure(
+            getText(eText::UnknownFileVersion) +
+            formatText(eText::CanStreamVersionBeyond, getXmlAttribute(document.GetRoot(), "version"), kWrittenVersion));
     if (userCanBlock(map).empty())
         return eStatus::failure(getText(eText::CanStreamNeedsNewerFirmware));
     if (!holdsWholeTable(document.GetRoot(), map.findTable(tables::userCANStream)->name))
-        return refusal("The file holds no complete CAN stream.");
+        return refusal(getText(eText::CanStreamIncomplete));
 
     eMemoryMap scratch(map);
     loadTablesXML(scratch, document, false);
     eUserCanStream stream(userCanBlock(scratch));
     if (!stream.isWellFormed())
-        return refusal("Its messages overlap, or exceed the limits of 8 messages and 32 items.");
+        return refusal(getText(eText::CanStreamOverlap));
     wasConverted = *version < kFirstVersionWithGuids;
     if (wasConverted) {
         std::vector<wxString> lost = convertV2Channels(stream);

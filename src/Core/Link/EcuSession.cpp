@@ -40,7 +40,7 @@ std::optional<eEcuVersionInfo> eEcuSession::takeGreeting()
     if (reply->result != eEcuResult::Done) {
         fail(reply->result == eEcuResult::Restarted
                  ? formatText(eText::EcuAnsweredRestarted, std::string(commandInfo(eEcuCommand::ReadVersion).text))
-                 : wxString("The ECU does not give its version."));
+                 : getText(eText::EcuGivesNoVersion));
         return std::nullopt;
     }
     std::optional<eEcuVersionInfo> version = eEcuVersionInfo::decode(reply->payload);

@@ -222,7 +222,11 @@ void eHelpEditor::insertImage()
 {
     const wxString folder = g_helpManager.imagesFolder();
     const std::optional<wxString> path =
-        userPrompts().askFile({eFileRequest::Purpose::Open, "Insert image", folder, {}, "PNG files (*.png)|*.png"});
+        userPrompts().askFile({eFileRequest::Purpose::Open,
+                               "Insert image",
+                               folder,
+                               {},
+                               formatText(eText::FilesOfKind, "PNG") + " (*.png)|*.png"});
     if (!path)
         return;
     if (const std::optional<wxString> markup = imageMarkup(*path, folder))

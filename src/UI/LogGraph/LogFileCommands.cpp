@@ -20,9 +20,12 @@
 
 namespace {
 
-constexpr const char* kOpenFilter = "V3 Log files (*.qyxglog3;*.gq3)|*.qyxglog3;*.gq3|"
-                                    "QYX Glorn V3 log files (*.qyxglog3)|*.qyxglog3|"
-                                    "QYX Glorn ZK1 V3 log files (*.gq3)|*.gq3";
+wxString openFilter()
+{
+    return formatText(eText::LogFilesOf, "V3") + " (*.qyxglog3;*.gq3)|*.qyxglog3;*.gq3|" +
+           formatText(eText::LogFilesOf, "QYX Glorn V3") + " (*.qyxglog3)|*.qyxglog3|" +
+           formatText(eText::LogFilesOf, "QYX Glorn ZK1 V3") + " (*.gq3)|*.gq3";
+}
 
 /// How many "Save log" commands wait for their saves, each in an event loop of its own.
 int g_shownSaves = 0;
@@ -92,13 +95,14 @@ bool chooseAndOpenLog(bool append)
                                 getText(append ? eText::AppendDataLog : eText::OpenDataLog),
                                 {},
                                 {},
-                                kOpenFilter});
+                                openFilter()});
     return path && openLogFileAside(*path, append).has_value();
 }
 
 bool saveLogAs()
 {
-    const wxString filter = wxString::Format("Data log files (*%s)|*%s", kLogFileExtension, kLogFileExtension);
+    const wxString filter =
+        getText(eText::DataLogFiles) + wxString::Format(" (*%s)|*%s", kLogFileExtension, kLogFileExtension);
     const std::optional<wxString> path = askFileToSave(getText(eText::SaveDataLog), filter);
     return path && saveLogTo(*path);
 }
@@ -167,7 +171,8 @@ void exportLogAsCsv(const ePageChannels& visibleChannels, int markerA, int marke
         markerA == markerB ? g_frameStore.size() : static_cast<std::size_t>(std::abs(markerB - markerA));
     const std::optional<eCsvSettings> settings = showCsvExportOptions(frames);
     const std::optional<wxString> path =
-        settings ? askFileToSave(getText(eText::ExportToCsv), "CSV files *.csv|*.csv") : std::nullopt;
+        settings ? askFileToSave(getText(eText::ExportToCsv), formatText(eText::FilesOfKind, "CSV") + " (*.csv)|*.csv")
+                 : std::nullopt;
     if (!settings || !path)
         return;
 

@@ -27,7 +27,7 @@ void generateWiringTable()
                                .title = "Generate wiring table",
                                .folder = ".",
                                .name = g_fernlowModel ? "qyx_fernlow_wiring.html" : "qyx_glorn_wiring.html",
-                               .filter = "HTML files (*.html)|*.html"});
+                               .filter = formatText(eText::FilesOfKind, "HTML") + " (*.html)|*.html"});
     if (!path)
         return;
     if (const eStatus status = buildWiringTable(*path, g_fernlowModel, g_memoryMap, g_configTree))

@@ -53,5 +53,5 @@ void eUserComment::limitAndCount()
         m_field->SetInsertionPoint(static_cast<long>(limited.caret));
     }
     m_previous = limited.text;
-    m_counter->SetLabel(wxString::Format("Your comment: (%zu/%zu)", m_previous.length(), kUserCommentLength));
+    m_counter->SetLabel(formatText(eText::UserCommentCounter, m_previous.length(), kUserCommentLength));
 }

@@ -2,6 +2,7 @@
 
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/Settings/DeviceManager.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "UI/Plots/DynoChart.h"
 #include "UI/Widgets/FileChooser.h"
@@ -69,7 +70,7 @@ void eDynoWindow::OnSavePicture()
 {
     const std::optional<wxString> path =
         askFileInWorkingFolder({eFileRequest::Purpose::Save, "Save dyno picture", g_deviceManager.getDeviceFolder(),
-                                defaultPictureName(), "PNG|*.png"});
+                                defaultPictureName(), formatText(eText::FilesOfKind, "PNG") + " (*.png)|*.png"});
     if (!path)
         return;
 

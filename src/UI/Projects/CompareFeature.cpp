@@ -19,10 +19,13 @@ namespace {
 /// By name, because a block does not outlive a change of definition behind a dialog.
 using ePreselection = std::optional<eDataSelection>;
 
-constexpr const char* kImportFilter =
-    "Supported project files (*.qyx3part;*.qyxg3part;*.qyx3;*.qyxg3)|*.qyx3part;*.qyxg3part;*.qyx3;*.qyxg3|"
-    "Partial project files (*.qyx3part;*.qyxg3part)|*.qyx3part;*.qyxg3part|"
-    "V3 project files (*.qyx3;*.qyxg3)|*.qyx3;*.qyxg3";
+wxString importFilter()
+{
+    return getText(eText::SupportedProjectFiles) +
+           " (*.qyx3part;*.qyxg3part;*.qyx3;*.qyxg3)|*.qyx3part;*.qyxg3part;*.qyx3;*.qyxg3|" +
+           getText(eText::PartialProjectFiles) + " (*.qyx3part;*.qyxg3part)|*.qyx3part;*.qyxg3part|" +
+           getText(eText::V3ProjectFiles) + " (*.qyx3;*.qyxg3)|*.qyx3;*.qyxg3";
+}
 
 ePreselection blockOf(const eChildFrame& window)
 {
@@ -47,10 +50,11 @@ void exportSelectedData(const ePreselection& preselection)
     if (!selection)
         return;
     const wxString extension = partialProjectExtension();
-    const auto path = userPrompts().askFile({.purpose = eFileRequest::Purpose::Save,
-                                             .title = getText(eText::ExportSelectedData),
-                                             .folder = projectFolder(),
-                                             .filter = "Partial project files (*" + extension + ")|*" + extension});
+    const auto path =
+        userPrompts().askFile({.purpose = eFileRequest::Purpose::Save,
+                               .title = getText(eText::ExportSelectedData),
+                               .folder = projectFolder(),
+                               .filter = getText(eText::PartialProjectFiles) + " (*" + extension + ")|*" + extension});
     if (!path)
         return;
     reportOutcome(savePartialProject(g_memoryMap, *path, *selection), getText(eText::SelectedDataExported));
@@ -82,7 +86,7 @@ eStatus importFile(const wxString& path, const ePreselection& preselection)
 void importSelectedData(const ePreselection& preselection)
 {
     const wxString title = getText(eText::ImportSelectedData);
-    const auto path = userPrompts().askFile({.title = title, .folder = projectFolder(), .filter = kImportFilter});
+    const auto path = userPrompts().askFile({.title = title, .folder = projectFolder(), .filter = importFilter()});
     if (!path)
         return;
     if (const eStatus status = importFile(*path, preselection); !status)

@@ -1,6 +1,7 @@
 #include "UI/Projects/ProjectCompare.h"
 
 #include "Application/WorkspaceEvents.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "UI/Widgets/FileChooser.h"
 #include "UI/Widgets/MenuActions.h"
@@ -28,7 +29,7 @@ wxString summaryOf(const wxString& path, const std::vector<eDifference>& rows)
         return "Open a project to compare with.";
     const auto takenOver = static_cast<std::size_t>(std::ranges::count(rows, true, &eDifference::isTakenOver));
     const std::size_t count = rows.size() - takenOver;
-    wxString text = count == 0 ? wxString("No differences in this view.")
+    wxString text = count == 0 ? getText(eText::NoDifferencesInView)
                                : wxString::Format(count == 1 ? "%zu difference" : "%zu differences", count);
     if (takenOver > 0)
         text << wxString::Format(", %zu taken over from the file", takenOver);
@@ -105,8 +106,9 @@ void eProjectCompare::openFile()
 {
     const wxWeakRef<wxWindow> self(this);
     const std::shared_ptr<eProjectComparison> comparison = m_comparison;
-    const std::optional<wxString> path = askFileInWorkingFolder(
-        {.title = getText(eText::OpenProject), .filter = "V3 project files (*.qyx3;*.qyxg3)|*.qyx3;*.qyxg3"});
+    const std::optional<wxString> path =
+        askFileInWorkingFolder({.title = getText(eText::OpenProject),
+                                .filter = getText(eText::V3ProjectFiles) + " (*.qyx3;*.qyxg3)|*.qyx3;*.qyxg3"});
     if (!path)
         return;
     if (!comparison->open(*path))

@@ -40,8 +40,9 @@ void runImport()
 {
     if (!confirm(eText::AskV2Import, eText::Information))
         return;
-    const auto path = userPrompts().askFile(
-        {.title = getText(eText::ImportProjectDialog), .folder = ".", .filter = "Project files (*.qyxg)|*.qyxg"});
+    const auto path = userPrompts().askFile({.title = getText(eText::ImportProjectDialog),
+                                             .folder = ".",
+                                             .filter = getText(eText::ProjectFiles) + " (*.qyxg)|*.qyxg"});
     if (!path || !settleUnsavedChanges() ||
         (g_communication.isConnected() && !confirm(eText::AskWriteProjectToEcu, eText::PleaseConfirm)))
         return;
@@ -98,7 +99,7 @@ void eProjectImporter::OnSaveImportLog(wxCommandEvent&)
 {
     const auto path = userPrompts().askFile({.purpose = eFileRequest::Purpose::Save,
                                              .title = getText(eText::SaveImportLog),
-                                             .filter = "Text file (*.txt)|*.txt"});
+                                             .filter = getText(eText::TextFiles) + " (*.txt)|*.txt"});
     if (!path)
         return;
     if (const eStatus status = safeReplace(*path, m_log.plainText().utf8_string()))

@@ -102,7 +102,7 @@ bool confirmOpening(const wxString& warning, int projectVersion, std::optional<i
 {
     if (warning.empty())
         return !ecu || confirmRisk(uploadQuestion(projectVersion, *ecu), getText(eText::PleaseConfirm));
-    const wxString question = ecu ? uploadQuestion(projectVersion, *ecu) : wxString("Open the project?");
+    const wxString question = ecu ? uploadQuestion(projectVersion, *ecu) : getText(eText::AskOpenProject);
     return userPrompts().showMessage({.text = warning + "\n\n" + question,
                                       .caption = getText(eText::Warning),
                                       .buttons = eButtons::YesNo,

@@ -44,7 +44,7 @@ bool saveOpenProjectAs(eProjectForm form)
                                .title = isPlain ? "Save Project as XML" : "Save Project",
                                .folder = projectFolder(),
                                .name = suggestedName(extension),
-                               .filter = "Project files (*" + extension + ")|*" + extension});
+                               .filter = getText(eText::ProjectFiles) + " (*" + extension + ")|*" + extension});
     // The name decides, as it will at every later save.
     return path && saveTo(*path, projectFormOf(*path));
 }

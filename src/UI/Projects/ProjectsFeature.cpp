@@ -18,7 +18,7 @@ void chooseProject()
         userPrompts().askFile({.title = getText(eText::OpenProject),
                                .folder = projectFolder(),
                                .name = {},
-                               .filter = "V3 project files (*.qyx3;*.qyxg3)|*.qyx3;*.qyxg3"});
+                               .filter = getText(eText::V3ProjectFiles) + " (*.qyx3;*.qyxg3)|*.qyx3;*.qyxg3"});
     if (path)
         openProjectFile(*path);
 }

@@ -3,6 +3,7 @@
 #include "Application/Scope/ScopeDocument.h"
 #include "Application/Scope/ScopeFile.h"
 #include "Application/Settings/KeyMap.h"
+#include "Common/Texts.h"
 #include "Core/Link/Communication.h"
 #include "Core/Link/Protocol.h"
 #include "Platform/Clock.h"
@@ -28,7 +29,8 @@ constexpr int kShiftArrowStep = 10;
 
 std::optional<wxString> askScopeFile(eFileRequest::Purpose purpose, const wxString& title, const wxString& name = {})
 {
-    const wxString filter = wxString::Format("Scope data files (*%s)|*%s", kScopeFileExtension, kScopeFileExtension);
+    const wxString filter =
+        getText(eText::ScopeDataFiles) + wxString::Format(" (*%s)|*%s", kScopeFileExtension, kScopeFileExtension);
     return askFileInWorkingFolder({purpose, title, {}, name, filter});
 }
 

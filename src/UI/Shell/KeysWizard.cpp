@@ -1,5 +1,6 @@
 #include "UI/Shell/KeysWizard.h"
 
+#include "Common/Texts.h"
 #include "UI/Widgets/IconRegistry.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Widgets/WindowHelpers.h"
@@ -120,7 +121,7 @@ void eKeysWizard::showBindings()
     long row = 0;
     for (const eKeyBinding& binding : m_keys.bindings()) {
         const bool waits = m_isListening && m_list->IsSelected(row);
-        m_list->SetItem(row++, kKeyColumn, waits ? wxString("Press a key...") : binding.key.toText());
+        m_list->SetItem(row++, kKeyColumn, waits ? getText(eText::PressAKey) : binding.key.toText());
     }
     m_explanation->SetLabelText(explanation());
 }

@@ -40,6 +40,7 @@ std::optional<eDeviceModel> chooseModel(const eCommandLine& commandLine)
         return preferred;
     // The user's theme is kept with the model's settings, so it is not known yet.
     applyTheme(g_darkMode);
+    setUiLanguage(startupLanguage());
     return StartupDialog().choose();
 }
 
@@ -49,6 +50,7 @@ void loadSettings(eDeviceModel model)
     g_appTitle = modelName(model) + " V3";
     g_appConfig.load();
     setUiLanguage(g_appConfig.getOption(eOption::UiLanguage));
+    rememberUiLanguage(getUiLanguage());
 }
 
 /// The files are read, on another thread, while the windows are built; the model's messages need the language. A

@@ -33,7 +33,7 @@ StartupDialog::StartupDialog() : wxDialog(nullptr, wxID_ANY, "QYX V3")
     models->Add(first, wxSizerFlags().Expand());
     models->Add(createModelButton(eDeviceModel::Fernlow, "fernlow"), wxSizerFlags().Expand());
 
-    m_remember = new wxCheckBox(this, wxID_ANY, "&Always start with this model");
+    m_remember = new wxCheckBox(this, wxID_ANY, getText(eText::AlwaysStartWithModel));
     auto* footer = new wxBoxSizer(wxHORIZONTAL);
     footer->Add(m_remember, wxSizerFlags(1).CentreVertical().Border(wxRIGHT, scaled(kGap)));
     footer->Add(new wxButton(this, wxID_CANCEL, getText(eText::Cancel)));
@@ -51,7 +51,7 @@ wxSizer* StartupDialog::createHeading()
 {
     auto* title = new wxStaticText(this, wxID_ANY, "QYX V3");
     title->SetFont(themeFont(eFontRole::Heading));
-    auto* question = new wxStaticText(this, wxID_ANY, "Which ECU do you want to work with?");
+    auto* question = new wxStaticText(this, wxID_ANY, getText(eText::AskWhichEcu));
     question->SetForegroundColour(themeColour(eTone::TextMuted));
 
     auto* lines = new wxBoxSizer(wxVERTICAL);

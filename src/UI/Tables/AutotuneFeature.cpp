@@ -34,8 +34,7 @@ bool findAutotuneBlock(eWindowRequest& request)
     const eTreeNode* node = g_configTree.findNode(kAutotuneItem, kAutotuneBlock, false);
     request.block = node ? node->asBlock() : nullptr;
     if (!request.block)
-        explainWindowRefusal(
-            wxString::Format("Autotune cannot be opened: this firmware has no \"%s\".", kAutotuneBlock));
+        explainWindowRefusal(formatText(eText::AutotuneNeedsBlock, kAutotuneBlock));
     return request.block && checkTableExists(*request.block);
 }
 

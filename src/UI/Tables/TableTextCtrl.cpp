@@ -1,5 +1,6 @@
 #include "UI/Tables/TableTextCtrl.h"
 
+#include "Common/Texts.h"
 #include "UI/Native/NativeControls.h"
 #include "UI/Widgets/Theme.h"
 
@@ -97,7 +98,7 @@ void eTableTextCtrl::refuse()
 {
     m_isRefused = true;
     SetForegroundColour(themeColour(eTone::Danger));
-    SetToolTip("Type a number, with an operator before or after it to change the value: * / + - %");
+    SetToolTip(getText(eText::TableEntryHint));
     // Not selected, so that the marking shows; the user corrects the text where it stands.
     SetInsertionPointEnd();
     wxBell();

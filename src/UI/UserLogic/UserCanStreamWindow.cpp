@@ -25,7 +25,10 @@
 
 namespace {
 
-constexpr const char* kStreamFilter = "CAN Stream files (*.canstr)|*.canstr";
+wxString streamFilter()
+{
+    return formatText(eText::FilesOfKind, "CAN Stream") + " (*.canstr)|*.canstr";
+}
 
 class eSummaryList : public eReportList {
 public:
@@ -288,13 +291,13 @@ void eUserCanStreamWindow::removeChannel()
 
 void eUserCanStreamWindow::saveStream()
 {
-    if (const auto path = askFile(eFileRequest::Purpose::Save, getText(eText::SaveUserCanStream), kStreamFilter))
+    if (const auto path = askFile(eFileRequest::Purpose::Save, getText(eText::SaveUserCanStream), streamFilter()))
         reportFailure(saveCanStream(g_memoryMap, *path));
 }
 
 void eUserCanStreamWindow::openStream()
 {
-    const auto path = askFile(eFileRequest::Purpose::Open, getText(eText::OpenUserCanStream), kStreamFilter);
+    const auto path = askFile(eFileRequest::Purpose::Open, getText(eText::OpenUserCanStream), streamFilter());
     if (!path)
         return;
     wxXmlDocument document;
@@ -321,8 +324,8 @@ void eUserCanStreamWindow::openStream()
 void eUserCanStreamWindow::exportMessage()
 {
     const wxString name = wxString::Format("x_%X", currentMessage().identifier);
-    if (const auto path =
-            askFile(eFileRequest::Purpose::Save, getText(eText::ExportAsCanx), "CANX files (*.canx)|*.canx", name))
+    if (const auto path = askFile(eFileRequest::Purpose::Save, getText(eText::ExportAsCanx),
+                                  formatText(eText::FilesOfKind, "CANX") + " (*.canx)|*.canx", name))
         reportFailure(exportCanx(m_stream, m_currentMessage, *path));
 }
 

@@ -126,8 +126,8 @@ void eUserFunctionsWindow::refreshOperatorList()
         rows.push_back({{line.text}, themeColour(isHeading ? eTone::SurfaceAlt : eTone::Surface)});
     }
     m_list->show({{"Function", 100}}, std::move(rows));
-    SetTitle(wxString::Format("User function, free operators %d/%d", g_userFunctions.countFreeOperators(),
-                              eUserFunctions::kPoolSize));
+    SetTitle(
+        formatText(eText::UserFunctionsFreeOperators, g_userFunctions.countFreeOperators(), eUserFunctions::kPoolSize));
 }
 
 void eUserFunctionsWindow::moveOperator(int index, int groups)

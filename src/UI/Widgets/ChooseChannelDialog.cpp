@@ -104,7 +104,7 @@ void eChooseChannelDialog::fillList()
     m_list->SetItemCount(std::ssize(m_listed));
     m_list->Refresh();
     selectRow(filtered.bestMatch);
-    SetTitle(wxString::Format("Select Channel [%zu of %zu]", m_listed.size(), m_channels.size()));
+    SetTitle(formatText(eText::SelectChannelCounted, m_listed.size(), m_channels.size()));
 }
 
 void eChooseChannelDialog::selectRow(long row)

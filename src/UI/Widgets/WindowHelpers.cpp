@@ -203,7 +203,7 @@ void exportWindowToPng(wxWindow& window)
         .title = getText(eText::ExportWindowToPng),
         .folder = ".",
         .name = now.Format("%Y%m%d_%H%M"),
-        .filter = "PNG files *.png|*.png",
+        .filter = formatText(eText::FilesOfKind, "PNG") + " (*.png)|*.png",
     });
     if (!path)
         return;
