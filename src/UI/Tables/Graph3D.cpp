@@ -9,6 +9,8 @@
 
 #include <wx/dcclient.h>
 
+#include <array>
+
 namespace {
 
 constexpr int kDepthBits = 16;
@@ -88,6 +90,9 @@ void eGraph3D::OnPaint(wxPaintEvent& /*event*/)
         return;
 
     m_painted = lookNow();
+    eSurfaceLook still = *m_painted;
+    still.livePoint.reset();
+    still.fromLog = false;
     const eSurfaceScene scene{.view = m_grid.getCfg(),
                               .surface = m_surface,
                               .camera = m_camera,
@@ -96,7 +101,22 @@ void eGraph3D::OnPaint(wxPaintEvent& /*event*/)
                               .size = GetClientSize(),
                               .scale = static_cast<float>(GetContentScaleFactor()),
                               .hasFocus = HasFocus()};
-    scene.draw(context);
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    const auto pixelCount = static_cast<std::size_t>(viewport[2]) * static_cast<std::size_t>(viewport[3]) * 4;
+    if (still == m_still && m_stillPixels.size() == pixelCount) {
+        scene.drawOver(m_stillPixels);
+    } else {
+        scene.drawStill(context);
+        if (still == m_still) {
+            m_stillPixels.resize(pixelCount);
+            glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, m_stillPixels.data());
+        } else {
+            m_stillPixels.clear();
+        }
+        m_still = std::move(still);
+        scene.drawMoving();
+    }
     SwapBuffers();
     if (m_lastPaint == eTimePoint{})
         checkGLError();

@@ -7,7 +7,9 @@
 
 #include <wx/glcanvas.h>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class eTable3D;
 
@@ -38,4 +40,9 @@ private:
     std::optional<wxPoint> m_pointer;
     eTimePoint m_lastPaint;
     std::optional<eSurfaceLook> m_painted;
+    /// The last paint's look but for the live point, which moves at every frame of a drive while the rest stays.
+    std::optional<eSurfaceLook> m_still;
+    /// What the scene's still part drew for `m_still`, kept once two paints running had it: the surface is drawn
+    /// once, not at every move of the point. Empty while it changes, as when the box is turned.
+    std::vector<std::uint8_t> m_stillPixels;
 };
