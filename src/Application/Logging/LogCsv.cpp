@@ -155,35 +155,12 @@ eStatus exportLogCsv(const wxString& path, const eFrameStore& store, const eLogM
 }
 
 eLogCsvExport::eLogCsvExport(const wxString& path, eFrameStore snapshot, const eLogMap& map, const eCsvExport& options)
-    : m_path(path), m_frames(std::move(snapshot)), m_map(map)
+    : eFileJobOf(path)
 {
-    // Its own copy: a wxString caches its conversions, so two threads must not read one.
-    m_thread = std::thread([this, copy = wxString(path.wc_str()), options] { run(copy, options); });
-}
-
-eLogCsvExport::~eLogCsvExport()
-{
-    cancel();
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
-const eStatus& eLogCsvExport::result()
-{
-    if (m_thread.joinable())
-        m_thread.join();
-    return m_result;
-}
-
-void eLogCsvExport::run(const wxString& path, const eCsvExport& options)
-{
-    eStatus status = exportLogCsv(path, m_frames, m_map, options, [this](double share) {
-        m_progress = share;
-        return !m_isCancelled;
+    startWith([this, frames = std::move(snapshot), map, options](const wxString& path) mutable {
+        eStatus status = exportLogCsv(path, frames, map, options, [this](double share) { return goOn(share); });
+        // Here, not on the GUI thread, which may hold the only other owner of hours of frames.
+        frames = eFrameStore();
+        return status;
     });
-    // Here, not on the GUI thread, which may hold the only other owner of hours of frames.
-    m_frames = eFrameStore();
-    m_result = std::move(status);
-    m_progress = 1;
-    m_isDone = true;
 }

@@ -11,41 +11,18 @@ namespace {
 constexpr double kEncodingShare = 0.95;
 } // namespace
 
-eLogSave::eLogSave(const wxString& path, eFrameStore snapshot)
-    : m_path(path), m_frames(std::move(snapshot)), m_frameCount(m_frames.size())
+eLogSave::eLogSave(const wxString& path, eFrameStore snapshot) : eFileJobOf(path), m_frameCount(snapshot.size())
 {
-    // Its own copy: a wxString caches its conversions, so two threads must not read one.
-    m_thread = std::thread([this, copy = wxString(path.wc_str())] { run(copy); });
-}
-
-eLogSave::~eLogSave()
-{
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
-const eStatus& eLogSave::result()
-{
-    if (m_thread.joinable())
-        m_thread.join();
-    return m_result;
-}
-
-void eLogSave::run(const wxString& path)
-{
-    eStatus status = safeReplace(path, [this](wxOutputStream& stream) {
-        const auto file = encodeLog(m_frames, [this](double share) {
-            m_progress = share * kEncodingShare;
-            return !m_isCancelled;
+    startWith([this, frames = std::move(snapshot)](const wxString& path) mutable {
+        eStatus status = safeReplace(path, [&](wxOutputStream& stream) {
+            const auto file = encodeLog(frames, [this](double share) { return goOn(share * kEncodingShare); });
+            if (!file)
+                return eStatus::failure(getText(eText::LogSaveCancelled));
+            stream.Write(file->data(), file->size());
+            return eStatus();
         });
-        if (!file)
-            return eStatus::failure(getText(eText::LogSaveCancelled));
-        stream.Write(file->data(), file->size());
-        return eStatus();
+        // Here, not on the GUI thread, which may hold the only other owner of hours of frames.
+        frames = eFrameStore();
+        return status;
     });
-    // Here, not on the GUI thread, which may hold the only other owner of hours of frames.
-    m_frames = eFrameStore();
-    m_result = std::move(status);
-    m_progress = 1;
-    m_isDone = true;
 }

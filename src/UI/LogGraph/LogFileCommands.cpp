@@ -1,5 +1,6 @@
 #include "UI/LogGraph/LogFileCommands.h"
 
+#include "Application/Logging/FileJob.h"
 #include "Application/Logging/LogCsv.h"
 #include "Application/Logging/LogLoading.h"
 #include "Application/Logging/LogRecorder.h"
@@ -38,8 +39,7 @@ std::optional<wxString> askFileToSave(const wxString& title, const wxString& fil
 
 /// Runs the windows while `job`, a load, a save or an export, goes on beside them, showing how far it has come; the
 /// user's Cancel cancels it. False when the program closes meanwhile: the caller must then leave the windows alone.
-template <class Job>
-bool waitShowingProgress(const wxString& title, Job& job)
+bool waitShowingProgress(const wxString& title, eFileJob& job)
 {
     const auto progress = userPrompts().startProgress(title, wxFileName(job.path()).GetFullName(), true);
     return runEventsWhile([&] {
