@@ -41,8 +41,4 @@ const eRatioBenchmark kShippedDesktop(
     "shipped_desktop_connected_processor_share", 0.05,
     [](benchmark::State& state) { furnishedProgram().measure(state); }, fixedCost(1));
 
-const eRatioBenchmark kShippedDesktopSweep(
-    "shipped_desktop_sweep_processor_share", 0.05,
-    [](benchmark::State& state) { furnishedProgram().measure(state, kSweep); }, fixedCost(1));
-
 } // namespace

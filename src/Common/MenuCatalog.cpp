@@ -45,6 +45,9 @@ constexpr auto kMessages = std::to_array<std::array<std::string_view, kLanguageC
      "Condizione di registrazione non soddisfatta", "ログ条件不成立"},
     {"Logging only", "Tylko logowanie", "Solo registro", "Enregistrement seul", "Nur Aufzeichnung",
      "Solo registrazione", "ログのみ"},
+    {"No new live data", "Brak nowych danych na żywo", "No hay datos en vivo nuevos",
+     "Pas de nouvelles données en direct", "Keine neuen Live-Daten", "Nessun nuovo dato in tempo reale",
+     "新しいライブデータなし"},
     {"Open all windows on desktop", "Otwórz wszystkie okna na pulpicie", "Abrir todas las ventanas en el escritorio",
      "Ouvrir toutes les fenêtres sur le bureau", "Alle Fenster auf dem Desktop öffnen",
      "Apri tutte le finestre sul desktop", "すべてのウィンドウをデスクトップに開く"},
@@ -53,9 +56,12 @@ constexpr auto kMessages = std::to_array<std::array<std::string_view, kLanguageC
      "Ricollega la ECU per connetterti", "接続するにはECUを差し直してください"},
     {"Save &project", "Zapisz &projekt", "Guardar &proyecto", "Enregistrer le &projet", "&Projekt speichern",
      "Salva &progetto", "プロジェクトを保存(&P)"},
+    {"Saving the log %d %%", "Zapisywanie logu %d %%", "Guardando el registro %d %%", "Enregistrement du journal %d %%",
+     "Log wird gespeichert %d %%", "Salvataggio del log %d %%", "ログを保存中 %d %%"},
     {"Search", "Szukaj", "Buscar", "Rechercher", "Suchen", "Cerca", "検索"},
     {"Show history lines", "Pokaż linie historii", "Mostrar líneas de historial", "Afficher les lignes d'historique",
      "Verlaufslinien anzeigen", "Mostra linee della cronologia", "履歴線を表示"},
+    {"old values", "stare wartości", "valores antiguos", "anciennes valeurs", "alte Werte", "valori vecchi", "古い値"},
 });
 static_assert(std::ranges::is_sorted(kMessages, {}, [](const auto& message) { return message[kLanguageEnglish]; }));
 

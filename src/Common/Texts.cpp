@@ -53,6 +53,14 @@ eText textOf(ePlatformText text)
         return eText::PlatformProgramNotStarted;
     case ePlatformText::PreferencesNotSaved:
         return eText::PlatformPreferencesNotSaved;
+    case ePlatformText::PortMissing:
+        return eText::PortMissing;
+    case ePlatformText::PortForbidden:
+        return eText::PortForbidden;
+    case ePlatformText::PortBusy:
+        return eText::PortBusy;
+    case ePlatformText::PortUnusable:
+        return eText::PortUnusable;
     }
     return eText::PlatformPreferencesNotSaved;
 }

@@ -10,7 +10,7 @@ enum class eText : unsigned {
 #undef QYX_TEXT
 };
 
-inline constexpr unsigned kTextCount = 872;
+inline constexpr unsigned kTextCount = 971;
 
 /// Language indexes are stored in "config.xml": English, Polish, Spanish, French, German, Italian, Japanese.
 inline constexpr int kLanguageCount = 7;

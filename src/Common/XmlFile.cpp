@@ -80,11 +80,11 @@ eStatus checkNesting(std::string_view text)
 
         const char kind = text[start + 1];
         if (kind == '!' && text[end] == '[') // entities could hide any depth, and any size
-            return eStatus::failure("XML with its own document type definition is not supported");
+            return eStatus::failure(getText(eText::XmlOwnDocumentType));
         if (kind == '/')
             --depth;
         else if (kind != '!' && text[end - 1] != '/' && ++depth > kMaxXmlDepth)
-            return eStatus::failure("XML elements are nested too deeply");
+            return eStatus::failure(getText(eText::XmlNestedTooDeeply));
     }
     return {};
 }
@@ -317,7 +317,7 @@ eStatus loadXml(wxXmlDocument& document, std::span<const std::uint8_t> bytes, in
     if (!root)
         return eStatus::failure(getText(eText::XmlNoElement));
     if (const std::optional<wxString> name = unwritableName(loaded.get()))
-        return eStatus::failure(wxString::Format("The XML name '%s' cannot be written in UTF-8", *name));
+        return eStatus::failure(formatText(eText::XmlNameNotUtf8, *name));
 
     // The document stays marked as UTF-8, so that it is saved as that whatever it was read from.
     document.SetDocumentNode(loaded.release());

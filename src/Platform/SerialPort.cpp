@@ -1,5 +1,7 @@
 #include "Platform/SerialPort.h"
 
+#include "Platform/Wording.h"
+
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -89,16 +91,13 @@ wxString describePortError(const wxString& path, ePortError error)
     case ePortError::None:
         break;
     case ePortError::Missing:
-        return wxString::Format("There is no port %s.", path);
+        return formatPlatformText(ePlatformText::PortMissing, path);
     case ePortError::Forbidden:
-        return wxString::Format("You have no permission to open the ECU's port %s.\n\n"
-                                "Run this in a terminal, then log out and in again:\n"
-                                "sudo usermod -aG %s $USER",
-                                path, accessGroupOf(path));
+        return formatPlatformText(ePlatformText::PortForbidden, path, accessGroupOf(path));
     case ePortError::Busy:
-        return wxString::Format("The ECU's port %s is in use by another program.", path);
+        return formatPlatformText(ePlatformText::PortBusy, path);
     case ePortError::Unusable:
-        return wxString::Format("%s cannot be used as a serial port.", path);
+        return formatPlatformText(ePlatformText::PortUnusable, path);
     }
     return {};
 }

@@ -31,6 +31,16 @@ const char* english(ePlatformText text)
         return "'%s' could not be started: %s.";
     case ePlatformText::PreferencesNotSaved:
         return "The preferences could not be saved.";
+    case ePlatformText::PortMissing:
+        return "There is no port %s.";
+    case ePlatformText::PortForbidden:
+        return "You have no permission to open the ECU's port %s.\n\n"
+               "Run this in a terminal, then log out and in again:\n"
+               "sudo usermod -aG %s $USER";
+    case ePlatformText::PortBusy:
+        return "The ECU's port %s is in use by another program.";
+    case ePlatformText::PortUnusable:
+        return "%s cannot be used as a serial port.";
     }
     return "";
 }

@@ -16,6 +16,10 @@ enum class ePlatformText {
     FolderNotCreated,
     ProgramNotStarted,
     PreferencesNotSaved,
+    PortMissing,
+    PortForbidden,
+    PortBusy,
+    PortUnusable,
 };
 
 /// Gives the printf format of a text in the user's language; it must keep the English placeholders.

@@ -2,6 +2,7 @@
 #include "Common/Texts.h"
 #include "Common/Xml.h"
 #include "Platform/Files.h"
+#include "Platform/SerialPort.h"
 #include "Platform/Wording.h"
 #include "support/TempHome.h"
 
@@ -59,6 +60,37 @@ TEST_F(PlatformWording, EnglishMatchesTheTable)
         EXPECT_EQ(platformFormat(text), getTextForLanguage(id, kLanguageEnglish));
 }
 
+// The reasons a port cannot be opened are told in a message box as they are.
+TEST_F(PlatformWording, PortFailuresSpeakTheUsersLanguage)
+{
+    const struct {
+        ePortError error;
+        const char* german;
+        const char* japanese;
+    } cases[] = {
+        {ePortError::Missing, "Die Schnittstelle /dev/ttyQ9 gibt es nicht.", "ポート/dev/ttyQ9がありません。"},
+        {ePortError::Busy, "Die Schnittstelle /dev/ttyQ9 des Steuergeräts wird von einem anderen Programm verwendet.",
+         "ECUのポート/dev/ttyQ9は別のプログラムが使用中です。"},
+        {ePortError::Unusable, "/dev/ttyQ9 kann nicht als serielle Schnittstelle verwendet werden.",
+         "/dev/ttyQ9はシリアルポートとして使用できません。"},
+    };
+    for (const auto& [error, german, japanese] : cases) {
+        setUiLanguage(kGerman);
+        EXPECT_EQ(describePortError("/dev/ttyQ9", error), wxString::FromUTF8(german));
+        setUiLanguage(kJapanese);
+        EXPECT_EQ(describePortError("/dev/ttyQ9", error), wxString::FromUTF8(japanese));
+    }
+    // The command to run stays as it is in every language.
+    setUiLanguage(kGerman);
+    const wxString forbidden = describePortError("/dev/ttyQ9", ePortError::Forbidden);
+    EXPECT_TRUE(forbidden.StartsWith(wxString::FromUTF8("Sie dürfen die Schnittstelle /dev/ttyQ9"))) << forbidden;
+    EXPECT_NE(forbidden.Find("\nsudo usermod -aG "), wxNOT_FOUND) << forbidden;
+    EXPECT_TRUE(forbidden.EndsWith(" $USER")) << forbidden;
+    setUiLanguage(kLanguageEnglish);
+    EXPECT_EQ(describePortError("/dev/ttyQ9", ePortError::Busy),
+              "The ECU's port /dev/ttyQ9 is in use by another program.");
+}
+
 TEST_F(PlatformWording, XmlErrorsSpeakTheUsersLanguage)
 {
     const std::string broken = "<a>\n<b></a>";
@@ -73,6 +105,20 @@ TEST_F(PlatformWording, XmlErrorsSpeakTheUsersLanguage)
     const eStatus japanese = loadXml(document, bytes);
     ASSERT_FALSE(japanese);
     EXPECT_TRUE(japanese.reason().StartsWith(wxString::FromUTF8("XML解析エラー: '"))) << japanese.reason();
+
+    // The checks made before the parser runs are worded too.
+    std::string deep;
+    for (int depth = 0; depth <= kMaxXmlDepth; ++depth)
+        deep += "<a>";
+    const std::string ownTypes = "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>";
+    const auto reasonFor = [&](const std::string& text) {
+        return loadXml(document, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}).reason();
+    };
+    setUiLanguage(kGerman);
+    EXPECT_EQ(reasonFor(deep), "XML-Elemente sind zu tief verschachtelt");
+    EXPECT_EQ(reasonFor(ownTypes), wxString::FromUTF8("XML mit eigener Dokumenttypdefinition wird nicht unterstützt"));
+    setUiLanguage(kJapanese);
+    EXPECT_EQ(reasonFor(deep), wxString::FromUTF8("XML要素の入れ子が深すぎます"));
 }
 
 } // namespace

@@ -61,3 +61,22 @@ TEST_F(Texts, TheToolkitsOwnMenuTextsFollowTheLanguage)
 }
 
 } // namespace
+
+TEST_F(Texts, TheStatusBarAndWindowMarksWithoutAnIdSpeakTheUsersLanguage)
+{
+    constexpr int kGerman = 4;
+    const struct {
+        const char* english;
+        const char* german;
+    } marks[] = {
+        {"No new live data", "Keine neuen Live-Daten"},
+        {"old values", "alte Werte"},
+        {"Saving the log %d %%", "Log wird gespeichert %d %%"},
+    };
+    setUiLanguage(kGerman);
+    for (const auto& [english, german] : marks)
+        EXPECT_EQ(wxGetTranslation(english), wxString::FromUTF8(german)) << english;
+    setUiLanguage(kLanguageEnglish);
+    for (const auto& [english, german] : marks)
+        EXPECT_EQ(wxGetTranslation(english), english);
+}

@@ -7,9 +7,11 @@
 #include "UI/Widgets/TabbedView.h"
 #include "UI/Widgets/Theme.h"
 #include "UI/Workspace/ChildrenManager.h"
+#include "UI/Workspace/Commands.h"
 #include "support/gui/AppFixture.h"
 
 #include <wx/listctrl.h>
+#include <wx/toolbar.h>
 
 namespace {
 
@@ -107,6 +109,26 @@ TEST_F(MainWindow, UndoAndRedoReachTheEcuAndTheList)
     clickTool(frame(), "Redo");
     EXPECT_EQ(cell(), 103);
     EXPECT_TRUE(ecuHoldsProject());
+}
+
+// The toolbar's states are not brought up to date at every idle moment, but none is left behind: an edit in a quiet
+// program shows on the toolbar within moments, and a menu opened at once shows it too.
+TEST_F(MainWindow, TheToolbarAndTheMenusFollowAnEdit)
+{
+    ASSERT_TRUE(start());
+    const wxToolBar& toolbar = find<wxToolBar>(frame());
+    runFor(std::chrono::milliseconds(300));
+    ASSERT_FALSE(toolbar.GetToolEnabled(commandWindowId(Undo)));
+    setCell(101);
+    EXPECT_TRUE(canChoose(Undo));
+    setCell(102);
+    runFor(std::chrono::milliseconds(300));
+    EXPECT_TRUE(toolbar.GetToolEnabled(commandWindowId(Undo)));
+    press("Ctrl+Z");
+    press("Ctrl+Z");
+    runFor(std::chrono::milliseconds(300));
+    EXPECT_FALSE(toolbar.GetToolEnabled(commandWindowId(Undo)));
+    EXPECT_TRUE(toolbar.GetToolEnabled(commandWindowId(Redo)));
 }
 
 TEST_F(MainWindow, APermanentChangeSurvivesAPowerCycleUntilTheDefaultsAreRestored)

@@ -291,3 +291,50 @@ TEST_F(PinChecks, AClashIsToldOnceTheCellIsLeftAndTheKeyThatLeftItDoesNotAnswer)
         EXPECT_TRUE(waitUntil([&] { return !isRed("Output"); }));
     }
 }
+
+TEST_F(PinChecks, AClashPickedByMouseAfterTabToTheTreeIsToldWhenTabLeavesTheCell)
+{
+    const eWindowManager manager;
+    startConnected();
+    open("Sensor and inputs|Temperature inputs");
+    pickFromList("Engine oil", "Analog input 1 (B31)");
+    press("Return");
+    ASSERT_TRUE(waitUntil([&] { return shown("Engine oil") == "Analog input 1 (B31)"; }));
+    open("Sensor and inputs|TPS");
+    bool wasRead = false;
+    // Tab takes the keyboard to the tree, and a click on the row's cell opens its list again: the list's pick must
+    // bring the keyboard back, or the Tab that leaves the cell goes to the tree and the clash is told too soon or
+    // never.
+    select("Check input");
+    press("Tab");
+    for (const wxString& entry : {wxString("None"), wxString("Analog input 1 (B31)")}) {
+        SCOPED_TRACE(entry.utf8_string());
+        const auto listShown = [&] {
+            auto* editor = dynamic_cast<wxComboCtrl*>(grid().GetEditorControl());
+            return editor && editor->IsPopupShown() ? dynamic_cast<wxVListBox*>(editor->GetPopupControl()->GetControl())
+                                                    : nullptr;
+        };
+        // The first click only selects the row when the window has rebuilt its rows meanwhile.
+        const wxPoint cell(grid().GetSplitterPosition() + 40, row("Check input").GetY() + grid().GetRowHeight() / 2);
+        for (int clicks = 0; clicks < 2 && !listShown(); ++clicks) {
+            click(grid(), cell);
+            (void)waitUntil([&] { return listShown() && listShown()->IsShownOnScreen(); }, std::chrono::seconds(1));
+        }
+        ASSERT_TRUE(listShown());
+        wxVListBox& list = *listShown();
+        const int index = row("Check input").GetChoices().Index(entry);
+        ASSERT_GE(index, 0);
+        click(list, list.GetItemRect(static_cast<std::size_t>(index)).GetPosition() + wxPoint(20, 4));
+        ASSERT_TRUE(waitUntil([&] { return shown("Check input") == entry; }));
+        if (entry != "None")
+            user.willHandle([&](wxDialog& dialog) {
+                EXPECT_THAT(find<wxTextCtrl>(dialog).GetValue().utf8_string(), HasSubstr("Engine oil"));
+                wasRead = true;
+                clickButton(dialog, "OK");
+            });
+        press("Tab");
+    }
+    EXPECT_TRUE(waitUntil([&] { return user.isDone() && !frontModalDialog(); }));
+    EXPECT_TRUE(wasRead) << "the clash was not told when Tab left the cell";
+    EXPECT_TRUE(waitUntil([&] { return isRed("Check input"); }));
+}

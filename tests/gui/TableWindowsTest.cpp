@@ -173,6 +173,35 @@ TEST_F(TableWindows, TheLiveMarkerMovesInGridCurveAndSurface)
     screenshot(frame(), "table-windows");
 }
 
+// In a drive only the live point moves: it goes over the surface's picture as kept from the last paints, and that
+// must look as a drawing of the whole scene does.
+TEST_F(TableWindows, TheLivePointOverTheKeptSurfaceLooksAsTheWholeScene)
+{
+    startConnected();
+    eChildTable3D& table = openVeTable();
+    eGraph3D& graph = *table.graph();
+    const auto runAt = [this](float rpm, float pressure) {
+        ecu()->hold(channels::RPM, rpm);
+        ecu()->hold(channels::MAP, pressure);
+        runFrames(3);
+    };
+    runAt(1500, 60);
+    // The second of two paints with the same scene keeps its picture.
+    graph.Refresh();
+    capture(graph);
+    graph.Refresh();
+    const wxImage before = capture(graph);
+
+    runAt(5000, 150);
+    const wxImage moved = capture(graph);
+    EXPECT_FALSE(samePicture(moved, before));
+    // A change of focus draws all of the scene again, with the focus frame and then without it.
+    graph.SetFocus();
+    capture(graph);
+    table.grid().SetFocus();
+    EXPECT_TRUE(samePicture(capture(graph), moved));
+}
+
 TEST_F(TableWindows, TheSurfaceStaysRightUnderAnotherWindow)
 {
     ASSERT_TRUE(start());

@@ -1,5 +1,7 @@
 // Label: wizards
 #include "Application/Parameters/MemoryMap.h"
+#include "Application/Settings/AppConfig.h"
+#include "Common/Texts.h"
 #include "support/gui/AppFixture.h"
 #include "support/gui/Layout.h"
 #include "support/gui/PropertyRows.h"
@@ -142,6 +144,37 @@ TEST_F(WizardsInTheTree, TypedThermistorPointsAreJudgedBeforeTheRangesAndARefusa
         openFromTree("CLT sensor wizard");
         ASSERT_TRUE(waitUntil([&] { return user.isDone() && !frontModalDialog(); }));
     }
+}
+
+TEST_F(WizardsInTheTree, AThermistorRefusalSpeaksTheUsersLanguageThroughout)
+{
+    constexpr int kGerman = 4;
+    g_appConfig.setOption(eOption::UiLanguage, kGerman);
+    startConnected();
+    const auto german = [](eText id) { return getTextForLanguage(id, kGerman); };
+    user.willHandle([&](wxDialog& dialog) {
+        // The resistance rises with the temperature.
+        const std::array<const char*, 3> temperatures{"-10", "40", "110"};
+        const std::array<const char*, 3> resistances{"156", "1584", "17685"};
+        for (int k = 0; k < 3; ++k) {
+            typeIntoRow(dialog, wxString::Format(L"Temperature point %d [\u00B0C]", k), temperatures[k]);
+            typeIntoRow(dialog, wxString::Format("Sensor R %d [Ohm]", k), resistances[k]);
+        }
+        user.willHandle([&](wxDialog& error) {
+            const wxString told = find<wxTextCtrl>(error).GetValue();
+            const wxString reason = wxString::Format(german(eText::NtcResistanceMustFall),
+                                                     wxString::Format(german(eText::NtcPointDescribed), 1, 1584, 40),
+                                                     wxString::Format(german(eText::NtcPointDescribed), 0, 156, -10));
+            EXPECT_EQ(told, wxString::Format(german(eText::NtcOnlyPoints), reason));
+            EXPECT_EQ(error.GetTitle(), german(eText::Error));
+            EXPECT_NE(error.GetTitle(), "Error!");
+            clickButton(error, "OK");
+        });
+        clickButton(dialog, "OK");
+        clickButton(dialog, german(eText::Cancel));
+    });
+    openFromTree("CLT sensor wizard");
+    ASSERT_TRUE(waitUntil([&] { return user.isDone() && !frontModalDialog(); }));
 }
 
 TEST_F(WizardsInTheTree, Trigger)

@@ -228,9 +228,9 @@ inline double bareDesktopShare()
     return static_cast<double>(bare) / (width * height);
 }
 
-/// The log graph draws 0.75 pixels a frame at its first zoom, 25 frames a second: in this time it fills 750 pixels,
-/// more than its shipped window is wide on this screen, and scrolls from then on.
-inline constexpr auto kGraphFilled = 40s;
+/// The log graph draws 0.75 pixels a frame at its first zoom, 25 frames a second: in this time it fills 940 pixels,
+/// more than its shipped window is wide on a tuner's screen, and scrolls from then on.
+inline constexpr auto kGraphFilled = 50s;
 
 /// The program with the shipped desktops, and `extraWindows` on them, once it has run long enough for its log graph
 /// to scroll. There is one in each benchmark program, which all its benchmarks share: starting takes long.

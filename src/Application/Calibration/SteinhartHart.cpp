@@ -93,7 +93,7 @@ double eSteinhartHart::temperatureOf(double resistance) const
 
 wxString eSteinhartHart::toString() const
 {
-    return wxString::Format(L"Calculated Steinhart\u2013Hart coefficients:\n\ta=%.2e,\n\tb=%.2e,\n\tc=%.2e", a, b, c);
+    return formatText(eText::SteinhartHartCoefficients, a, b, c);
 }
 
 eSteinhartHart calcSteinhartHart(const eNtcPoints& points)

@@ -3,6 +3,7 @@
 #include "Application/Checks/PinConflicts.h"
 #include "Application/Definitions/Names.h"
 #include "Application/Parameters/MemoryMap.h"
+#include "Common/Texts.h"
 
 #include <algorithm>
 
@@ -13,8 +14,6 @@ using eProblem = std::optional<wxString>;
 constexpr int kCycleDegrees = 720;
 /// The axle speed source that is the second cam input.
 constexpr int kCam2Source = 4;
-constexpr const char* kNoTeethOrCylinders =
-    "The number of primary trigger teeth and cylinders must be greater than zero.\n";
 
 /// The teeth that a wheel of this trigger type lacks; 0 for the types whose gap is not checked.
 int missingTeethOf(int triggerType)
@@ -38,8 +37,7 @@ eProblem checkInjectionAngle(const eMemoryMap& map)
 {
     if (map.getVariableValue(vars::injAngleCtrl) <= 0 || map.getVariableValue(vars::fireInjectorTwicePerCycle) == 0)
         return {};
-    return "For Injection Timing Control using Start of Injection or End of Injection, the Squirt Twice Per Cycle "
-           "option must not be enabled.\nPlease disable this option.\n";
+    return getText(eText::ConfigInjectionTwicePerCycle);
 }
 
 eProblem checkTriggerAngle(const eMemoryMap& map)
@@ -48,9 +46,7 @@ eProblem checkTriggerAngle(const eMemoryMap& map)
     const int limit = kCycleDegrees / cylinders;
     if (map.getVariableValue(vars::triggerAngle) <= limit)
         return {};
-    return wxString::Format(
-        "The trigger angle value is too high. The maximum valid value for %d cylinders is %d degrees! \n\n", cylinders,
-        limit);
+    return formatText(eText::ConfigTriggerAngleTooHigh, cylinders, limit);
 }
 
 eProblem checkTriggerTeeth(const eMemoryMap& map)
@@ -58,13 +54,10 @@ eProblem checkTriggerTeeth(const eMemoryMap& map)
     const int teethPerCycle = 2 * map.getVariableValue(vars::numTeeth);
     const int cylinders = map.getVariableValue(vars::numCylinders);
     if (teethPerCycle <= 0 || cylinders <= 0)
-        return kNoTeethOrCylinders;
+        return getText(eText::ConfigNoTeethOrCylinders);
     if (kCycleDegrees % teethPerCycle == 0 && teethPerCycle % cylinders == 0)
         return {};
-    return "The declared number of primary trigger teeth is incorrect. Their number multiplied by 2 should be "
-           "divisible without remainder by the number of cylinders, and 360 should be divisible by the number of "
-           "teeth without remainder. Typical numbers of teeth are 60, 36, 24, 12, (number of cylinders), (number of "
-           "cylinders divided by 2).\n";
+    return getText(eText::ConfigTriggerTeethInvalid);
 }
 
 eProblem checkFirstTriggerTooth(const eMemoryMap& map)
@@ -72,13 +65,12 @@ eProblem checkFirstTriggerTooth(const eMemoryMap& map)
     const int teethPerCycle = 2 * map.getVariableValue(vars::numTeeth);
     const int cylinders = map.getVariableValue(vars::numCylinders);
     if (teethPerCycle <= 0 || cylinders <= 0)
-        return kNoTeethOrCylinders;
+        return getText(eText::ConfigNoTeethOrCylinders);
     const int gapStart = teethPerCycle - missingTeethOf(map.getVariableValue(vars::primTrigerType));
     for (int event = 0; event < cylinders; ++event) {
         const int tooth = map.getVariableValue(vars::firstTriggerTooth) + event * (teethPerCycle / cylinders);
         if (tooth >= gapStart && tooth < teethPerCycle)
-            return "The first trigger tooth value is invalid, as the ignition event would occur at the missing tooth "
-                   "gap. Please adjust the first trigger tooth value!\n\n";
+            return getText(eText::ConfigFirstToothInGap);
     }
     return {};
 }
@@ -89,9 +81,9 @@ eProblem checkCam2Inputs(const eMemoryMap& map)
         return {};
     wxString message;
     if (map.getVariableValue(vars::drivenAxleSource) == kCam2Source)
-        message += "CAM 2 input selected for driven axle speed and CAM 2 trigger! \n\n";
+        message += getText(eText::ConfigCam2DrivenAxle);
     if (map.getVariableValue(vars::nonDrivenAxleSource) == kCam2Source)
-        message += "CAM 2 input selected for non-driven axle speed and CAM 2 trigger! \n\n";
+        message += getText(eText::ConfigCam2NonDrivenAxle);
     return message.empty() ? eProblem() : message;
 }
 

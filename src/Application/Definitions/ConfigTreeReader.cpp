@@ -4,6 +4,7 @@
 #include "Application/Parameters/MemoryMap.h"
 #include "Common/AppIdentity.h"
 #include "Common/Text.h"
+#include "Common/Texts.h"
 #include "Common/Xml.h"
 
 #include <wx/log.h>
@@ -249,7 +250,7 @@ private:
     {
         const int code = positionOf(word, kConditionWords);
         if (code < 0 && !word.empty())
-            addError("Unknown condition " + word);
+            addError(eText::DefinitionUnknownCondition, word);
         return static_cast<eRuleCondition>(code);
     }
 
@@ -257,14 +258,15 @@ private:
     {
         const int code = positionOf(word, kActionWords);
         if (code < 0)
-            addError("Unknown action " + word);
+            addError(eText::DefinitionUnknownAction, word);
         return static_cast<eRuleAction>(code);
     }
 
     /// Names the block, so that the author finds the rule.
-    void addError(const wxString& text)
+    /// `text` names the word, then the branch that holds it.
+    void addError(eText text, const wxString& word)
     {
-        m_errors.push_back(text + " in \"" + joinStrings(m_labelStack, " > ") + '"');
+        m_errors.push_back(formatText(text, word, joinStrings(m_labelStack, " > ")));
     }
 
     eMemoryMap& m_model;

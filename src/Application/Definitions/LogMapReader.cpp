@@ -37,7 +37,7 @@ eAlarmCondition parseAlarmCondition(const wxString& word)
 eStatus readEncoding(const wxXmlNode& element, eLogMapEntry& channel)
 {
     if (!channel.setType(getXmlAttribute(&element, "type", "unknown type")))
-        return refuse(channel, " has an unknown type.");
+        return eStatus::failure(formatText(eText::LogChannelUnknownType, channel.name));
     channel.setStorage(getXmlAttribute(&element, "storage", "unknown storage"));
     const wxString unit = getXmlAttribute(&element, "unit");
     channel.setUnit(unit == "C" ? fromUtf8("°C") : unit);
@@ -45,12 +45,12 @@ eStatus readEncoding(const wxXmlNode& element, eLogMapEntry& channel)
 
     const float divider = readFloat(element, "divider", 1);
     if (!std::isnormal(divider))
-        return refuse(channel, " has a divider of 0.");
+        return eStatus::failure(formatText(eText::LogChannelDividerZero, channel.name));
     channel.divider = divider < 0 ? -1 / divider : divider;
 
     channel.elementCount = getXmlAttributeInt(&element, "logFreqMult", 1);
     if (channel.elementCount < 1 || channel.elementCount > kPayloadSize)
-        return refuse(channel, " has an invalid number of samples.");
+        return eStatus::failure(formatText(eText::LogChannelBadSampleCount, channel.name));
     return {};
 }
 
@@ -134,7 +134,7 @@ public:
             }
         }
         if (m_map.channelCount() < kMinChannelCount)
-            return eStatus::failure("The log map has fewer than two channels.");
+            return eStatus::failure(getText(eText::LogMapTooFewChannels));
         if (!m_describesFrame)
             return {};
 
@@ -243,17 +243,16 @@ private:
         for (eLogMapEntry& channel : m_map.channels) {
             // Without its size, every later channel would be read from the wrong bytes.
             if (channel.getStorageSize() <= 0)
-                return refuse(channel, " has an unknown storage.");
+                return eStatus::failure(formatText(eText::LogChannelUnknownStorage, channel.name));
             entries.push_back(&channel);
         }
         m_map.frameSize = packEntries(entries);
         if (m_map.frameSize > kPayloadSize) {
-            return eStatus::failure(wxString::Format("The log channels take %d bytes, but a frame holds %d.",
-                                                     m_map.frameSize, kPayloadSize));
+            return eStatus::failure(formatText(eText::LogChannelsExceedFrame, m_map.frameSize, kPayloadSize));
         }
         for (const eLogMapEntry& channel : m_map.channels) {
             if (channel.bitShift + channel.bitCount > 8 * channel.getStorageSize())
-                return refuse(channel, " has more bits than its storage.");
+                return eStatus::failure(formatText(eText::LogChannelBitsBeyondStorage, channel.name));
         }
         return {};
     }

@@ -36,7 +36,8 @@ eStatus copyFolder(const wxString& source, const wxString& target)
             return status;
     }
     const wxLogNull quiet;
-    return wxRenameFile(unfinished, target, false) ? eStatus() : eStatus::failure("Could not create " + target);
+    return wxRenameFile(unfinished, target, false) ? eStatus()
+                                                   : eStatus::failure(formatText(eText::HelpFileNotCreated, target));
 }
 
 eStatus copyShippedHelp(const wxString& root)

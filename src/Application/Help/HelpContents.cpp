@@ -4,6 +4,7 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Help/HelpManager.h"
 #include "Application/ProjectTree/TreeIndex.h"
+#include "Common/Texts.h"
 #include "Common/Xml.h"
 
 #include <wx/filefn.h>
@@ -63,7 +64,7 @@ eStatus readGeneralHelpContents(eHelpContents& contents)
 eStatus readGeneralHelpContents(eHelpContents& contents, const wxXmlDocument& toc, const wxXmlDocument& generalScope)
 {
     if (!getItemsNode(generalScope))
-        return eStatus::failure("Invalid XML structure in TOC or Help file.");
+        return eStatus::failure(getText(eText::HelpContentsInvalid));
     contents = readEntries(toc.GetRoot(), generalScope);
     return {};
 }

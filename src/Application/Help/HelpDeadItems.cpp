@@ -5,6 +5,7 @@
 #include "Application/Help/HelpGenerators.h"
 #include "Application/Help/HelpManager.h"
 #include "Application/Parameters/MemoryMap.h"
+#include "Common/Texts.h"
 #include "Common/Xml.h"
 
 #include <wx/dir.h>
@@ -98,7 +99,9 @@ eStatus removeDeadItem(const eDeadHelpItem& dead)
     const wxString path = g_helpManager.scopePath(dead.topic.scopeFile);
     if (dead.isWholeFile) {
         const wxLogNull quiet;
-        return !wxFileExists(path) || wxRemoveFile(path) ? eStatus() : eStatus::failure("Could not delete " + path);
+        return !wxFileExists(path) || wxRemoveFile(path)
+                   ? eStatus()
+                   : eStatus::failure(formatText(eText::HelpFileNotDeleted, path));
     }
     wxXmlDocument scope;
     if (eStatus loaded = loadXmlFile(scope, path); !loaded)

@@ -3,6 +3,7 @@
 #include "Application/Help/HelpGenerators.h"
 #include "Application/Help/HelpManager.h"
 #include "Application/Help/TrackdownDocument.h"
+#include "Common/Texts.h"
 #include "Common/Xml.h"
 
 namespace {
@@ -123,7 +124,7 @@ eStatus saveHelpDraft(const eHelpTopic& topic, const eHelpDraft& draft)
         return loaded;
     wxXmlNode* item = findHelpItem(scope, topic.item);
     if (!item)
-        return eStatus::failure(path + " has no item \"" + topic.item + "\".");
+        return eStatus::failure(formatText(eText::HelpItemMissing, path, topic.item));
 
     writeBody(item, draft.body);
     const std::vector<wxXmlNode*> rows = descriptionRows(item);

@@ -5,6 +5,7 @@
 #include "Application/Help/HelpEditing.h"
 #include "Application/Help/HelpManager.h"
 #include "Application/ProjectTree/TreeIndex.h"
+#include "Common/Texts.h"
 #include "Common/Xml.h"
 
 #include <wx/filefn.h>
@@ -141,7 +142,7 @@ eStatus eHelpOutline::save(int entry)
     if (item.topic.item.empty())
         return {};
     if (const eStatus saved = saveHelpDraft(item.topic, draft(entry)); !saved)
-        return eStatus::failure('"' + item.label + "\" was not saved. " + saved.reason());
+        return eStatus::failure(formatText(eText::HelpItemNotSaved, item.label, saved.reason()));
     item.edit.reset();
     item.mark = eHelpMark::Done;
     updateBranchMarks(branchOf(entry));

@@ -134,7 +134,7 @@ bool eMemoryMapEntry::setType(const wxString& text)
     const std::vector<wxString>& names = typeTexts();
     const auto known = std::ranges::find(names, text);
     if (known == names.end()) {
-        userPrompts().showErrorWindow("Unrecognized memory map entry type: " + text + " for entry name " + name, {});
+        userPrompts().showErrorWindow(formatText(eText::UnknownEntryType, text, name), {});
         userPrompts().exitProgram(kUnknownTypeExitCode);
         return false;
     }

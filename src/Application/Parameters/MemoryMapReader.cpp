@@ -165,18 +165,18 @@ eMemoryMapEntry eDefinitionReader::readEntry(const wxXmlNode* element)
     eMemoryMapEntry entry;
     entry.name = getXmlAttribute(element, "name", "undefined variable");
     if (!entry.setType(getXmlAttribute(element, "type", "value")))
-        refuse("\"" + entry.name + "\" has an unknown type.");
+        refuse(formatText(eText::DefinitionUnknownType, entry.name));
     const wxString storageText = getXmlAttribute(element, "storage", "unknown storage");
     readStorage(entry, storageText);
     // It would take no bytes, and every entry after it would lie at the address of another.
     if (entry.storageKind == eStorageKind::Unknown)
-        refuse("\"" + entry.name + "\" has an unknown storage \"" + storageText + "\".");
+        refuse(formatText(eText::DefinitionUnknownStorage, entry.name, storageText));
     const wxString unit = getXmlAttribute(element, "unit");
     entry.setUnit(unit == "C" ? wxString(L"°C") : unit);
 
     const auto divider = static_cast<float>(getXmlAttributeInt(element, "divider", 1));
     if (divider == 0)
-        refuse("\"" + entry.name + "\" has a divider of 0.");
+        refuse(formatText(eText::DefinitionDividerZero, entry.name));
     entry.divider = divider < 0 ? -1 / divider : divider;
 
     const eLimits limits = defaultLimits(storageText);
@@ -224,7 +224,7 @@ eMemoryMapTblEntry eDefinitionReader::readTable(const wxXmlNode* element)
     if (table.width < 1 || table.height < 1 || std::int64_t{table.width} * table.height > kTablesImageSize)
         refuse(formatText(eText::DefinitionTableSize, table.name, table.width, table.height));
     else if (table.storageKind == eStorageKind::U12 && table.width % 2 != 0)
-        refuse("The table \"" + table.name + "\" has 12-bit cells, so its width must be even.");
+        refuse(formatText(eText::DefinitionTwelveBitWidth, table.name));
     return table;
 }
 
@@ -232,7 +232,7 @@ void eDefinitionReader::checkSizes()
 {
     const auto checkSize = [this](const char* name, int size, int room) {
         if (size < 0 || size > room)
-            refuse(wxString::Format("\"%s\" is %d, but must lie between 0 and %d.", name, size, room));
+            refuse(formatText(eText::DefinitionSizeOutOfRange, name, size, room));
     };
     checkSize("variableSize", m_definition.variableSize, kVariablesImageSize);
     checkSize("tablesSize", m_definition.tablesSize, kTablesImageSize);

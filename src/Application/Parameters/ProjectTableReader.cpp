@@ -6,6 +6,7 @@
 #include "Application/Parameters/ProjectData.h"
 #include "Application/Parameters/ResampleGrid.h"
 #include "Common/Numbers.h"
+#include "Common/Texts.h"
 #include "Common/Xml.h"
 
 #include <algorithm>
@@ -192,6 +193,5 @@ void eProjectTableReader::thinOutAxis(std::string_view sourceName, std::string_v
 void eProjectTableReader::warnAbout(const wxString& tableName)
 {
     m_keptTables.push_back(tableName);
-    m_warnings.push_back("Cannot load table " + g_configTree.pathOf(tableName, &m_map) +
-                         " because of dimensions mismatch. Default values will be used \n");
+    m_warnings.push_back(formatText(eText::TableDimensionsMismatch, g_configTree.pathOf(tableName, &m_map)));
 }

@@ -4,6 +4,7 @@
 #include "Common/AppIdentity.h"
 #include "Common/Bytes.h"
 #include "Common/Text.h"
+#include "Common/Texts.h"
 #include "Platform/Files.h"
 #include "Platform/Paths.h"
 
@@ -22,7 +23,7 @@ wxString descriptionOf(wxFileName file)
 {
     file.SetExt("txt");
     if (!file.Exists())
-        return "No description file found.";
+        return getText(eText::BaseMapNoDescription);
     std::vector<std::uint8_t> bytes;
     if (!readFile(file.GetFullPath(), bytes, kMaxDescriptionSize) || bytes.empty())
         return {};

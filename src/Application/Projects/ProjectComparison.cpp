@@ -237,8 +237,8 @@ wxString describeDeviceDifferences(eMemoryMap& project, std::size_t named)
     if (rows.empty())
         return {};
 
-    wxString text = rows.size() == 1 ? wxString("1 value differs:")
-                                     : wxString::Format("%zu values differ, among them:", rows.size());
+    wxString text =
+        rows.size() == 1 ? getText(eText::OneValueDiffers) : formatText(eText::ValuesDifferAmongThem, rows.size());
     for (std::size_t row = 0; row < std::min(named, rows.size()); ++row)
         text << "\n    " << rows[row].label();
     if (rows.size() > named)

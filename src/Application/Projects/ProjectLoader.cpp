@@ -226,9 +226,8 @@ private:
         if (!m_skippedFunctions.warning.empty())
             paragraphs.push_back(m_skippedFunctions.warning);
         if (!m_unconverted.empty())
-            paragraphs.push_back(
-                "These values mean something else in FW " + firmwareVersionText(m_map.firmwareVersion) +
-                " and are not converted. Check them before starting the engine:\n" + joinStrings(m_unconverted, ", "));
+            paragraphs.push_back(formatText(eText::ValuesNotConverted, firmwareVersionText(m_map.firmwareVersion),
+                                            joinStrings(m_unconverted, ", ")));
         return joinStrings(paragraphs, "\n\n");
     }
 

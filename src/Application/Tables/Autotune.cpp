@@ -229,7 +229,7 @@ std::string_view autotuneLoadBins(const eMemoryMap& model)
 wxString autotuneSummary(const eAutotune& autotune)
 {
     if (!autotune.hasRun())
-        return "No results yet: record a drive or open a log, then choose Refresh autotune.";
+        return getText(eText::AutotuneNoResults);
     const eVerdictCounts& verdicts = autotune.verdicts();
     static constexpr auto kReasons =
         std::to_array<const char*>({"", "RPM or target", "MAP", "TPS", "settling", "overrun", "fuel cut", "spark cut",

@@ -57,5 +57,6 @@ eSurfaceLook surfaceLook(const eTable3DCfg& view, const eGraph3DSurface& surface
     frame.yTitle = view.yBins ? view.yBins->desc : wxString();
     frame.dark = g_darkMode;
     frame.colours = g_appConfig.getColourScheme();
+    frame.isCubic = g_appConfig.isEnabled(eOption::Cubic3dGraph);
     return frame;
 }

@@ -29,6 +29,7 @@ struct eSurfaceLook {
     wxString yTitle;
     bool dark = false;
     eColourScheme colours{};
+    bool isCubic = false;
 };
 
 /// The readout above a cell: its value, or that it has none, as the grid shows it.

@@ -229,7 +229,7 @@ void eThrottleAutotune::upload(std::uint32_t initMask)
     noteWhatTheEcuHears();
     m_edit.addInitMask(initMask);
     if (!m_edit.upload())
-        throw eAbort{"The ECU did not take a value. The calibration was stopped."};
+        fail(eText::ValueNotTakenCalibration);
 }
 
 void eThrottleAutotune::noteWhatTheEcuHears()

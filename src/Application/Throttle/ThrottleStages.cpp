@@ -273,7 +273,7 @@ bool eThrottleAutotune::tunePid()
     setVariable(vars::dbwOverridedTarget, 0);
     setVariable(vars::dbwPIDTuning, 0);
     if (m_tuSum == 0)
-        throw eAbort{"The throttle did not oscillate, so its PID gains could not be found."};
+        fail(eText::ThrottleDidNotOscillate);
 
     const double period = 2.0 * m_tuSum / m_tuSamples;
     const double amplitude = period / 4;

@@ -1,6 +1,7 @@
 #include "Application/UserLogic/UserFunctionRecords.h"
 #include "Application/UserLogic/UserFunctions.h"
 #include "Common/Text.h"
+#include "Common/Texts.h"
 #include "Common/Xml.h"
 
 #include <algorithm>
@@ -43,23 +44,20 @@ void saveOperator(wxXmlNode* list, int poolIndex, const eUserFunctionOperator& r
 /// What is skipped, for the warning.
 class eSkipped {
 public:
-    void function(int function, const wxString& name, const wxString& why)
+    void function(int function, const wxString& name, eText why)
     {
         m_functions.insert(function);
-        note("User function " + decimal(function + 1) + quoted(name) + " " + why);
+        note(formatText(why, function + 1, quoted(name)));
     }
 
-    void element(const wxString& kind, int id, const wxString& name)
-    {
-        note("The " + kind + " element with the id " + decimal(id) + quoted(name) + " belongs to no " + kind);
-    }
+    /// `orphan` names the kind of element.
+    void element(eText orphan, int id, const wxString& name) { note(formatText(orphan, id, quoted(name))); }
 
     eSkippedFunctions result() &&
     {
         if (m_lines.empty())
             return {};
-        return {std::move(m_functions),
-                "These user functions cannot be used and are left empty:\n" + joinStrings(m_lines, "\n")};
+        return {std::move(m_functions), getText(eText::UserFunctionsLeftEmpty) + "\n" + joinStrings(m_lines, "\n")};
     }
 
 private:
@@ -82,14 +80,14 @@ void loadFunction(std::span<std::uint8_t> block, const wxXmlNode* element, eSkip
     const int function = number("id");
     const wxString name = getXmlAttribute(element, "name");
     if (function < 0 || function >= eUserFunctions::kFunctionCount) {
-        skipped.element("function", function, name);
+        skipped.element(eText::UserFunctionElementOrphan, function, name);
         return;
     }
     const ePoolRun run{number("opStartIdx"), number("numOps")};
     writeStoredRun(block, function, run);
     if (readStoredRun(block, function) != run) {
         clearFunction(block, function);
-        skipped.function(function, name, "claims operators that the pool cannot hold");
+        skipped.function(function, name, eText::UserFunctionOverfull);
         return;
     }
     writeFunctionRecord(block, function,
@@ -105,7 +103,7 @@ void loadOperator(std::span<std::uint8_t> block, const wxXmlNode* element, eSkip
     const auto number = [element](const char* name) { return getXmlAttributeInt(element, name, 0); };
     const int poolIndex = number("id");
     if (poolIndex < 0 || poolIndex >= eUserFunctions::kPoolSize) {
-        skipped.element("operator", poolIndex, {});
+        skipped.element(eText::UserOperatorElementOrphan, poolIndex, {});
         return;
     }
     writeOperatorRecord(block, poolIndex,
@@ -130,7 +128,7 @@ void dropUnusableRuns(std::span<std::uint8_t> block, eSkipped& skipped)
         const wxString name = readFunctionRecord(block, function).name;
         clearFunction(block, function);
         dropped.push_back(run);
-        skipped.function(function, name, "claims operators beyond the end of the pool");
+        skipped.function(function, name, eText::UserFunctionBeyondPool);
     }
     std::array<bool, eUserFunctions::kPoolSize> claimed{};
     for (int function = 0; function < eUserFunctions::kFunctionCount; ++function) {

@@ -28,7 +28,7 @@ constexpr std::chrono::milliseconds kStaleAfter{1000};
 
 eStatus notWritable(bool isConnected)
 {
-    return eStatus::failure(isConnected ? "The ECU is connected for logging only." : getText(eText::NotConnected));
+    return eStatus::failure(getText(isConnected ? eText::ConnectedForLoggingOnly : eText::NotConnected));
 }
 } // namespace
 
@@ -348,7 +348,7 @@ void eCommunication::readScopeCapture()
     if (bytes && bytes->size() == kScopeCaptureSize)
         std::ranges::copy(*bytes, m_scopeCapture.emplace().begin());
     else
-        m_pendingError = "The scope capture could not be read from the ECU.";
+        m_pendingError = getText(eText::ScopeCaptureNotRead);
 }
 
 std::optional<eScopeCapture> eCommunication::takeScopeCapture()

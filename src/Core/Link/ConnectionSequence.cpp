@@ -260,7 +260,7 @@ eConnectionSequence::Outcome eConnectionSequence::bringInStep()
     if (read == eReadOutcome::Failed)
         return Interrupted;
     if (read == eReadOutcome::WrongSize)
-        return declineWith("The ECU's memory does not fit the definitions of its firmware. Nothing was sent to it.");
+        return declineWith(getText(eText::EcuMemoryMismatch));
 
     const eUserNames ecuNames = userNamesIn(m_eeprom, map.firmwareVersion);
     inheritDevicePassword(map);

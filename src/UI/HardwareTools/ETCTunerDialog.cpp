@@ -1,6 +1,7 @@
 #include "UI/HardwareTools/ETCTunerDialog.h"
 
 #include "Application/Parameters/MemoryMap.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "Common/Xml.h"
 #include "Core/Link/Communication.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int kLongestSilenceMs = 3000;
 constexpr const char* kRunningLabel = "Tuning in progress...";
-
-constexpr const char* kStillDriven =
-    "The ECU may still drive the throttle. Switch it off, or connect it again: it then "
-    "gets back what it held before START.";
 
 } // namespace
 
@@ -107,15 +104,16 @@ void eETCTunerDialog::OnExit()
     if (isRunning()) {
         m_run->abort({});
         if (handOverWhatIsOwed())
-            userPrompts().showMessage(
-                {.text = kStillDriven, .caption = getText(eText::Warning), .icon = eMessageIcon::Warning});
+            userPrompts().showMessage({.text = getText(eText::ThrottleMayStillBeDriven),
+                                       .caption = getText(eText::Warning),
+                                       .icon = eMessageIcon::Warning});
     }
     leave();
 }
 
 void eETCTunerDialog::OnFramesStopped()
 {
-    m_run->abort("The ECU has stopped sending live data. The calibration was stopped.");
+    m_run->abort(getText(eText::LiveDataStoppedCalibration));
     showRun();
 }
 
@@ -137,7 +135,7 @@ void eETCTunerDialog::showRun()
 
     wxString message = m_run->failure();
     if (handOverWhatIsOwed())
-        message << "\n\n" << kStillDriven;
+        message << "\n\n" << getText(eText::ThrottleMayStillBeDriven);
     // Not from within the link's pass over the live data.
     CallAfter([this, message] { abortTuning(message); });
 }

@@ -79,9 +79,7 @@ void eEcuProcedureWindow::showLink()
 {
     wxString note;
     if (!g_communication.isConnected()) {
-        note = g_communication.isStopOwed(m_procedure)
-                   ? "The link to the ECU is lost.\nThe ECU is sent the stop as it connects."
-                   : "The link to the ECU is lost.";
+        note = g_communication.isStopOwed(m_procedure) ? getText(eText::LinkLostStopOwed) : getText(eText::LinkLost);
     }
     if (note != m_linkNote->GetLabel())
         m_linkNote->SetLabel(note);

@@ -92,7 +92,7 @@ wxSizer* eHelpEditor::createToolbar(bool developerMode)
     tools->addTool({"Bold (Ctrl + B)", "bold", [this] { m_text->toggleMarker(kBold); }});
     tools->addTool({"Italic (Ctrl + I)", "italic", [this] { m_text->toggleMarker(kItalic); }});
     tools->addTool({"Insert link", "link", [this] { m_text->insertText("[Auto](help://scope ID/item ID)\n"); }});
-    tools->addTool({"Insert image", "image", [this] { insertImage(); }});
+    tools->addTool({getText(eText::HelpInsertImage), "image", [this] { insertImage(); }});
     tools->addTool({"Insert symbol", "omega", [this] { showSymbols(); }});
     const wxString summary = getText(eText::HelpMarkupSummary);
     tools->addTool({summary, "help", [summary] { userPrompts().showMessage({.text = summary}); }});
@@ -223,7 +223,7 @@ void eHelpEditor::insertImage()
     const wxString folder = g_helpManager.imagesFolder();
     const std::optional<wxString> path =
         userPrompts().askFile({eFileRequest::Purpose::Open,
-                               "Insert image",
+                               getText(eText::HelpInsertImage),
                                folder,
                                {},
                                formatText(eText::FilesOfKind, "PNG") + " (*.png)|*.png"});
@@ -232,7 +232,7 @@ void eHelpEditor::insertImage()
     if (const std::optional<wxString> markup = imageMarkup(*path, folder))
         m_text->insertText(*markup);
     else
-        showError("The help can only show images from its own folder. Copy the file into " + folder + " first.");
+        showError(formatText(eText::HelpImageOutsideFolder, folder));
 }
 
 void eHelpEditor::showSymbols()

@@ -15,8 +15,9 @@ struct eGraphPen {
 /// What a canvas wrote over an area's background, in device pixels, so that the next drawing can take just that away
 /// rather than fill all of the area again.
 struct eDrawnPixels {
-    /// Columns go in blocks of this many, one bit each.
-    static constexpr int kBlock = 32;
+    /// Columns go in blocks of this many, one bit each: a cache line of pixels, as a trace's steep run writes one
+    /// pixel of each row and taking away more than the line it wrote costs another.
+    static constexpr int kBlock = 16;
 
     /// By row of the surface, from the area's top, `words` a row: the blocks with a pixel written. Traces cross each
     /// row in a few places, and between those the background stays.

@@ -14,11 +14,6 @@ constexpr int kMargin = 10;
 constexpr int kGap = 5;
 const wxSize kListSize(310, 290);
 
-wxString inUiLanguage(const char* english, const char* polish)
-{
-    return wxString::FromUTF8(getUiLanguage() == kLanguagePolish ? polish : english);
-}
-
 std::vector<eUserLogPreset>& presets()
 {
     return g_appConfig.userLogPresets;
@@ -27,7 +22,7 @@ std::vector<eUserLogPreset>& presets()
 } // namespace
 
 eManagePresetsDialog::eManagePresetsDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, inUiLanguage("Manage Presets", "Zarządzaj presetami")),
+    : wxDialog(parent, wxID_ANY, getText(eText::ManagePresets)),
       m_list(new wxListBox(this, wxID_ANY, wxDefaultPosition, scaled(kListSize)))
 {
     auto* buttons = new wxBoxSizer(wxVERTICAL);
@@ -37,12 +32,12 @@ eManagePresetsDialog::eManagePresetsDialog(wxWindow* parent)
         buttons->Add(button, wxSizerFlags().Expand().Border(wxBOTTOM, scaled(kGap)));
         return button;
     };
-    add(inUiLanguage("&Rename", "&Nazwij"), [this] { OnRename(); });
-    m_moveUp = add(inUiLanguage("Move Up", "Do &góry"), [this] { moveSelection(-1); });
-    m_moveDown = add(inUiLanguage("Move Down", "W &dół"), [this] { moveSelection(1); });
+    add(getText(eText::PresetRename), [this] { OnRename(); });
+    m_moveUp = add(getText(eText::MoveUp), [this] { moveSelection(-1); });
+    m_moveDown = add(getText(eText::MoveDown), [this] { moveSelection(1); });
     buttons->AddStretchSpacer();
-    add(inUiLanguage("&Delete", "&Usuń"), [this] { OnDelete(); });
-    add(inUiLanguage("De&faults", "Do&myślne"), [this] { OnDefaults(); });
+    add(getText(eText::PresetDelete), [this] { OnDelete(); });
+    add(getText(eText::PresetDefaults), [this] { OnDefaults(); });
     buttons->AddStretchSpacer();
     auto* ok = new wxButton(this, wxID_OK, "OK");
     ok->SetDefault();
@@ -94,8 +89,7 @@ void eManagePresetsDialog::OnRename()
     if (selection == wxNOT_FOUND)
         return;
     wxString& name = presets()[static_cast<std::size_t>(selection)].name;
-    const std::optional<wxString> answer =
-        userPrompts().askText({inUiLanguage("Rename preset:", "Nowa nazwa:"), GetTitle(), name});
+    const std::optional<wxString> answer = userPrompts().askText({getText(eText::AskPresetName), GetTitle(), name});
     if (!answer || answer->empty())
         return;
     name = *answer;

@@ -63,6 +63,23 @@ void commitSpinCtrlText(wxSpinCtrlDouble& control)
     gtk_spin_button_update(GTK_SPIN_BUTTON(control.GetHandle()));
 }
 
+bool hasKeyboardWithin(wxWindow& window)
+{
+    GtkWidget* widget = window.GetHandle();
+    GtkWidget* top = widget ? gtk_widget_get_toplevel(widget) : nullptr;
+    GtkWidget* focus = top && GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
+    return focus && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
+
+void takeKeyboard(wxWindow& window)
+{
+    GtkWidget* widget = window.m_wxwindow ? window.m_wxwindow : window.GetHandle();
+    if (widget && !gtk_widget_is_focus(widget)) {
+        gtk_widget_set_can_focus(widget, TRUE);
+        gtk_widget_grab_focus(widget);
+    }
+}
+
 void makeTextCtrlCompact(wxTextCtrl& control)
 {
     GtkCssProvider* provider = gtk_css_provider_new();

@@ -258,8 +258,7 @@ void eScatterPlot::drawNoData(wxDC& dc) const
     dc.Clear();
     dc.SetFont(wxFontInfo(20));
     dc.SetTextForeground(*wxRED);
-    dc.DrawLabel(getUiLanguage() == kLanguagePolish ? "Brak logowanych danych" : "Loginng data unavailable",
-                 GetClientRect(), wxALIGN_CENTRE);
+    dc.DrawLabel(getText(eText::NoLoggedData), GetClientRect(), wxALIGN_CENTRE);
 }
 
 void eScatterPlot::drawXAxis(wxDC& dc) const

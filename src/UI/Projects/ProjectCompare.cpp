@@ -26,7 +26,7 @@ std::vector<eReportList::eColumn> columnsOf(bool tables)
 wxString summaryOf(const wxString& path, const std::vector<eDifference>& rows)
 {
     if (path.empty())
-        return "Open a project to compare with.";
+        return getText(eText::CompareOpenProject);
     const auto takenOver = static_cast<std::size_t>(std::ranges::count(rows, true, &eDifference::isTakenOver));
     const std::size_t count = rows.size() - takenOver;
     wxString text = count == 0 ? getText(eText::NoDifferencesInView)

@@ -63,8 +63,7 @@ std::optional<int> askVersionOffline(int projectVersion)
     const wxString own = firmwareVersionText(projectVersion);
     const wxString latest = firmwareVersionText(newest);
     if (!isVersionShipped(projectVersion)) {
-        const wxString question = "The project was created for FW " + own +
-                                  ", for which this program has no definition.\n\nConvert it to FW " + latest + '?';
+        const wxString question = formatText(eText::AskConvertUnknownFirmware, own, latest);
         const eAnswer answer = userPrompts().showMessage({.text = question,
                                                           .caption = getText(eText::OpenProject),
                                                           .buttons = eButtons::YesNo,
@@ -93,8 +92,7 @@ wxString uploadQuestion(int projectVersion, int firmwareVersion)
         return getText(eText::AskWriteProjectToEcu);
     if (projectVersion < firmwareVersion)
         return formatText(eText::AskConvertForEcu, own, ecu, ecu);
-    return "The project was created for newer FW " + own + ". The connected ECU has FW " + ecu +
-           ".\n\nConvert the project to FW " + ecu + " and upload it to the ECU?";
+    return formatText(eText::AskConvertNewerForEcu, own, ecu, ecu);
 }
 
 /// One question for both what the load has to say and what it does to an ECU.
@@ -135,8 +133,7 @@ std::optional<int> askVersionOfNewProject()
     wxArrayString labels;
     for (const int version : versions)
         labels.Add("FW " + firmwareVersionText(version));
-    wxSingleChoiceDialog dialog(
-        dialogParent(), "The firmware version of the ECU that the project is for:", getText(eText::NewProject), labels);
+    wxSingleChoiceDialog dialog(dialogParent(), getText(eText::AskProjectFirmware), getText(eText::NewProject), labels);
     // The list reckons with lower rows than GTK draws, and would scroll to show a third version.
     for (wxWindow* child : dialog.GetChildren()) {
         if (auto* list = dynamic_cast<wxListBox*>(child)) {

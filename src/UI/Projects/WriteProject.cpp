@@ -2,6 +2,7 @@
 
 #include "Application/Parameters/MemoryMap.h"
 #include "Application/WorkspaceEvents.h"
+#include "Common/Texts.h"
 #include "Core/Link/Communication.h"
 #include "UI/Widgets/WindowPrompts.h"
 
@@ -17,7 +18,7 @@ bool upload(bool showProgress)
 {
     std::optional<wxProgressDialog> progress;
     if (showProgress) {
-        progress.emplace("Writing to ECU", "Please wait", kProgressSteps, dialogParent(),
+        progress.emplace(getText(eText::WritingToEcu), getText(eText::PleaseWait), kProgressSteps, dialogParent(),
                          wxPD_APP_MODAL | wxPD_AUTO_HIDE);
         progress->Update(1);
     }

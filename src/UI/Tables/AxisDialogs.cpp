@@ -73,7 +73,7 @@ wxString axisUsageTip(const eTable3DCfg& view, eAxis axis)
     wxString list;
     for (const wxString& path : usersOf(view, axis))
         list << "\n" << path;
-    return list.empty() ? list : "Axis definition also used in:\n" + list;
+    return list.empty() ? list : getText(eText::AxisAlsoUsedIn) + list;
 }
 
 void reportRefusedBins(const eStatus& status)

@@ -270,12 +270,23 @@ void drawCursorAndLivePoint(const eSurfaceScene& scene)
 
 void eSurfaceScene::draw(eGLContext& context) const
 {
+    drawStill(context);
+    drawMoving();
+}
+
+void eSurfaceScene::placeCamera() const
+{
     setupProjection3D(size);
-    clearGLBackground(g_darkMode ? eColour{37, 37, 37} : eColour{128, 128, 128});
     setupModelView3D();
     glRotatef(static_cast<float>(camera.pitch), 1, 0, 0);
     glRotatef(static_cast<float>(camera.yaw), 0, 1, 0);
     glScalef(-1, 1, 1);
+}
+
+void eSurfaceScene::drawStill(eGLContext& context) const
+{
+    clearGLBackground(g_darkMode ? eColour{37, 37, 37} : eColour{128, 128, 128});
+    placeCamera();
 
     glEnable(GL_BLEND);
     glDepthFunc(GL_LEQUAL);
@@ -292,7 +303,28 @@ void eSurfaceScene::draw(eGLContext& context) const
     drawSelectedPoints(*this);
     drawAxes(*this, context);
     drawValueReadout(*this, context);
+}
+
+void eSurfaceScene::drawMoving() const
+{
     drawCursorAndLivePoint(*this);
     if (hasFocus)
         drawFocusFrame(scale);
+}
+
+void eSurfaceScene::drawOver(std::span<const std::uint8_t> pixels) const
+{
+    {
+        const ePixelSpace canvas;
+        // Opaque: the picture replaces what the buffer held.
+        glDisable(GL_BLEND);
+        glRasterPos2i(0, 0);
+        glDrawPixels(canvas.size.x, canvas.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    // As `drawStill` leaves them.
+    placeCamera();
+    glEnable(GL_BLEND);
+    setupLighting3D(eLighting::Off);
+    glDepthFunc(GL_LEQUAL);
+    drawMoving();
 }

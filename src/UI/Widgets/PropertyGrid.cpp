@@ -2,6 +2,7 @@
 
 #include "Application/Settings/AppConfig.h"
 #include "Common/UserPrompts.h"
+#include "UI/Native/NativeControls.h"
 #include "UI/Widgets/Theme.h"
 
 #include <wx/app.h>
@@ -48,9 +49,13 @@ ePropertyGrid::ePropertyGrid(wxWindow* parent, long style)
         event.Skip();
         m_leftByEnter = nullptr;
     });
+    // A click opens a row's list without moving the keyboard from where it was, as the project tree after Tab; the
+    // key that is to leave the cell would then go there, and what waits for the cell to be left would wait on.
     Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent& event) {
         event.Skip();
         m_listClosedOn = isWindowActive() ? nullptr : GetSelection();
+        if (wxWindow* editor = GetEditorControl(); editor && IsShownOnScreen() && !hasKeyboardWithin(*this))
+            takeKeyboard(*editor);
     });
 }
 

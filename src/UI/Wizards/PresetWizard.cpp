@@ -1,5 +1,6 @@
 #include "UI/Wizards/PresetWizard.h"
 
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "UI/Widgets/WindowPrompts.h"
 
@@ -13,5 +14,5 @@ void ePresetWizard::finish(const eStatus& status)
     if (status)
         ePropertyWindow::OnOK();
     else
-        userPrompts().showErrorWindow(status.reason(), "Error!");
+        userPrompts().showErrorWindow(status.reason(), getText(eText::Error));
 }

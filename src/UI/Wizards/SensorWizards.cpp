@@ -133,7 +133,7 @@ void eTemperatureWizard::OnOK()
 {
     // Before the ranges are asked for: they cannot mend the points.
     if (const eStatus points = checkNtcPoints(m_choice.points); !points) {
-        finish(eStatus::failure("Calculator is for NTC sensors only.\n" + points.reason()));
+        finish(eStatus::failure(formatText(eText::NtcOnlyPoints, points.reason())));
         return;
     }
     eTemperatureChoice choice = m_choice;

@@ -4,6 +4,7 @@
 #include "Application/Definitions/LogMap.h"
 #include "Application/Desktops/WindowNames.h"
 #include "Application/Parameters/MemoryMap.h"
+#include "Common/Texts.h"
 #include "Common/UserPrompts.h"
 #include "UI/Workspace/ChildrenManager.h"
 
@@ -30,15 +31,14 @@ eChildFrame* showAgain(eChildFrame& window, bool toggle)
 void explainWindowRefusal(const wxString& text)
 {
     if (!g_childrenManager.isLoadingDesktops())
-        userPrompts().showErrorWindow(text, "Error!");
+        userPrompts().showErrorWindow(text, getText(eText::Error));
 }
 
 bool checkTableExists(const eParamBlock& block)
 {
     if (g_memoryMap.findTable(block.variable))
         return true;
-    explainWindowRefusal(wxString::Format("\"%s\" cannot be opened: this firmware has no table \"%s\".",
-                                          block.windowName, block.variable));
+    explainWindowRefusal(formatText(eText::WindowNeedsTable, block.windowName, block.variable));
     return false;
 }
 

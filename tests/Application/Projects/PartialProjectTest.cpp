@@ -7,6 +7,7 @@
 #include "Application/Projects/SelectionTree.h"
 #include "Application/UserLogic/UserFunctions.h"
 #include "Common/Text.h"
+#include "Common/Texts.h"
 #include "Common/Xml.h"
 #include "Platform/Files.h"
 #include "support/ShippedDefinitions.h"
@@ -234,6 +235,24 @@ TEST_P(PartialProject, TheComparisonCannotTakeOverACanStreamThatCannotBeRead)
     comparison.takeOver(rows[0]);
     EXPECT_TRUE(g_memoryMap.copyImages() == own);
     EXPECT_EQ(g_memoryMap.undoList.count(), 0);
+}
+
+TEST_P(PartialProject, WhatTheEcuHoldsOtherwiseIsCountedInTheUsersLanguage)
+{
+    constexpr int kGerman = 4;
+    g_memoryMap.deviceVariables = g_memoryMap.variablesImage;
+    g_memoryMap.deviceTables = g_memoryMap.tablesImage;
+    g_memoryMap.setVariableValue(vars::rpmLimit, g_memoryMap.getVariableValue(vars::rpmLimit) + 100);
+    setUiLanguage(kGerman);
+    const wxString one = describeDeviceDifferences(g_memoryMap, 5);
+    g_memoryMap.setVariableValue(vars::fuelingType, 1 - g_memoryMap.getVariableValue(vars::fuelingType));
+    const wxString two = describeDeviceDifferences(g_memoryMap, 5);
+    setUiLanguage(kLanguageEnglish);
+    EXPECT_TRUE(one.StartsWith(getTextForLanguage(eText::OneValueDiffers, kGerman) + "\n")) << one;
+    EXPECT_TRUE(two.StartsWith(
+        wxString::Format(getTextForLanguage(eText::ValuesDifferAmongThem, kGerman), std::size_t{2}) + "\n"))
+        << two;
+    EXPECT_EQ(two.Find("values differ"), wxNOT_FOUND);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, PartialProject, eShippedDefinitionsTest::everyOne(), eShippedDefinitionsTest::nameOf);

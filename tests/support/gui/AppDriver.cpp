@@ -30,10 +30,16 @@ void require(bool condition, const wxString& complaint)
         throw std::runtime_error(complaint.utf8_string());
 }
 
+/// As the user finds it on opening its menu, which brings the states up to date.
 wxMenuItem* menuItemOf(eCommandId id)
 {
     settle();
-    return g_mainFrame->GetMenuBar()->FindItem(commandWindowId(id));
+    wxMenuItem* item = g_mainFrame->GetMenuBar()->FindItem(commandWindowId(id));
+    if (item) {
+        wxMenuEvent opening(wxEVT_MENU_OPEN, 0, item->GetMenu());
+        g_mainFrame->ProcessWindowEvent(opening);
+    }
+    return item;
 }
 
 } // namespace

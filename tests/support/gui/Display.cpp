@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr int kScreenWidth = 1600;
-constexpr int kScreenHeight = 1000;
-
 /// Leaves starting the program to the tests that want it.
 class eTestApp : public wxApp {
 public:
@@ -32,12 +29,11 @@ public:
 };
 
 /// Returns the display's name once the server accepts clients. The server ends with this process.
-std::string startServer()
+std::string startServer(eScreenSize size)
 {
     const char* scaleText = std::getenv("GDK_SCALE");
     const int scale = scaleText ? std::max(1, std::atoi(scaleText)) : 1;
-    const std::string screen =
-        std::to_string(kScreenWidth * scale) + 'x' + std::to_string(kScreenHeight * scale) + "x24";
+    const std::string screen = std::to_string(size.width * scale) + 'x' + std::to_string(size.height * scale) + "x24";
 
     int ends[2];
     if (pipe(ends) != 0)
@@ -70,9 +66,9 @@ void failOnAssertion(const wxString& file, int line, const wxString&, const wxSt
 
 } // namespace
 
-eTestDisplay::eTestDisplay()
+eTestDisplay::eTestDisplay(eScreenSize screen)
 {
-    setenv("DISPLAY", startServer().c_str(), 1);
+    setenv("DISPLAY", startServer(screen).c_str(), 1);
     // Keeps the tests away from the desktop session of whoever runs them.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);
