@@ -1177,7 +1177,7 @@ TEST_F(LogGraph, ChannelsAreChosenSavedAsAPresetAndManaged)
 
     const std::vector<eUserLogPreset>& presets = g_appConfig.userLogPresets;
     user.willHandle([&](wxDialog& dialog) {
-        clickButton(dialog, "Move Down");
+        clickButton(dialog, "Move down");
         user.willEnter("Renamed");
         clickButton(dialog, "Rename");
         EXPECT_EQ(presets[1].name, "Renamed");
