@@ -42,7 +42,10 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -52,6 +55,56 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
+
+/// Whether each picture that the graph painted was an estimate, paint by paint. The graph's `isEstimated` tells only of
+/// the latest paint: until one that is due has come, which a busy machine delays, of the one before.
+class ePaintLog {
+public:
+    explicit ePaintLog(eGraphLog& graph) : m_graph(graph)
+    {
+        // Handlers bound later are called first: this one sees the picture of the paint before. It goes with the graph.
+        graph.Bind(wxEVT_PAINT, [&graph, before = m_before](wxPaintEvent& event) {
+            before->push_back(graph.isEstimated());
+            event.Skip();
+        });
+    }
+
+    std::size_t count() const { return m_before->size(); }
+    bool wasEstimated(std::size_t paint) const
+    {
+        return paint + 1 < count() ? (*m_before)[paint + 1] : m_graph.isEstimated();
+    }
+
+    /// Updates the graph and waits for it to paint; whether that was an estimate, nothing if no paint came.
+    std::optional<bool> update() const
+    {
+        const std::size_t before = count();
+        m_graph.update();
+        // Whatever paints the graph paints what it shows now: this one comes even when the picture needs no change.
+        m_graph.Refresh(false);
+        if (!waitUntil([&] { return count() > before; }))
+            return std::nullopt;
+        return wasEstimated(before);
+    }
+
+    /// Waits until a paint after the first `paints` is exact, however many ticks it takes to refine it.
+    [[nodiscard]] bool waitUntilExactAfter(std::size_t paints) const
+    {
+        return waitUntil([&] { return count() > paints && !wasEstimated(count() - 1); });
+    }
+
+    /// Updates the graph and waits until its picture is exact.
+    [[nodiscard]] bool updateUntilExact() const
+    {
+        const std::size_t before = count();
+        return update().has_value() && waitUntilExactAfter(before);
+    }
+
+private:
+    eGraphLog& m_graph;
+    /// The graph's `isEstimated` as each paint began.
+    std::shared_ptr<std::vector<bool>> m_before = std::make_shared<std::vector<bool>>();
+};
 
 class LogGraph : public eAppFixture {
 protected:
@@ -423,20 +476,32 @@ TEST_F(LogGraph, CancellingAnOpenOrAnAppendLeavesTheLogItsNameAndItsUnsavedState
             eHeldFiles held;
             wxString title;
             wxString text;
-            bool hasCancelled = false;
+            int tries = 0;
+            std::chrono::steady_clock::time_point lastTry;
             pollFromEventLoop([&, &cancel = cancel] {
                 wxGenericProgressDialog* progress = shownProgress();
                 if (progress == nullptr)
                     return false;
-                if (!hasCancelled) {
+                if (tries == 0) {
                     title = progress->GetTitle();
                     text = progress->GetMessage();
+                }
+                // A busy window manager can lose a click or a key on a window that has just come up; the user tries
+                // again.
+                constexpr int kTries = 5;
+                if (!progress->WasCancelled() && tries < kTries &&
+                    (tries == 0 || std::chrono::steady_clock::now() - lastTry > std::chrono::seconds(2))) {
                     cancel(*progress);
-                    hasCancelled = true;
+                    lastTry = std::chrono::steady_clock::now();
+                    ++tries;
                 }
                 // The read goes on until the progress window has taken the user's word.
-                if (!progress->WasCancelled() && !testing::Test::HasFatalFailure())
+                const bool isOver =
+                    progress->WasCancelled() || testing::Test::HasFatalFailure() ||
+                    (tries == kTries && std::chrono::steady_clock::now() - lastTry > std::chrono::seconds(2));
+                if (!isOver)
                     return false;
+                EXPECT_TRUE(progress->WasCancelled()) << "the progress window never took the user's word";
                 held.release();
                 return true;
             });
@@ -887,12 +952,12 @@ TEST_F(LogGraph, ASpikeInAnHourIsOnTheScreenAtEveryZoom)
     g_logMap.findEntry(channels::CLT)->setValue(g_frameStore.modify(50000), 140);
     moveMouse(logWindow().tools());
 
+    const ePaintLog paints(graph());
     for (int level = 0; level < eLogView::kZoomLevelCount; ++level) {
         view().setZoomLevel(level);
         view().scrollTo(50000 + static_cast<int>(view().width() / 2 / view().pixelsPerFrame()));
-        graph().update();
         // The rewritten frame made the first wide views estimates, which the ticks refine.
-        ASSERT_TRUE(waitUntil([] { return !graph().isEstimated(); })) << level;
+        ASSERT_TRUE(paints.updateUntilExact()) << level;
         EXPECT_TRUE(firstTraceReachesTheTopAt(50000)) << level;
     }
 }
@@ -906,15 +971,14 @@ TEST_F(LogGraph, ARewrittenLogIsShownAtOnceAndExactAfterTheTicksThatFollow)
     moveMouse(logWindow().tools());
     view().setZoomLevel(0);
     view().scrollTo(50000 + static_cast<int>(view().width() / 2 / view().pixelsPerFrame()));
-    graph().update();
-    ASSERT_TRUE(waitUntil([] { return !graph().isEstimated(); }));
+    const ePaintLog paints(graph());
+    ASSERT_TRUE(paints.updateUntilExact());
 
     // As autotune rewrites frames: the first paint reads only a little of the log again.
     g_logMap.findEntry(channels::CLT)->setValue(g_frameStore.modify(50000), 140);
-    graph().update();
-    settle();
-    EXPECT_TRUE(graph().isEstimated());
-    ASSERT_TRUE(waitUntil([] { return !graph().isEstimated(); }));
+    const std::size_t exact = paints.count();
+    EXPECT_EQ(paints.update(), true);
+    ASSERT_TRUE(paints.waitUntilExactAfter(exact));
     EXPECT_TRUE(firstTraceReachesTheTopAt(50000));
 }
 
@@ -927,9 +991,9 @@ TEST_F(LogGraph, AfterAutotuneTheChannelsThatItLeftAloneAreExactAtOnceAndItsVerd
     show(1, channels::RPM);
     moveMouse(logWindow().tools());
     view().setZoomLevel(0);
-    const auto exactPicture = [] {
-        graph().update();
-        EXPECT_TRUE(waitUntil([] { return !graph().isEstimated(); }));
+    const ePaintLog paints(graph());
+    const auto exactPicture = [&] {
+        EXPECT_TRUE(paints.updateUntilExact());
         return capture(graph());
     };
     const auto samePicture = [](const wxImage& a, const wxImage& b) {
@@ -941,9 +1005,7 @@ TEST_F(LogGraph, AfterAutotuneTheChannelsThatItLeftAloneAreExactAtOnceAndItsVerd
     const std::uint64_t revision = g_frameStore.revision();
     ASSERT_TRUE(runAutotunePass());
     ASSERT_NE(g_frameStore.revision(), revision) << "no verdicts written";
-    graph().update();
-    settle();
-    EXPECT_FALSE(graph().isEstimated());
+    EXPECT_EQ(paints.update(), false);
     const wxImage tuned = capture(graph());
     // The same frames, summarised afresh.
     g_frameStore.modify(0) = g_frameStore[0];
@@ -953,9 +1015,7 @@ TEST_F(LogGraph, AfterAutotuneTheChannelsThatItLeftAloneAreExactAtOnceAndItsVerd
     show(2, channels::autoTuneRejectionReason);
     exactPicture();
     ASSERT_TRUE(runAutotunePass());
-    graph().update();
-    settle();
-    EXPECT_TRUE(graph().isEstimated());
+    EXPECT_EQ(paints.update(), true);
     const wxImage caughtUp = exactPicture();
     g_frameStore.modify(0) = g_frameStore[0];
     EXPECT_TRUE(samePicture(exactPicture(), caughtUp));
@@ -1117,7 +1177,7 @@ TEST_F(LogGraph, ChannelsAreChosenSavedAsAPresetAndManaged)
 
     const std::vector<eUserLogPreset>& presets = g_appConfig.userLogPresets;
     user.willHandle([&](wxDialog& dialog) {
-        clickButton(dialog, "Move Down");
+        clickButton(dialog, "Move down");
         user.willEnter("Renamed");
         clickButton(dialog, "Rename");
         EXPECT_EQ(presets[1].name, "Renamed");
@@ -1298,10 +1358,10 @@ TEST_F(LogGraph, ALiveGraphPaintedTickByTickEqualsAFreshPaintOfEachStep)
     view().setZoomLevel(4);
     const eLogMapEntry& rpm = *g_logMap.findEntry(channels::RPM);
     rpm.setValueIn(g_frameStore.modify(g_frameStore.size() - 300).payload, 7500, 1);
+    const ePaintLog paints(graph());
     for (int step = 0; step < 3; ++step) {
         runFrames(1 + step);
-        for (int again = 0; graph().isEstimated() && again < 20; ++again)
-            runFrames(1);
+        ASSERT_TRUE(paints.updateUntilExact()) << step;
         expectAsFresh("rewritten, tick " + std::to_string(step));
     }
     screenshot(logWindow(), "log-graph-live-rewritten");

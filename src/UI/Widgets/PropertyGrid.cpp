@@ -40,6 +40,8 @@ ePropertyGrid::ePropertyGrid(wxWindow* parent, long style)
     // Every key, click and change of focus ends with an idle event.
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         event.Skip();
+        if (m_listClosedOn != nullptr && isWindowActive())
+            m_listClosedOn = nullptr;
         runIfEditorLeft();
     });
     Bind(wxEVT_CHAR_HOOK, &ePropertyGrid::OnCharHook, this);
@@ -51,6 +53,7 @@ ePropertyGrid::ePropertyGrid(wxWindow* parent, long style)
     // key that is to leave the cell would then go there, and what waits for the cell to be left would wait on.
     Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent& event) {
         event.Skip();
+        m_listClosedOn = isWindowActive() ? nullptr : GetSelection();
         if (wxWindow* editor = GetEditorControl(); editor && IsShownOnScreen() && !hasKeyboardWithin(*this))
             takeKeyboard(*editor);
     });
@@ -139,7 +142,8 @@ void ePropertyGrid::afterEditorLeft(std::function<void()> action)
 }
 
 /// The row's list counts as its editor, and so does a child of the editor that has the keyboard. Once the list closes
-/// the toolkit may name a window of another top-level window as focused for a while, though ours is still active.
+/// the toolkit may name a window of another top-level window as focused for a while, though ours is still active, or
+/// leave ours inactive for a while before it is active again.
 bool ePropertyGrid::isEditing(const wxPGProperty* row) const
 {
     wxWindow* editor = GetEditorControl();
@@ -151,7 +155,7 @@ bool ePropertyGrid::isEditing(const wxPGProperty* row) const
         return false;
     auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(editor));
     if (top == nullptr || !top->IsActive())
-        return false;
+        return top != nullptr && row == m_listClosedOn;
     const wxWindow* focus = FindFocus();
     if (focus == nullptr || wxGetTopLevelParent(const_cast<wxWindow*>(focus)) != top)
         return true;
@@ -159,6 +163,12 @@ bool ePropertyGrid::isEditing(const wxPGProperty* row) const
         if (focus == editor)
             return true;
     return false;
+}
+
+bool ePropertyGrid::isWindowActive() const
+{
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(const_cast<ePropertyGrid*>(this)));
+    return top != nullptr && top->IsActive();
 }
 
 /// The grid keeps the keyboard in the editor after Enter, which to the user has left the cell all the same.

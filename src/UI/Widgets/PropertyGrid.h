@@ -54,6 +54,7 @@ private:
     void applyColours();
     void OnCharHook(wxKeyEvent& event);
     bool isEditing(const wxPGProperty* row) const;
+    bool isWindowActive() const;
     void runIfEditorLeft();
 
     unsigned m_rowsAdded = 0;
@@ -61,6 +62,9 @@ private:
     std::vector<eWaiting> m_waiting;
     /// The row whose editor Enter has left, though the editor keeps the keyboard.
     const wxPGProperty* m_leftByEnter = nullptr;
+    /// The row whose list has closed while its window was not active, until the window is active again: the toolkit
+    /// gives the window back its activation only a while after the list, later still on a busy machine.
+    const wxPGProperty* m_listClosedOn = nullptr;
 };
 
 /// A drop-down row whose value is that of the chosen entry. It shows nothing for a value that no entry has.

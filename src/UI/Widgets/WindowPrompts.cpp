@@ -63,6 +63,10 @@ public:
 
     bool update(double fraction) override
     {
+        // A Cancel counts from the update right after it: a task that ends before the next one is due must not be
+        // taken as finished.
+        if (m_dialog && m_dialog->WasCancelled())
+            m_goesOn = false;
         if (m_clock.Time() < m_nextUpdate)
             return m_goesOn;
         m_nextUpdate = m_clock.Time() + kUpdateMilliseconds;

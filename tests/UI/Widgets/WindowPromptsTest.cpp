@@ -143,4 +143,20 @@ TEST_F(WindowPrompts, ALongTaskShowsItsProgressAndCanBeCancelled)
     EXPECT_TRUE(waitUntil([&] { return !progress->update(1); }));
 }
 
+TEST_F(WindowPrompts, ACancelStopsTheTaskAtItsVeryNextUpdate)
+{
+    // A task that ends just after the user's Cancel asks only once more; were it told to go on, it would be taken.
+    const std::unique_ptr<eProgress> progress = userPrompts().startProgress("Open data log", "big.qyxglog3", true);
+    wxWindow* window = nullptr;
+    // The update that shows the window is the latest that asked it, so the ones that follow come soon after.
+    ASSERT_TRUE(
+        waitUntil([&] { return progress->update(0.5) && (window = wxWindow::FindWindowByLabel("Open data log")); }));
+    wxWindow* cancel = window->FindWindow(wxID_CANCEL);
+    ASSERT_NE(cancel, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, cancel->GetId());
+    click.SetEventObject(cancel);
+    cancel->GetEventHandler()->ProcessEvent(click);
+    EXPECT_FALSE(progress->update(0.6));
+}
+
 } // namespace
