@@ -27,22 +27,17 @@
 #include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/menu.h>
 #include <wx/progdlg.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
 #include <algorithm>
-#include <utility>
 
 QyxFrame* g_mainFrame = nullptr;
 
 namespace {
 
 constexpr int kCloseRetryMs = 100;
-/// Between two updates of the menu and toolbar states while the program is busy, as a live desktop always is: asking
-/// every command's conditions at each idle moment was a good part of its time.
-constexpr auto kCommandBarsInterval = std::chrono::milliseconds(200);
 
 } // namespace
 
@@ -81,21 +76,6 @@ QyxFrame::QyxFrame(eCommandLine commandLine)
     Bind(wxEVT_CHAR_HOOK, &QyxFrame::OnCharHook, this);
     SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
     Bind(wxEVT_IDLE, &QyxFrame::OnIdle, this);
-    // A menu shows the states as they are when it opens.
-    Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
-        event.Skip();
-        updateCommandBars();
-    });
-    m_commandBarsDue.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-        updateCommandBars();
-        m_isCommandBarsUpdateFresh = true;
-    });
-    subscribeForLife(eAppEvent::LinkStatusChanged, [this] { updateCommandBars(); });
-    // And the toolbar as the pointer comes to click it.
-    m_toolbar->Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent& event) {
-        event.Skip();
-        updateCommandBars();
-    });
     Bind(wxEVT_SIZE, &QyxFrame::OnSize, this);
     m_closeRetry.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { closeWhenFree(); });
     m_terminationWatch = std::make_unique<eTerminationWatch>([this] { endOnRequest(); });
@@ -105,7 +85,6 @@ QyxFrame::~QyxFrame()
 {
     m_terminationWatch.reset();
     m_closeRetry.Stop();
-    m_commandBarsDue.Stop();
     g_childrenManager.setClosing();
     m_partSubscriptions.clear();
     m_applyHelpVisibility = nullptr;
@@ -336,8 +315,6 @@ void QyxFrame::OnMenu(wxCommandEvent& event)
 
 void QyxFrame::OnCharHook(wxKeyEvent& event)
 {
-    // Before the menu's shortcuts: that of an entry left disabled would be dead.
-    updateCommandBars();
     // A control that takes every key, as a grid row's check box does, would swallow the menu's shortcuts for the
     // history, and these must follow every kind of edit in every window.
     if (event.GetModifiers() == wxMOD_CONTROL && (event.GetKeyCode() == 'Z' || event.GetKeyCode() == 'Y')) {
@@ -352,22 +329,9 @@ void QyxFrame::OnCharHook(wxKeyEvent& event)
 void QyxFrame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
-    // Not only when a menu opens: the toolbar shows the states all the time.
-    const auto since = std::chrono::steady_clock::now() - m_commandBarsUpdated;
-    if (since >= kCommandBarsInterval)
-        updateCommandBars();
-    else if (!std::exchange(m_isCommandBarsUpdateFresh, false) && !m_commandBarsDue.IsRunning())
-        m_commandBarsDue.StartOnce(
-            static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(kCommandBarsInterval - since).count()));
-}
-
-void QyxFrame::updateCommandBars()
-{
-    if (!m_commandBars || g_childrenManager.isClosing())
-        return;
-    m_commandBars->update();
-    m_commandBarsUpdated = std::chrono::steady_clock::now();
-    m_isCommandBarsUpdateFresh = false;
+    // Not only when a menu opens: the shortcut of an entry that was left disabled would be dead.
+    if (m_commandBars && !g_childrenManager.isClosing())
+        m_commandBars->update();
 }
 
 void QyxFrame::OnSize(wxSizeEvent& event)

@@ -8,7 +8,6 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -95,8 +94,6 @@ private:
     void OnMenu(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnIdle(wxIdleEvent& event);
-    /// Brings the menu and toolbar states up to date.
-    void updateCommandBars();
     void OnSize(wxSizeEvent& event);
     void DoGiveHelp(const wxString& text, bool show) override;
 
@@ -113,12 +110,6 @@ private:
     eStatusBar* m_statusBar;
     wxSizer* m_panels = nullptr;
     std::unique_ptr<eCommandBars> m_commandBars;
-    std::chrono::steady_clock::time_point m_commandBarsUpdated;
-    /// For a change that came after the last update, while idle moments come too often to update at each.
-    wxTimer m_commandBarsDue;
-    /// Until the idle moment that follows the timer's update, which has nothing new for it: a quiet program does not
-    /// wake again.
-    bool m_isCommandBarsUpdateFresh = false;
     eNotifier<eAppEvent> m_events;
     std::vector<eSubscription> m_featureSubscriptions;
     /// To the tree panel and the desktop tabs, which go before this window does.

@@ -30,16 +30,10 @@ void require(bool condition, const wxString& complaint)
         throw std::runtime_error(complaint.utf8_string());
 }
 
-/// As the user finds it on opening its menu, which brings the states up to date.
 wxMenuItem* menuItemOf(eCommandId id)
 {
     settle();
-    wxMenuItem* item = g_mainFrame->GetMenuBar()->FindItem(commandWindowId(id));
-    if (item) {
-        wxMenuEvent opening(wxEVT_MENU_OPEN, 0, item->GetMenu());
-        g_mainFrame->ProcessWindowEvent(opening);
-    }
-    return item;
+    return g_mainFrame->GetMenuBar()->FindItem(commandWindowId(id));
 }
 
 } // namespace
