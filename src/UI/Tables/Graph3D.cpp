@@ -151,10 +151,21 @@ wxRect eGraph3D::boxOf(const std::optional<ePoint>& livePoint) const
 
 void eGraph3D::show(const wxRect& box)
 {
-    if (m_showsParts)
-        showPartOfCanvas(*this, box.x, box.y, box.width, box.height);
-    else
+    if (!m_showsParts) {
         SwapBuffers();
+        return;
+    }
+    // The GL system takes a new size of the window only at a swap: until then its buffers keep the old one, and the
+    // server refuses a part that reaches past them. The paint that follows draws the whole at the new size.
+    if (const wxSize size = GetClientSize() * GetContentScaleFactor(); size != m_shownSize) {
+        m_shownSize = size;
+        SwapBuffers();
+        Refresh(false);
+        return;
+    }
+    // Nor does it take an empty part: a point that left the canvas.
+    if (!box.IsEmpty())
+        showPartOfCanvas(*this, box.x, box.y, box.width, box.height);
 }
 
 eSurfaceLook eGraph3D::lookNow()

@@ -64,5 +64,7 @@ private:
     /// Until the next paint, in logical pixels: the part that moves of the live point.
     wxRect m_partDue;
     bool m_isWholeDue = true;
+    /// In device pixels, as the GL system last took it: see `show`.
+    wxSize m_shownSize;
     GdkWindow* m_watchedWindow = nullptr;
 };
