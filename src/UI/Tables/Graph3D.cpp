@@ -156,11 +156,10 @@ void eGraph3D::show(const wxRect& box)
         return;
     }
     // The GL system takes a new size of the window only at a swap: until then its buffers keep the old one, and the
-    // server refuses a part that reaches past them. The paint that follows draws the whole at the new size.
+    // server refuses a part that reaches past them.
     if (const wxSize size = GetClientSize() * GetContentScaleFactor(); size != m_shownSize) {
         m_shownSize = size;
         SwapBuffers();
-        Refresh(false);
         return;
     }
     // Nor does it take an empty part: a point that left the canvas.
