@@ -9,11 +9,7 @@
 
 #include <wx/dcclient.h>
 
-#include <gdk/gdkx.h>
-
 #include <array>
-#include <cmath>
-#include <utility>
 
 namespace {
 
@@ -31,10 +27,7 @@ eGraph3D* eGraph3D::create(wxWindow* parent, eTable3D& grid)
     if (!IsDisplaySupported(attributes))
         return nullptr;
     std::unique_ptr<eGraph3D> graph(new eGraph3D(parent, attributes, grid));
-    if (!eGLContext::shared(*graph))
-        return nullptr;
-    graph->m_showsParts = canShowPartsOfCanvases();
-    return graph.release();
+    return eGLContext::shared(*graph) ? graph.release() : nullptr;
 }
 
 eGraph3D::eGraph3D(wxWindow* parent, const wxGLAttributes& attributes, eTable3D& grid)
@@ -66,105 +59,15 @@ eGraph3D::eGraph3D(wxWindow* parent, const wxGLAttributes& attributes, eTable3D&
     }
 }
 
-eGraph3D::~eGraph3D()
-{
-    if (m_watchedWindow)
-        gdk_window_remove_filter(m_watchedWindow, noteExposure, this);
-}
-
 bool eGraph3D::paintedWithin(int milliseconds) const
 {
     return monotonicNow() - m_lastPaint < std::chrono::milliseconds(milliseconds);
 }
 
-namespace {
-
-/// All that the look shows but the live point.
-eSurfaceLook stillOf(eSurfaceLook look)
-{
-    look.livePoint.reset();
-    look.fromLog = false;
-    return look;
-}
-
-} // namespace
-
 void eGraph3D::refreshIfChanged()
 {
-    if (!m_painted) {
+    if (!m_painted || lookNow() != *m_painted)
         Refresh(false);
-        return;
-    }
-    const eSurfaceLook now = lookNow();
-    if (now == *m_painted)
-        return;
-    // A drive moves the live point at every frame, over a picture that stays. The toolkit repaints the whole canvas
-    // whatever part is asked for, so the part is kept here.
-    if (m_showsParts && stillOf(now) == stillOf(*m_painted)) {
-        const wxRect box = boxOf(now.livePoint).Union(boxOf(m_painted->livePoint));
-        m_partDue = m_partDue.IsEmpty() ? box : m_partDue.Union(box);
-        wxGLCanvas::Refresh(false);
-    } else {
-        Refresh(false);
-    }
-}
-
-void eGraph3D::Refresh(bool eraseBackground, const wxRect* rect)
-{
-    m_isWholeDue = true;
-    wxGLCanvas::Refresh(eraseBackground, rect);
-}
-
-GdkFilterReturn eGraph3D::noteExposure(GdkXEvent* event, GdkEvent* /*unused*/, gpointer graph)
-{
-    // Where the server lost what the window showed.
-    const int type = static_cast<XEvent*>(event)->type;
-    if (type == Expose || type == GraphicsExpose)
-        static_cast<eGraph3D*>(graph)->m_isWholeDue = true;
-    return GDK_FILTER_CONTINUE;
-}
-
-void eGraph3D::watchExposures()
-{
-    GdkWindow* window = GTKGetDrawingWindow();
-    if (window == m_watchedWindow)
-        return;
-    if (m_watchedWindow)
-        gdk_window_remove_filter(m_watchedWindow, noteExposure, this);
-    m_watchedWindow = window;
-    if (window)
-        gdk_window_add_filter(window, noteExposure, this);
-    m_isWholeDue = true;
-}
-
-wxRect eGraph3D::boxOf(const std::optional<ePoint>& livePoint) const
-{
-    // The widest of the points that `drawCursorAndLivePoint` draws is 11 pixels across, and smoothed at its rim.
-    constexpr int kReach = 8;
-    if (!livePoint)
-        return {};
-    const double scale = GetContentScaleFactor();
-    const wxPoint centre(static_cast<int>(livePoint->x / scale),
-                         GetClientSize().y - static_cast<int>(livePoint->y / scale));
-    return {centre - wxPoint(kReach, kReach), wxSize(2 * kReach + 1, 2 * kReach + 1)};
-}
-
-void eGraph3D::show(const wxRect& box)
-{
-    if (!m_showsParts) {
-        SwapBuffers();
-        return;
-    }
-    // The GL system takes a new size of the window only at a swap: until then its buffers keep the old one, and the
-    // server refuses a part that reaches past them.
-    if (const wxSize size = GetClientSize() * GetContentScaleFactor(); size != m_shownSize) {
-        m_shownSize = size;
-        SwapBuffers();
-        return;
-    }
-    // Nor does it take an empty part: a point that left the canvas.
-    if (!box.IsEmpty())
-        showPartOfCanvas(*this, box.x, box.y, box.width, box.height);
 }
 
 eSurfaceLook eGraph3D::lookNow()
@@ -186,11 +89,10 @@ void eGraph3D::OnPaint(wxPaintEvent& /*event*/)
     if (!IsShownOnScreen() || !context.makeCurrent(*this))
         return;
 
-    watchExposures();
-    const wxRect due = std::exchange(m_isWholeDue, false) ? wxRect() : std::exchange(m_partDue, {});
-    m_partDue = {};
     m_painted = lookNow();
-    eSurfaceLook still = stillOf(*m_painted);
+    eSurfaceLook still = *m_painted;
+    still.livePoint.reset();
+    still.fromLog = false;
     const eSurfaceScene scene{.view = m_grid.getCfg(),
                               .surface = m_surface,
                               .camera = m_camera,
@@ -202,27 +104,8 @@ void eGraph3D::OnPaint(wxPaintEvent& /*event*/)
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     const auto pixelCount = static_cast<std::size_t>(viewport[2]) * static_cast<std::size_t>(viewport[3]) * 4;
-    const wxRect whole(0, 0, viewport[2], viewport[3]);
     if (still == m_still && m_stillPixels.size() == pixelCount) {
-        // Only where the paint is due: the rest of the back buffer holds the same picture already.
-        wxRect part = whole;
-        if (m_showsParts && !due.IsEmpty()) {
-            const double scale = GetContentScaleFactor();
-            const int left = static_cast<int>(std::floor(due.x * scale));
-            const int top = static_cast<int>(std::floor(due.y * scale));
-            const int right = static_cast<int>(std::ceil((due.x + due.width) * scale));
-            const int bottom = static_cast<int>(std::ceil((due.y + due.height) * scale));
-            part = wxRect(left, viewport[3] - bottom, right - left, bottom - top).Intersect(whole);
-        }
-        const bool isPart = part != whole;
-        if (isPart) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(part.x, part.y, part.width, part.height);
-        }
         scene.drawOver(m_stillPixels);
-        if (isPart)
-            glDisable(GL_SCISSOR_TEST);
-        show(part);
     } else {
         scene.drawStill(context);
         if (still == m_still) {
@@ -233,8 +116,8 @@ void eGraph3D::OnPaint(wxPaintEvent& /*event*/)
         }
         m_still = std::move(still);
         scene.drawMoving();
-        show(whole);
     }
+    SwapBuffers();
     if (m_lastPaint == eTimePoint{})
         checkGLError();
     m_lastPaint = monotonicNow();
