@@ -193,13 +193,15 @@ TEST_F(TableWindows, TheLivePointOverTheKeptSurfaceLooksAsTheWholeScene)
     const wxImage before = capture(graph);
 
     runAt(5000, 150);
+    // A busy machine may paint the point's move a frame later.
+    ASSERT_TRUE(waitUntil([&] { return !samePicture(capture(graph), before); }));
+    runFrames(3);
     const wxImage moved = capture(graph);
-    EXPECT_FALSE(samePicture(moved, before));
     // A change of focus draws all of the scene again, with the focus frame and then without it.
     graph.SetFocus();
-    capture(graph);
+    ASSERT_TRUE(waitUntil([&] { return !samePicture(capture(graph), moved); }));
     table.grid().SetFocus();
-    EXPECT_TRUE(samePicture(capture(graph), moved));
+    EXPECT_TRUE(waitUntil([&] { return samePicture(capture(graph), moved); }));
 }
 
 TEST_F(TableWindows, TheSurfaceStaysRightUnderAnotherWindow)
