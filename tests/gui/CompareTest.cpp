@@ -20,6 +20,16 @@ using enum eCommandId;
 
 class Compare : public eAppFixture {
 protected:
+    /// File > Compare current project, and the file given to its open tool.
+    eProjectCompare& compareWith(const wxString& path)
+    {
+        choose(CompareProject);
+        auto& comparator = window<eProjectCompare>();
+        user.willChoose(path);
+        clickTool(comparator, "Open project to compare");
+        return comparator;
+    }
+
     static void changeEverything()
     {
         eModelEdit edit(g_memoryMap, "Change");
@@ -141,11 +151,8 @@ TEST_F(Compare, TheComparatorFollowsEditsAndTakesValuesOver)
     startConnected();
     const wxString path = home.path("before.qyxg3");
     ASSERT_TRUE(writeProjectFile(g_memoryMap, path, eProjectForm::Archive));
-    choose(CompareProject);
-    auto& comparator = window<eProjectCompare>();
+    auto& comparator = compareWith(path);
     auto& list = find<eReportList>(comparator);
-    user.willChoose(path);
-    clickTool(comparator, "Open project to compare");
     EXPECT_EQ(comparator.title(), "Project comparator:  Parameters      " + path);
     EXPECT_TRUE(list.rows().empty());
     choose(CompareProject);
@@ -247,11 +254,8 @@ TEST_F(Compare, TheComparatorShowsAValueThatCannotBeUsedAsTheFileHasItAndCannotT
     damaged.replace(damaged.find(written), written.size(), R"(name="injectorsSize" value="abc")");
     writeTestFile(path, damaged);
 
-    choose(CompareProject);
-    auto& comparator = window<eProjectCompare>();
+    auto& comparator = compareWith(path);
     auto& list = find<eReportList>(comparator);
-    user.willChoose(path);
-    clickTool(comparator, "Open project to compare");
     const std::string where = g_configTree.pathOf("injectorsSize").utf8_string();
     EXPECT_THAT(user.takeMessages(), testing::HasSubstr("cannot be taken over. The project keeps its own:\n" + where +
                                                         ": \"abc\" in the file"));
@@ -266,11 +270,8 @@ TEST_F(Compare, TheComparatorReadsItsFileAgainWhenTheProjectIsSavedIntoIt)
     startConnected();
     const wxString path = home.path("compared.qyxg3");
     ASSERT_TRUE(writeProjectFile(g_memoryMap, path, eProjectForm::Archive));
-    choose(CompareProject);
-    auto& comparator = window<eProjectCompare>();
+    auto& comparator = compareWith(path);
     auto& list = find<eReportList>(comparator);
-    user.willChoose(path);
-    clickTool(comparator, "Open project to compare");
     changeEverything();
     ASSERT_TRUE(waitUntil([&] { return list.rows().size() == 3; }));
 
@@ -303,10 +304,7 @@ TEST_F(Compare, AValueOfANewerFileThatIsNotConvertedIsNamedAsSuchNotAsDamaged)
     writeTestFile(path, text);
 
     const int ownTrim = g_memoryMap.getVariableValue("fuelTrim1");
-    choose(CompareProject);
-    auto& comparator = window<eProjectCompare>();
-    user.willChoose(path);
-    clickTool(comparator, "Open project to compare");
+    compareWith(path);
     const std::string told = user.takeMessages();
     const std::string trim = g_configTree.pathOf("fuelTrim1").utf8_string();
     const std::size_t damaged = told.find("cannot be taken over");

@@ -30,6 +30,14 @@ constexpr int kEditedRevLimit = 6200;
 
 class Link : public eAppFixture {
 protected:
+    /// Connected to an ECU that answers as in a car, once the log has its first frames.
+    bool startLogging()
+    {
+        startConnected();
+        ecu().setRealTime(true);
+        return waitUntil([] { return g_frameStore.size() > 5; });
+    }
+
     static int revLimit() { return g_memoryMap.getVariableValue(vars::rpmLimit); }
 
     static bool setRevLimit(int rpm)
@@ -131,9 +139,7 @@ TEST_F(Link, AtStartTheEcusTuneIsTakenAndWritingOverItIsConfirmed)
 
 TEST_F(Link, TheLinkGoesOnBehindTheMessageOfAFailedUpload)
 {
-    startConnected();
-    ecu().setRealTime(true);
-    ASSERT_TRUE(waitUntil([] { return g_frameStore.size() > 5; }));
+    ASSERT_TRUE(startLogging());
 
     ecu().setSilent(true);
     std::optional<steady_clock::time_point> lineBack;
@@ -243,9 +249,7 @@ TEST_F(Link, EnterOnTheDataQuestionLosesNothingAndTakingTheEcusDataOverEditsAsks
 TEST_F(Link, TheStatusBarStopsSayingThatConnectingWaitsOnceTheQuestionThatWaitedIsShown)
 {
     const eWindowManager windowManager;
-    startConnected();
-    ecu().setRealTime(true);
-    ASSERT_TRUE(waitUntil([] { return g_frameStore.size() > 5; }));
+    ASSERT_TRUE(startLogging());
 
     ecu().setSilent(true);
     user.willLeaveShown([&] {
@@ -270,9 +274,7 @@ TEST_F(Link, TheStatusBarStopsSayingThatConnectingWaitsOnceTheQuestionThatWaited
 TEST_F(Link, AQuestionOfConnectingWaitsForTheMessageOnTheScreen)
 {
     const eWindowManager windowManager;
-    startConnected();
-    ecu().setRealTime(true);
-    ASSERT_TRUE(waitUntil([] { return g_frameStore.size() > 5; }));
+    ASSERT_TRUE(startLogging());
 
     ecu().setSilent(true);
     user.willLeaveShown([&] {
