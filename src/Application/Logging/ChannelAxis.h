@@ -57,6 +57,7 @@ public:
         return limitedY(yOfFraction(std::clamp(fraction, -1.0, 2.0)));
     }
     int yOfBit(int bit) const;
+    eChannelRange range() const { return m_range; }
     int rowCount() const { return static_cast<int>(m_channel.paramList.items.size()); }
 
     /// The lines of the pane's grid.

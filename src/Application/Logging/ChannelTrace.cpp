@@ -100,12 +100,11 @@ private:
     std::int64_t m_wholeFirstSample = 0;
 };
 
-std::vector<eTracePoint> everySample(std::span<const int> samples, const eSampleAxis& axis)
+void everySample(std::span<const int> samples, const eSampleAxis& axis, std::vector<eTracePoint>& points)
 {
-    std::vector<eTracePoint> points(samples.size());
+    points.resize(samples.size());
     for (std::size_t sample = 0; sample < samples.size(); ++sample)
         points[sample] = {axis.xOf(static_cast<int>(sample)), samples[sample]};
-    return points;
 }
 
 /// Calls `visit` with the x of each column that has samples, the first of them, the end of them and the next x.
@@ -241,9 +240,8 @@ void traceColumns(const eFrameStore& store, const eLogMapEntry& channel, const e
 }
 
 /// A bit counts from its sample up to the next one, so that one that is set for a single frame is seen too.
-std::vector<eBitRun> bitRuns(std::span<const int> samples, const eSampleAxis& axis)
+void bitRuns(std::span<const int> samples, const eSampleAxis& axis, std::vector<eBitRun>& runs)
 {
-    std::vector<eBitRun> runs;
     std::array<std::size_t, kValueBits> runOfBit{};
     unsigned before = 0;
     forEachColumn(axis, [&](int x, int first, int end, int nextX) {
@@ -261,7 +259,20 @@ std::vector<eBitRun> bitRuns(std::span<const int> samples, const eSampleAxis& ax
         }
         before = bits;
     });
-    return runs;
+}
+
+/// An empty trace with the room of the one that the cache was given back, so that tracing at every tick does not
+/// allocate.
+eChannelTrace emptyTrace(eTraceCache& cache)
+{
+    eChannelTrace trace;
+    trace.points = std::move(cache.spareTrace.points);
+    trace.columns = std::move(cache.spareTrace.columns);
+    trace.bitRuns = std::move(cache.spareTrace.bitRuns);
+    trace.points.clear();
+    trace.columns.clear();
+    trace.bitRuns.clear();
+    return trace;
 }
 
 } // namespace
@@ -274,7 +285,7 @@ eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel
         return {};
     const auto first = static_cast<std::size_t>(view.firstFrame());
     const bool isDense = axis.count() > 2 * view.width();
-    eChannelTrace trace;
+    eChannelTrace trace = emptyTrace(cache);
     if (!channel.paramList.bitFlags && isDense && view.pixelsPerFrame() < 1) {
         trace.isDense = true;
         traceColumns(store, channel, axis, first * static_cast<std::size_t>(axis.perFrame()), summaryFrames, cache,
@@ -286,11 +297,11 @@ eChannelTrace traceChannel(const eFrameStore& store, const eLogMapEntry& channel
     const auto frames = static_cast<std::size_t>((axis.count() + axis.perFrame() - 1) / axis.perFrame());
     const auto shown = cache.samples.read(store, channel, first, first + frames).first(std::size_t(axis.count()));
     if (channel.paramList.bitFlags) {
-        trace.bitRuns = bitRuns(shown, axis);
+        bitRuns(shown, axis, trace.bitRuns);
         return trace;
     }
     trace.isDense = isDense;
-    trace.points = everySample(shown, axis);
+    everySample(shown, axis, trace.points);
     findExtremes(trace.points, view.width(), &eTracePoint::raw, &eTracePoint::raw, trace);
     return trace;
 }

@@ -70,6 +70,8 @@ struct eTraceCache {
     double knownZoom = 0;
     /// The room of the columns of the trace before, so that keeping them does not allocate.
     std::vector<eKnownColumn> spareColumns;
+    /// A trace that its drawing is done with, whose room the next trace takes.
+    eChannelTrace spareTrace;
 };
 
 /// Costs by the view's width, not by the log's length, once the summary has caught up with the log. Until then each

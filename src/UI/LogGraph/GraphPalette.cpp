@@ -49,10 +49,21 @@ const eGraphPalette& graphPalette()
 
 ePixel textOnTrace(int slot)
 {
-    const eColour trace = eColour::fromRgb(graphPalette().traces.at(static_cast<std::size_t>(slot)));
-    const eColour black = eColour::fromRgb(kBlack);
-    const eColour white = eColour::fromRgb(kWhite);
-    return contrastRatio(trace, black) > contrastRatio(trace, white) ? kBlack : kWhite;
+    // Asked for by every readout and mark at each drawing; the palettes never change.
+    using eTexts = std::array<ePixel, std::tuple_size_v<decltype(eGraphPalette::traces)>>;
+    const auto textsOn = [](const eGraphPalette& palette) {
+        eTexts texts{};
+        const eColour black = eColour::fromRgb(kBlack);
+        const eColour white = eColour::fromRgb(kWhite);
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            const eColour trace = eColour::fromRgb(palette.traces.at(index));
+            texts.at(index) = contrastRatio(trace, black) > contrastRatio(trace, white) ? kBlack : kWhite;
+        }
+        return texts;
+    };
+    static const eTexts kOnLight = textsOn(kLight);
+    static const eTexts kOnDark = textsOn(kDark);
+    return (g_darkMode ? kOnDark : kOnLight).at(static_cast<std::size_t>(slot));
 }
 
 ePixel labelBackground()

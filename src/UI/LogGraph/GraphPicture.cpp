@@ -157,25 +157,40 @@ void eGraphPicture::drawPane(const ePane& pane, std::size_t summaryFrames, eDraw
     for (const int slot : {pane.firstSlot(), pane.firstSlot() + 1}) {
         if (m_scene.slot(slot).channel >= 0)
             painters.emplace_back(m_scene, pane, slot, canvas, m_sprites, m_traceCaches[m_scene.slot(slot).channel],
-                                  summaryFrames);
+                                  m_axisDrawings.at(static_cast<std::size_t>(slot)), summaryFrames);
     }
     m_isEstimated = m_isEstimated || std::ranges::any_of(painters, &eSlotPainter::isEstimated);
     std::ranges::for_each(painters, &eSlotPainter::drawGrid);
     std::ranges::for_each(painters, &eSlotPainter::drawTrace);
-    // The two top labels share the pane's width, so that they never run into each other.
-    std::array<std::optional<eTopLabel>, 2> tops;
-    std::vector<std::size_t> sides;
+
+    const auto sideOf = [&](const eSlotPainter& painter) {
+        return static_cast<std::size_t>(painter.slot() - pane.firstSlot());
+    };
+    ePaneLabels& labels = m_paneLabels.at(static_cast<std::size_t>(pane.index));
+    ePaneLabels::eKey key{{}, width, m_scene.labelBackground, m_sprites.generation()};
     for (const eSlotPainter& painter : painters) {
-        eTopLabel top = painter.topLabel();
-        sides.push_back(top.isLeft ? 0 : 1);
-        tops.at(sides.back()) = std::move(top);
+        key.slots.at(sideOf(painter)) = {*m_axisDrawings.at(static_cast<std::size_t>(painter.slot())).key,
+                                         m_scene.slot(painter.slot()).caption, painter.colour()};
     }
-    const std::array<std::optional<eShownLabel>, 2> shownTops = layTopLabels(m_sprites, tops, width);
-    std::vector<wxRect> taken;
-    for (std::size_t index = 0; index < painters.size(); ++index)
-        painters[index].drawLabels(*shownTops.at(sides[index]), taken);
+    if (labels.key != key) {
+        // The two top labels share the pane's width, so that they never run into each other.
+        std::array<std::optional<eTopLabel>, 2> tops;
+        for (const eSlotPainter& painter : painters)
+            tops.at(sideOf(painter)) = painter.topLabel();
+        const std::array<std::optional<eShownLabel>, 2> shownTops = layTopLabels(m_sprites, tops, width);
+        for (const eSlotPainter& painter : painters)
+            painter.layLabels(*shownTops.at(sideOf(painter)), labels.laid.at(sideOf(painter)));
+        // Laying them out may have turned the sprites over.
+        key.spritesGeneration = m_sprites.generation();
+        labels.key = std::move(key);
+    }
+    m_taken.clear();
     for (const eSlotPainter& painter : painters)
-        painter.drawMarks(taken);
+        painter.drawLabels(labels.laid.at(sideOf(painter)), m_taken);
+    for (const eSlotPainter& painter : painters)
+        painter.drawMarks(m_taken);
+    for (eSlotPainter& painter : painters)
+        painter.recycle(m_traceCaches[m_scene.slot(painter.slot()).channel]);
 
     canvas.fill({0, pane.top, width, 1}, graphPalette().paneFrame);
     // The next pane's frame is the separator's lower half.

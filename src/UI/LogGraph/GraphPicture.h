@@ -4,6 +4,7 @@
 #include "Application/Logging/TimeAxis.h"
 #include "UI/LogGraph/GraphCanvas.h"
 #include "UI/LogGraph/GraphScene.h"
+#include "UI/LogGraph/SlotPainter.h"
 #include "UI/LogGraph/TextSprites.h"
 
 #include <map>
@@ -47,6 +48,33 @@ private:
     /// By channel, so that a page shown again need not read the log again. Those out of sight go once there are many.
     std::map<int, eTraceCache> m_traceCaches;
     eMarkerRuns m_markerRuns;
+    /// By slot.
+    std::array<eAxisDrawing, kLogPageSlots> m_axisDrawings;
+    /// By pane, the labels as laid out at the last drawing: they stay while the panes' channels, ranges and sizes do,
+    /// and laying out the top labels measures their texts.
+    struct ePaneLabels {
+        struct eSlotKey {
+            eAxisDrawing::eKey axis;
+            wxString caption;
+            ePixel colour = 0;
+
+            bool operator==(const eSlotKey&) const = default;
+        };
+        struct eKey {
+            std::array<std::optional<eSlotKey>, kSlotsPerPane> slots;
+            int width = 0;
+            ePixel labelBackground = 0;
+            std::uint64_t spritesGeneration = 0;
+
+            bool operator==(const eKey&) const = default;
+        };
+
+        std::optional<eKey> key;
+        std::array<eLaidLabels, kSlotsPerPane> laid;
+    };
+    std::array<ePaneLabels, kLogPagePanes> m_paneLabels;
+    /// The boxes of a pane's texts, kept for their room.
+    std::vector<wxRect> m_taken;
     /// What the readouts cover, in device pixels, in the order in which they went on.
     struct eCovered {
         wxRect box;

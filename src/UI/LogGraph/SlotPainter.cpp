@@ -23,7 +23,8 @@ constexpr double kCalloutCeiling = 0.2;
 } // namespace
 
 eSlotPainter::eSlotPainter(const eGraphScene& scene, const ePane& pane, int slot, eGraphCanvas& canvas,
-                           eTextSprites& sprites, eTraceCache& cache, std::size_t summaryFrames)
+                           eTextSprites& sprites, eTraceCache& cache, eAxisDrawing& axisDrawing,
+                           std::size_t summaryFrames)
     : m_scene(scene),
       m_pane(pane),
       m_slot(slot),
@@ -33,8 +34,28 @@ eSlotPainter::eSlotPainter(const eGraphScene& scene, const ePane& pane, int slot
       m_colour(scene.tracedChannel(slot) ? graphPalette().traces.at(std::size_t(slot)) : graphPalette().absentChannel),
       m_trace(traceSlot(cache, summaryFrames)),
       m_axis(m_channel, shownRange(scene.slot(slot).channel), pane.height, scene.metrics),
-      m_labels(m_axis.labels())
+      m_axisDrawing(axisDrawing)
 {
+    const eAxisDrawing::eKey key{.channel = &m_channel,
+                                 .range = m_axis.range(),
+                                 .paneHeight = pane.height,
+                                 .metrics = scene.metrics,
+                                 .divider = m_channel.divider,
+                                 .isPressureInPsi = m_channel.isPressureInPsi(),
+                                 .listSize = m_channel.paramList.items.size(),
+                                 .isBitField = m_channel.paramList.bitFlags};
+    if (axisDrawing.key != key) {
+        axisDrawing.key = key;
+        axisDrawing.strongLines = m_axis.strongLines();
+        axisDrawing.weakLines = m_axis.weakLines();
+        axisDrawing.labels = m_axis.labels();
+        axisDrawing.font = m_axis.labelFont();
+    }
+}
+
+void eSlotPainter::recycle(eTraceCache& cache)
+{
+    cache.spareTrace = std::move(m_trace);
 }
 
 eChannelTrace eSlotPainter::traceSlot(eTraceCache& cache, std::size_t summaryFrames) const
@@ -54,9 +75,9 @@ wxPoint eSlotPainter::positionOf(const eTracePoint& point) const
 
 void eSlotPainter::drawGrid() const
 {
-    for (const int y : m_axis.strongLines())
+    for (const int y : m_axisDrawing.strongLines)
         m_canvas.drawDottedRow(m_pane.top + y, graphPalette().strongGrid);
-    for (const int y : m_axis.weakLines())
+    for (const int y : m_axisDrawing.weakLines)
         m_canvas.drawDottedRow(m_pane.top + y, graphPalette().weakGrid);
 }
 
@@ -237,26 +258,35 @@ void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight, std::vector<w
 
 eTopLabel eSlotPainter::topLabel() const
 {
-    const eAxisFont font = m_axis.labelFont();
-    return {m_labels.front().text,
+    const eAxisFont font = m_axisDrawing.font;
+    return {m_axisDrawing.labels.front().text,
             m_scene.slot(m_slot).caption,
             m_slot == m_pane.firstSlot(),
             {font.points, font.isBold, m_colour, m_scene.labelBackground}};
 }
 
-void eSlotPainter::drawLabels(const eShownLabel& top, std::vector<wxRect>& taken) const
+void eSlotPainter::layLabels(const eShownLabel& top, eLaidLabels& laid) const
 {
     const bool isLeft = m_slot == m_pane.firstSlot();
-    const eAxisFont font = m_axis.labelFont();
+    const eAxisFont font = m_axisDrawing.font;
+    const std::vector<eAxisLabel>& labels = m_axisDrawing.labels;
+    laid.sprites.clear();
     // From the bottom up, so that the caption stays whole where the labels of a long list overlap.
-    for (auto label = m_labels.rbegin(); label != m_labels.rend(); ++label) {
-        const bool isTop = &*label == &m_labels.front();
+    for (auto label = labels.rbegin(); label != labels.rend(); ++label) {
+        const bool isTop = &*label == &labels.front();
         const ePixelSurface& text = m_sprites.get(isTop ? top.text : label->text,
                                                   {font.points, font.isBold, m_colour, m_scene.labelBackground});
         const wxSize size = text.logicalSize();
         const int x = isTop ? top.box.x : isLeft ? kLabelInset : m_scene.view.width() - kLabelInset - size.x;
-        const wxPoint position(x, m_pane.top + std::max(label->y - size.y / 2, 1));
-        m_canvas.drawSprite(text, position);
-        taken.emplace_back(position, size);
+        laid.sprites.push_back({&text, {x, std::max(label->y - size.y / 2, 1)}});
+    }
+}
+
+void eSlotPainter::drawLabels(const eLaidLabels& laid, std::vector<wxRect>& taken) const
+{
+    for (const auto& [sprite, position] : laid.sprites) {
+        const wxPoint shown(position.x, m_pane.top + position.y);
+        m_canvas.drawSprite(*sprite, shown);
+        taken.emplace_back(shown, sprite->logicalSize());
     }
 }

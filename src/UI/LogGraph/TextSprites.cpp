@@ -41,6 +41,7 @@ std::size_t eTextSprites::eHash::operator()(const eLookup& key) const
 void eTextSprites::setScale(double scale)
 {
     if (std::exchange(m_scale, scale) != scale) {
+        ++m_generation;
         m_sprites.clear();
         m_older.clear();
         m_fonts.clear();
@@ -53,6 +54,7 @@ const ePixelSurface& eTextSprites::get(const wxString& text, const eTextStyle& s
         return found->second;
     eKey key{style, text};
     if (m_sprites.size() >= kMaxSprites / 2) {
+        ++m_generation;
         m_older = std::exchange(m_sprites, {});
         // So a change of the desktop's font reaches the sprites laid out from now on.
         m_fonts.clear();

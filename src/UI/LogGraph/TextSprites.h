@@ -4,6 +4,7 @@
 
 #include <wx/font.h>
 
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 
@@ -22,8 +23,10 @@ public:
     /// That of the surfaces on which the sprites go.
     void setScale(double scale);
 
-    /// Valid until the next call.
+    /// Valid while `generation` stays the same.
     const ePixelSurface& get(const wxString& text, const eTextStyle& style);
+    /// Changes whenever sprites may have gone, so that a caller may keep those it got for as long as it does not.
+    std::uint64_t generation() const { return m_generation; }
     /// `text`, ending in an ellipsis where its sprite would be wider than `width`; empty where not even that fits.
     wxString shortened(const wxString& text, const eTextStyle& style, int width);
 
@@ -52,6 +55,7 @@ private:
     eSprites m_sprites;
     eSprites m_older;
     double m_scale = 1;
+    std::uint64_t m_generation = 0;
     /// By size and weight: a new readout at each tick would otherwise make its font anew. Dropped with the sprites
     /// that were laid out in them, and when the text resolution changes.
     const wxFont& fontOf(const eTextStyle& style);
