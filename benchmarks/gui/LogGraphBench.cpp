@@ -71,9 +71,29 @@ void repaintRewritten(benchmark::State& state)
     }
 }
 
+/// A live log at the first zoom, in which each repaint follows a new frame: the whole picture moves, the labels stay.
+void repaintLive(benchmark::State& state)
+{
+    const eTempHome home;
+    eBenchFrame frame(kSize);
+    eGraphLog* graph = showDrive(state, frame, kMinute);
+    if (!graph)
+        return;
+    g_logRunning = true;
+    graph->view.setZoomLevel(4);
+    repaintNow(*graph);
+    std::size_t next = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        g_frameStore.append(g_frameStore[next++]);
+        repaintNow(*graph);
+    }
+    g_logRunning = false;
+}
+
 const eRatioBenchmark kOneMinute("LogGraph/oneMinute", kLimit, repaint(kMinute, 1), oneBlit(kSize));
 const eRatioBenchmark kScrolling("LogGraph/tenHoursScrolling", kLimit, repaint(kTenHours, 24), oneBlit(kSize));
 const eRatioBenchmark kJumping("LogGraph/tenHoursJumping", kLimit, repaint(kTenHours, 70001), oneBlit(kSize));
+const eRatioBenchmark kLive("LogGraph/liveFirstZoom", kLimit, repaintLive, oneBlit(kSize));
 const eRatioBenchmark kRewritten("LogGraph/tenHoursFirstPaint", kLimit, repaintRewritten, oneBlit(kSize));
 
 } // namespace

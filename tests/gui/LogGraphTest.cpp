@@ -1367,6 +1367,46 @@ TEST_F(LogGraph, ALiveGraphPaintedTickByTickEqualsAFreshPaintOfEachStep)
     screenshot(logWindow(), "log-graph-live-rewritten");
 }
 
+TEST_F(LogGraph, ALiveGraphLaysItsLabelsOutAnewWhenTheirRangeUnitsOrPanesChange)
+{
+    g_appConfig.setOption(eOption::LogDisplayMaxMark, 1);
+    startConnected();
+    openGraph();
+    showSampleChannels(graph().page());
+    runFrames(300);
+    const auto expectAsFresh = [](const std::string& step) {
+        settle();
+        const wxImage painted = capture(graph());
+        graph().drawAnew();
+        settle();
+        const wxImage fresh = capture(graph());
+        ASSERT_EQ(painted.GetSize(), fresh.GetSize());
+        EXPECT_EQ(std::memcmp(painted.GetData(), fresh.GetData(), 3U * painted.GetWidth() * painted.GetHeight()), 0)
+            << step;
+    };
+    // The units change the ranges of pressures and temperatures and the decimals of their labels.
+    for (const int imperial : {1, 0}) {
+        g_appConfig.setOption(eOption::UsedUnits, imperial);
+        runFrames(2);
+        expectAsFresh("units " + std::to_string(imperial));
+    }
+    const wxSize size = graph().GetSize();
+    graph().SetSize(size.x - 150, size.y - 90);
+    runFrames(2);
+    expectAsFresh("smaller");
+    graph().SetSize(size);
+    ePaneWeights& weights = graph().state.paneHeight.at(static_cast<std::size_t>(graph().state.currentPage));
+    moveBorder(layoutPanes(graph().channels(), weights, size.y), 0, 40, weights);
+    runFrames(2);
+    expectAsFresh("taller first pane");
+    // A channel moved to the other side of its pane, and one taken away.
+    const int first = graph().channels()[0];
+    setSlotChannel(graph().page(), 1, first, g_logMap);
+    setSlotChannel(graph().page(), 0, -1, g_logMap);
+    runFrames(2);
+    expectAsFresh("moved");
+}
+
 TEST_F(LogGraph, TheTwoLabelsOfANarrowPaneAreShortenedApart)
 {
     showDrive(3000);

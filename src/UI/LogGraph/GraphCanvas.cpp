@@ -27,21 +27,38 @@ void eGraphCanvas::startNoting() const
 {
     constexpr int kBitsPerWord = 64;
     m_drawn->words = (m_surface.width() / eDrawnPixels::kBlock + kBitsPerWord) / kBitsPerWord;
-    m_drawn->blocks.assign(static_cast<std::size_t>(std::max(m_bottom - m_top, 0) * m_scale * m_drawn->words), 0);
+    m_drawn->rows = std::max(m_bottom - m_top, 0) * m_scale;
+    m_drawn->blocks.assign(static_cast<std::size_t>(m_drawn->rows * m_drawn->words), 0);
     m_drawn->dottedColumns.clear();
 }
 
 void eGraphCanvas::noteRows(int top, int bottom, int left, int right)
 {
+    constexpr int kBitsPerWord = 64;
     if (!m_drawn || left >= right || m_drawn->words == 0)
         return;
-    const int rows = static_cast<int>(m_drawn->blocks.size()) / m_drawn->words;
+    const int words = m_drawn->words;
     const int first = std::max(left, 0) / eDrawnPixels::kBlock;
-    const int last = std::min((right - 1) / eDrawnPixels::kBlock, m_drawn->words * 64 - 1);
-    for (int y = std::max(top - m_top * m_scale, 0); y < std::min(bottom - m_top * m_scale, rows); ++y) {
-        std::uint64_t* const row = m_drawn->blocks.data() + static_cast<std::ptrdiff_t>(y) * m_drawn->words;
+    const int last = std::min((right - 1) / eDrawnPixels::kBlock, words * kBitsPerWord - 1);
+    if (first > last)
+        return;
+    const int from = std::max(top - m_top * m_scale, 0);
+    const int to = std::min(bottom - m_top * m_scale, m_drawn->rows);
+    std::uint64_t* const blocks = m_drawn->blocks.data();
+    // Nearly every note, as a trace's run of one column, lies in one word of each row.
+    if (first / kBitsPerWord == last / kBitsPerWord) {
+        const int span = last - first + 1;
+        const std::uint64_t mask = (span == kBitsPerWord ? ~std::uint64_t{0} : (std::uint64_t{1} << span) - 1)
+                                   << (first % kBitsPerWord);
+        std::uint64_t* word = blocks + static_cast<std::ptrdiff_t>(from) * words + first / kBitsPerWord;
+        for (int y = from; y < to; ++y, word += words)
+            *word |= mask;
+        return;
+    }
+    for (int y = from; y < to; ++y) {
+        std::uint64_t* const row = blocks + static_cast<std::ptrdiff_t>(y) * words;
         for (int block = first; block <= last; ++block)
-            row[block / 64] |= std::uint64_t{1} << (block % 64);
+            row[block / kBitsPerWord] |= std::uint64_t{1} << (block % kBitsPerWord);
     }
 }
 

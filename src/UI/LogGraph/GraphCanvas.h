@@ -23,6 +23,8 @@ struct eDrawnPixels {
     /// row in a few places, and between those the background stays.
     std::vector<std::uint64_t> blocks;
     int words = 0;
+    /// Those of `blocks`, which every note would otherwise divide to find.
+    int rows = 0;
     /// Dotted columns reach from the area's top to its bottom.
     std::vector<int> dottedColumns;
 };
