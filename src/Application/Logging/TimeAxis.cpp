@@ -89,16 +89,24 @@ std::vector<eTimeGridLine> timeGridLines(const eLogView& view)
     }
 }
 
-std::vector<eTimeLabel> timeLabels(const eLogView& view, const eFrameStore& store, bool timeOfDay)
+std::vector<eTimePlace> timePlaces(const eLogView& view, const eFrameStore& store, bool timeOfDay)
 {
     const int step = secondsBetweenLabels(view.pixelsPerFrame()) * eLogFrame::kPerSecond;
-    std::vector<eTimeLabel> labels;
+    std::vector<eTimePlace> places;
     for (int frame = (view.firstFrame() + step - 1) / step * step;
          frame < view.storedFrames() && view.xOf(frame) < view.width(); frame += step) {
         const double seconds = timeOfDay ? store[static_cast<std::size_t>(frame)].timeOfDay
                                          : static_cast<double>(frame) / eLogFrame::kPerSecond;
-        labels.push_back({pixelOf(view, frame), formatLogTime(seconds)});
+        places.push_back({pixelOf(view, frame), seconds});
     }
+    return places;
+}
+
+std::vector<eTimeLabel> timeLabels(const eLogView& view, const eFrameStore& store, bool timeOfDay)
+{
+    std::vector<eTimeLabel> labels;
+    for (const eTimePlace& place : timePlaces(view, store, timeOfDay))
+        labels.push_back({place.x, formatLogTime(place.seconds)});
     return labels;
 }
 

@@ -27,7 +27,14 @@ struct eTimeLabel {
     wxString text;
 };
 
+struct eTimePlace {
+    int x = 0;
+    double seconds = 0;
+};
+
 std::vector<eTimeGridLine> timeGridLines(const eLogView& view);
+/// Where the labels of `timeLabels` go and the times that they tell, without formatting them.
+std::vector<eTimePlace> timePlaces(const eLogView& view, const eFrameStore& store, bool timeOfDay);
 /// With `timeOfDay` they tell when the frames arrived, else how long after the first.
 std::vector<eTimeLabel> timeLabels(const eLogView& view, const eFrameStore& store, bool timeOfDay);
 /// The stretches of frames that carry one marker, kept in step with a log that grows, so that the dots of a view cost

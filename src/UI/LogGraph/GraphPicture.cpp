@@ -207,12 +207,27 @@ void eGraphPicture::drawTimeBand(std::size_t summaryFrames)
     canvas.fill({0, top, width, m_scene.height}, palette.timeBand);
     canvas.fill({0, top, width, 1}, palette.timeBandEdge);
 
-    for (const eTimeLabel& label : timeLabels(m_scene.view, g_frameStore, m_scene.showsTimeOfDay)) {
-        const ePixelSurface& text = m_sprites.get(label.text, timeTextStyle());
-        const int left = label.x - text.logicalSize().x / 2;
+    const eTextStyle style = timeTextStyle();
+    if (m_timeTextsKey != std::pair(style, m_sprites.generation()))
+        m_timeTexts.clear();
+    m_spareTimeTexts.clear();
+    const std::uint64_t generation = m_sprites.generation();
+    for (const eTimePlace& place : timePlaces(m_scene.view, g_frameStore, m_scene.showsTimeOfDay)) {
+        const auto kept = m_sprites.generation() == generation
+                              ? std::ranges::find(m_timeTexts, place.seconds, &eTimeText::seconds)
+                              : m_timeTexts.end();
+        const ePixelSurface& text =
+            kept != m_timeTexts.end() ? *kept->sprite : m_sprites.get(formatLogTime(place.seconds), style);
+        m_spareTimeTexts.push_back({place.seconds, &text});
+        const int left = place.x - text.logicalSize().x / 2;
         // Labels scroll out of the view, but that of the log's start never scrolls in.
-        canvas.drawSprite(text, {label.x == 0 && m_scene.view.firstFrame() == 0 ? 0 : left, top + 1});
+        canvas.drawSprite(text, {place.x == 0 && m_scene.view.firstFrame() == 0 ? 0 : left, top + 1});
     }
+    std::swap(m_timeTexts, m_spareTimeTexts);
+    // Getting the sprites may have turned them over and taken some of those kept.
+    if (m_sprites.generation() != generation)
+        m_timeTexts.clear();
+    m_timeTextsKey = std::pair(style, m_sprites.generation());
     for (const int x : markerDots(m_scene.view, g_frameStore, m_markerRuns, summaryFrames)) {
         const wxPoint centre(x, m_scene.height - scaled(kMarkerDotRise));
         canvas.drawDisc(centre, scaled(kMarkerDotRadius), palette.timeBandEdge);

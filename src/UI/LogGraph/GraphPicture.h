@@ -73,6 +73,15 @@ private:
         std::array<eLaidLabels, kSlotsPerPane> laid;
     };
     std::array<ePaneLabels, kLogPagePanes> m_paneLabels;
+    /// The sprites of the times in the time band at the last drawing, as a live log shows the same ones for many ticks
+    /// and formatting them costs more than drawing them; valid while the sprites keep their generation.
+    struct eTimeText {
+        double seconds = 0;
+        const ePixelSurface* sprite = nullptr;
+    };
+    std::vector<eTimeText> m_timeTexts;
+    std::vector<eTimeText> m_spareTimeTexts;
+    std::optional<std::pair<eTextStyle, std::uint64_t>> m_timeTextsKey;
     /// The boxes of a pane's texts, kept for their room.
     std::vector<wxRect> m_taken;
     /// What the readouts cover, in device pixels, in the order in which they went on.
