@@ -173,8 +173,9 @@ TEST_F(TableWindows, TheLiveMarkerMovesInGridCurveAndSurface)
     screenshot(frame(), "table-windows");
 }
 
-// In a drive only the live point moves: it goes over the surface's picture as kept from the last paints, and that
-// must look as a drawing of the whole scene does.
+// In a drive only the live point moves: it goes over the surface's picture as kept from the last paints, drawn again
+// only around the point's old and new places, and that must look as a drawing of the whole scene does, also after the
+// window's size changed.
 TEST_F(TableWindows, TheLivePointOverTheKeptSurfaceLooksAsTheWholeScene)
 {
     startConnected();
@@ -190,18 +191,32 @@ TEST_F(TableWindows, TheLivePointOverTheKeptSurfaceLooksAsTheWholeScene)
     graph.Refresh();
     capture(graph);
     graph.Refresh();
-    const wxImage before = capture(graph);
+    wxImage before = capture(graph);
 
-    runAt(5000, 150);
-    // A busy machine may paint the point's move a frame later.
-    ASSERT_TRUE(waitUntil([&] { return !samePicture(capture(graph), before); }));
-    runFrames(3);
-    const wxImage moved = capture(graph);
-    // A change of focus draws all of the scene again, with the focus frame and then without it.
-    graph.SetFocus();
-    ASSERT_TRUE(waitUntil([&] { return !samePicture(capture(graph), moved); }));
-    table.grid().SetFocus();
-    EXPECT_TRUE(waitUntil([&] { return samePicture(capture(graph), moved); }));
+    const struct {
+        float rpm;
+        float pressure;
+        int widen;
+    } moves[] = {{5000, 150, 0}, {2500, 90, 0}, {6000, 60, 80}, {1500, 60, 0}};
+    for (const auto& move : moves) {
+        if (move.widen != 0) {
+            table.SetSize(table.GetSize() + wxSize(move.widen, move.widen / 2));
+            ASSERT_TRUE(waitUntil([&] { return capture(graph).GetSize() != before.GetSize(); }));
+            runFrames(3);
+            before = capture(graph);
+        }
+        runAt(move.rpm, move.pressure);
+        // A busy machine may paint the point's move a frame later.
+        ASSERT_TRUE(waitUntil([&] { return !samePicture(capture(graph), before); })) << move.rpm;
+        runFrames(3);
+        const wxImage moved = capture(graph);
+        // A change of focus draws all of the scene again, with the focus frame and then without it.
+        graph.SetFocus();
+        ASSERT_TRUE(waitUntil([&] { return !samePicture(capture(graph), moved); }));
+        table.grid().SetFocus();
+        EXPECT_TRUE(waitUntil([&] { return samePicture(capture(graph), moved); })) << move.rpm;
+        before = moved;
+    }
 }
 
 TEST_F(TableWindows, TheSurfaceStaysRightUnderAnotherWindow)

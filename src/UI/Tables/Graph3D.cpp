@@ -8,24 +8,69 @@
 #include "UI/Widgets/Theme.h"
 
 #include <wx/dcclient.h>
+#include <wx/utils.h>
+
+#include <GL/glx.h>
+#include <GL/glxext.h>
 
 #include <array>
+#include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr int kDepthBits = 16;
 constexpr int kTurnPaceMs = 20;
 
+/// Where the live point at `point` is drawn in `look`, with a pixel or two to spare for rounding.
+eRect aroundPoint(const std::optional<ePoint>& point, const eSurfaceLook& look)
+{
+    if (!point)
+        return {};
+    // The widest of the live point's discs, as the scene draws them.
+    constexpr float kPointSize = 11;
+    const int reach = static_cast<int>(std::ceil(kPointSize * look.scale / 2)) + 3;
+    return {point->x - reach, point->y - reach, 2 * reach + 1, 2 * reach + 1};
+}
+
+::Display* xDisplay()
+{
+    return static_cast<::Display*>(wxGetDisplayInfo().dpy);
+}
+
 } // namespace
+
+eSize eGraph3D::drawableSize() const
+{
+    ::Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (XGetGeometry(xDisplay(), GetXWindow(), &root, &x, &y, &width, &height, &border, &depth) == 0)
+        return {};
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
 
 eGraph3D* eGraph3D::create(wxWindow* parent, eTable3D& grid)
 {
     if (!displayOffersOpenGL())
         return nullptr;
+    // A buffer swap that copies leaves the back buffer as it was, so that a move of the live point need only draw
+    // around the point's old and new places.
     wxGLAttributes attributes;
-    attributes.PlatformDefaults().RGBA().DoubleBuffer().Depth(kDepthBits).EndList();
-    if (!IsDisplaySupported(attributes))
-        return nullptr;
+    attributes.PlatformDefaults().RGBA().DoubleBuffer().Depth(kDepthBits);
+    attributes.AddAttribute(GLX_SWAP_METHOD_OML);
+    attributes.AddAttribute(GLX_SWAP_COPY_OML);
+    attributes.EndList();
+    if (!IsDisplaySupported(attributes)) {
+        attributes.Reset();
+        attributes.PlatformDefaults().RGBA().DoubleBuffer().Depth(kDepthBits).EndList();
+        if (!IsDisplaySupported(attributes))
+            return nullptr;
+    }
     std::unique_ptr<eGraph3D> graph(new eGraph3D(parent, attributes, grid));
     return eGLContext::shared(*graph) ? graph.release() : nullptr;
 }
@@ -35,6 +80,11 @@ eGraph3D::eGraph3D(wxWindow* parent, const wxGLAttributes& attributes, eTable3D&
                  wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
       m_grid(grid)
 {
+    int swapMethod = 0;
+    m_keepsBackBuffer =
+        GetGLXFBConfig() &&
+        glXGetFBConfigAttrib(xDisplay(), *GetGLXFBConfig(), GLX_SWAP_METHOD_OML, &swapMethod) == Success &&
+        swapMethod == GLX_SWAP_COPY_OML;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &eGraph3D::OnPaint, this);
     Bind(wxEVT_MOTION, &eGraph3D::OnMotion, this);
@@ -89,7 +139,7 @@ void eGraph3D::OnPaint(wxPaintEvent& /*event*/)
     if (!IsShownOnScreen() || !context.makeCurrent(*this))
         return;
 
-    m_painted = lookNow();
+    const std::optional<eSurfaceLook> shown = std::exchange(m_painted, lookNow());
     eSurfaceLook still = *m_painted;
     still.livePoint.reset();
     still.fromLog = false;
@@ -104,7 +154,15 @@ void eGraph3D::OnPaint(wxPaintEvent& /*event*/)
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     const auto pixelCount = static_cast<std::size_t>(viewport[2]) * static_cast<std::size_t>(viewport[3]) * 4;
-    if (still == m_still && m_stillPixels.size() == pixelCount) {
+    // The buffer is made anew, its pixels unknown, when the window's size changes: as the server has it, which the
+    // toolkit's size may run ahead of.
+    const eSize drawable = drawableSize();
+    const bool holdsLastPicture = m_keepsBackBuffer && shown && std::exchange(m_drawableSize, drawable) == drawable;
+    if (still == m_still && m_stillPixels.size() == pixelCount && holdsLastPicture) {
+        const std::array boxes{aroundPoint(shown->livePoint, *m_painted),
+                               aroundPoint(m_painted->livePoint, *m_painted)};
+        scene.drawOverWithin(m_stillPixels, boxes);
+    } else if (still == m_still && m_stillPixels.size() == pixelCount) {
         scene.drawOver(m_stillPixels);
     } else {
         scene.drawStill(context);

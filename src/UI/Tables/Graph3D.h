@@ -32,6 +32,8 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     /// Builds the surface of the table as it is now.
     eSurfaceLook lookNow();
+    /// Of the canvas's window on the server, in device pixels.
+    eSize drawableSize() const;
 
     eTable3D& m_grid;
     eGraph3DSurface m_surface;
@@ -45,4 +47,8 @@ private:
     /// What the scene's still part drew for `m_still`, kept once two paints running had it: the surface is drawn
     /// once, not at every move of the point. Empty while it changes, as when the box is turned.
     std::vector<std::uint8_t> m_stillPixels;
+    /// Whether a buffer swap leaves the back buffer holding the picture it showed.
+    bool m_keepsBackBuffer = false;
+    /// At the last paint, as `drawableSize` gave it.
+    eSize m_drawableSize;
 };

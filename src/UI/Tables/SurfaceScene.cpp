@@ -7,6 +7,7 @@
 #include "UI/Tables/GLContext.h"
 #include "UI/Widgets/Theme.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -310,6 +311,39 @@ void eSurfaceScene::drawMoving() const
     drawCursorAndLivePoint(*this);
     if (hasFocus)
         drawFocusFrame(scale);
+}
+
+void eSurfaceScene::drawOverWithin(std::span<const std::uint8_t> pixels, std::span<const eRect> boxes) const
+{
+    for (const eRect& box : boxes) {
+        {
+            const ePixelSpace canvas;
+            const int left = std::max(box.x, 0);
+            const int bottom = std::max(box.y, 0);
+            const int width = std::min(box.right(), canvas.size.x) - left;
+            const int height = std::min(box.bottom(), canvas.size.y) - bottom;
+            if (width <= 0 || height <= 0)
+                continue;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(left, bottom, width, height);
+            glDisable(GL_BLEND);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, canvas.size.x);
+            glPixelStorei(GL_UNPACK_SKIP_PIXELS, left);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, bottom);
+            glRasterPos2i(left, bottom);
+            glDrawPixels(width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+        }
+        // As `drawOver` goes on, the cursor's point and the focus frame included where the box takes them away.
+        placeCamera();
+        glEnable(GL_BLEND);
+        setupLighting3D(eLighting::Off);
+        glDepthFunc(GL_LEQUAL);
+        drawMoving();
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 void eSurfaceScene::drawOver(std::span<const std::uint8_t> pixels) const

@@ -2,6 +2,7 @@
 
 #include "Application/Tables/Graph3DSurface.h"
 #include "Application/Tables/SurfaceCamera.h"
+#include "Common/Geometry.h"
 
 #include <wx/gdicmn.h>
 
@@ -21,6 +22,9 @@ struct eSurfaceScene {
     /// The points and the focus frame over a still picture as `drawStill` left it, which `pixels` holds: RGBA from
     /// the bottom row up, at the canvas's size in device pixels.
     void drawOver(std::span<const std::uint8_t> pixels) const;
+    /// As `drawOver`, but only within `boxes` (device pixels from the bottom left): where the canvas's back buffer
+    /// still holds the last picture, only what changed need be drawn again.
+    void drawOverWithin(std::span<const std::uint8_t> pixels, std::span<const eRect> boxes) const;
 
     const eTable3DCfg& view;
     const eGraph3DSurface& surface;
