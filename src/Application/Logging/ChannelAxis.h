@@ -58,6 +58,7 @@ public:
     }
     int yOfBit(int bit) const;
     eChannelRange range() const { return m_range; }
+    eChannelScale scale() const { return m_scale; }
     int rowCount() const { return static_cast<int>(m_channel.paramList.items.size()); }
 
     /// The lines of the pane's grid.

@@ -50,6 +50,7 @@ eSlotPainter::eSlotPainter(const eGraphScene& scene, const ePane& pane, int slot
         axisDrawing.weakLines = m_axis.weakLines();
         axisDrawing.labels = m_axis.labels();
         axisDrawing.font = m_axis.labelFont();
+        axisDrawing.markTexts = {};
     }
 }
 
@@ -220,15 +221,33 @@ void eSlotPainter::drawMarks(std::vector<wxRect>& taken) const
     if (lowest.x == highest.x)
         highest.x = std::min(highest.x, m_slot == m_pane.firstSlot() ? width / 4 : width - width / 4);
     else if (m_scene.showsMinMarks)
-        drawCallout(lowest, false, taken);
+        drawCallout(lowest, false, false, taken);
     if (m_scene.showsMaxMarks)
-        drawCallout(highest, highest.x < width - kCalloutRoom, taken);
+        drawCallout(highest, true, highest.x < width - kCalloutRoom, taken);
 }
 
-void eSlotPainter::drawCallout(eTracePoint point, bool toTheRight, std::vector<wxRect>& taken) const
+const ePixelSurface& eSlotPainter::markText(int raw, bool isHighest) const
 {
-    const ePixelSurface& text = m_sprites.get(m_axis.formatReading(point.raw),
-                                              {m_scene.metrics.readoutFont, true, textOnTrace(m_slot), m_colour});
+    const eChannelScale scale = m_axis.scale();
+    eAxisDrawing::eMarkText wanted{.raw = raw,
+                                   .scale = scale.scale,
+                                   .additive = scale.additive,
+                                   .precision = m_channel.precision,
+                                   .style = {m_scene.metrics.readoutFont, true, textOnTrace(m_slot), m_colour},
+                                   .spritesGeneration = m_sprites.generation()};
+    std::optional<eAxisDrawing::eMarkText>& kept = m_axisDrawing.markTexts.at(isHighest ? 1 : 0);
+    if (kept && kept->shows(wanted))
+        return *kept->sprite;
+    wanted.sprite = &m_sprites.get(m_axis.formatReading(raw), wanted.style);
+    // Getting it may have turned the sprites over.
+    wanted.spritesGeneration = m_sprites.generation();
+    kept = wanted;
+    return *wanted.sprite;
+}
+
+void eSlotPainter::drawCallout(eTracePoint point, bool isHighest, bool toTheRight, std::vector<wxRect>& taken) const
+{
+    const ePixelSurface& text = markText(point.raw, isHighest);
     const wxSize size = text.logicalSize();
     const wxPoint start = positionOf(point);
     // Thin, dimmed and dashed where it runs level, so that no one takes it for a trace.

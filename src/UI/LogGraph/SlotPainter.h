@@ -5,6 +5,8 @@
 #include "UI/LogGraph/GraphScene.h"
 #include "UI/LogGraph/TopLabels.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,25 @@ struct eAxisDrawing {
     std::vector<int> weakLines;
     std::vector<eAxisLabel> labels;
     eAxisFont font;
+
+    /// The text of a mark, which a live log shows for many ticks; valid while the sprites keep their generation.
+    struct eMarkText {
+        int raw = 0;
+        float scale = 0;
+        float additive = 0;
+        int precision = 0;
+        eTextStyle style;
+        std::uint64_t spritesGeneration = 0;
+        const ePixelSurface* sprite = nullptr;
+
+        bool shows(const eMarkText& other) const
+        {
+            return raw == other.raw && scale == other.scale && additive == other.additive &&
+                   precision == other.precision && style == other.style && spritesGeneration == other.spritesGeneration;
+        }
+    };
+    /// Those of the lowest and the highest, both from the axis of `key`.
+    std::array<std::optional<eMarkText>, 2> markTexts;
 };
 
 /// The side labels and the top label of one slot as laid out in its pane, with y from the pane's top: their sprites
@@ -76,7 +97,8 @@ private:
     void drawPolyline(const eGraphPen& pen) const;
     void drawColumns(const eGraphPen& pen, int originY) const;
     void drawDots(int radius) const;
-    void drawCallout(eTracePoint point, bool toTheRight, std::vector<wxRect>& taken) const;
+    void drawCallout(eTracePoint point, bool isHighest, bool toTheRight, std::vector<wxRect>& taken) const;
+    const ePixelSurface& markText(int raw, bool isHighest) const;
 
     const eGraphScene& m_scene;
     const ePane& m_pane;
@@ -88,5 +110,5 @@ private:
     eChannelTrace m_trace;
     eChannelAxis m_axis;
     /// Both the top label and the side labels need them.
-    const eAxisDrawing& m_axisDrawing;
+    eAxisDrawing& m_axisDrawing;
 };
