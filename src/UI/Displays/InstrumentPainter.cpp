@@ -168,7 +168,8 @@ const wxFont& eInstrumentPainter::fontOf(const eLettering& style)
 wxString eInstrumentPainter::shortened(const wxString& text, int width, const eLettering& style)
 {
     if (!m_dc) {
-        wxGCDC measuring(wxGraphicsRenderer::GetDefaultRenderer()->CreateMeasuringContext());
+        // On the same surface, so that the text is measured as it is drawn.
+        wxGCDC measuring(wxGraphicsContext::CreateFromNative(m_context.GetNativeContext()));
         measuring.SetFont(fontOf(style));
         return wxControl::Ellipsize(text, measuring, wxELLIPSIZE_END, width, wxELLIPSIZE_FLAGS_NONE);
     }

@@ -43,7 +43,7 @@ double fontHeightOfPoints(double points);
 class eInstrumentPainter {
 public:
     explicit eInstrumentPainter(wxDC& dc);
-    /// Without a DC, as a paint needs none; shortening a text then measures it apart.
+    /// Without a DC, as a paint needs none.
     explicit eInstrumentPainter(wxGraphicsContext& context);
 
     wxGraphicsContext& context() const { return m_context; }
