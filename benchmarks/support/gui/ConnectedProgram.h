@@ -142,6 +142,7 @@ public:
         m_program.emplace("../bin/qyx", std::vector<std::string>{"-glorn"});
         setenv("HOME", ownHome.c_str(), 1);
         waitFor([] { return wxShell("xdotool search --name Simulator..FW >/dev/null"); });
+        restPointer();
     }
 
     ~eConnectedProgram()
@@ -159,28 +160,48 @@ public:
     /// `pedal` is held for a share of the round.
     void measure(benchmark::State& state, std::span<const int> pedal = {}) const
     {
-        constexpr auto kRound = 4s;
         // The engine settles back to idle after a sweep.
         constexpr auto kSettling = 3s;
         if (pedal.empty() && std::exchange(m_isSwept, false)) {
             m_ecu->say("pedal 0");
             std::this_thread::sleep_for(kSettling);
         }
-        m_isSwept = m_isSwept || !pedal.empty();
+        // Until the table's trail is as long as it gets and every window has followed a whole sweep.
+        constexpr int kWarmingSweeps = 2;
+        if (!pedal.empty() && !std::exchange(m_isSwept, true)) {
+            for (int sweep = 0; sweep < kWarmingSweeps; ++sweep)
+                runPedal(pedal);
+        }
         const double before = m_program->processorSeconds();
         for ([[maybe_unused]] auto iteration : state) {
             if (pedal.empty())
                 std::this_thread::sleep_for(kRound);
-            for (const int percent : pedal) {
-                m_ecu->say("pedal " + std::to_string(percent));
-                std::this_thread::sleep_for(kRound / pedal.size());
-            }
+            runPedal(pedal);
         }
         setCost(state, (m_program->processorSeconds() - before) /
                            (static_cast<double>(state.iterations()) * std::chrono::duration<double>(kRound).count()));
     }
 
 private:
+    static constexpr auto kRound = std::chrono::seconds(4);
+
+    /// Each step for a share of a round.
+    void runPedal(std::span<const int> pedal) const
+    {
+        for (const int percent : pedal) {
+            m_ecu->say("pedal " + std::to_string(percent));
+            std::this_thread::sleep_for(kRound / pedal.size());
+        }
+    }
+
+    /// On the status bar, where a hand at rest leaves it. Over the log graph, where the screen starts it, the
+    /// graph's cursor would take the windows off the live values onto a frame of the past.
+    static void restPointer()
+    {
+        const wxSize screen = wxGetDisplaySize();
+        wxShell(wxString::Format("xdotool mousemove %d %d", screen.x / 2, screen.y - 8));
+    }
+
     /// Into the furnished desktops file, which the simulator has written by the time its link is there.
     void addWindows(const std::string& lines) const
     {

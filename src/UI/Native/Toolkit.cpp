@@ -67,6 +67,9 @@ void prepareToolkit()
     setenv("GDK_BACKEND", "x11", 1);
     setenv("GTK_OVERLAY_SCROLLING", "0", 1);
     unsetenv("GTK_THEME");
+    // Without a graphics card, the software renderer wakes a thread on every core for each picture of a table's
+    // surface, which is small: the waking cost more than drawing it on one.
+    setenv("LP_NUM_THREADS", "0", 0);
     // No window of ours handles update events (the command bars set their states themselves); left on, every idle
     // moment sends one to each window.
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
