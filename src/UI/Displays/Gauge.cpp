@@ -1,9 +1,11 @@
 #include "UI/Displays/Gauge.h"
 
 #include "UI/Displays/BoxGaugeRenderer.h"
+#include "UI/Native/Toolkit.h"
 #include "UI/Widgets/Theme.h"
 
 #include <wx/dcclient.h>
+#include <wx/graphics.h>
 
 eGauge::eGauge(wxWindow* parent, int channel) : m_channel(channel)
 {
@@ -24,12 +26,12 @@ void eGauge::setGaugeType(eGaugeType type)
 
 void eGauge::OnPaint(wxPaintEvent&)
 {
-    wxPaintDC dc(this);
-    switch (m_view.type) {
-    case eGaugeType::Round:
-        return m_renderer.draw(dc, GetClientSize(), GetContentScaleFactor(), m_view);
-    case eGaugeType::Value:
-    case eGaugeType::Bar:
-        return m_boxRenderer.draw(dc, GetClientSize(), GetContentScaleFactor(), m_view);
+    if (m_view.type == eGaugeType::Round) {
+        // A dial repaints at nearly every tick, and its paint needs no DC.
+        if (const std::unique_ptr<wxGraphicsContext> gc = paintContext(*this))
+            m_renderer.draw(*gc, GetClientSize(), GetContentScaleFactor(), m_view);
+        return;
     }
+    wxPaintDC dc(this);
+    m_boxRenderer.draw(dc, GetClientSize(), GetContentScaleFactor(), m_view);
 }

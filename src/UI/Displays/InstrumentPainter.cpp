@@ -5,6 +5,7 @@
 
 #include <wx/control.h>
 #include <wx/dc.h>
+#include <wx/dcgraph.h>
 #include <wx/graphics.h>
 
 #include <cmath>
@@ -55,7 +56,12 @@ double fontHeightOfPoints(double points)
     return std::max(std::trunc(points), 1.0) * pixelsPerPoint();
 }
 
-eInstrumentPainter::eInstrumentPainter(wxDC& dc) : m_dc(dc), m_context(*dc.GetGraphicsContext())
+eInstrumentPainter::eInstrumentPainter(wxDC& dc) : eInstrumentPainter(*dc.GetGraphicsContext())
+{
+    m_dc = &dc;
+}
+
+eInstrumentPainter::eInstrumentPainter(wxGraphicsContext& context) : m_dc(nullptr), m_context(context)
 {
     m_context.DisableOffset();
 }
@@ -161,8 +167,14 @@ const wxFont& eInstrumentPainter::fontOf(const eLettering& style)
 
 wxString eInstrumentPainter::shortened(const wxString& text, int width, const eLettering& style)
 {
-    m_dc.SetFont(fontOf(style));
-    return wxControl::Ellipsize(text, m_dc, wxELLIPSIZE_END, width, wxELLIPSIZE_FLAGS_NONE);
+    if (!m_dc) {
+        // On the same surface, so that the text is measured as it is drawn.
+        wxGCDC measuring(wxGraphicsContext::CreateFromNative(m_context.GetNativeContext()));
+        measuring.SetFont(fontOf(style));
+        return wxControl::Ellipsize(text, measuring, wxELLIPSIZE_END, width, wxELLIPSIZE_FLAGS_NONE);
+    }
+    m_dc->SetFont(fontOf(style));
+    return wxControl::Ellipsize(text, *m_dc, wxELLIPSIZE_END, width, wxELLIPSIZE_FLAGS_NONE);
 }
 
 eRect inset(const eRect& rect, int across, int down)

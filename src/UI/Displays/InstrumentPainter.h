@@ -43,6 +43,8 @@ double fontHeightOfPoints(double points);
 class eInstrumentPainter {
 public:
     explicit eInstrumentPainter(wxDC& dc);
+    /// Without a DC, as a paint needs none.
+    explicit eInstrumentPainter(wxGraphicsContext& context);
 
     wxGraphicsContext& context() const { return m_context; }
 
@@ -74,7 +76,7 @@ private:
     static const wxFont& fontOf(const eLettering& style);
     wxString shortened(const wxString& text, int width, const eLettering& style);
 
-    wxDC& m_dc;
+    wxDC* m_dc;
     wxGraphicsContext& m_context;
 };
 

@@ -2,12 +2,13 @@
 
 #include "Application/Definitions/LogMap.h"
 #include "Common/Texts.h"
+#include "UI/Native/Toolkit.h"
 #include "UI/Widgets/ChooseChannelDialog.h"
 #include "UI/Widgets/LogChannelWindow.h"
 #include "UI/Widgets/MenuActions.h"
 #include "UI/Widgets/Theme.h"
 
-#include <wx/dcclient.h>
+#include <wx/graphics.h>
 #include <wx/menu.h>
 
 namespace {
@@ -57,8 +58,8 @@ void eQuickTuneDisplay::updateLive()
 
 void eQuickTuneDisplay::OnPaint(wxPaintEvent&)
 {
-    wxPaintDC dc(m_canvas);
-    m_painter.draw(dc, m_canvas->GetClientSize(), GetContentScaleFactor(), m_view, m_canvas->GetUpdateRegion());
+    if (const std::unique_ptr<wxGraphicsContext> gc = paintContext(*m_canvas))
+        m_painter.draw(*gc, m_canvas->GetClientSize(), GetContentScaleFactor(), m_view, m_canvas->GetUpdateRegion());
 }
 
 void eQuickTuneDisplay::OnRightDown(wxMouseEvent& event)

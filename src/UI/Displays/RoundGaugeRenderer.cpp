@@ -194,7 +194,7 @@ void drawNeedle(wxGraphicsContext& gc, double fraction)
 
 } // namespace
 
-void eRoundGaugeRenderer::draw(wxDC& dc, wxSize size, double contentScale, const eGaugeView& view)
+void eRoundGaugeRenderer::draw(wxGraphicsContext& gc, wxSize size, double contentScale, const eGaugeView& view)
 {
     if (size.x < 1 || size.y < 1)
         return;
@@ -206,10 +206,9 @@ void eRoundGaugeRenderer::draw(wxDC& dc, wxSize size, double contentScale, const
         ++m_faceCount;
     }
     // The face stays on the display server, and only the needle and the texts are sent.
-    m_face.blitShared(dc);
+    m_face.blitShared(gc);
 
-    eInstrumentPainter painter(dc);
-    wxGraphicsContext& gc = painter.context();
+    eInstrumentPainter painter(gc);
     const eReadout& readout = view.readout;
     gc.PushState();
     fitDialTransform(gc, size);

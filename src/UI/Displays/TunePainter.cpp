@@ -128,7 +128,8 @@ void drawBarValues(eInstrumentPainter& painter, const eMetrics& metrics, const e
 
 } // namespace
 
-void eTunePainter::draw(wxDC& dc, wxSize size, double contentScale, const eTuneView& view, const wxRegion& dirty)
+void eTunePainter::draw(wxGraphicsContext& gc, wxSize size, double contentScale, const eTuneView& view,
+                        const wxRegion& dirty)
 {
     eBackdropKey key{{fromWx(size), view.columns, view.rows}, view.showAfr, eBoxColours::current(), {}};
     for (const eReadout& tile : view.tiles)
@@ -138,9 +139,9 @@ void eTunePainter::draw(wxDC& dc, wxSize size, double contentScale, const eTuneV
         renderBackdrop();
     }
     // The backdrop stays on the display server; a paint sends only the values.
-    m_backdrop.blitShared(dc);
+    m_backdrop.blitShared(gc);
 
-    eInstrumentPainter painter(dc);
+    eInstrumentPainter painter(gc);
     const eMetrics metrics(m_key.layout);
     const auto isDirty = [&dirty](const eRect& area) { return dirty.Contains(toWx(area)) != wxOutRegion; };
     for (int tile = 0; tile < std::ssize(view.tiles); ++tile)

@@ -14,7 +14,7 @@ class eTunePainter {
 public:
     /// `contentScale` is the window's `GetContentScaleFactor()`. Only the tiles and the bar that reach into `dirty`
     /// are drawn.
-    void draw(wxDC& dc, wxSize size, double contentScale, const eTuneView& view, const wxRegion& dirty);
+    void draw(wxGraphicsContext& gc, wxSize size, double contentScale, const eTuneView& view, const wxRegion& dirty);
 
     /// Where a window of `size` that shows `before` must be painted again to show `after`: each that holds all that
     /// changed of a tile or of the bar. None when the picture changes as a whole.

@@ -110,20 +110,21 @@ void ePixelSurface::draw(const std::function<void(wxDC&)>& painter)
 
 void ePixelSurface::blit(wxDC& dc, wxPoint position) const
 {
-    blit(dc, position, {});
+    if (wxGraphicsContext* context = dc.GetGraphicsContext())
+        blit(*context, position, {});
 }
 
 void ePixelSurface::blitAround(wxDC& dc, const wxRect& hole) const
 {
-    blit(dc, {0, 0}, hole);
+    if (wxGraphicsContext* context = dc.GetGraphicsContext())
+        blit(*context, {0, 0}, hole);
 }
 
-void ePixelSurface::blit(wxDC& dc, wxPoint position, const wxRect& hole) const
+void ePixelSurface::blit(wxGraphicsContext& context, wxPoint position, const wxRect& hole) const
 {
-    wxGraphicsContext* context = dc.GetGraphicsContext();
-    if (isEmpty() || !context)
+    if (isEmpty())
         return;
-    auto* cairo = static_cast<cairo_t*>(context->GetNativeContext());
+    auto* cairo = static_cast<cairo_t*>(context.GetNativeContext());
     cairo_surface_mark_dirty(m_surface.get());
     cairo_save(cairo);
     if (!hole.IsEmpty()) {
@@ -149,10 +150,15 @@ void ePixelSurface::finishShowing()
 
 void ePixelSurface::blitShared(wxDC& dc)
 {
-    wxGraphicsContext* context = dc.GetGraphicsContext();
-    if (isEmpty() || !context)
+    if (wxGraphicsContext* context = dc.GetGraphicsContext())
+        blitShared(*context);
+}
+
+void ePixelSurface::blitShared(wxGraphicsContext& context)
+{
+    if (isEmpty())
         return;
-    auto* cairo = static_cast<cairo_t*>(context->GetNativeContext());
+    auto* cairo = static_cast<cairo_t*>(context.GetNativeContext());
     if (!m_isSharingTried) {
         m_isSharingTried = true;
         if (cairo_surface_t* shared = makeSharedImage(cairo, m_width, m_height)) {
@@ -170,14 +176,14 @@ void ePixelSurface::blitShared(wxDC& dc)
     const bool isUnchanged = !std::exchange(m_isWrittenSinceShown, false);
     if (!isUnchanged || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_XLIB) {
         m_isKeptCurrent = false;
-        return blit(dc);
+        return blit(context, {0, 0}, {});
     }
     if (!m_kept || cairo_surface_get_device(m_kept.get()) != cairo_surface_get_device(target)) {
         m_kept.reset(cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR, m_logicalSize.x, m_logicalSize.y));
         m_isKeptCurrent = false;
         if (cairo_surface_status(m_kept.get()) != CAIRO_STATUS_SUCCESS) {
             m_kept.reset();
-            return blit(dc);
+            return blit(context, {0, 0}, {});
         }
     }
     if (!m_isKeptCurrent) {

@@ -77,6 +77,8 @@ public:
     /// server shares, so that no paint copies them in the program; and a picture unchanged since it was last shown is
     /// copied from a copy that the server keeps of it.
     void blitShared(wxDC& dc);
+    /// As `blitShared` on a DC, onto the context of a paint.
+    void blitShared(wxGraphicsContext& context);
     /// As `blit` at the origin, but only inside `boxes`, which may overlap.
     void blitWithin(wxDC& dc, std::span<const wxRect> boxes) const;
 
@@ -91,7 +93,7 @@ private:
         void operator()(_cairo_surface* surface) const;
     };
 
-    void blit(wxDC& dc, wxPoint position, const wxRect& hole) const;
+    void blit(wxGraphicsContext& context, wxPoint position, const wxRect& hole) const;
     /// Before every write: the display server may still be reading the pixels last shown, and a copy it keeps of
     /// them no longer holds.
     void awaitScreen()

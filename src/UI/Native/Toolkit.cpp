@@ -1,6 +1,7 @@
 #include "UI/Native/Toolkit.h"
 
 #include <wx/event.h>
+#include <wx/graphics.h>
 #include <wx/window.h>
 
 #include <gdk/gdkx.h>
@@ -148,6 +149,17 @@ wxUniChar characterOfKey(const wxKeyEvent& keyDown)
 {
     // The raw code is GDK's key value, in which the modifiers are applied.
     return static_cast<wxUniChar>(gdk_keyval_to_unicode(keyDown.GetRawKeyCode()));
+}
+
+std::unique_ptr<wxGraphicsContext> paintContext(wxWindow& window)
+{
+    cairo_t* cairo = window.GTKPaintContext();
+    if (!cairo)
+        return nullptr;
+    std::unique_ptr<wxGraphicsContext> context(wxGraphicsContext::CreateFromNative(cairo));
+    // As a paint DC has it: a sharp line of odd width lies on whole pixels only where they are not scaled.
+    context->EnableOffset(window.GetContentScaleFactor() <= 1);
+    return context;
 }
 
 double textResolution()

@@ -3,7 +3,9 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <memory>
 
+class wxGraphicsContext;
 class wxKeyEvent;
 class wxWindow;
 
@@ -24,6 +26,9 @@ bool closeToolkitPopups();
 /// event's own key code is that of the key alone. 0 for a key that types none.
 wxUniChar characterOfKey(const wxKeyEvent& keyDown);
 
+/// What a paint handler of `window` draws with, as a `wxPaintDC` would give it, without the cost of that DC: setting
+/// up its font, pen and brush was a third of a live gauge's paint. Null outside a paint.
+std::unique_ptr<wxGraphicsContext> paintContext(wxWindow& window);
 /// The resolution for which text is sized.
 double textResolution();
 

@@ -74,6 +74,9 @@ wxMenu* eCommandBars::buildMenu(eMenu which)
         if (command.icon && !item->IsCheckable())
             item->SetBitmap(g_iconRegistry.getBundle(command.icon));
         m_items.emplace_back(command.id, menu->Append(item));
+        // As a new entry is.
+        m_itemStates.push_back({.enabled = true, .checked = false});
+        m_isCheckable.push_back(item->IsCheckable());
     }
     return menu;
 }
@@ -103,16 +106,18 @@ void eCommandBars::buildToolbar()
 void eCommandBars::update()
 {
     // This runs whenever the program idles, and a tool's command has a menu entry too: its conditions are asked once.
-    m_itemStates.resize(m_items.size());
     for (std::size_t index = 0; index < m_items.size(); ++index) {
         const auto& [id, item] = m_items[index];
         eCommandState& state = m_itemStates[index];
-        state.enabled = g_commands.isEnabled(id);
-        state.checked = item->IsCheckable() && g_commands.isChecked(id);
-        if (state.enabled != item->IsEnabled())
-            item->Enable(state.enabled);
-        if (item->IsCheckable())
+        const bool enabled = g_commands.isEnabled(id);
+        if (std::exchange(state.enabled, enabled) != enabled)
+            item->Enable(enabled);
+        if (m_isCheckable[index]) {
+            // A click ticks the entry itself, and the command may refuse: the entry is set whether it seems to
+            // differ or not.
+            state.checked = g_commands.isChecked(id);
             item->Check(state.checked);
+        }
     }
     for (eToolState& tool : m_tools) {
         const eCommandState state = tool.item ? m_itemStates[*tool.item]

@@ -35,8 +35,10 @@ private:
         bool enabled = true;
         bool checked = false;
     };
-    /// What each of `m_items` was found to be in the last update.
+    /// What each of `m_items` was found to be in the last update, which its entry shows unless the user has ticked it.
     std::vector<eCommandState> m_itemStates;
+    /// Which of `m_items` are check items: an update need not look into the entries, spread over the heap, to know.
+    std::vector<bool> m_isCheckable;
     /// The states that the toolbar shows, which it can only look up by a walk through its tools.
     struct eToolState {
         eCommandId id;

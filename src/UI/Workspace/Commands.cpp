@@ -4,6 +4,8 @@
 #include "UI/Workspace/CommandCatalogue.h"
 #include "UI/Workspace/QyxFrame.h"
 
+#include <algorithm>
+
 eCommandTable g_commands;
 
 namespace {
@@ -28,45 +30,56 @@ bool holds(eCommandRule rule)
 void eCommandTable::install(eCommandId id, eCommandHandler handler)
 {
     const eCommandRule rule = menuCommand(id).rule;
-    if (rule != eCommandRule::Developer || holds(rule))
-        m_handlers[id] = std::move(handler);
+    if (rule != eCommandRule::Developer || holds(rule)) {
+        const auto index = static_cast<std::size_t>(id);
+        // Made whole at once, so that a command that installs another does not move its own handler while it runs.
+        if (m_handlers.size() <= index)
+            m_handlers.resize(std::max(index + 1, commandCatalogue().size()));
+        m_handlers[index] = std::move(handler);
+    }
+}
+
+const eCommandHandler* eCommandTable::find(eCommandId id) const
+{
+    const auto index = static_cast<std::size_t>(id);
+    return index < m_handlers.size() && m_handlers[index] ? &*m_handlers[index] : nullptr;
 }
 
 bool eCommandTable::isInstalled(eCommandId id) const
 {
-    return m_handlers.contains(id);
+    return find(id) != nullptr;
 }
 
 bool eCommandTable::isEnabled(eCommandId id) const
 {
-    const auto handler = m_handlers.find(id);
-    if (handler == m_handlers.end() || !holds(menuCommand(id).rule))
+    const eCommandHandler* handler = find(id);
+    if (!handler || !holds(menuCommand(id).rule))
         return false;
-    const auto& condition = handler->second.isEnabled;
-    return !condition || condition();
+    return !handler->isEnabled || handler->isEnabled();
 }
 
 bool eCommandTable::isCheckable(eCommandId id) const
 {
-    const auto handler = m_handlers.find(id);
-    return handler != m_handlers.end() && handler->second.isChecked;
+    const eCommandHandler* handler = find(id);
+    return handler && handler->isChecked;
 }
 
 bool eCommandTable::isChecked(eCommandId id) const
 {
-    const auto handler = m_handlers.find(id);
-    return handler != m_handlers.end() && handler->second.isChecked && handler->second.isChecked();
+    const eCommandHandler* handler = find(id);
+    return handler && handler->isChecked && handler->isChecked();
 }
 
 bool eCommandTable::run(eCommandId id) const
 {
     if (!isEnabled(id))
         return false;
-    m_handlers.at(id).run();
+    find(id)->run();
     return true;
 }
 
 void eCommandTable::clear()
 {
-    m_handlers.clear();
+    for (std::optional<eCommandHandler>& handler : m_handlers)
+        handler.reset();
 }

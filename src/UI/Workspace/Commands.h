@@ -1,7 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <optional>
+#include <vector>
 
 /// Every command of the main window. Text, key, icon, menu place and basic enabling rule: CommandCatalogue.cpp.
 enum class eCommandId {
@@ -101,7 +102,11 @@ public:
     void clear();
 
 private:
-    std::map<eCommandId, eCommandHandler> m_handlers;
+    const eCommandHandler* find(eCommandId id) const;
+
+    /// By id: the menus ask for every command at each idle moment, and a tree of handlers spread over the heap cost
+    /// a cache miss at nearly every step.
+    std::vector<std::optional<eCommandHandler>> m_handlers;
 };
 
 extern eCommandTable g_commands;
