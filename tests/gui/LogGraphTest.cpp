@@ -129,6 +129,19 @@ protected:
     static eGraphLogWindow& logWindow() { return window<eGraphLogWindow>(); }
     static eGraphLog& graph() { return logWindow().graph(); }
     static eLogView& view() { return graph().view; }
+
+    /// That the graph shows what a drawing of it from nothing would.
+    static void expectAsFresh(const std::string& step)
+    {
+        settle();
+        const wxImage painted = capture(graph());
+        graph().drawAnew();
+        settle();
+        const wxImage fresh = capture(graph());
+        ASSERT_EQ(painted.GetSize(), fresh.GetSize());
+        EXPECT_EQ(std::memcmp(painted.GetData(), fresh.GetData(), 3U * painted.GetWidth() * painted.GetHeight()), 0)
+            << step;
+    }
     static int indexOf(std::string_view name) { return g_logMap.findIndex(name); }
     static void show(int slot, std::string_view name) { setSlotChannel(graph().page(), slot, indexOf(name), g_logMap); }
     static void pick(const wxString& path, wxPoint at = {100, 30}) { pickFromContextMenu(graph(), at, path); }
@@ -1323,16 +1336,6 @@ TEST_F(LogGraph, ALiveGraphPaintedTickByTickEqualsAFreshPaintOfEachStep)
     runFrames(2000);
     // The readouts under the cursor go over the picture, and a mouse that moves alone must take them off again.
     moveMouse(graph(), wxPoint(200, 60));
-    const auto expectAsFresh = [](const std::string& step) {
-        settle();
-        const wxImage painted = capture(graph());
-        graph().drawAnew();
-        settle();
-        const wxImage fresh = capture(graph());
-        ASSERT_EQ(painted.GetSize(), fresh.GetSize());
-        EXPECT_EQ(std::memcmp(painted.GetData(), fresh.GetData(), 3U * painted.GetWidth() * painted.GetHeight()), 0)
-            << step;
-    };
     for (int step = 0; step < 12; ++step) {
         ecu()->hold(channels::RPM, 1000 + 450 * step);
         ecu()->hold(channels::TPS, step % 3 == 0 ? 90 : 5);
@@ -1374,16 +1377,6 @@ TEST_F(LogGraph, ALiveGraphLaysItsLabelsOutAnewWhenTheirRangeUnitsOrPanesChange)
     openGraph();
     showSampleChannels(graph().page());
     runFrames(300);
-    const auto expectAsFresh = [](const std::string& step) {
-        settle();
-        const wxImage painted = capture(graph());
-        graph().drawAnew();
-        settle();
-        const wxImage fresh = capture(graph());
-        ASSERT_EQ(painted.GetSize(), fresh.GetSize());
-        EXPECT_EQ(std::memcmp(painted.GetData(), fresh.GetData(), 3U * painted.GetWidth() * painted.GetHeight()), 0)
-            << step;
-    };
     // The units change the ranges of pressures and temperatures and the decimals of their labels.
     for (const int imperial : {1, 0}) {
         g_appConfig.setOption(eOption::UsedUnits, imperial);
